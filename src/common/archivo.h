@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace trazel {
+
+// Line output as the program's files use it: each call to Texto or Numero
+// writes one whole line ending in CR LF; Pieza and PiezaNumero assemble a line
+// from pieces that FinLinea ends. Kept in UTF-8, written as Windows-1252.
+class EscritorLineas {
+public:
+    EscritorLineas& Texto(std::string_view t);
+    EscritorLineas& Numero(double n);
+    EscritorLineas& Pieza(std::string_view t);
+    EscritorLineas& PiezaNumero(double n);
+    EscritorLineas& FinLinea();
+
+    const std::string& Utf8() const { return texto_; }
+    // The bytes on disk; *perdidos counts characters Windows-1252 cannot hold.
+    std::string Bytes(int* perdidos = nullptr) const;
+
+private:
+    std::string texto_;
+};
+
+// Whole-file helpers. All throw ErrorArchivo naming the file on failure.
+std::string LeerBytes(const std::filesystem::path& ruta);
+// Writes in place: for scratch files only.
+void EscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
+void AgregarBytes(const std::filesystem::path& ruta, std::string_view bytes);
+// Writes to a temporary file in the same folder and renames it over the old
+// one, so a failure leaves the old file whole. For everything the user or the
+// configuration keeps.
+void EscribirBytesAtomico(const std::filesystem::path& ruta, std::string_view bytes);
+
+void Escribir(const std::filesystem::path& ruta, const EscritorLineas& e);
+void EscribirAtomico(const std::filesystem::path& ruta, const EscritorLineas& e);
+void Agregar(const std::filesystem::path& ruta, const EscritorLineas& e);
+
+} // namespace trazel

@@ -1,0 +1,76 @@
+#include "common/linea.h"
+
+#include "common/archivo.h"
+#include "common/cp1252.h"
+#include "common/error.h"
+#include "common/numero.h"
+
+namespace trazel {
+
+double Valor::Numero() const
+{
+    if (auto p = std::get_if<double>(&v_)) return *p;
+    throw Error("Se esperaba un número y se leyó \"" + std::get<std::string>(v_) + "\"");
+}
+
+std::string Valor::Texto() const
+{
+    if (auto p = std::get_if<double>(&v_)) return TextoNumero(*p);
+    return std::get<std::string>(v_);
+}
+
+std::vector<std::string> PartirLineas(const std::string& texto)
+{
+    std::vector<std::string> lineas;
+    std::string actual;
+    bool pendiente = false;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        char c = texto[i];
+        if (c == '\r' || c == '\n') {
+            lineas.push_back(std::move(actual));
+            actual.clear();
+            pendiente = false;
+            if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+        } else {
+            actual.push_back(c);
+            pendiente = true;
+        }
+    }
+    if (pendiente) lineas.push_back(std::move(actual));
+    return lineas;
+}
+
+LectorLineas::LectorLineas(const std::filesystem::path& ruta)
+    : lineas_(PartirLineas(Cp1252AUtf8(LeerBytes(ruta)))), nombre_(ruta.string())
+{
+}
+
+LectorLineas LectorLineas::DesdeTexto(const std::string& utf8, std::string nombre)
+{
+    LectorLineas l;
+    l.lineas_ = PartirLineas(utf8);
+    l.nombre_ = std::move(nombre);
+    return l;
+}
+
+std::string LectorLineas::SiguienteTexto()
+{
+    if (Fin()) throw ErrorArchivo(nombre_, "Se leyó más allá del final del archivo");
+    return lineas_[pos_++];
+}
+
+void LeerLinea(LectorLineas& archivo, Valor& valor)
+{
+    std::string t = archivo.SiguienteTexto();
+    if (auto n = LeerNumero(t)) valor = Valor(*n);
+    else valor = Valor(std::move(t));
+}
+
+Valor LeerLinea(LectorLineas& archivo)
+{
+    Valor v;
+    LeerLinea(archivo, v);
+    return v;
+}
+
+} // namespace trazel

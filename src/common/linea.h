@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace trazel {
+
+// What one line of a text file holds once read: a number when the line reads
+// as one, the text otherwise.
+class Valor {
+public:
+    Valor() = default;
+    Valor(double n) : v_(n) {}
+    Valor(std::string t) : v_(std::move(t)) {}
+    Valor(const char* t) : v_(std::string(t)) {}
+
+    bool EsNumero() const { return std::holds_alternative<double>(v_); }
+    // Throws Error naming the line when the value is a text.
+    double Numero() const;
+    // A number comes back in its shortest text ("0.5", "250").
+    std::string Texto() const;
+
+    bool operator==(const Valor&) const = default;
+
+private:
+    std::variant<std::string, double> v_;
+};
+
+// Reads the lines of one text file (Windows-1252, CR LF, LF or lone CR) and
+// hands them out one at a time, as the program's readers expect.
+class LectorLineas {
+public:
+    // Throws ErrorArchivo when the file cannot be opened.
+    explicit LectorLineas(const std::filesystem::path& ruta);
+    // For text already in memory (UTF-8).
+    static LectorLineas DesdeTexto(const std::string& utf8, std::string nombre = "");
+
+    bool Fin() const { return pos_ >= lineas_.size(); }
+    size_t Posicion() const { return pos_; }
+    size_t Total() const { return lineas_.size(); }
+    const std::string& Nombre() const { return nombre_; }
+    const std::vector<std::string>& Lineas() const { return lineas_; }
+
+    // The next line as a raw text; throws ErrorArchivo past the last line.
+    std::string SiguienteTexto();
+
+private:
+    LectorLineas() = default;
+    std::vector<std::string> lineas_;
+    size_t pos_ = 0;
+    std::string nombre_;
+};
+
+// The line reader: the next line into valor, as a number when it reads as one.
+// Reading past the last line throws ErrorArchivo.
+void LeerLinea(LectorLineas& archivo, Valor& valor);
+Valor LeerLinea(LectorLineas& archivo);
+
+// Splits text on CR LF, LF or a lone CR; a final line end adds no empty line.
+std::vector<std::string> PartirLineas(const std::string& texto);
+
+} // namespace trazel

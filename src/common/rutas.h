@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+namespace trazel {
+
+// Every file of the program's own is named relative to the program folder,
+// Windows style ("\tmp\resuelto.tm$"). This is the one place those names
+// become real paths.
+std::filesystem::path RutaReal(const std::filesystem::path& programa, std::string_view relativo);
+
+// The program folder must be a real, absolute folder that is neither the
+// root of the file system nor the system temporary folder: everything under
+// "tmp" is deleted at start and exit.
+bool CarpetaProgramaAceptable(const std::filesystem::path& carpeta);
+
+} // namespace trazel

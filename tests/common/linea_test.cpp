@@ -1,0 +1,71 @@
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/linea.h"
+#include "support/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace trazel {
+namespace {
+
+TEST(PartirLineas, AcceptsEveryLineEnd)
+{
+    EXPECT_EQ(PartirLineas("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(PartirLineas("a\nb"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(PartirLineas("a\rb\r"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(PartirLineas("\r\n\r\n"), (std::vector<std::string>{"", ""}));
+    EXPECT_TRUE(PartirLineas("").empty());
+}
+
+TEST(LeerLinea, GivesNumbersAndTextsAndFailsPastTheEnd)
+{
+    prueba::CarpetaTemporal dir;
+    auto ruta = dir.Ruta() / "t.bak";
+    prueba::PonerBytes(ruta, prueba::ConCrLf({" 99 ", "1/0", "", ".041", "Protecci\xf3n"}));
+    LectorLineas l(ruta);
+    EXPECT_EQ(LeerLinea(l), Valor(99.0));
+    EXPECT_EQ(LeerLinea(l), Valor("1/0"));
+    EXPECT_EQ(LeerLinea(l), Valor(""));
+    EXPECT_EQ(LeerLinea(l).Numero(), 0.041);
+    EXPECT_EQ(LeerLinea(l).Texto(), "Protección");
+    EXPECT_TRUE(l.Fin());
+    EXPECT_THROW(LeerLinea(l), ErrorArchivo);
+}
+
+TEST(LectorLineas, MissingFileIsAnErrorNamingIt)
+{
+    try {
+        LectorLineas l("/nonexistent/trazel/x.bak");
+        FAIL();
+    } catch (const ErrorArchivo& e) {
+        EXPECT_NE(std::string(e.what()).find("x.bak"), std::string::npos);
+    }
+}
+
+TEST(EscritorLineas, WritesWindows1252WithCrLf)
+{
+    prueba::CarpetaTemporal dir;
+    auto ruta = dir.Ruta() / "p.set";
+    EscritorLineas e;
+    e.Texto("Para la protección se utilizan Breaker").Numero(0.5).Pieza("BK de ").Pieza("25").FinLinea();
+    EscribirAtomico(ruta, e);
+    EXPECT_EQ(prueba::Bytes(ruta), "Para la protecci\xf3n se utilizan Breaker\r\n .5 \r\nBK de 25\r\n");
+    int perdidos = 0;
+    EscritorLineas raro;
+    raro.Texto("Ω €");
+    EXPECT_EQ(raro.Bytes(&perdidos), "? \x80\r\n");
+    EXPECT_EQ(perdidos, 1);
+}
+
+TEST(EscribirBytesAtomico, LeavesTheOldFileWholeOnFailure)
+{
+    prueba::CarpetaTemporal dir;
+    auto ruta = dir.Ruta() / "sub";
+    std::filesystem::create_directories(ruta);  // a folder cannot be replaced by a file
+    EXPECT_THROW(EscribirBytesAtomico(ruta, "x"), ErrorArchivo);
+    EXPECT_TRUE(std::filesystem::is_directory(ruta));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Ruta()), {}), 1);
+}
+
+} // namespace
+} // namespace trazel

@@ -1,0 +1,83 @@
+#include "common/linea.h"
+#include "common/numero.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+namespace trazel {
+namespace {
+
+struct CasoLectura {
+    const char* linea;
+    bool numero;
+    double valor;
+};
+
+TEST(LeerNumero, ReadsTheGrammarAndNothingElse)
+{
+    const CasoLectura casos[] = {
+        {" 99 ", true, 99},        {"9.99E+15", true, 9.99e15}, {".041", true, 0.041},
+        {"-.5 ", true, -0.5},      {"+3", true, 3},             {"1.", true, 1},
+        {"2.5e-3", true, 0.0025},  {"  0.7", true, 0.7},        {"007", true, 7},
+        {"1/0", false, 0},         {"11-13", false, 0},         {"....", false, 0},
+        {"--", false, 0},          {"Resto", false, 0},         {"General Electric", false, 0},
+        {"", false, 0},            {"   ", false, 0},            {"1.2.3", false, 0},
+        {"1e", false, 0},          {"e5", false, 0},            {"1,5", false, 0},
+        {"- 5", false, 0},         {"5 A", false, 0},           {"\t5", false, 0},
+    };
+    for (const auto& c : casos) {
+        auto n = LeerNumero(c.linea);
+        EXPECT_EQ(n.has_value(), c.numero) << '"' << c.linea << '"';
+        if (n && c.numero) {
+            EXPECT_DOUBLE_EQ(*n, c.valor) << c.linea;
+        }
+    }
+}
+
+TEST(EscribirNumero, FollowsTheFileLayout)
+{
+    const std::pair<double, const char*> casos[] = {
+        {0.5, " .5 "},        {-0.5, "-.5 "},          {99, " 99 "},
+        {0, " 0 "},           {0.7, " .7 "},           {11.54 * 1.25, " 14.425 "},
+        {9.99e15, " 9.99E+15 "}, {1e15, " 1E+15 "},    {999999999999999, " 999999999999999 "},
+        {0.0001, " .0001 "},  {0.00001, " 1E-05 "},    {-1234.5, "-1234.5 "},
+        {1.0 / 3.0, " .333333333333333 "}, {120 * 8.3, " 996 "},
+    };
+    for (const auto& [v, esperado] : casos) EXPECT_EQ(EscribirNumero(v), esperado) << v;
+}
+
+TEST(TextoNumero, IsTheShortestTextWithALeadingZero)
+{
+    const std::pair<double, const char*> casos[] = {
+        {0.5, "0.5"}, {-0.5, "-0.5"}, {1.5, "1.5"}, {0.041, "0.041"}, {250, "250"},
+        {9.99e15, "9.99E+15"}, {1, "1"}, {0, "0"},
+    };
+    for (const auto& [v, esperado] : casos) EXPECT_EQ(TextoNumero(v), esperado) << v;
+}
+
+TEST(EscribirNumero, RoundTripsThroughTheLineReader)
+{
+    const double valores[] = {0.7, 1.25, 1500, 3, 0.041, 9.99e15, -17.125, 1e-7, 123456.789012345, 238.1};
+    for (double v : valores) {
+        auto leido = LeerNumero(EscribirNumero(v));
+        ASSERT_TRUE(leido) << v;
+        EXPECT_EQ(*leido, v) << v;
+        EXPECT_EQ(*LeerNumero(TextoNumero(v)), v) << v;
+    }
+}
+
+TEST(EscribirNumero, IgnoresTheUserLocale)
+{
+    const char* anterior = std::setlocale(LC_ALL, nullptr);
+    std::string guardado = anterior ? anterior : "C";
+    if (!std::setlocale(LC_ALL, "es_ES.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no comma-decimal locale installed";
+    EXPECT_EQ(EscribirNumero(0.5), " .5 ");
+    EXPECT_EQ(*LeerNumero("1.5"), 1.5);
+    std::setlocale(LC_ALL, guardado.c_str());
+}
+
+} // namespace
+} // namespace trazel
