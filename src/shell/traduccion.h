@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace trazel {
+
+// Interface language: "1" Spanish, "2" English.
+enum class Idioma { Espanol = 1, Ingles = 2 };
+
+// The display text of a Spanish literal (a dictionary key) in the given
+// language, passed through NormalizarTexto. A key the dictionary lacks comes
+// back normalised but otherwise unchanged.
+std::string TraducirCorrecto(std::string_view clave, Idioma idioma);
+
+// What writing a text as one line and reading it back with the line reader
+// gives: its first line only, a number in its shortest form, characters that
+// Windows-1252 cannot hold as "?".
+std::string NormalizarTexto(std::string_view texto);
+
+// Maps an English appliance or option name back to the Spanish name stored in
+// files; any other text comes back unchanged.
+std::string NombreEspanol(std::string_view texto);
+
+// Copies the help files of the language over the active ones when both
+// copies of that language exist; otherwise leaves them as they are.
+void CopiarAyudaIdioma(const std::filesystem::path& programa, Idioma idioma);
+
+} // namespace trazel
