@@ -1,0 +1,180 @@
+#pragma once
+#include "common/fijo.h"
+#include "common/linea.h"
+#include "config/factores.h"
+#include "residence/aparato.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trazel {
+
+// ---------------------------------------------------------------------------
+// Engineering tables as the dwelling calculation holds them in memory.
+
+// One record of the panel catalogue, each value as the line reader returned it.
+struct PanelCatalogo {
+    Valor fases;        // 1 or 3
+    Valor espacios;     // breaker spaces
+    Valor amperios;     // bus rating, A
+    Valor descripcion;  // maker / model text
+};
+
+// One block of the general-load demand table: its width in VA (the last
+// block's width is never used and is "Resto" in the built-in table) and the
+// percentage applied to it.
+struct BloqueCarga {
+    Valor bloque;
+    double porcentaje = 0;
+};
+
+// One row of the grounding-electrode table: lower and upper bound of the
+// feeder size, and the size of the electrode conductor. Sizes are conductor
+// sizes ("2", "1/0", 250 ...), kept as read.
+struct FilaTierra {
+    Valor inferior;
+    Valor superior;
+    Valor calibre;
+};
+
+struct TablasMotor {
+    // Conductor ampacities: the size column and the ampacity column in table
+    // order; an ampacity is a number or a text such as "....".
+    std::string DescTablaConductores;
+    std::vector<Valor> Calibres;
+    std::vector<Valor> Ampacidades;
+
+    // Breaker ratings in file order, A.
+    std::string DescTablaBreakers;
+    std::vector<double> CapacidadesBreaker;
+
+    // Panel catalogue in file order.
+    std::vector<PanelCatalogo> PanelesCatalogo;
+
+    // General-load demand blocks, in order.
+    std::vector<BloqueCarga> TablaCargaGeneral;
+
+    // Grounding electrode conductor.
+    std::string DescTablaTierra;
+    std::vector<FilaTierra> TablaTierra;
+};
+
+// Reads the five tables the dwelling calculation uses from the sistema folder
+// of the program folder. A missing file or a damaged table (a header that is
+// not a number, a cell count that does not fill whole rows, a last row with
+// no ampacity, a rating that is not a number, a catalogue that does not fill
+// whole records, a short demand or grounding row ...) throws ErrorArchivo
+// whose text names the table and the fault, ready to show as a warning.
+TablasMotor CargarTablasMotor(const std::filesystem::path& programa);
+
+// The same tables from their built-in contents, without any folder.
+TablasMotor TablasMotorIntegradas();
+
+// The tables from the lines of each file, by relative name ("\sistema\...");
+// the function gives the lines of one file or throws ErrorArchivo when the
+// file is missing. Both loaders above are this one with another source.
+TablasMotor CargarTablasMotorDe(
+    const std::function<std::vector<std::string>(const char* relativo)>& lineas);
+
+// ---------------------------------------------------------------------------
+// The calculation.
+
+// Which design the run is for. An apartment of a building protects its feeder
+// with a three-pole breaker and ends the results file with the marker line
+// "Morva" twice where a residence writes its grounding-electrode record.
+enum class VarianteVivienda { Residencia, Apartamento };
+
+// Everything the calculation reads, captured once when the user asks for the
+// results: the residence window's boxes, the appliance files, the active
+// design factors, the expansion percentage and the tables.
+struct EntradaVivienda {
+    double AreaM2 = 0;                   // floor area as the box gives it, m²
+    double Salidas = 0;                  // general-load outlets as the box gives them
+    std::string TextoVoltajePrimario;    // 2-wire supply voltage, text of its box
+    std::string TextoVoltajeSecundario;  // 3-wire supply voltage, text of its box
+    std::string TipoTuberia;             // conduit material, text of its box (any language)
+    std::vector<RegistroAparato> Aparatos;  // one entry per appliance unit, file order
+    ConjuntoFactores Factores;
+    double PorcentajeExpansion = 0;      // 25 means 25 %
+    TablasMotor Tablas;
+    // Display text of a Spanish key in the current language; empty means the
+    // key itself (Spanish).
+    std::function<std::string(std::string_view)> Traducir;
+    VarianteVivienda Variante = VarianteVivienda::Residencia;
+};
+
+// Progress of the two bars of the residence window, each from 0 to 1. Only
+// the bus-balancing search reports progress; the rest of the run is short.
+using ProgresoVivienda = std::function<void(double barra1, double barra2)>;
+
+// Values of the run that later steps, the results window, the report and the
+// building calculation use, besides the two files.
+struct DetalleVivienda {
+    int NumAparatos = 0;                 // appliance units
+    std::vector<int> Lista120V;          // positions (in Aparatos) below the mean voltage
+    std::vector<int> ListaBarra1;        // positions on bus bar #1, "e1" order
+    std::vector<int> ListaBarra2;        // positions on bus bar #2, "e2" order
+    std::vector<int> ListaDosPolos;      // positions with a two-pole "e3" circuit
+    double SumaBarra1 = 0;               // W
+    double SumaBarra2 = 0;               // W
+    double SumaDosPolos = 0;             // W
+    double DemandaGeneral = 0;           // VA
+    double VoltajeBajo = 0;              // V
+    double VoltajeAlto = 0;              // V
+    int CircuitosAlumbrado = 0;
+    int CircuitosGenerales = 0;          // lighting + kitchen + laundry
+    int CircuitosReserva = 0;            // spare circuits for the expansion
+    double CargaBarraMayorVA = 0;        // the "feeder" VA line
+    double CorrienteAlimentador = 0;     // A
+    double CorrienteNeutral = 0;         // A
+    int SetsTuberia = 0;                 // conduit sets the feeder loop ended with
+    int ConductoresPorFase = 0;          // total parallel sets = number of conduits
+    std::string CalibreAlimentador;      // phase conductor size, without unit
+    double EspaciosPanel = 0;            // spaces needed for one panel
+    int NumPaneles = 0;
+    int PanelElegido = -1;               // index in the catalogue
+};
+
+struct ResultadoVivienda {
+    // Non-empty when the calculation was stopped: the warning to show. Then
+    // nothing else is meaningful and nothing must be written.
+    std::string Advertencia;
+    bool Ok() const { return Advertencia.empty(); }
+
+    // The bytes of "\tmp\resuelto.tm$" and "\tmp\cab_tierra.tm$"
+    // (Windows-1252, CR LF after every line).
+    std::string Resuelto;
+    std::string CabTierra;
+
+    // Session members the results window and the reports read.
+    Fijo CargaGeneralVA;
+    std::string DescTablaConductores;
+    std::string DescTablaTierra;
+    std::string TipoTuberia;
+    std::string TextoVoltajePrimario;
+    std::string TextoVoltajeSecundario;
+    Fijo AreaM2;
+    Fijo SalidasCargaGeneral;
+    int64_t AreaPies2 = 0;               // area in square feet, rounded half to even
+    int NumAparatos = 0;
+
+    DetalleVivienda Detalle;
+};
+
+// Runs the dwelling calculation. Never throws for bad input: a value the
+// calculation cannot work with (a voltage that is not a positive number, a
+// design factor of zero where it divides, a damaged table, a count out of
+// range, a catalogue without a one-phase panel, a current no conduit can
+// carry ...) gives a result holding only the warning.
+ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const ProgresoVivienda& progreso = {});
+
+// Writes the two files of a successful result into the tmp folder of the
+// program folder. Throws ErrorArchivo when a file cannot be written; a result
+// with a warning writes nothing.
+void EscribirResultadoVivienda(const std::filesystem::path& programa, const ResultadoVivienda& r);
+
+} // namespace trazel
