@@ -1,5 +1,10 @@
 #pragma once
+#include "common/linea.h"
+
+#include <cstddef>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace trazel {
 
@@ -16,5 +21,74 @@ struct RegistroAparato {
     double futil = 0;      // utilization factor
     bool operator==(const RegistroAparato&) const = default;
 };
+
+// Which appliance list: a residence keeps seven parallel files; a building
+// keeps the same seven plus four of its own (fedif, fedif_t, n_torre, n_edif)
+// in the same unit order.
+enum class ListaAparatos { Casa, Edificio };
+
+// The relative names of the files of a list, in record order (the seven of a
+// residence first).
+const std::vector<const char*>& ArchivosAparatos(ListaAparatos lista = ListaAparatos::Casa);
+
+// One unit as raw lines, one value per file of the list, as the line reader
+// gives them. Used where the values must travel unchanged (the building's own
+// files, a number typed as text).
+using FilaAparato = std::vector<Valor>;
+
+// The records counted the way every reader counts them: the lines of
+// "\tmp\potencia.tm$" that are not empty. A missing file counts 0.
+std::size_t ContarAparatos(const std::filesystem::path& programa);
+
+// What a tolerant read found: the rows it could read, and, when the files do
+// not agree, what is wrong (aviso) and with which file (archivo), for the
+// caller to show.
+struct LecturaAparatos {
+    std::vector<FilaAparato> filas;
+    std::string aviso;              // empty when the files agree
+    std::filesystem::path archivo;  // the first file that disagrees
+};
+
+// Reads the units of a list without ever reading past the end of a file: the
+// count comes from the power file, and a file holding fewer lines than that
+// (or more units than that) is reported in aviso and the rows stop at the
+// shortest file. Missing files read as empty.
+LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa,
+                                  ListaAparatos lista = ListaAparatos::Casa);
+
+// The residence records, for the engine and the design record. Throws
+// ErrorArchivo naming the file when the files disagree in length or a value
+// that must be a number is not one.
+std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa);
+
+// A record as the row of the seven files (numbers as numbers), and back.
+FilaAparato FilaDe(const RegistroAparato& r);
+// Throws ErrorArchivo naming `origen` when a numeric value is a text.
+RegistroAparato RegistroDe(const FilaAparato& fila, const std::string& origen);
+
+// Appends `veces` identical units: all lines of one copy before the next, a
+// number in number form, a text unchanged. A file that does not exist yet is
+// created. The row must have one value per file of the list.
+void AgregarFilaAparato(const std::filesystem::path& programa, const FilaAparato& fila, int veces = 1,
+                        ListaAparatos lista = ListaAparatos::Casa);
+void AgregarAparato(const std::filesystem::path& programa, const RegistroAparato& r, int veces = 1);
+
+// Rewrites every file of the list with exactly these rows. All files are
+// written to temporaries first and only then put in place, so a failure never
+// leaves the list half rewritten.
+void EscribirFilasAparatos(const std::filesystem::path& programa, const std::vector<FilaAparato>& filas,
+                           ListaAparatos lista = ListaAparatos::Casa);
+void EscribirAparatos(const std::filesystem::path& programa, const std::vector<RegistroAparato>& registros);
+
+// Removes unit `indice` (counting from 0, in file order) from every file of
+// the list; the others keep their order and come back with their numbers in
+// number form. Returns the number of units left. An index past the end
+// changes nothing.
+std::size_t EliminarAparato(const std::filesystem::path& programa, std::size_t indice,
+                            ListaAparatos lista = ListaAparatos::Casa);
+
+// Empties every file of the list (present and empty afterwards), so a window
+// of another design kind starts from no unit at all.
+void VaciarAparatos(const std::filesystem::path& programa, ListaAparatos lista = ListaAparatos::Casa);
 
 } // namespace trazel

@@ -1,0 +1,226 @@
+#include "residence/aparato.h"
+
+#include "common/archivo.h"
+#include "common/cp1252.h"
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+
+#include <algorithm>
+#include <random>
+#include <utility>
+
+namespace trazel {
+
+namespace {
+
+namespace a = archivos;
+
+// Position of the power file in every list: the one that counts the units.
+constexpr std::size_t kColumnaPotencia = 1;
+
+std::vector<std::string> LineasSiExiste(const std::filesystem::path& ruta)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(ruta, ec)) return {};
+    return PartirLineas(Cp1252AUtf8(LeerBytes(ruta)));
+}
+
+Valor ValorDeLinea(const std::string& linea)
+{
+    if (auto n = LeerNumero(linea)) return Valor(*n);
+    return Valor(linea);
+}
+
+void EscribirValor(EscritorLineas& e, const Valor& v)
+{
+    if (v.EsNumero()) e.Numero(v.Numero());
+    else e.Texto(v.Texto());
+}
+
+std::size_t ContarNoVacias(const std::vector<std::string>& lineas)
+{
+    return static_cast<std::size_t>(
+        std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return !l.empty(); }));
+}
+
+// Writes every file to a temporary of its own first; only when all of them
+// are on disk are they renamed into place, so a full disk or a missing folder
+// leaves the list as it was.
+void EscribirTodos(const std::vector<std::pair<std::filesystem::path, std::string>>& archivos)
+{
+    static std::mt19937_64 azar{std::random_device{}()};
+    std::vector<std::filesystem::path> temporales;
+    auto limpiar = [&] {
+        std::error_code ignorado;
+        for (const auto& t : temporales) std::filesystem::remove(t, ignorado);
+    };
+    try {
+        for (const auto& [ruta, bytes] : archivos) {
+            auto temporal = ruta;
+            temporal += ".~" + std::to_string(azar() % 1000000000ULL);
+            temporales.push_back(temporal);
+            EscribirBytes(temporal, bytes);
+        }
+        for (std::size_t i = 0; i < archivos.size(); ++i) {
+            std::error_code ec;
+            std::filesystem::rename(temporales[i], archivos[i].first, ec);
+            if (ec) throw ErrorArchivo(archivos[i].first.string(), "No se puede reemplazar el archivo");
+        }
+    } catch (...) {
+        limpiar();
+        throw;
+    }
+}
+
+void ComprobarAncho(const FilaAparato& fila, ListaAparatos lista)
+{
+    if (fila.size() != ArchivosAparatos(lista).size())
+        throw Error("Un aparato debe tener un valor por cada archivo de la lista de aparatos");
+}
+
+} // namespace
+
+const std::vector<const char*>& ArchivosAparatos(ListaAparatos lista)
+{
+    static const std::vector<const char*> casa = {a::kTipo,    a::kPotencia, a::kVoltaje, a::kAmperio,
+                                                  a::kMotRamal, a::kMotPrin, a::kFutil};
+    static const std::vector<const char*> edificio = {a::kTipo,    a::kPotencia, a::kVoltaje, a::kAmperio,
+                                                      a::kMotRamal, a::kMotPrin, a::kFutil,  a::kFedif,
+                                                      a::kFedifT,   a::kNTorre,  a::kNEdif};
+    return lista == ListaAparatos::Casa ? casa : edificio;
+}
+
+std::size_t ContarAparatos(const std::filesystem::path& programa)
+{
+    return ContarNoVacias(LineasSiExiste(RutaReal(programa, a::kPotencia)));
+}
+
+LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa, ListaAparatos lista)
+{
+    const auto& nombres = ArchivosAparatos(lista);
+    std::vector<std::vector<std::string>> lineas;
+    for (const char* n : nombres) lineas.push_back(LineasSiExiste(RutaReal(programa, n)));
+
+    const std::size_t esperadas = ContarNoVacias(lineas[kColumnaPotencia]);
+    std::size_t filas = esperadas;
+    LecturaAparatos r;
+    for (std::size_t f = 0; f < nombres.size(); ++f) {
+        const auto& l = lineas[f];
+        std::string motivo;
+        if (l.size() < esperadas) {
+            filas = std::min(filas, l.size());
+            motivo = "El archivo tiene " + std::to_string(l.size()) + " aparatos y se esperaban " +
+                     std::to_string(esperadas);
+        } else if (std::any_of(l.begin() + static_cast<std::ptrdiff_t>(esperadas), l.end(),
+                               [](const std::string& s) { return !s.empty(); })) {
+            motivo = "El archivo tiene más aparatos que los " + std::to_string(esperadas) + " esperados";
+        }
+        if (!motivo.empty() && r.aviso.empty()) {
+            r.aviso = motivo;
+            r.archivo = RutaReal(programa, nombres[f]);
+        }
+    }
+    for (std::size_t i = 0; i < filas; ++i) {
+        FilaAparato fila;
+        for (const auto& l : lineas) fila.push_back(ValorDeLinea(l[i]));
+        r.filas.push_back(std::move(fila));
+    }
+    return r;
+}
+
+FilaAparato FilaDe(const RegistroAparato& r)
+{
+    return {Valor(r.tipo),     Valor(r.potencia), Valor(r.voltaje), Valor(r.amperio),
+            Valor(r.motramal), Valor(r.motprin),  Valor(r.futil)};
+}
+
+RegistroAparato RegistroDe(const FilaAparato& fila, const std::string& origen)
+{
+    if (fila.size() < 7) throw ErrorArchivo(origen, "Faltan valores del aparato");
+    for (std::size_t k = 1; k < 7; ++k)
+        if (!fila[k].EsNumero())
+            throw ErrorArchivo(origen, "El valor \"" + fila[k].Texto() + "\" del aparato no es un número");
+    RegistroAparato r;
+    r.tipo = fila[0].Texto();
+    r.potencia = fila[1].Numero();
+    r.voltaje = fila[2].Numero();
+    r.amperio = fila[3].Numero();
+    r.motramal = fila[4].Numero();
+    r.motprin = fila[5].Numero();
+    r.futil = fila[6].Numero();
+    return r;
+}
+
+std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa)
+{
+    const auto& nombres = ArchivosAparatos(ListaAparatos::Casa);
+    auto lectura = LeerFilasAparatos(programa, ListaAparatos::Casa);
+    if (!lectura.aviso.empty()) throw ErrorArchivo(lectura.archivo.string(), lectura.aviso);
+    std::vector<RegistroAparato> registros;
+    for (std::size_t i = 0; i < lectura.filas.size(); ++i) {
+        const auto& fila = lectura.filas[i];
+        for (std::size_t k = 1; k < nombres.size(); ++k)
+            if (!fila[k].EsNumero())
+                throw ErrorArchivo(RutaReal(programa, nombres[k]).string(),
+                                   "La línea " + std::to_string(i + 1) + " (\"" + fila[k].Texto() +
+                                       "\") no es un número");
+        registros.push_back(RegistroDe(fila, RutaReal(programa, nombres[0]).string()));
+    }
+    return registros;
+}
+
+void AgregarFilaAparato(const std::filesystem::path& programa, const FilaAparato& fila, int veces,
+                        ListaAparatos lista)
+{
+    ComprobarAncho(fila, lista);
+    const auto& nombres = ArchivosAparatos(lista);
+    for (std::size_t k = 0; k < nombres.size(); ++k) {
+        EscritorLineas e;
+        for (int v = 0; v < veces; ++v) EscribirValor(e, fila[k]);
+        if (veces > 0) AgregarBytes(RutaReal(programa, nombres[k]), e.Bytes());
+    }
+}
+
+void AgregarAparato(const std::filesystem::path& programa, const RegistroAparato& r, int veces)
+{
+    AgregarFilaAparato(programa, FilaDe(r), veces, ListaAparatos::Casa);
+}
+
+void EscribirFilasAparatos(const std::filesystem::path& programa, const std::vector<FilaAparato>& filas,
+                           ListaAparatos lista)
+{
+    const auto& nombres = ArchivosAparatos(lista);
+    for (const auto& f : filas) ComprobarAncho(f, lista);
+    std::vector<std::pair<std::filesystem::path, std::string>> salida;
+    for (std::size_t k = 0; k < nombres.size(); ++k) {
+        EscritorLineas e;
+        for (const auto& f : filas) EscribirValor(e, f[k]);
+        salida.emplace_back(RutaReal(programa, nombres[k]), e.Bytes());
+    }
+    EscribirTodos(salida);
+}
+
+void EscribirAparatos(const std::filesystem::path& programa, const std::vector<RegistroAparato>& registros)
+{
+    std::vector<FilaAparato> filas;
+    for (const auto& r : registros) filas.push_back(FilaDe(r));
+    EscribirFilasAparatos(programa, filas, ListaAparatos::Casa);
+}
+
+std::size_t EliminarAparato(const std::filesystem::path& programa, std::size_t indice, ListaAparatos lista)
+{
+    auto lectura = LeerFilasAparatos(programa, lista);
+    if (indice >= lectura.filas.size()) return lectura.filas.size();
+    lectura.filas.erase(lectura.filas.begin() + static_cast<std::ptrdiff_t>(indice));
+    EscribirFilasAparatos(programa, lectura.filas, lista);
+    return lectura.filas.size();
+}
+
+void VaciarAparatos(const std::filesystem::path& programa, ListaAparatos lista)
+{
+    EscribirFilasAparatos(programa, {}, lista);
+}
+
+} // namespace trazel

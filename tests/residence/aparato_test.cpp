@@ -1,0 +1,204 @@
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "residence/aparato.h"
+#include "support/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace trazel {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::Bytes;
+using prueba::ConCrLf;
+using prueba::PonerBytes;
+
+class ListaAparatosTest : public ::testing::Test {
+protected:
+    ListaAparatosTest() { fs::create_directories(dir_.Ruta() / "tmp"); }
+    const fs::path& Programa() const { return dir_.Ruta(); }
+    fs::path Archivo(const char* relativo) const { return RutaReal(Programa(), relativo); }
+    std::string Contenido(const char* relativo) const { return Bytes(Archivo(relativo)); }
+
+    // Only the list files may be left in tmp: no twin or temporary copy.
+    std::vector<std::string> ArchivosTmp() const
+    {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(Programa() / "tmp")) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+
+    static RegistroAparato Horno() { return {"Horno", 3000, 240, 12.5, 1.25, 1.25, 0.7}; }
+    static RegistroAparato Refrigerador() { return {"Refrigerador", 500, 120, 4.2, 1.25, 1.25, 1}; }
+    static RegistroAparato Lavadora() { return {"Lavadora", 1200, 120, 10, 1, 1, 1}; }
+
+private:
+    prueba::CarpetaTemporal dir_;
+};
+
+TEST_F(ListaAparatosTest, QuantityOfThreeGivesThreeIdenticalLinesInEveryFile)
+{
+    AgregarAparato(Programa(), Horno(), 3);
+
+    const std::string tres = " 3000 \r\n 3000 \r\n 3000 \r\n";
+    EXPECT_EQ(Contenido(archivos::kTipo), ConCrLf({"Horno", "Horno", "Horno"}));
+    EXPECT_EQ(Contenido(archivos::kPotencia), tres);
+    EXPECT_EQ(Contenido(archivos::kVoltaje), ConCrLf({" 240 ", " 240 ", " 240 "}));
+    EXPECT_EQ(Contenido(archivos::kAmperio), ConCrLf({" 12.5 ", " 12.5 ", " 12.5 "}));
+    EXPECT_EQ(Contenido(archivos::kMotRamal), ConCrLf({" 1.25 ", " 1.25 ", " 1.25 "}));
+    EXPECT_EQ(Contenido(archivos::kMotPrin), ConCrLf({" 1.25 ", " 1.25 ", " 1.25 "}));
+    EXPECT_EQ(Contenido(archivos::kFutil), ConCrLf({" .7 ", " .7 ", " .7 "}));
+    EXPECT_EQ(ContarAparatos(Programa()), 3u);
+
+    AgregarAparato(Programa(), Refrigerador());
+    auto r = LeerAparatos(Programa());
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0], Horno());
+    EXPECT_EQ(r[2], Horno());
+    EXPECT_EQ(r[3], Refrigerador());
+}
+
+TEST_F(ListaAparatosTest, CountsOnlyTheNonEmptyLinesOfThePowerFile)
+{
+    EXPECT_EQ(ContarAparatos(Programa()), 0u) << "no power file yet";
+    PonerBytes(Archivo(archivos::kPotencia), ConCrLf({"1500", " 0 ", ""}));
+    EXPECT_EQ(ContarAparatos(Programa()), 2u) << "a [Ningún Aparato] power of 0 counts, an empty line does not";
+    PonerBytes(Archivo(archivos::kPotencia), ConCrLf({"", " ", "x"}));
+    EXPECT_EQ(ContarAparatos(Programa()), 2u) << "a blank is not an empty line";
+}
+
+TEST_F(ListaAparatosTest, NoApplianceRecordCountsAndReadsBack)
+{
+    RegistroAparato ninguno{"[Ningún Aparato]", 0, 0, 0, 0, 0, 0};
+    AgregarAparato(Programa(), ninguno);
+    EXPECT_EQ(Contenido(archivos::kPotencia), ConCrLf({" 0 "}));
+    EXPECT_EQ(Contenido(archivos::kTipo), ConCrLf({"[Ning\xfan Aparato]"}));
+    EXPECT_EQ(ContarAparatos(Programa()), 1u);
+    EXPECT_EQ(LeerAparatos(Programa()), std::vector<RegistroAparato>{ninguno});
+}
+
+TEST_F(ListaAparatosTest, ValuesTypedAsTextReadBackAsNumbersAndAreRewrittenInNumberForm)
+{
+    // The dialog may write what the user typed; readers go through the line
+    // reader, so "1500" and " 1500 " are one value.
+    PonerBytes(Archivo(archivos::kTipo), ConCrLf({"Lavadora", "Horno"}));
+    PonerBytes(Archivo(archivos::kPotencia), ConCrLf({"1200", "3000"}));
+    PonerBytes(Archivo(archivos::kVoltaje), ConCrLf({"120", "240"}));
+    PonerBytes(Archivo(archivos::kAmperio), ConCrLf({"10", "12.50"}));
+    PonerBytes(Archivo(archivos::kMotRamal), ConCrLf({"1", "1.25"}));
+    PonerBytes(Archivo(archivos::kMotPrin), ConCrLf({"1", "1.25"}));
+    PonerBytes(Archivo(archivos::kFutil), ConCrLf({"1", "0.7"}));
+    EXPECT_EQ(LeerAparatos(Programa()), (std::vector<RegistroAparato>{Lavadora(), Horno()}));
+
+    EXPECT_EQ(EliminarAparato(Programa(), 0), 1u);
+    EXPECT_EQ(Contenido(archivos::kTipo), ConCrLf({"Horno"}));
+    EXPECT_EQ(Contenido(archivos::kAmperio), ConCrLf({" 12.5 "}));
+    EXPECT_EQ(Contenido(archivos::kFutil), ConCrLf({" .7 "}));
+}
+
+TEST_F(ListaAparatosTest, DeletingRemovesExactlyOneUnitAndKeepsTheOrder)
+{
+    AgregarAparato(Programa(), Refrigerador());
+    AgregarAparato(Programa(), Horno(), 3);
+    AgregarAparato(Programa(), Lavadora());
+
+    // The second of three identical units: one goes, the other two stay.
+    EXPECT_EQ(EliminarAparato(Programa(), 2), 4u);
+    EXPECT_EQ(LeerAparatos(Programa()),
+              (std::vector<RegistroAparato>{Refrigerador(), Horno(), Horno(), Lavadora()}));
+    EXPECT_EQ(ContarAparatos(Programa()), 4u);
+
+    EXPECT_EQ(EliminarAparato(Programa(), 0), 3u);
+    EXPECT_EQ(LeerAparatos(Programa()), (std::vector<RegistroAparato>{Horno(), Horno(), Lavadora()}));
+    EXPECT_EQ(EliminarAparato(Programa(), 9), 3u) << "an index past the end changes nothing";
+    EXPECT_EQ(ArchivosTmp(), (std::vector<std::string>{"amperio.tm$", "futil.tm$", "motprin.tm$", "motramal.tm$",
+                                                       "potencia.tm$", "tipo.tm$", "voltaje.tm$"}));
+}
+
+TEST_F(ListaAparatosTest, DeletingTheOnlyUnitLeavesSevenEmptyFiles)
+{
+    AgregarAparato(Programa(), Horno());
+    EXPECT_EQ(EliminarAparato(Programa(), 0), 0u);
+    for (const char* n : ArchivosAparatos()) {
+        ASSERT_TRUE(fs::exists(Archivo(n))) << n;
+        EXPECT_EQ(Contenido(n), "") << n;
+    }
+    EXPECT_EQ(ContarAparatos(Programa()), 0u);
+    EXPECT_EQ(ArchivosTmp().size(), 7u);
+}
+
+TEST_F(ListaAparatosTest, FilesOfUnequalLengthAreReportedNotReadPastTheEnd)
+{
+    AgregarAparato(Programa(), Horno(), 2);
+    PonerBytes(Archivo(archivos::kMotPrin), ConCrLf({" 1.25 "}));
+
+    auto lectura = LeerFilasAparatos(Programa());
+    EXPECT_EQ(lectura.filas.size(), 1u) << "rows stop at the shortest file";
+    EXPECT_FALSE(lectura.aviso.empty());
+    EXPECT_EQ(lectura.archivo, Archivo(archivos::kMotPrin));
+
+    try {
+        LeerAparatos(Programa());
+        FAIL() << "the engine must not get a list whose files disagree";
+    } catch (const ErrorArchivo& e) {
+        EXPECT_EQ(e.ruta(), Archivo(archivos::kMotPrin).string());
+    }
+
+    // A file with units beyond the count is reported too.
+    PonerBytes(Archivo(archivos::kMotPrin), ConCrLf({" 1.25 ", " 1.25 "}));
+    PonerBytes(Archivo(archivos::kTipo), ConCrLf({"Horno", "Horno", "Horno"}));
+    lectura = LeerFilasAparatos(Programa());
+    EXPECT_EQ(lectura.filas.size(), 2u);
+    EXPECT_EQ(lectura.archivo, Archivo(archivos::kTipo));
+
+    // Trailing empty lines are not units.
+    PonerBytes(Archivo(archivos::kTipo), ConCrLf({"Horno", "Horno", ""}));
+    lectura = LeerFilasAparatos(Programa());
+    EXPECT_TRUE(lectura.aviso.empty()) << lectura.aviso;
+}
+
+TEST_F(ListaAparatosTest, ANumberFileHoldingTextIsRefusedNamingTheFile)
+{
+    AgregarAparato(Programa(), Horno());
+    PonerBytes(Archivo(archivos::kVoltaje), ConCrLf({"doscientos"}));
+    try {
+        LeerAparatos(Programa());
+        FAIL();
+    } catch (const ErrorArchivo& e) {
+        EXPECT_EQ(e.ruta(), Archivo(archivos::kVoltaje).string());
+    }
+}
+
+TEST_F(ListaAparatosTest, BuildingListCarriesItsFourFilesAlongInUnitOrder)
+{
+    const auto& once = ArchivosAparatos(ListaAparatos::Edificio);
+    ASSERT_EQ(once.size(), 11u);
+    EXPECT_STREQ(once[7], archivos::kFedif);
+    EXPECT_STREQ(once[10], archivos::kNEdif);
+
+    FilaAparato a = FilaDe(Horno());
+    for (const char* v : {"0.8", "0.9", "1", "1"}) a.push_back(Valor(std::string(v)));
+    FilaAparato b = FilaDe(Lavadora());
+    for (double v : {0.5, 0.6, 2.0, 3.0}) b.push_back(Valor(v));
+    AgregarFilaAparato(Programa(), a, 1, ListaAparatos::Edificio);
+    AgregarFilaAparato(Programa(), b, 2, ListaAparatos::Edificio);
+
+    EXPECT_EQ(Contenido(archivos::kFedif), ConCrLf({"0.8", " .5 ", " .5 "})) << "text kept as typed";
+    EXPECT_EQ(EliminarAparato(Programa(), 0, ListaAparatos::Edificio), 2u);
+    EXPECT_EQ(Contenido(archivos::kFedif), ConCrLf({" .5 ", " .5 "}));
+    EXPECT_EQ(Contenido(archivos::kNEdif), ConCrLf({" 3 ", " 3 "}));
+    EXPECT_EQ(LeerAparatos(Programa()), (std::vector<RegistroAparato>{Lavadora(), Lavadora()}));
+
+    EXPECT_THROW(AgregarFilaAparato(Programa(), FilaDe(Horno()), 1, ListaAparatos::Edificio), Error)
+        << "a building unit needs all eleven values";
+
+    VaciarAparatos(Programa(), ListaAparatos::Edificio);
+    for (const char* n : once) EXPECT_EQ(Contenido(n), "") << n;
+}
+
+} // namespace
+} // namespace trazel
