@@ -181,9 +181,9 @@ TEST_F(ListaAparatosTest, BuildingListCarriesItsFourFilesAlongInUnitOrder)
     EXPECT_STREQ(once[10], archivos::kNEdif);
 
     FilaAparato a = FilaDe(Horno());
-    for (const char* v : {"0.8", "0.9", "1", "1"}) a.push_back(Valor(std::string(v)));
+    for (const char* v : {"0.8", "0.9", "1", "1"}) a.emplace_back(std::string(v));
     FilaAparato b = FilaDe(Lavadora());
-    for (double v : {0.5, 0.6, 2.0, 3.0}) b.push_back(Valor(v));
+    for (double v : {0.5, 0.6, 2.0, 3.0}) b.emplace_back(v);
     AgregarFilaAparato(Programa(), a, 1, ListaAparatos::Edificio);
     AgregarFilaAparato(Programa(), b, 2, ListaAparatos::Edificio);
 

@@ -1,0 +1,67 @@
+#pragma once
+#include "common/archivo.h"
+#include "common/linea.h"
+#include "residence/aparato.h"
+#include "shell/traduccion.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace trazel {
+
+// First two lines of every design file.
+inline constexpr const char* kCabeceraDiseno = "Trazel V1.0";
+inline constexpr double kDisenoCasa = 0;
+
+// The residence body of a design file and of the snapshot "\tmp\tmpSET.tm$":
+// everything a residence keeps between runs. In memory the names are those
+// of the interface (the conduit box, "\tmp\tipo.tm$"); on disk they are
+// Spanish whatever the language, so a design opens the same in either.
+struct RegistroDisenoCasa {
+    Valor PorcentajeExpansion = Valor(0.0);  // as read from "\tmp\expans.tm$"
+    std::string TipoTuberia;                 // text of the conduit box
+    Valor Area;                              // area box, m²: number, text or empty text
+    Valor Salidas;                           // outlets box: number, text or empty text
+    std::string TextoVoltajePrimario;        // 2-wire voltage box
+    std::string TextoVoltajeSecundario;      // 3-wire voltage box
+    std::vector<RegistroAparato> Aparatos;   // file order
+    bool operator==(const RegistroDisenoCasa&) const = default;
+};
+
+// The whole design file, 9 + 7N lines, header included: kinds and the conduit
+// through NombreEspanol, every value written as read (a number in number form,
+// a text unchanged, an empty box as an empty line).
+EscritorLineas LineasDisenoCasa(const RegistroDisenoCasa& diseno);
+
+// Gathers the record the residence window saves: the boxes as given, the
+// percentage and the units from the tmp files of the program folder (units
+// counted from the power file). Throws ErrorArchivo when the appliance files
+// disagree or hold a text where a number belongs.
+RegistroDisenoCasa DisenoCasaDesdeTmp(const std::filesystem::path& programa, std::string tipoTuberia, Valor area,
+                                      Valor salidas, std::string voltajePrimario, std::string voltajeSecundario);
+
+// Writes the snapshot "\tmp\tmpSET.tm$". Returns how many characters
+// Windows-1252 cannot hold and were written as "?", for the caller to tell
+// the user (0 normally).
+int EscribirInstantaneaCasa(const std::filesystem::path& programa, const RegistroDisenoCasa& diseno);
+
+// Reads the body of a residence design, the lines after the two header lines,
+// mapping the Spanish names back to the language. Everything is checked before
+// anything is returned: the percentage must be a number, line 9 a whole
+// number N of 0 or more followed by exactly N records of seven lines whose six
+// values are numbers, and nothing but empty lines may follow. A damaged body
+// throws ErrorArchivo naming the file and the fault.
+RegistroDisenoCasa LeerDisenoCasa(LectorLineas& archivo, Idioma idioma);
+
+// Reads and checks a whole residence design file: header "Trazel V1.0", kind
+// 0, then the body as above. Throws ErrorArchivo naming the file for a
+// missing, foreign, building or damaged file; nothing is changed anywhere.
+RegistroDisenoCasa LeerArchivoDisenoCasa(const std::filesystem::path& ruta, Idioma idioma);
+
+// What opening a residence design does to tmp, once the record has been read
+// and checked: "\tmp\expans.tm$" takes the percentage as read, and the seven
+// appliance files are written anew from the units.
+void AplicarDisenoCasa(const std::filesystem::path& programa, const RegistroDisenoCasa& diseno);
+
+} // namespace trazel

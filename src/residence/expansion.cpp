@@ -1,0 +1,47 @@
+#include "residence/expansion.h"
+
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+
+#include <cmath>
+
+namespace trazel {
+
+Valor LeerPorcentajeExpansion(const std::filesystem::path& programa)
+{
+    auto ruta = RutaReal(programa, archivos::kExpansion);
+    std::error_code ec;
+    if (!std::filesystem::exists(ruta, ec)) return Valor(0.0);
+    LectorLineas archivo(ruta);
+    if (archivo.Fin()) return Valor(0.0);
+    return LeerLinea(archivo);
+}
+
+double PorcentajeExpansionNumero(const std::filesystem::path& programa)
+{
+    Valor v = LeerPorcentajeExpansion(programa);
+    if (!v.EsNumero())
+        throw ErrorArchivo(RutaReal(programa, archivos::kExpansion).string(),
+                           "El porcentaje de expansión \"" + v.Texto() + "\" no es un número");
+    return v.Numero();
+}
+
+void EscribirPorcentajeExpansion(const std::filesystem::path& programa, const Valor& valor)
+{
+    EscritorLineas e;
+    if (valor.EsNumero()) e.Numero(valor.Numero());
+    else e.Texto(valor.Texto());
+    Escribir(RutaReal(programa, archivos::kExpansion), e);
+}
+
+std::optional<std::string> NormalizarExpansion(std::string_view entrada)
+{
+    auto n = LeerNumero(entrada);
+    if (!n || !std::isfinite(*n) || *n < 0) return std::nullopt;
+    return TextoNumero(*n);
+}
+
+} // namespace trazel
