@@ -1,0 +1,360 @@
+#include "shell/arranque.h"
+
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/linea.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "config/tablas_integradas.h"
+#include "platform/ajustes.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "platform/procesos.h"
+#include "platform/sonido.h"
+#include "shell/reg_settings.h"
+#include "shell/traduccion.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace trazel {
+
+namespace fs = std::filesystem;
+using plataforma::Botones;
+using plataforma::Icono;
+using plataforma::Respuesta;
+
+namespace {
+
+constexpr const char* kAdvertencia = "¡ADVERTENCIA!...";
+constexpr const char* kMensajeDecimal =
+    "El símbolo decimal utilizado debe ser el punto (.), sino se especifica esto en la sección de "
+    "Configuración Regional no podrá funcionar el Trazel V1.0.";
+constexpr const char* kPreguntaBloqueo =
+    "Puede existir otra aplicación de Trazel V1.0 ejecutandose al mismo tiempo en el mismo directorio. "
+    "Esto puede causar mal funcionamiento de Trazel V1.0. ¿Aún desea iniciar esta sesión?";
+
+CRegSettings NuevoRegConfig(EntornoArranque& e)
+{
+    CRegSettings r(e.ajustes);
+    r.Company("Morva Tessand");
+    r.AppName("Trazel");
+    return r;
+}
+
+// Messages of this program's own that the dictionary does not hold.
+std::string Texto(const EntornoArranque& e, const std::string& es, const std::string& en)
+{
+    return e.sesion->Idioma == Idioma::Ingles ? en : es;
+}
+
+void Advertir(EntornoArranque& e, const std::string& texto)
+{
+    if (e.mensajes)
+        e.mensajes->Mostrar(texto, Botones::Aceptar, Icono::Exclamacion, TraducirCorrecto(kAdvertencia, e.sesion->Idioma));
+}
+
+bool Terminar(EntornoArranque& e, int codigo)
+{
+    if (e.procesos) e.procesos->Terminar(codigo);
+    return false;
+}
+
+std::filesystem::path SinBarraFinal(std::string texto)
+{
+    while (texto.size() > 1 && (texto.back() == '/' || texto.back() == '\\')) texto.pop_back();
+    return fs::path(texto);
+}
+
+// The program folder: the setting when it names a usable folder, otherwise
+// the per-user data folder. Everything under its "tmp" is deleted at start
+// and exit, so the root or the system's temporary folder must never be it.
+bool ElegirCarpetaPrograma(EntornoArranque& e, CRegSettings& reg)
+{
+    const std::string valor = reg.GetSetting("Setup", "Path", "");
+    fs::path predeterminada = e.carpetaPredeterminada.empty() ? CarpetaProgramaPredeterminada() : e.carpetaPredeterminada;
+    fs::path carpeta = valor.empty() ? predeterminada : SinBarraFinal(valor);
+    if (!valor.empty() && !CarpetaProgramaAceptable(carpeta)) {
+        Advertir(e, Texto(e,
+                          "La carpeta del programa indicada en la configuración no se puede usar: " + valor +
+                              ". Se usará " + predeterminada.string() + ".",
+                          "The program folder named in the settings cannot be used: " + valor + ". " +
+                              predeterminada.string() + " will be used."));
+        carpeta = predeterminada;
+    }
+    std::error_code ec;
+    fs::create_directories(carpeta, ec);
+    if (!CarpetaProgramaAceptable(carpeta) || !fs::is_directory(carpeta, ec)) {
+        Advertir(e, Texto(e, "No se puede usar la carpeta del programa " + carpeta.string() + ".",
+                          "The program folder " + carpeta.string() + " cannot be used."));
+        return false;
+    }
+    e.sesion->RutaPrograma = carpeta;
+    return true;
+}
+
+void CopiarRecursos(EntornoArranque& e)
+{
+    for (const auto& [relativo, bytes] : e.recursos) {
+        auto ruta = RutaReal(e.sesion->RutaPrograma, relativo);
+        std::error_code ec;
+        if (fs::exists(ruta, ec) || ec) continue;
+        try {
+            fs::create_directories(ruta.parent_path(), ec);
+            EscribirBytesAtomico(ruta, bytes);
+        } catch (const Error&) {
+            // A resource that cannot be installed only costs its feature.
+        }
+    }
+}
+
+// Creates the lock file unless it exists; false when it already existed. The
+// exclusive open closes the gap between looking and creating.
+bool CrearBloqueo(const fs::path& ruta, bool& fallo)
+{
+    fallo = false;
+    std::FILE* f = std::fopen(ruta.c_str(), "wbx");
+    if (!f) {
+        if (errno != EEXIST) fallo = true;
+        return false;
+    }
+    static constexpr char kLinea[] = "Trazel V1.0\r\n";
+    std::fwrite(kLinea, 1, sizeof kLinea - 1, f);
+    std::fclose(f);
+    return true;
+}
+
+void EscribirCero(EntornoArranque& e, const char* relativo)
+{
+    try {
+        EscribirBytes(RutaReal(e.sesion->RutaPrograma, relativo), "0\r\n");
+    } catch (const ErrorArchivo& x) {
+        Advertir(e, Texto(e, "No se puede escribir el archivo " + x.ruta() + ".",
+                          "The file " + x.ruta() + " cannot be written."));
+    }
+}
+
+} // namespace
+
+EntornoArranque EntornoDesdeServicios()
+{
+    auto& s = plataforma::Actuales();
+    EntornoArranque e;
+    e.sesion = &SesionActual();
+    e.mensajes = s.mensajes;
+    e.procesos = s.procesos;
+    e.sonido = s.sonido;
+    e.ajustes = s.ajustes;
+    return e;
+}
+
+fs::path CarpetaProgramaPredeterminada()
+{
+    fs::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".local" / "share";
+    else
+        base = fs::current_path() / ".local" / "share";
+    return base / "Trazel";
+}
+
+std::string LocaleDelSistema()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(variable); v && *v) return v;
+    return "";
+}
+
+std::string LenguajePredeterminado(std::string_view locale)
+{
+    const bool espanol = locale.size() >= 2 && std::tolower(static_cast<unsigned char>(locale[0])) == 'e' &&
+                         std::tolower(static_cast<unsigned char>(locale[1])) == 's' &&
+                         (locale.size() == 2 || !std::isalpha(static_cast<unsigned char>(locale[2])));
+    return espanol ? "1" : "2";
+}
+
+bool PruebaSimboloDecimal(const fs::path& programa, const std::function<std::string(double)>& salida)
+{
+    auto ruta = RutaReal(programa, archivos::kPruebaDecimal);
+    EscribirBytes(ruta, salida(0.5) + "\r\n");
+    return LeerBytes(ruta).find('.') != std::string::npos;
+}
+
+bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
+{
+    if (!e.sesion) e.sesion = &SesionActual();
+    auto reg = NuevoRegConfig(e);
+    if (!ElegirCarpetaPrograma(e, reg)) return Terminar(e, 1);
+    const fs::path& programa = e.sesion->RutaPrograma;
+
+    std::error_code ec;
+    fs::create_directory(RutaReal(programa, archivos::kTmp), ec);  // it may exist
+    CopiarRecursos(e);
+
+    bool punto = false;
+    try {
+        punto = PruebaSimboloDecimal(programa, e.salidaNumero);
+    } catch (const ErrorArchivo& x) {
+        Advertir(e, Texto(e, "No se puede escribir el archivo " + x.ruta() + ".",
+                          "The file " + x.ruta() + " cannot be written."));
+        return Terminar(e, 1);
+    }
+    if (!punto) {
+        // The language is not known yet: the message goes out in Spanish.
+        if (e.mensajes)
+            e.mensajes->Mostrar(TraducirCorrecto(kMensajeDecimal, Idioma::Espanol), Botones::Aceptar,
+                                Icono::Exclamacion, TraducirCorrecto(kAdvertencia, Idioma::Espanol));
+        return Terminar(e, 1);
+    }
+
+    const std::string lenguaje = reg.GetSetting("Setup", "Lenguaje", "");
+    auto n = LeerNumero(lenguaje);
+    if (!n || (*n != 1 && *n != 2))
+        n = LenguajePredeterminado(e.localeSistema.empty() ? LocaleDelSistema() : e.localeSistema) == "1" ? 1 : 2;
+    e.sesion->Idioma = *n == 2 ? Idioma::Ingles : Idioma::Espanol;
+
+    try {
+        CopiarAyudaIdioma(programa, e.sesion->Idioma);
+    } catch (const Error&) {
+        // The help of the other language stays in place.
+    }
+    if (e.cambiarCarpetaActual) fs::current_path(programa, ec);
+    return true;
+}
+
+bool CargarInicio(EntornoArranque& e)
+{
+    if (!e.sesion) e.sesion = &SesionActual();
+    auto reg = NuevoRegConfig(e);
+    const fs::path& programa = e.sesion->RutaPrograma;
+
+    e.sesion->LineaComando = e.procesos ? e.procesos->ArgumentosLinea() : std::string();
+
+    const auto bloqueo = RutaReal(programa, archivos::kBloqueo);
+    bool fallo = false;
+    if (!CrearBloqueo(bloqueo, fallo)) {
+        if (fallo) {
+            Advertir(e, Texto(e, "No se puede crear el archivo " + bloqueo.string() + ".",
+                              "The file " + bloqueo.string() + " cannot be created."));
+        } else {
+            auto r = e.mensajes ? e.mensajes->Mostrar(TraducirCorrecto(kPreguntaBloqueo, e.sesion->Idioma),
+                                                      Botones::SiNo, Icono::Exclamacion)
+                                : Respuesta::Si;
+            if (r != Respuesta::Si) return Terminar(e, 0);
+        }
+    }
+
+    std::error_code ec;
+    fs::create_directory(RutaReal(programa, archivos::kSistema), ec);  // it may exist
+    e.sesion->NumAparatos = 0;
+    e.sesion->ModoEdificio = 2;
+
+    auto sonido = LeerNumero(reg.GetSetting("Setup", "Sonido", ""));
+    if (sonido && *sonido == 1 && e.sonido) e.sonido->Reproducir(RutaReal(programa, archivos::kSonidoInicio));
+
+    try {
+        EscribirTablasFaltantes(programa);
+    } catch (const ErrorArchivo& x) {
+        Advertir(e, Texto(e, "No se puede escribir la tabla " + x.ruta() + ".",
+                          "The table " + x.ruta() + " cannot be written."));
+    } catch (const Error& x) {
+        Advertir(e, x.what());
+    }
+    return true;
+}
+
+void DescargarInicio(EntornoArranque& e)
+{
+    if (!e.sesion) e.sesion = &SesionActual();
+    if (e.sonido) e.sonido->Cerrar();
+    std::error_code ec;
+    fs::create_directory(RutaReal(e.sesion->RutaPrograma, archivos::kTmp), ec);
+}
+
+void VaciarTmp(const fs::path& programa)
+{
+    if (!CarpetaProgramaAceptable(programa)) return;
+    std::error_code ec;
+    auto tmp = RutaReal(programa, archivos::kTmp);
+    // Only the files directly inside: a folder or a link to one is not
+    // followed, so nothing outside "tmp" can be reached.
+    for (fs::directory_iterator it(tmp, ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::error_code ec2;
+        if (it->symlink_status(ec2).type() != fs::file_type::directory) fs::remove(it->path(), ec2);
+    }
+}
+
+void CargarPresetActivo(EntornoArranque& e)
+{
+    if (!e.sesion) e.sesion = &SesionActual();
+    const auto puntero = RutaReal(e.sesion->RutaPrograma, archivos::kPresetActivo);
+    std::string nombre = puntero.string();
+    try {
+        LectorLineas lector(puntero);
+        nombre = LeerLinea(lector).Texto();
+        e.sesion->Factores = LeerPreset(fs::path(nombre));
+    } catch (const ErrorArchivo& x) {
+        e.sesion->Factores = ConjuntoFactores::Nec96();
+        const std::string archivo = x.ruta().empty() ? nombre : x.ruta();
+        Advertir(e, Texto(e,
+                          "No se pudieron cargar los factores de diseño del archivo " + archivo + " (" + x.motivo() +
+                              "). Se usan los factores del NEC 1996.",
+                          "The design factors could not be loaded from the file " + archivo + " (" + x.motivo() +
+                              "). The NEC 1996 factors are used."));
+    }
+}
+
+void CargarPrincipalDespuesDeInicio(EntornoArranque& e)
+{
+    if (!e.sesion) e.sesion = &SesionActual();
+    const fs::path& programa = e.sesion->RutaPrograma;
+    e.sesion->NumTorres = Fijo::DesdeCrudo(Fijo::kEscala);
+
+    EscribirCero(e, archivos::kPruebaDecimal);
+    VaciarTmp(programa);
+    EscribirCero(e, archivos::kExpansion);
+
+    // The NEC 1996 preset is the program's own: whatever hand edits it got,
+    // it goes back to the code's values.
+    try {
+        EscritorLineas nec;
+        for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
+        EscribirAtomico(RutaReal(programa, archivos::kPresetNec96), nec);
+
+        auto puntero = RutaReal(programa, archivos::kPresetActivo);
+        std::error_code ec;
+        if (!fs::exists(puntero, ec)) {
+            EscritorLineas p;
+            p.Texto(RutaReal(programa, archivos::kPresetNec96).string());
+            EscribirAtomico(puntero, p);
+        }
+    } catch (const ErrorArchivo& x) {
+        Advertir(e, Texto(e, "No se puede escribir el archivo " + x.ruta() + ".",
+                          "The file " + x.ruta() + " cannot be written."));
+    }
+    CargarPresetActivo(e);
+}
+
+bool Arrancar(EntornoArranque& e)
+{
+    if (!CargarPrincipalAntesDeInicio(e)) return false;
+    if (!CargarInicio(e)) return false;
+    DescargarInicio(e);
+    CargarPrincipalDespuesDeInicio(e);
+    return true;
+}
+
+void BorrandoDir(const fs::path& programa)
+{
+    if (!CarpetaProgramaAceptable(programa)) return;
+    VaciarTmp(programa);
+    std::error_code ec;
+    fs::remove(RutaReal(programa, archivos::kBloqueo), ec);
+    fs::remove(RutaReal(programa, archivos::kTmp), ec);  // only when empty
+}
+
+} // namespace trazel

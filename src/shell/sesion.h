@@ -1,0 +1,50 @@
+#pragma once
+#include "common/fijo.h"
+#include "config/factores.h"
+#include "shell/traduccion.h"
+
+#include <filesystem>
+#include <string>
+
+namespace trazel {
+
+// The process-wide record the windows share instead of passing arguments.
+// Start-up fills the configuration part; the design windows and the main
+// window use the hand-over flags to tell each other what happened while one
+// of them was hidden.
+struct Sesion {
+    // Configuration and environment.
+    std::filesystem::path RutaPrograma;          // program folder, absolute
+    trazel::Idioma Idioma = trazel::Idioma::Espanol;
+    trazel::ConjuntoFactores Factores = trazel::ConjuntoFactores::Nec96();
+
+    // Design hand-over.
+    int ModoEdificio = 2;                        // 0 residence, 1 building, 2 none chosen yet
+    std::string ArchivoActual;                   // design file in use; empty when none
+    std::string LineaComando;                    // command-line text not yet acted upon
+    std::string ArchivoComando;                  // design file taken from the command line
+    int AbriendoArchivo = 0;                     // 1: a design file waits to be read
+    int DisenoNuevo = 0;                         // 1: reset the design inputs on next activation
+    Fijo LimpiarLista;                           // 1: empty the appliance list on next activation
+    int AparatosCerrados = 0;                    // 1: rebuild the appliance list on next activation
+    int NumAparatos = 0;                         // appliance records of the current design
+    int SinDatosGuardar = 0;                     // 1: the design window was left with an empty list
+    int NumeroAparato = 0;                       // page of the appliance dialog
+
+    // Design data passed between the windows of one design.
+    std::string TextoVoltajePrimario;
+    std::string TextoVoltajeSecundario;
+    long AreaPies2 = 0;                          // square feet, whole
+    Fijo SalidasCargaGeneral;
+    Fijo CargaGeneralVA;
+    std::string DescTablaConductores;
+    std::string DescTablaTierra;
+    std::string TipoTuberia;
+    Fijo PisosPorTorre;
+    Fijo NumTorres = Fijo::DesdeCrudo(Fijo::kEscala);
+};
+
+// The one session of the running program.
+Sesion& SesionActual();
+
+} // namespace trazel

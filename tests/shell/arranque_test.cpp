@@ -1,0 +1,328 @@
+#include "shell/arranque.h"
+
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "config/tablas_integradas.h"
+#include "platform/ajustes_ini.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/fake/procesos_falsos.h"
+#include "platform/fake/sonido_falso.h"
+#include "support/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace trazel {
+namespace {
+
+namespace fs = std::filesystem;
+using plataforma::Botones;
+using plataforma::Icono;
+using plataforma::Respuesta;
+using prueba::Bytes;
+using prueba::CarpetaTemporal;
+using prueba::ConCrLf;
+using prueba::PonerBytes;
+
+const std::string kSetup = "Software\\Morva Tessand\\Trazel\\Setup";
+
+std::set<std::string> Nombres(const fs::path& carpeta)
+{
+    std::set<std::string> r;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(carpeta, ec)) r.insert(e.path().filename().string());
+    return r;
+}
+
+struct Arranque : ::testing::Test {
+    CarpetaTemporal dir;
+    fs::path programa = dir.Ruta() / "Trazel";
+    plataforma::AjustesIni ajustes{dir.Ruta() / "config" / "Trazel.ini"};
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::ProcesosFalsos procesos;
+    plataforma::fake::SonidoFalso sonido;
+    Sesion sesion;
+    EntornoArranque e;
+
+    Arranque()
+    {
+        ajustes.Guardar(kSetup, "Path", programa.string());
+        ajustes.Guardar(kSetup, "Lenguaje", "1");
+        ajustes.Guardar(kSetup, "Sonido", "0");
+        e.sesion = &sesion;
+        e.mensajes = &mensajes;
+        e.procesos = &procesos;
+        e.sonido = &sonido;
+        e.ajustes = &ajustes;
+        e.cambiarCarpetaActual = false;
+        e.carpetaPredeterminada = dir.Ruta() / "datos" / "Trazel";
+        e.localeSistema = "en_US.UTF-8";
+    }
+    fs::path R(const char* relativo) const { return RutaReal(programa, relativo); }
+};
+
+TEST_F(Arranque, CarpetaNuevaQuedaLista)
+{
+    procesos.argumentos = "/home/ana/casa uno.tz1";
+    sesion.ModoEdificio = 0;
+    sesion.NumAparatos = 5;
+    ASSERT_TRUE(Arrancar(e));
+
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_FALSE(procesos.Terminando());
+    EXPECT_EQ(sesion.RutaPrograma, programa);
+    EXPECT_EQ(sesion.Idioma, Idioma::Espanol);
+    EXPECT_EQ(sesion.LineaComando, "/home/ana/casa uno.tz1");
+    EXPECT_EQ(sesion.NumAparatos, 0);
+    EXPECT_EQ(sesion.ModoEdificio, 2);
+    EXPECT_EQ(sesion.NumTorres, Fijo::DesdeCrudo(10000));
+    EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
+
+    EXPECT_EQ(Nombres(programa / "sistema"),
+              (std::set<std::string>{"Conductor.amp", "carga_gen.bak", "tipo_bk.bak", "paneles.bak", "tierra.bak",
+                                     "f_dem_1.bak", "resist.bak", "nec96.set", "nomsetup.bak"}));
+    EXPECT_EQ(Bytes(R(archivos::kConductores)),
+              Bytes(fs::path(TRAZEL_TEST_DATA) / "config" / "fixtures" / "Conductor.amp"));
+    EXPECT_EQ(Bytes(R(archivos::kPresetNec96)), Bytes(fs::path(TRAZEL_TEST_DATA) / "config" / "fixtures" / "nec96.set"));
+    EXPECT_EQ(Bytes(R(archivos::kPresetActivo)), ConCrLf({R(archivos::kPresetNec96).string()}));
+
+    // The scratch folder holds only the reset expansion percentage.
+    EXPECT_EQ(Nombres(programa / "tmp"), std::set<std::string>{"expans.tm$"});
+    EXPECT_EQ(Bytes(R(archivos::kExpansion)), "0\r\n");
+    EXPECT_TRUE(fs::exists(R(archivos::kBloqueo)));
+    EXPECT_EQ(R(archivos::kBloqueo).filename().string(), "~trazel¹.fx§");
+    EXPECT_TRUE(sonido.reproducidos.empty());
+    EXPECT_EQ(sonido.cierres, 1);
+}
+
+TEST_F(Arranque, TablasExistentesNoSeTocanYNec96SeReescribe)
+{
+    PonerBytes(R(archivos::kBreakers), "");
+    PonerBytes(R(archivos::kTierra), "rara\n");
+    PonerBytes(R(archivos::kPresetNec96), ConCrLf({"1", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9"}));
+    const std::string personal = ConCrLf({" 1 ", "4", "20", "2", "1500", "1", "1500", "1", "1", " .8 ", "1.25", "1.25", "1", "1", "180"});
+    PonerBytes(R(archivos::kPresetPersonal), personal);
+    PonerBytes(R(archivos::kPresetActivo), ConCrLf({R(archivos::kPresetPersonal).string()}));
+
+    ASSERT_TRUE(Arrancar(e));
+    EXPECT_EQ(Bytes(R(archivos::kBreakers)), "");
+    EXPECT_EQ(Bytes(R(archivos::kTierra)), "rara\n");
+    EXPECT_EQ(Bytes(R(archivos::kPresetNec96)), Bytes(fs::path(TRAZEL_TEST_DATA) / "config" / "fixtures" / "nec96.set"));
+    EXPECT_EQ(Bytes(R(archivos::kPresetPersonal)), personal);
+    EXPECT_EQ(Bytes(R(archivos::kPresetActivo)), ConCrLf({R(archivos::kPresetPersonal).string()}));
+    EXPECT_EQ(sesion.Factores.BalanceoLimitado, "1");
+    EXPECT_EQ(sesion.Factores.demprom, Fijo::DesdeCrudo(40000));
+    EXPECT_EQ(sesion.Factores.futil, Fijo::DesdeCrudo(8000));
+    EXPECT_EQ(sesion.Factores.fugen, Fijo::DesdeCrudo(1800000));
+    EXPECT_TRUE(mensajes.mostradas.empty());
+}
+
+TEST_F(Arranque, RestosDeTmpSeBorran)
+{
+    PonerBytes(R("\\tmp\\resuelto.tm$"), "viejo\r\n");
+    PonerBytes(R("\\tmp\\tipo.tm$"), "Horno\r\n");
+    PonerBytes(R(archivos::kExpansion), "25\r\n");
+    ASSERT_TRUE(Arrancar(e));
+    EXPECT_EQ(Nombres(programa / "tmp"), std::set<std::string>{"expans.tm$"});
+    EXPECT_EQ(Bytes(R(archivos::kExpansion)), "0\r\n");
+}
+
+TEST_F(Arranque, BloqueoPresenteRespuestaSi)
+{
+    PonerBytes(R(archivos::kBloqueo), "de otra sesion\r\n");
+    mensajes.respuestas = {Respuesta::Si};
+    ASSERT_TRUE(Arrancar(e));
+
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    const auto& caja = mensajes.mostradas[0];
+    EXPECT_EQ(caja.texto,
+              "Puede existir otra aplicación de Trazel V1.0 ejecutandose al mismo tiempo en el mismo directorio. "
+              "Esto puede causar mal funcionamiento de Trazel V1.0. ¿Aún desea iniciar esta sesión?");
+    EXPECT_EQ(caja.botones, Botones::SiNo);
+    EXPECT_EQ(caja.icono, Icono::Exclamacion);
+    EXPECT_EQ(caja.titulo, "Trazel V1.0");
+    EXPECT_EQ(Bytes(R(archivos::kBloqueo)), "de otra sesion\r\n");
+
+    BorrandoDir(programa);
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
+    EXPECT_FALSE(fs::exists(programa / "tmp"));
+}
+
+TEST_F(Arranque, BloqueoPresenteRespuestaNo)
+{
+    PonerBytes(R(archivos::kBloqueo), "de otra sesion\r\n");
+    mensajes.respuestas = {Respuesta::No};
+    EXPECT_FALSE(Arrancar(e));
+    EXPECT_TRUE(procesos.Terminando());
+    EXPECT_EQ(Bytes(R(archivos::kBloqueo)), "de otra sesion\r\n");
+    EXPECT_FALSE(fs::exists(programa / "sistema"));
+}
+
+TEST_F(Arranque, SimboloDecimalComaDetieneElPrograma)
+{
+    e.salidaNumero = [](double) { return std::string(" ,5 "); };
+    EXPECT_FALSE(Arrancar(e));
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    const auto& caja = mensajes.mostradas[0];
+    EXPECT_EQ(caja.texto,
+              "El símbolo decimal utilizado debe ser el punto (.), sino se especifica esto en la sección de "
+              "Configuración Regional no podrá funcionar el Trazel V1.0.");
+    EXPECT_EQ(caja.titulo, "¡ADVERTENCIA!...");
+    EXPECT_EQ(caja.icono, Icono::Exclamacion);
+    EXPECT_EQ(caja.botones, Botones::Aceptar);
+    EXPECT_TRUE(procesos.Terminando());
+    EXPECT_EQ(Bytes(R(archivos::kPruebaDecimal)), " ,5 \r\n");
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
+    EXPECT_FALSE(fs::exists(programa / "sistema"));
+}
+
+TEST_F(Arranque, LaSalidaDeNumerosDelProgramaPasaLaPrueba)
+{
+    fs::create_directories(programa / "tmp");
+    EXPECT_TRUE(PruebaSimboloDecimal(programa, EscribirNumero));
+    EXPECT_EQ(Bytes(R(archivos::kPruebaDecimal)), " .5 \r\n");
+}
+
+TEST_F(Arranque, CierreNoDejaTmpNiBloqueo)
+{
+    ASSERT_TRUE(Arrancar(e));
+    PonerBytes(R("\\tmp\\resuelto.tm$"), "x\r\n");
+    BorrandoDir(programa);
+    EXPECT_FALSE(fs::exists(programa / "tmp"));
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
+    EXPECT_EQ(Nombres(programa / "sistema").size(), 9u);
+}
+
+TEST_F(Arranque, CierreNoEntraEnSubcarpetasDeTmp)
+{
+    ASSERT_TRUE(Arrancar(e));
+    PonerBytes(programa / "tmp" / "sub" / "guardado.txt", "x");
+    BorrandoDir(programa);
+    EXPECT_TRUE(fs::exists(programa / "tmp" / "sub" / "guardado.txt"));
+    EXPECT_FALSE(fs::exists(R(archivos::kExpansion)));
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));  // tried even though "tmp" stays
+}
+
+TEST_F(Arranque, SonidoSegunElAjuste)
+{
+    struct Caso {
+        const char* valor;
+        bool suena;
+    } casos[] = {{"1", true}, {" 1 ", true}, {"0", false}, {"", false}, {"si", false}, {"2", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        sonido.reproducidos.clear();
+        ajustes.Guardar(kSetup, "Sonido", c.valor);
+        ASSERT_TRUE(Arrancar(e));
+        EXPECT_EQ(sonido.reproducidos.size(), c.suena ? 1u : 0u);
+        if (c.suena) EXPECT_EQ(sonido.reproducidos[0], programa / "intro.WAV");
+        BorrandoDir(programa);
+    }
+}
+
+TEST_F(Arranque, IdiomaSegunElAjusteOElLocale)
+{
+    struct Caso {
+        const char* valor;
+        const char* locale;
+        Idioma esperado;
+    } casos[] = {
+        {"1", "en_US", Idioma::Espanol}, {"2", "es_ES", Idioma::Ingles},   {" 2 ", "es_ES", Idioma::Ingles},
+        {"", "es_ES.UTF-8", Idioma::Espanol}, {"", "en_GB", Idioma::Ingles}, {"x", "es", Idioma::Espanol},
+        {"3", "de_DE", Idioma::Ingles},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.valor) + "/" + c.locale);
+        ajustes.Guardar(kSetup, "Lenguaje", c.valor);
+        e.localeSistema = c.locale;
+        ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
+        EXPECT_EQ(sesion.Idioma, c.esperado);
+    }
+    EXPECT_EQ(LenguajePredeterminado("es_MX.UTF-8"), "1");
+    EXPECT_EQ(LenguajePredeterminado("C"), "2");
+    EXPECT_EQ(LenguajePredeterminado(""), "2");
+    EXPECT_EQ(LenguajePredeterminado("est"), "2");
+}
+
+TEST_F(Arranque, CarpetaDelProgramaAusenteOInutilizable)
+{
+    ajustes.BorrarValor(kSetup, "Path");
+    ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
+    EXPECT_EQ(sesion.RutaPrograma, e.carpetaPredeterminada);
+    EXPECT_TRUE(fs::is_directory(e.carpetaPredeterminada / "tmp"));
+    EXPECT_TRUE(mensajes.mostradas.empty());
+
+    for (const std::string& malo : std::vector<std::string>{"/", "relativa/Trazel", fs::temp_directory_path().string()}) {
+        SCOPED_TRACE(malo);
+        mensajes.mostradas.clear();
+        ajustes.Guardar(kSetup, "Path", malo);
+        ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
+        EXPECT_EQ(sesion.RutaPrograma, e.carpetaPredeterminada);
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_NE(mensajes.mostradas[0].texto.find(malo), std::string::npos);
+    }
+
+    // A trailing separator is not part of the folder.
+    ajustes.Guardar(kSetup, "Path", programa.string() + "/");
+    ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
+    EXPECT_EQ(sesion.RutaPrograma, programa);
+}
+
+TEST_F(Arranque, PresetActivoDanadoUsaNec96YLoDice)
+{
+    struct Caso {
+        const char* nombre;
+        std::string puntero;  // empty: no pointer rewrite, only the preset below
+        std::string preset;
+        std::string nombrado;
+    };
+    const auto personal = R(archivos::kPresetPersonal).string();
+    const auto falta = (programa / "sistema" / "otro.set").string();
+    Caso casos[] = {
+        {"falta", ConCrLf({falta}), "", falta},
+        {"texto", ConCrLf({personal}), ConCrLf({"0", "3", "veinte", "2", "1500", "1", "1500", "1", "1", "0.7", "1.25", "1.25", "1", "1", "150"}), personal},
+        {"corto", ConCrLf({personal}), ConCrLf({"0", "3"}), personal},
+        {"puntero vacio", std::string(), "", R(archivos::kPresetActivo).string()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mensajes.mostradas.clear();
+        fs::create_directories(programa / "sistema");
+        PonerBytes(R(archivos::kPresetActivo), c.puntero);
+        if (!c.preset.empty()) PonerBytes(R(archivos::kPresetPersonal), c.preset);
+        sesion.Factores.BalanceoLimitado = "x";
+        ASSERT_TRUE(Arrancar(e));
+        EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_NE(mensajes.mostradas[0].texto.find(c.nombrado), std::string::npos) << mensajes.mostradas[0].texto;
+        EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
+        // The user's files are left for the user to mend.
+        EXPECT_EQ(Bytes(R(archivos::kPresetActivo)), c.puntero);
+        BorrandoDir(programa);
+    }
+}
+
+TEST_F(Arranque, RecursosInstaladosSeCopianSiFaltan)
+{
+    e.recursos = {{archivos::kSonidoInicio, "RIFF-nuevo"}};
+    ASSERT_TRUE(Arrancar(e));
+    EXPECT_EQ(Bytes(R(archivos::kSonidoInicio)), "RIFF-nuevo");
+    BorrandoDir(programa);
+
+    PonerBytes(R(archivos::kSonidoInicio), "RIFF-del-usuario");
+    ASSERT_TRUE(Arrancar(e));
+    EXPECT_EQ(Bytes(R(archivos::kSonidoInicio)), "RIFF-del-usuario");
+}
+
+TEST_F(Arranque, LaCarpetaDelProgramaPasaASerLaActual)
+{
+    const auto antes = fs::current_path();
+    e.cambiarCarpetaActual = true;
+    ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
+    EXPECT_EQ(fs::current_path(), fs::canonical(programa));
+    fs::current_path(antes);
+}
+
+} // namespace
+} // namespace trazel
