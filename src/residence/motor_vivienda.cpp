@@ -3,21 +3,175 @@
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/nombres.h"
+#include "common/numero.h"
 #include "common/rutas.h"
 #include "config/tablas_integradas.h"
+#include "residence/balanceo.h"
+#include "residence/circuitos.h"
+#include "shell/traduccion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
 
 namespace trazel {
 
-TablasMotor CargarTablasMotorDe(const std::function<std::vector<std::string>(const char*)>&)
+// ---------------------------------------------------------------------------
+// Tables.
+
+namespace {
+
+bool Blanca(const std::string& l) { return l.find_first_not_of(' ') == std::string::npos; }
+
+// An editor or a hand edit easily leaves an empty line after the last one;
+// every table ends where its values end.
+std::vector<std::string> SinBlancasAlFinal(std::vector<std::string> l)
 {
-    throw Error("Tablas del cálculo aún no disponibles");
+    while (!l.empty() && Blanca(l.back())) l.pop_back();
+    return l;
+}
+
+Valor ComoValor(const std::string& linea)
+{
+    if (auto n = LeerNumero(linea)) return Valor(*n);
+    return Valor(linea);
+}
+
+[[noreturn]] void Danada(const char* relativo, const std::string& que)
+{
+    throw ErrorArchivo(relativo, que);
+}
+
+// A header line that must hold a whole number from `minimo` up.
+int Entero(const char* relativo, const std::string& linea, int minimo, const std::string& que)
+{
+    auto n = LeerNumero(linea);
+    if (!n || *n != std::floor(*n) || *n < minimo || *n > 1e6)
+        Danada(relativo, "La tabla está dañada: " + que + " no es un número entero válido (\"" + linea + "\")");
+    return static_cast<int>(*n);
+}
+
+double Numero(const char* relativo, const std::string& linea, const std::string& que)
+{
+    auto n = LeerNumero(linea);
+    if (!n) Danada(relativo, "La tabla está dañada: " + que + " no es un número (\"" + linea + "\")");
+    return *n;
+}
+
+void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
+{
+    const char* rel = archivos::kConductores;
+    if (l.size() < 4) Danada(rel, "La tabla de conductores está dañada: le faltan líneas de encabezado");
+    const int columnas = Entero(rel, l[0], 1, "el número de columnas");
+    const int colCalibre = Entero(rel, l[1], 1, "la columna de calibres");
+    const int colAmpacidad = Entero(rel, l[2], 1, "la columna de ampacidades");
+    if (colCalibre > columnas || colAmpacidad > columnas)
+        Danada(rel, "La tabla de conductores está dañada: una columna elegida pasa del número de columnas");
+    t.DescTablaConductores = l[3];
+    const size_t celdas = l.size() - 4;
+    if (celdas == 0) Danada(rel, "La tabla de conductores no tiene filas");
+    if (celdas % columnas != 0)
+        Danada(rel, "La tabla de conductores está dañada: sus " + std::to_string(celdas) +
+                        " celdas no llenan filas completas de " + std::to_string(columnas));
+    for (size_t i = 0; i < celdas; ++i) {
+        const int columna = static_cast<int>(i % columnas) + 1;
+        if (columna == colCalibre) t.Calibres.push_back(ComoValor(l[4 + i]));
+        if (columna == colAmpacidad) t.Ampacidades.push_back(ComoValor(l[4 + i]));
+    }
+    const Valor& ultima = t.Ampacidades.back();
+    if (!ultima.EsNumero() || !(ultima.Numero() > 0))
+        Danada(rel, "La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero");
+    for (size_t i = 0; i < t.Calibres.size(); ++i)
+        if (t.Ampacidades[i].EsNumero() && !CalibreLegible(t.Calibres[i]))
+            Danada(rel, "La tabla de conductores está dañada: el calibre \"" + t.Calibres[i].Texto() +
+                            "\" no es un calibre AWG ni kcmil");
+}
+
+void LeerBreakers(const std::vector<std::string>& l, TablasMotor& t)
+{
+    const char* rel = archivos::kBreakers;
+    if (l.size() < 2) Danada(rel, "La tabla de breakers no tiene capacidades");
+    t.DescTablaBreakers = l[0];
+    for (size_t i = 1; i < l.size(); ++i) t.CapacidadesBreaker.push_back(Numero(rel, l[i], "una capacidad"));
+}
+
+void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
+{
+    const char* rel = archivos::kPaneles;
+    if (l.empty()) Danada(rel, "El catálogo de paneles está vacío");
+    if (l.size() % 4 != 0)
+        Danada(rel, "El catálogo de paneles está dañado: sus " + std::to_string(l.size()) +
+                        " líneas no llenan registros completos de 4");
+    for (size_t i = 0; i < l.size(); i += 4) {
+        PanelCatalogo p;
+        p.fases = Numero(rel, l[i], "el número de fases");
+        p.espacios = Numero(rel, l[i + 1], "el número de espacios");
+        p.amperios = Numero(rel, l[i + 2], "la capacidad de la barra");
+        p.descripcion = ComoValor(l[i + 3]);
+        t.PanelesCatalogo.push_back(std::move(p));
+    }
+}
+
+void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
+{
+    const char* rel = archivos::kCargaGeneral;
+    if (l.empty()) Danada(rel, "La tabla de carga general está vacía");
+    // With no block at all every load would have no demand: the feeder would
+    // silently leave out the whole general load.
+    const int filas = Entero(rel, l[0], 1, "el número de bloques");
+    if (l.size() < 1 + 2 * static_cast<size_t>(filas))
+        Danada(rel, "La tabla de carga general está dañada: anuncia " + std::to_string(filas) +
+                        " bloques y tiene menos");
+    for (int i = 0; i < filas; ++i) {
+        BloqueCarga b;
+        const std::string& bloque = l[1 + 2 * i];
+        b.bloque = ComoValor(bloque);
+        if (i + 1 < filas && !b.bloque.EsNumero())
+            Danada(rel, "La tabla de carga general está dañada: el bloque \"" + bloque + "\" no es un número");
+        b.porcentaje = Numero(rel, l[2 + 2 * i], "un porcentaje");
+        t.TablaCargaGeneral.push_back(std::move(b));
+    }
+}
+
+void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
+{
+    const char* rel = archivos::kTierra;
+    if (l.empty()) Danada(rel, "La tabla de puesta a tierra está vacía");
+    t.DescTablaTierra = l[0];
+    if ((l.size() - 1) % 3 != 0)
+        Danada(rel, "La tabla de puesta a tierra está dañada: su última fila está incompleta");
+    for (size_t i = 1; i < l.size(); i += 3) {
+        FilaTierra f{ComoValor(l[i]), ComoValor(l[i + 1]), ComoValor(l[i + 2])};
+        for (const Valor* v : {&f.inferior, &f.superior, &f.calibre})
+            if (!CalibreLegible(*v))
+                Danada(rel, "La tabla de puesta a tierra está dañada: \"" + v->Texto() +
+                                "\" no es un calibre AWG ni kcmil");
+        t.TablaTierra.push_back(std::move(f));
+    }
+}
+
+} // namespace
+
+TablasMotor CargarTablasMotorDe(const std::function<std::vector<std::string>(const char*)>& lineas)
+{
+    TablasMotor t;
+    LeerConductores(SinBlancasAlFinal(lineas(archivos::kConductores)), t);
+    LeerBreakers(SinBlancasAlFinal(lineas(archivos::kBreakers)), t);
+    LeerPaneles(SinBlancasAlFinal(lineas(archivos::kPaneles)), t);
+    LeerCargaGeneral(SinBlancasAlFinal(lineas(archivos::kCargaGeneral)), t);
+    LeerTierra(SinBlancasAlFinal(lineas(archivos::kTierra)), t);
+    return t;
 }
 
 TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
 {
     return CargarTablasMotorDe([&](const char* relativo) {
-        LectorLineas l(RutaReal(programa, relativo));
-        return l.Lineas();
+        try {
+            LectorLineas l(RutaReal(programa, relativo));
+            return l.Lineas();
+        } catch (const ErrorArchivo&) {
+            throw ErrorArchivo(relativo, "No se puede leer la tabla");
+        }
     });
 }
 
@@ -26,11 +180,478 @@ TablasMotor TablasMotorIntegradas()
     return CargarTablasMotorDe([](const char* relativo) { return LineasIntegradas(relativo); });
 }
 
-ResultadoVivienda CalculoVivienda(const EntradaVivienda&, const ProgresoVivienda&)
+// ---------------------------------------------------------------------------
+// The calculation.
+
+namespace {
+
+constexpr double kPie2EnM2 = 0.09290304;
+
+// Conduit sets beyond which the feeder is taken as impossible to lay.
+constexpr int kMaxSetsTuberia = 100000;
+// Panels beyond which the catalogue is taken as unable to serve the dwelling.
+constexpr int kMaxPaneles = 100000;
+
+// A stop of the calculation: its text is the warning the user sees.
+class Parada : public std::exception {
+public:
+    explicit Parada(std::string t) : texto(std::move(t)) {}
+    const char* what() const noexcept override { return texto.c_str(); }
+    std::string texto;
+};
+
+class Calculo {
+public:
+    Calculo(const EntradaVivienda& e, const ProgresoVivienda& p) : in_(e), progreso_(p), tb_(e.Tablas)
+    {
+        if (in_.Traducir) t_ = in_.Traducir;
+        else t_ = [](std::string_view k) { return std::string(k); };
+    }
+
+    ResultadoVivienda Ejecutar()
+    {
+        Validar();
+        LeerEntradasVivienda();
+        SepararAparatos120V();
+        BalanceoBarrasE4();
+        CircuitosAparatos();
+        CargaGeneral();
+        CircuitosGenerales();
+        DimensionarAlimentador();
+        SeleccionPanel();
+        if (in_.Variante == VarianteVivienda::Residencia) {
+            PuestaATierra();
+        } else {
+            res_.Texto("Morva");
+            res_.Texto("Morva");
+        }
+        r_.Resuelto = res_.Bytes();
+        r_.CabTierra = cab_.Bytes();
+        r_.Detalle = d_;
+        r_.NumAparatos = d_.NumAparatos;
+        return std::move(r_);
+    }
+
+private:
+    std::string T(std::string_view clave) const { return t_(clave); }
+
+    [[noreturn]] void Parar(std::string_view clave, const std::string& detalle = {}) const
+    {
+        throw Parada(T(clave) + detalle);
+    }
+
+    // ---- checks made before anything is computed ----
+
+    double Voltaje(const std::string& texto) const
+    {
+        auto v = LeerNumero(texto);
+        if (!v) Parar("El voltaje de alimentación no es un número: ", "\"" + texto + "\"");
+        if (!(*v > 0)) Parar("El voltaje de alimentación debe ser mayor que cero: ", texto);
+        return *v;
+    }
+
+    void NoNegativo(double v, std::string_view que) const
+    {
+        if (!std::isfinite(v) || v < 0) Parar(que, TextoNumero(v));
+    }
+
+    void Validar()
+    {
+        vPrimario_ = Voltaje(in_.TextoVoltajePrimario);
+        vSecundario_ = Voltaje(in_.TextoVoltajeSecundario);
+        NoNegativo(in_.AreaM2, "El área no puede ser negativa: ");
+        NoNegativo(in_.Salidas, "El número de salidas no puede ser negativo: ");
+        NoNegativo(in_.PorcentajeExpansion, "El porcentaje de expansión no puede ser negativo: ");
+
+        const ConjuntoFactores& f = in_.Factores;
+        auto economizar = LeerNumero(f.BalanceoLimitado);
+        if (!economizar) Parar("La opción de economizar del juego de factores no es un número: ", f.BalanceoLimitado);
+        economizar_ = *economizar == 1;
+        if (!(f.ampgeneral.Double() > 0))
+            Parar("La capacidad de los circuitos generales debe ser mayor que cero: ", TextoNumero(f.ampgeneral.Double()));
+        NoNegativo(f.demprom.Double(), "La carga de alumbrado por pie cuadrado no puede ser negativa: ");
+        NoNegativo(f.ncocina.Double(), "El número de circuitos de cocina no puede ser negativo: ");
+        NoNegativo(f.capcocina.Double(), "La carga de los circuitos de cocina no puede ser negativa: ");
+        NoNegativo(f.nlavanderia.Double(), "El número de circuitos de lavandería no puede ser negativo: ");
+        NoNegativo(f.caplavanderia.Double(), "La carga de los circuitos de lavandería no puede ser negativa: ");
+
+        for (size_t k = 0; k < in_.Aparatos.size(); ++k) {
+            const RegistroAparato& a = in_.Aparatos[k];
+            const std::string quien = " (" + T("aparato") + " " + std::to_string(k + 1) + ": " + a.tipo + ")";
+            // "[Ningún Aparato]" stands for a design without special
+            // appliances and holds 0 everywhere, its voltage included.
+            for (double v : {a.potencia, a.voltaje, a.amperio, a.motramal, a.motprin, a.futil})
+                if (!std::isfinite(v) || v < 0) Parar("Un aparato tiene un valor negativo", quien);
+        }
+
+        if (tb_.Calibres.empty() || tb_.Calibres.size() != tb_.Ampacidades.size() ||
+            !tb_.Ampacidades.back().EsNumero() || !(tb_.Ampacidades.back().Numero() > 0))
+            Parar("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero");
+        for (size_t i = 0; i < tb_.Calibres.size(); ++i)
+            if (tb_.Ampacidades[i].EsNumero() && !CalibreLegible(tb_.Calibres[i]))
+                Parar("La tabla de conductores tiene un calibre ilegible: ", tb_.Calibres[i].Texto());
+        if (tb_.CapacidadesBreaker.empty()) Parar("La tabla de breakers no tiene capacidades");
+        if (tb_.TablaCargaGeneral.empty()) Parar("La tabla de carga general no tiene bloques");
+        for (size_t i = 0; i + 1 < tb_.TablaCargaGeneral.size(); ++i)
+            if (!tb_.TablaCargaGeneral[i].bloque.EsNumero())
+                Parar("La tabla de carga general tiene un bloque que no es un número: ",
+                      tb_.TablaCargaGeneral[i].bloque.Texto());
+        bool monofasico = false;
+        for (const PanelCatalogo& p : tb_.PanelesCatalogo) {
+            if (!p.fases.EsNumero() || !p.espacios.EsNumero() || !p.amperios.EsNumero())
+                Parar("El catálogo de paneles está dañado: un registro no tiene números en fases, espacios o barra");
+            if (p.fases.Numero() == 1) monofasico = true;
+        }
+        if (!monofasico) Parar("El catálogo de paneles no tiene ningún panel monofásico (de 1 fase).");
+        for (const FilaTierra& f : tb_.TablaTierra)
+            if (!CalibreLegible(f.inferior) || !CalibreLegible(f.superior) || !CalibreLegible(f.calibre))
+                Parar("La tabla de puesta a tierra tiene un calibre ilegible");
+    }
+
+    // ---- E1 ----
+    void LeerEntradasVivienda()
+    {
+        r_.AreaM2 = Fijo::DesdeDouble(in_.AreaM2);
+        r_.TipoTuberia = in_.TipoTuberia;
+        r_.SalidasCargaGeneral = Fijo::DesdeDouble(in_.Salidas);
+        const double pies2 = std::nearbyint(in_.AreaM2 / kPie2EnM2);
+        if (pies2 > 9e15) Parar("El área es demasiado grande: ", TextoNumero(in_.AreaM2));
+        r_.AreaPies2 = static_cast<int64_t>(pies2);
+        r_.TextoVoltajePrimario = in_.TextoVoltajePrimario;
+        r_.TextoVoltajeSecundario = in_.TextoVoltajeSecundario;
+        r_.DescTablaConductores = tb_.DescTablaConductores;
+        Progreso(0);
+    }
+
+    // ---- E2, E3 ----
+    void SepararAparatos120V()
+    {
+        const auto& a = in_.Aparatos;
+        d_.NumAparatos = static_cast<int>(a.size());
+        const double vmed = (vPrimario_ + vSecundario_) / 2;
+        for (size_t k = 0; k < a.size(); ++k) {
+            if (a[k].voltaje < vmed) {
+                d_.Lista120V.push_back(static_cast<int>(k));
+                // The list travels through a scratch file in number form, so the
+                // balancing sees each power as that form reads back.
+                const double p = a[k].potencia * a[k].motprin;
+                potencias120V_.push_back(Fijo::DesdeDouble(*LeerNumero(EscribirNumero(p))));
+            } else {
+                // Fed between the two bus bars: at the 3-wire voltage, or at any
+                // voltage the 2-wire supply alone cannot give.
+                d_.ListaDosPolos.push_back(static_cast<int>(k));
+            }
+        }
+    }
+
+    // ---- E4 ----
+    void BalanceoBarrasE4()
+    {
+        if (d_.Lista120V.empty()) return;
+        ResultadoBalanceo b;
+        try {
+            b = BalanceoBarras(potencias120V_, economizar_, [this](double f) { Progreso(f); });
+        } catch (const Error& e) {
+            throw Parada(e.what());
+        }
+        for (int i : b.barra1) d_.ListaBarra1.push_back(d_.Lista120V.at(i));
+        if (!b.barra2Vacia)
+            for (int i : b.barra2) d_.ListaBarra2.push_back(d_.Lista120V.at(i));
+        Progreso(1);
+    }
+
+    void Progreso(double f)
+    {
+        if (!progreso_) return;
+        f = std::clamp(f, 0.0, 1.0);
+        progreso_(std::min(1.0, 2 * f), std::max(0.0, 2 * f - 1));
+    }
+
+    // ---- E10 ----
+    double Circuito(const char* clave, int k, std::string_view polos)
+    {
+        const RegistroAparato& a = in_.Aparatos[k];
+        const double potencia = a.potencia * a.motprin;
+        const double id = a.amperio * a.motramal;
+        const EleccionConductor c = Conductor(id, 1);
+        res_.Texto(clave);
+        res_.Texto(a.tipo);
+        res_.Numero(potencia);
+        res_.Numero(id);
+        res_.Numero(c.NumeroSets);
+        res_.Texto(TextoProteccion(ElegirBreaker(id, tb_.CapacidadesBreaker), polos, t_));
+        res_.Texto(TextoCalibre(c.Calibre));
+        return potencia;
+    }
+
+    void CircuitosAparatos()
+    {
+        for (int k : d_.ListaBarra1) d_.SumaBarra1 = d_.SumaBarra1 + Circuito("e1", k, "A, 1 Polo");
+        for (int k : d_.ListaBarra2) d_.SumaBarra2 = d_.SumaBarra2 + Circuito("e2", k, "A, 1 Polo");
+        for (int k : d_.ListaDosPolos) d_.SumaDosPolos = d_.SumaDosPolos + Circuito("e3", k, "A, 2 Polos");
+    }
+
+    EleccionConductor Conductor(double corriente, int setsFijados) const
+    {
+        if (!std::isfinite(corriente)) throw ErrorCorriente(corriente);
+        return ElegirConductor(corriente, setsFijados, tb_.Calibres, tb_.Ampacidades);
+    }
+
+    // ---- E11 ----
+    void CargaGeneral()
+    {
+        const ConjuntoFactores& f = in_.Factores;
+        res_.Texto("carga general");
+        pies2_ = in_.AreaM2 / kPie2EnM2;
+        const double g = pies2_ * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
+                         f.nlavanderia.Double() * f.caplavanderia.Double();
+        if (!std::isfinite(g)) Parar("La carga general es demasiado grande");
+        r_.CargaGeneralVA = Fijo::DesdeDouble(g);
+        d_.DemandaGeneral = DemandaPorBloques(g, tb_.TablaCargaGeneral);
+        res_.Numero(d_.DemandaGeneral);
+    }
+
+    // ---- E12 ----
+    void CircuitosGenerales()
+    {
+        const ConjuntoFactores& f = in_.Factores;
+        // The lower supply voltage by value: as texts "99" would pass for
+        // higher than "120".
+        if (vPrimario_ > vSecundario_) {
+            d_.VoltajeBajo = vSecundario_;
+            d_.VoltajeAlto = vPrimario_;
+        } else {
+            d_.VoltajeBajo = vPrimario_;
+            d_.VoltajeAlto = vSecundario_;
+        }
+        const double x = pies2_ * f.demprom.Double() / d_.VoltajeBajo / f.ampgeneral.Double();
+        const double ng = std::ceil(x) + f.ncocina.Double() + f.nlavanderia.Double();
+        if (!(std::ceil(x) < 1e9) || !(ng < 1e9)) Parar("El número de circuitos generales es demasiado grande");
+        d_.CircuitosAlumbrado = static_cast<int>(std::ceil(x));
+        ng_ = ng;
+        d_.CircuitosGenerales = static_cast<int>(std::ceil(ng));
+        res_.Numero(ng);
+        const double reserva = std::ceil(ng * in_.PorcentajeExpansion / 100 / 2);
+        if (!(reserva < 1e9)) Parar("El porcentaje de expansión es demasiado grande: ", TextoNumero(in_.PorcentajeExpansion));
+        d_.CircuitosReserva = static_cast<int>(reserva);
+        const double amp = f.ampgeneral.Double();
+        res_.Numero(amp);
+        const EleccionConductor c = Conductor(amp, 1);
+        res_.Numero(c.NumeroSets);
+        res_.Texto(TextoProteccion(ElegirBreaker(amp, tb_.CapacidadesBreaker), "A, 1 Polo", t_));
+        res_.Texto(TextoCalibre(c.Calibre));
+    }
+
+    // ---- E13 ----
+    bool NoMetalica() const
+    {
+        return in_.TipoTuberia == T("No Metálica") || NombreEspanol(in_.TipoTuberia) == "No Metálica";
+    }
+
+    // Ranges, ovens and dryers: the loads NEC 220-22 lets the neutral carry
+    // at a reduced share.
+    bool CargaNeutral(const std::string& tipo) const
+    {
+        for (const char* clave : {"Estufa Eléctrica", "Horno", "Secadora de Ropa"})
+            if (NombreEspanol(tipo) == clave || tipo == T(clave)) return true;
+        return false;
+    }
+
+    void DimensionarAlimentador()
+    {
+        const double vl = d_.VoltajeBajo, vh = d_.VoltajeAlto, dem = d_.DemandaGeneral;
+        const double p = in_.PorcentajeExpansion;
+        const double w2 = d_.SumaDosPolos;
+        double h = 0;
+        if (!d_.Lista120V.empty()) h = d_.SumaBarra1 >= d_.SumaBarra2 ? d_.SumaBarra1 : d_.SumaBarra2;
+
+        res_.Texto("feeder");
+        d_.CargaBarraMayorVA = h + w2 / 2 + dem / 2;
+        res_.Numero(d_.CargaBarraMayorVA);
+        // The expansion term takes the whole general demand over the lower
+        // voltage, not the half that the base current takes.
+        const double b = dem / vl / 2 + w2 / vh + h / vl;
+        const double e = dem / vl + w2 / vh + h / vl;
+        const double i = std::floor(b + p / 100 * e) + 1;
+        d_.CorrienteAlimentador = i;
+        res_.Numero(i);
+
+        double wn = 0;
+        for (const RegistroAparato& a : in_.Aparatos)
+            if (CargaNeutral(a.tipo)) wn = wn + a.potencia * a.motprin * a.futil;
+        const double bn = dem / vl / 2 + wn / vh + h / vl;
+        const double en = dem / vl + wn / vh + h / vl;
+        const double in = std::floor(bn + p / 100 * en) + 1;
+        d_.CorrienteNeutral = in;
+        if (!std::isfinite(i) || !std::isfinite(in)) Parar("La corriente del alimentador es demasiado grande");
+
+        const MaterialTuberia material = NoMetalica() ? MaterialTuberia::NoMetalica : MaterialTuberia::Metalica;
+        const std::string_view polos = in_.Variante == VarianteVivienda::Apartamento ? "A, 3 Polos" : "A, 2 Polos";
+        const std::string proteccion = TextoProteccion(ElegirBreaker(i, tb_.CapacidadesBreaker), polos, t_);
+
+        EleccionConductor tierra;
+        double areaTierra = 0;
+        if (material == MaterialTuberia::NoMetalica) {
+            // Sized on the whole feeder current: it does not shrink as sets
+            // are added.
+            tierra = ConductorTierraEquipos(i);
+            areaTierra = tierra.NumeroSets * AreaDesnudo(NumeroAWG(tierra.Calibre));
+        }
+        double menorAmpacidad = tb_.Ampacidades.back().Numero();
+        for (const Valor& a : tb_.Ampacidades)
+            if (a.EsNumero()) menorAmpacidad = std::min(menorAmpacidad, a.Numero());
+
+        int s = 0;
+        bool imprimir = false;
+        int tamano = 0;
+        for (;;) {
+            double ac = 0;
+            if (!imprimir) s = s + 1;
+            if (s > kMaxSetsTuberia) SinTuberia(i);
+
+            const EleccionConductor fase = Conductor(i / s, s);
+            ac = ac + 2 * AreaAislado(NumeroAWG(fase.Calibre));
+            const int total = fase.NumeroSets * s;
+            if (imprimir) {
+                res_.Numero(2);
+                res_.Texto(proteccion);
+                res_.Texto(TextoCalibre(fase.Calibre));
+                res_.Texto("neutral");
+                res_.Numero(in);
+            }
+
+            const EleccionConductor neutro = Conductor(in / total, 1);
+            ac = ac + neutro.NumeroSets * AreaAislado(NumeroAWG(neutro.Calibre));
+            if (imprimir) {
+                res_.Numero(neutro.NumeroSets);
+                res_.Texto(TextoCalibre(neutro.Calibre));
+            }
+
+            ac = ac + areaTierra;
+            if (imprimir) {
+                res_.Texto("tuberia");
+                res_.Texto(TextoTuberia(total, TamanoTuberia(tamano), t_));
+                d_.SetsTuberia = s;
+                d_.ConductoresPorFase = total;
+                d_.CalibreAlimentador = fase.Calibre.Texto();
+                if (material == MaterialTuberia::NoMetalica) {
+                    cab_.Texto(T("Cobre"));
+                    cab_.Numero(tierra.NumeroSets);
+                    cab_.Texto(TextoCalibre(tierra.Calibre));
+                } else {
+                    cab_.Texto("No Ground");
+                }
+                break;
+            }
+            if (auto t = AjusteTuberia(ac, material)) {
+                tamano = *t;
+                imprimir = true;
+            } else if (s >= 2 && fase.NumeroSets == 1 && neutro.NumeroSets == 1 && i / s <= menorAmpacidad &&
+                       in / total <= menorAmpacidad) {
+                // Both conductors are already the thinnest of the table; more
+                // sets leave every conduit as full as this one.
+                SinTuberia(i);
+            }
+        }
+    }
+
+    [[noreturn]] void SinTuberia(double corriente) const
+    {
+        Parar("Ninguna tubería de la tabla puede llevar los conductores del alimentador de ",
+              TextoNumero(corriente) + " A.");
+    }
+
+    // ---- E14 ----
+    void SeleccionPanel()
+    {
+        const double n = d_.NumAparatos, r = d_.CircuitosReserva, p = in_.PorcentajeExpansion;
+        double t0;
+        if (d_.Lista120V.empty()) {
+            t0 = 2 * (n + r) * (1 + p / 100);
+        } else {
+            const double ua = std::max<double>(0, static_cast<double>(d_.ListaBarra1.size()) - 1);
+            const double ub = d_.ListaBarra2.empty() ? 0 : static_cast<double>(d_.ListaBarra2.size()) - 1;
+            t0 = 2 * (std::max(ua, ub) + (n - ua - ub) + r) * (1 + p / 100);
+        }
+        d_.EspaciosPanel = t0;
+        int k = 1;
+        double t = t0, j = d_.CorrienteAlimentador;
+        std::optional<size_t> elegido;
+        for (;;) {
+            elegido = BuscarPanel(t, j, tb_.PanelesCatalogo);
+            if (elegido) break;
+            if (k >= kMaxPaneles)
+                Parar("Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la carga entre ",
+                      std::to_string(kMaxPaneles) + " " + T("paneles") + ".");
+            k = k + 1;
+            t = std::ceil(t0 / k);
+            j = d_.CorrienteAlimentador / k;
+        }
+        d_.NumPaneles = k;
+        d_.PanelElegido = static_cast<int>(*elegido);
+        const PanelCatalogo& panel = tb_.PanelesCatalogo[*elegido];
+        res_.Texto("panel");
+        res_.Numero(k);
+        for (const Valor* v : {&panel.fases, &panel.espacios, &panel.amperios, &panel.descripcion}) {
+            if (v->EsNumero()) res_.Numero(v->Numero());
+            else res_.Texto(v->Texto());
+        }
+    }
+
+    // ---- E15 ----
+    void PuestaATierra()
+    {
+        res_.Texto("tierra");
+        const EleccionConductor c = Conductor(d_.CorrienteAlimentador, 1);
+        const double k = AreaKcmil(NumeroAWG(c.Calibre));
+        r_.DescTablaTierra = tb_.DescTablaTierra;
+        const std::string electrodo = ", Electrodo de cobre de 8' de largo y 1/2'' de diámetro.";
+        std::string frase = T("Electrodo de cobre de 8' de largo y 1/2'' de diámetro.");
+        for (const FilaTierra& f : tb_.TablaTierra) {
+            const double inferior = AreaKcmil(NumeroAWG(f.inferior));
+            const double superior = AreaKcmil(NumeroAWG(f.superior));
+            if (inferior <= k && k <= superior) {
+                if (c.NumeroSets == 1)
+                    frase = T("1 Conductor de puesta a tierra # ") + TextoCalibre(f.calibre) + T(electrodo);
+                else
+                    frase = std::to_string(c.NumeroSets) + T(" Conductores de puesta a tierra #") +
+                            TextoCalibre(f.calibre) + T(electrodo);
+                break;
+            }
+        }
+        res_.Texto(frase);
+    }
+
+    const EntradaVivienda& in_;
+    const ProgresoVivienda& progreso_;
+    const TablasMotor& tb_;
+    Traductor t_;
+    ResultadoVivienda r_;
+    DetalleVivienda d_;
+    EscritorLineas res_, cab_;
+    double vPrimario_ = 0, vSecundario_ = 0;
+    bool economizar_ = false;
+    std::vector<Fijo> potencias120V_;
+    double pies2_ = 0, ng_ = 0;
+};
+
+} // namespace
+
+ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const ProgresoVivienda& progreso)
 {
-    ResultadoVivienda r;
-    r.Advertencia = "Cálculo de la vivienda aún no disponible";
-    return r;
+    try {
+        return Calculo(entrada, progreso).Ejecutar();
+    } catch (const Parada& p) {
+        ResultadoVivienda r;
+        r.Advertencia = p.texto;
+        return r;
+    } catch (const std::exception& e) {
+        // Whatever else goes wrong stops this calculation, never the program.
+        ResultadoVivienda r;
+        r.Advertencia = e.what();
+        if (r.Advertencia.empty()) r.Advertencia = "El cálculo no pudo completarse.";
+        return r;
+    }
 }
 
 void EscribirResultadoVivienda(const std::filesystem::path& programa, const ResultadoVivienda& r)

@@ -1,0 +1,218 @@
+#include "residence/circuitos.h"
+
+#include "common/numero.h"
+
+#include <cmath>
+
+namespace trazel {
+
+ErrorCorriente::ErrorCorriente(double amperios)
+    : Error("La corriente de " + TextoNumero(amperios) +
+            " A es demasiado grande para los conductores de la tabla de ampacidades."),
+      amperios_(amperios)
+{
+}
+
+namespace {
+
+// Valid for the sizes of the conductor and equipment-ground tables: "1/0" is
+// the one size a parallel run may not use.
+bool EsUnoCero(const Valor& calibre) { return !calibre.EsNumero() && calibre.Texto() == "1/0"; }
+
+// Copper equipment grounding conductors by the rating of the protection ahead
+// of the equipment (NEC 1996 Table 250-95).
+struct TablaTierraEquipos {
+    std::vector<Valor> calibres;
+    std::vector<Valor> capacidades;
+    TablaTierraEquipos()
+    {
+        const char* filas[21][2] = {{"15", "14"},    {"20", "12"},    {"30", "10"},    {"40", "10"},
+                                    {"60", "10"},    {"100", "8"},    {"200", "6"},    {"300", "4"},
+                                    {"400", "3"},    {"500", "2"},    {"600", "1"},    {"800", "1/0"},
+                                    {"1000", "2/0"}, {"1200", "3/0"}, {"1600", "4/0"}, {"2000", "250"},
+                                    {"2500", "350"}, {"3000", "400"}, {"4000", "500"}, {"5000", "700"},
+                                    {"6000", "800"}};
+        // Read as any table line is, so "14" is the number 14 and "1/0" a text.
+        std::string texto;
+        for (auto& f : filas) texto += std::string(f[1]) + "\n" + f[0] + "\n";
+        LectorLineas l = LectorLineas::DesdeTexto(texto);
+        while (!l.Fin()) {
+            calibres.push_back(LeerLinea(l));
+            capacidades.push_back(LeerLinea(l));
+        }
+    }
+};
+
+// Area at 40 % fill, square inches (NEC Chapter 9 Table 4): rigid PVC
+// schedule 40 for non-metallic conduit, rigid metal conduit otherwise.
+constexpr const char* kTamanos[kTamanosTuberia] = {"1/2", "3/4",   "1", "1 1/4", "1 1/2", "2",
+                                                   "2 1/2", "3", "3 1/2", "4",   "5"};
+constexpr double kAreaNoMetalica[kTamanosTuberia] = {0.114, 0.203, 0.333, 0.581, 0.794, 1.316,
+                                                     1.878, 2.907, 3.895, 5.022, 7.904};
+constexpr double kAreaMetalica[kTamanosTuberia] = {0.125, 0.22,  0.355, 0.61,  0.829, 1.363,
+                                                   1.946, 3,     4.004, 5.153, 8.085};
+
+} // namespace
+
+EleccionConductor ElegirConductor(double corriente, int setsFijados, const std::vector<Valor>& calibres,
+                                  const std::vector<Valor>& ampacidades)
+{
+    EleccionConductor e;
+    e.CorrientePorSet = corriente;
+    const double amax = ampacidades.back().Numero();
+    if (corriente > amax) {
+        // Undo the share, add a set, share again: the same steps (and the same
+        // rounding) each time, so a share landing exactly on the last
+        // ampacity takes one set more.
+        while (!(e.CorrientePorSet < amax)) {
+            if (e.NumeroSets >= kMaxSetsParalelo) throw ErrorCorriente(corriente);
+            e.CorrientePorSet = e.CorrientePorSet * e.NumeroSets;
+            e.NumeroSets = e.NumeroSets + 1;
+            e.CorrientePorSet = e.CorrientePorSet / e.NumeroSets;
+        }
+    }
+    const bool paralelo = static_cast<long long>(e.NumeroSets) * setsFijados != 1;
+    for (size_t i = 0; i < calibres.size() && i < ampacidades.size(); ++i) {
+        if (!ampacidades[i].EsNumero()) continue;
+        if (ampacidades[i].Numero() < e.CorrientePorSet) continue;
+        if (paralelo && EsUnoCero(calibres[i])) continue;
+        e.Calibre = calibres[i];
+        e.Fila = static_cast<int>(i);
+        break;
+    }
+    return e;
+}
+
+std::optional<double> ElegirBreaker(double corriente, const std::vector<double>& capacidades)
+{
+    std::optional<double> elegida;
+    for (double r : capacidades)
+        if (r > corriente && (!elegida || r < *elegida)) elegida = r;
+    return elegida;
+}
+
+std::string TextoProteccion(std::optional<double> capacidad, std::string_view polos, const Traductor& t)
+{
+    if (!capacidad) return t("Sin Interruptor");
+    return t("BK de ") + TextoNumero(*capacidad) + t(polos);
+}
+
+std::string UnidadCalibre(const Valor& calibre)
+{
+    return calibre.EsNumero() && calibre.Numero() > 100 ? " Kcmil" : " AWG";
+}
+
+std::string TextoCalibre(const Valor& calibre) { return calibre.Texto() + UnidadCalibre(calibre); }
+
+bool CalibreLegible(const Valor& calibre)
+{
+    if (calibre.EsNumero()) return true;
+    const std::string t = calibre.Texto();
+    return !t.empty() && t[0] >= '0' && t[0] <= '9';
+}
+
+double NumeroAWG(const Valor& calibre)
+{
+    if (calibre.EsNumero()) return calibre.Numero();
+    if (!CalibreLegible(calibre)) throw Error("El calibre \"" + calibre.Texto() + "\" no es un calibre AWG ni kcmil.");
+    // "1/0" is one gauge thicker than 1 AWG, "4/0" four: 0, -1, -2, -3.
+    const int c = calibre.Texto()[0] - '0';
+    return (c - 1) * -1.0;
+}
+
+double DiametroAislado(double n)
+{
+    if (n < 100) return 0.492 * std::pow(0.913559703776, n - 1);
+    return 0.0666469939259 * std::pow(n, 0.439122252813);
+}
+
+double DiametroDesnudo(double n)
+{
+    if (n < 100) return 0.28937007874 * std::pow(0.890667179075, n - 1);
+    return std::sqrt(n / 1000);
+}
+
+double AreaAislado(double n)
+{
+    const double r = DiametroAislado(n) / 2;
+    // Not the full value of pi: the conduit tables were fitted with this one.
+    return 3.141592653359 * (r * r);
+}
+
+double AreaDesnudo(double n)
+{
+    const double r = DiametroDesnudo(n) / 2;
+    return 4.1599902718326325 * (r * r);
+}
+
+double AreaKcmil(double n)
+{
+    if (n < 100) {
+        const double d = DiametroDesnudo(n);
+        return 1000 * (d * d);
+    }
+    return n;
+}
+
+EleccionConductor ConductorTierraEquipos(double corriente)
+{
+    static const TablaTierraEquipos tabla;
+    return ElegirConductor(corriente, 1, tabla.calibres, tabla.capacidades);
+}
+
+const char* TamanoTuberia(int fila) { return kTamanos[fila]; }
+
+double AreaTuberia40(int fila, MaterialTuberia material)
+{
+    return material == MaterialTuberia::NoMetalica ? kAreaNoMetalica[fila] : kAreaMetalica[fila];
+}
+
+std::optional<int> AjusteTuberia(double ac, MaterialTuberia material)
+{
+    for (int i = 0; i < kTamanosTuberia; ++i)
+        if (AreaTuberia40(i, material) > ac) return i;
+    return std::nullopt;
+}
+
+std::string TextoTuberia(int conductos, std::string_view tamano, const Traductor& t)
+{
+    return std::to_string(conductos) + t(" tubería") + (conductos != 1 ? "s" : "") + t(" de ") + std::string(tamano);
+}
+
+std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::vector<PanelCatalogo>& catalogo)
+{
+    std::optional<size_t> elegido;
+    double menorEspacios = 1e20, menorAmperios = 1e20;
+    for (size_t i = 0; i < catalogo.size(); ++i) {
+        const PanelCatalogo& p = catalogo[i];
+        const double f = p.fases.Numero(), e = p.espacios.Numero(), a = p.amperios.Numero();
+        if (f == 1 && e >= espacios && e < menorEspacios && a >= corriente && a < menorAmperios) {
+            elegido = i;
+            menorEspacios = e;
+            menorAmperios = a;
+        }
+    }
+    return elegido;
+}
+
+double DemandaPorBloques(double carga, const std::vector<BloqueCarga>& bloques)
+{
+    double d = 0, resto = carga;
+    for (size_t i = 0; i < bloques.size(); ++i) {
+        const double p = bloques[i].porcentaje;
+        if (i + 1 == bloques.size()) {
+            d = d + resto * p / 100;
+            break;
+        }
+        const double b = bloques[i].bloque.Numero();
+        if (resto - b <= 0) {
+            d = d + resto * p / 100;
+            break;
+        }
+        resto = resto - b;
+        d = d + b * p / 100;
+    }
+    return d;
+}
+
+} // namespace trazel

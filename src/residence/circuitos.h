@@ -1,0 +1,103 @@
+#pragma once
+#include "common/error.h"
+#include "common/linea.h"
+#include "residence/motor_vivienda.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The sizing rules every circuit of a dwelling (and of a building) goes
+// through: conductor and breaker choice, conductor geometry, conduit fill,
+// panel search and the demand of the general load. Plain functions over the
+// tables in memory; nothing here touches a file.
+namespace trazel {
+
+// Display text of a Spanish key in the language of the calculation.
+using Traductor = std::function<std::string(std::string_view)>;
+
+// A current the conductor table cannot carry even split into a great many
+// parallel sets: splitting further would only hide a typing error.
+class ErrorCorriente : public Error {
+public:
+    explicit ErrorCorriente(double amperios);
+    double amperios() const { return amperios_; }
+
+private:
+    double amperios_;
+};
+
+// Parallel sets beyond which a current is taken as a typing error.
+inline constexpr int kMaxSetsParalelo = 100000;
+
+struct EleccionConductor {
+    int NumeroSets = 1;
+    double CorrientePorSet = 0;  // A
+    Valor Calibre = Valor(0.0);  // 0 when no row qualifies (written "0 AWG")
+    int Fila = -1;               // row of the table, -1 for none
+};
+
+// Splits `corriente` into the fewest parallel sets whose share is below the
+// ampacity of the last row (one set when it does not exceed it), then takes
+// the first row, in table order, with a numeric ampacity not below the share.
+// With parallel conductors in all (sets x setsFijados != 1) the row "1/0" is
+// passed over. `ampacidades` must end with a positive number.
+EleccionConductor ElegirConductor(double corriente, int setsFijados, const std::vector<Valor>& calibres,
+                                  const std::vector<Valor>& ampacidades);
+
+// The smallest rating strictly above the design current, whatever the order
+// of the ratings; none when no rating exceeds it.
+std::optional<double> ElegirBreaker(double corriente, const std::vector<double>& capacidades);
+
+// "BK de 25A, 1 Polo", or "Sin Interruptor", in the calculation's language.
+// `polos` is the Spanish key: "A, 1 Polo", "A, 2 Polos" or "A, 3 Polos".
+std::string TextoProteccion(std::optional<double> capacidad, std::string_view polos, const Traductor& t);
+
+// " Kcmil" for a size that is a number above 100, " AWG" for any other.
+std::string UnidadCalibre(const Valor& calibre);
+// The size followed by its unit: "14 AWG", "1/0 AWG", "250 Kcmil".
+std::string TextoCalibre(const Valor& calibre);
+
+// A size as a number: the AWG gauge, 0 to -3 for "1/0" to "4/0", or the kcmil
+// number. Throws Error for a text that does not start with a digit.
+double NumeroAWG(const Valor& calibre);
+// True when NumeroAWG can read the size.
+bool CalibreLegible(const Valor& calibre);
+
+// Conductor geometry from a size number (below 100 an AWG gauge, otherwise
+// kcmil), in inches and square inches.
+double DiametroAislado(double n);
+double DiametroDesnudo(double n);
+double AreaAislado(double n);
+double AreaDesnudo(double n);
+double AreaKcmil(double n);
+
+// Equipment grounding conductor by the rating ahead of it (copper): the same
+// split and search as ElegirConductor over that table.
+EleccionConductor ConductorTierraEquipos(double corriente);
+
+enum class MaterialTuberia { NoMetalica, Metalica };
+
+inline constexpr int kTamanosTuberia = 11;
+// Trade size of a row of the conduit fill table ("1/2" ... "5").
+const char* TamanoTuberia(int fila);
+// Area available to conductors at 40 % fill, square inches.
+double AreaTuberia40(int fila, MaterialTuberia material);
+// The first trade size whose area is strictly greater than `ac`; none when
+// even the largest is not.
+std::optional<int> AjusteTuberia(double ac, MaterialTuberia material);
+// "1 tubería de 1 1/4", "2 tuberías de 2".
+std::string TextoTuberia(int conductos, std::string_view tamano, const Traductor& t);
+
+// The first record of the catalogue, in file order, with one phase, at least
+// `espacios` spaces and at least `corriente` amperes of bus; a later record
+// replaces it only when both its spaces and its bus rating are lower.
+std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::vector<PanelCatalogo>& catalogo);
+
+// The demand of a load by the block table: each block before the last at its
+// percentage until the load is used up, the last block on whatever remains.
+double DemandaPorBloques(double carga, const std::vector<BloqueCarga>& bloques);
+
+} // namespace trazel
