@@ -1,0 +1,162 @@
+#include "residence/caso.h"
+
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "config/tablas_integradas.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace trazel {
+
+namespace {
+
+// The last piece of a relative or full name, whichever separator it uses:
+// "\sistema\Conductor.amp" and "C:\Trazel\sistema\personal.set" alike.
+std::string NombreSolo(std::string_view ruta)
+{
+    auto corte = ruta.find_last_of("\\/");
+    return std::string(corte == std::string_view::npos ? ruta : ruta.substr(corte + 1));
+}
+
+bool MismoNombre(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// What the voltage boxes hold once the window has taken the text: the
+// shortest text of its number. A text that is no number is left for the
+// calculation to refuse with its own warning.
+std::string TextoVoltaje(const std::string& texto)
+{
+    if (auto n = LeerNumero(texto)) return TextoNumero(*n);
+    return texto;
+}
+
+} // namespace
+
+std::optional<OpcionesCaso> LeerArgumentosCaso(const std::vector<std::string>& argumentos)
+{
+    OpcionesCaso o;
+    std::vector<std::string> posicionales;
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& a = argumentos[i];
+        if (a == "--sistema" || a == "--lang") {
+            if (i + 1 >= argumentos.size()) return std::nullopt;
+            const std::string& valor = argumentos[++i];
+            if (a == "--sistema") {
+                if (valor.empty()) return std::nullopt;
+                o.Sistema = valor;
+            } else if (valor == "1") {
+                o.Lengua = Idioma::Espanol;
+            } else if (valor == "2") {
+                o.Lengua = Idioma::Ingles;
+            } else {
+                return std::nullopt;
+            }
+        } else if (a.size() > 1 && a[0] == '-') {
+            return std::nullopt;
+        } else {
+            posicionales.push_back(a);
+        }
+    }
+    if (posicionales.size() != 2 || posicionales[0].empty() || posicionales[1].empty()) return std::nullopt;
+    o.Diseno = posicionales[0];
+    o.Salida = posicionales[1];
+    return o;
+}
+
+std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path& carpeta, std::string_view nombre)
+{
+    std::error_code ec;
+    auto exacto = carpeta / std::string(nombre);
+    if (std::filesystem::is_regular_file(exacto, ec)) return exacto;
+    for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        if (MismoNombre(it->path().filename().string(), nombre) && it->is_regular_file(ec)) return it->path();
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> LineasTablaCaso(const std::optional<std::filesystem::path>& sistema, const char* relativo)
+{
+    if (sistema) {
+        if (auto ruta = BuscarEnCarpeta(*sistema, NombreSolo(relativo))) return LectorLineas(*ruta).Lineas();
+    }
+    return LineasIntegradas(relativo);
+}
+
+ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistema)
+{
+    if (!sistema) return ConjuntoFactores::Nec96();
+    auto puntero = BuscarEnCarpeta(*sistema, NombreSolo(archivos::kPresetActivo));
+    if (!puntero) return ConjuntoFactores::Nec96();
+    LectorLineas lector(*puntero);
+    if (lector.Fin()) throw ErrorArchivo(puntero->string(), "El archivo no nombra el juego de factores activo");
+    const std::string nombre = NombreSolo(LeerLinea(lector).Texto());
+    if (MismoNombre(nombre, NombreSolo(archivos::kPresetNec96))) return ConjuntoFactores::Nec96();
+    auto preset = BuscarEnCarpeta(*sistema, nombre);
+    if (!preset)
+        throw ErrorArchivo((*sistema / nombre).string(), "No existe el juego de factores activo");
+    return LeerPreset(*preset);
+}
+
+EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optional<std::filesystem::path>& sistema,
+                            Idioma idioma)
+{
+    EntradaVivienda e;
+    if (!diseno.Area.EsNumero())
+        throw Error("El área del diseño no es un número: \"" + diseno.Area.Texto() + "\"");
+    e.AreaM2 = diseno.Area.Numero();
+    if (diseno.Salidas.EsNumero()) e.Salidas = diseno.Salidas.Numero();
+    else if (!diseno.Salidas.Texto().empty())
+        throw Error("Las salidas del diseño no son un número: \"" + diseno.Salidas.Texto() + "\"");
+    e.TextoVoltajePrimario = TextoVoltaje(diseno.TextoVoltajePrimario);
+    e.TextoVoltajeSecundario = TextoVoltaje(diseno.TextoVoltajeSecundario);
+    e.TipoTuberia = diseno.TipoTuberia;
+    e.Aparatos = diseno.Aparatos;
+    e.Factores = FactoresCaso(sistema);
+    e.PorcentajeExpansion = diseno.PorcentajeExpansion.Numero();
+    e.Tablas = sistema ? CargarTablasMotorDe([&](const char* relativo) { return LineasTablaCaso(sistema, relativo); })
+                       : TablasMotorIntegradas();
+    e.Traducir = [idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); };
+    e.Variante = VarianteVivienda::Residencia;
+    return e;
+}
+
+SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
+{
+    std::error_code ec;
+    if (opciones.Sistema && !std::filesystem::is_directory(*opciones.Sistema, ec))
+        return {kCasoUso, "No existe la carpeta " + opciones.Sistema->string()};
+
+    ResultadoVivienda r;
+    try {
+        auto diseno = LeerArchivoDisenoCasa(opciones.Diseno, opciones.Lengua);
+        r = CalculoVivienda(EntradaCaso(diseno, opciones.Sistema, opciones.Lengua));
+    } catch (const Error& e) {
+        return {kCasoAviso, e.what()};
+    }
+    if (!r.Ok()) return {kCasoAviso, r.Advertencia};
+
+    try {
+        std::filesystem::create_directories(opciones.Salida, ec);
+        if (ec) throw ErrorArchivo(opciones.Salida.string(), "No se puede crear la carpeta");
+        EscribirBytesAtomico(opciones.Salida / NombreSolo(archivos::kResuelto), r.Resuelto);
+        try {
+            EscribirBytesAtomico(opciones.Salida / NombreSolo(archivos::kCabTierra), r.CabTierra);
+        } catch (...) {
+            // One results file without the other would pass for a finished run.
+            std::filesystem::remove(opciones.Salida / NombreSolo(archivos::kResuelto), ec);
+            throw;
+        }
+    } catch (const Error& e) {
+        return {kCasoAviso, e.what()};
+    }
+    return {};
+}
+
+} // namespace trazel

@@ -1,0 +1,73 @@
+#pragma once
+#include "config/factores.h"
+#include "residence/diseno_casa.h"
+#include "residence/motor_vivienda.h"
+#include "shell/traduccion.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trazel {
+
+// One residence design run through the dwelling calculation outside the
+// program, as `trazel-case` and the reference cases do it:
+//   trazel-case DESIGN.tz1 OUTDIR [--sistema DIR] [--lang 1|2]
+
+inline constexpr const char* kUsoCaso = "Usage: trazel-case DESIGN.tz1 OUTDIR [--sistema DIR] [--lang 1|2]";
+
+// Exit codes of trazel-case.
+inline constexpr int kCasoBien = 0;       // both results files written
+inline constexpr int kCasoUso = 1;        // the command line is wrong
+inline constexpr int kCasoAviso = 2;      // the calculation (or its input) was refused; nothing written
+
+struct OpcionesCaso {
+    std::filesystem::path Diseno;                 // the residence design file
+    std::filesystem::path Salida;                 // folder for resuelto.tm$ and cab_tierra.tm$
+    std::optional<std::filesystem::path> Sistema; // files of a sistema folder; built-in contents without
+    Idioma Lengua = Idioma::Espanol;
+};
+
+// The arguments after the program's name. Nothing when they do not follow
+// the usage line.
+std::optional<OpcionesCaso> LeerArgumentosCaso(const std::vector<std::string>& argumentos);
+
+// A file of a folder by name, the case of the letters aside: a sistema folder
+// copied from Windows may spell "F_dem_1.bak" or "Nec96.set" either way.
+std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path& carpeta, std::string_view nombre);
+
+// The lines of one table (relative name "\sistema\...") for the run: the
+// file of the sistema folder when it is there, the built-in lines otherwise,
+// as start-up would have written the missing table.
+std::vector<std::string> LineasTablaCaso(const std::optional<std::filesystem::path>& sistema, const char* relativo);
+
+// The active design factors of a sistema folder, the way start-up loads them:
+// nomsetup.bak names the preset by a full path, possibly of another machine,
+// so only its file name is looked for in the folder. The NEC 1996 preset is
+// rewritten with its built-in values at every start, so naming it (or having
+// no pointer at all) gives those values. Throws ErrorArchivo when the named
+// preset is missing or damaged.
+ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistema);
+
+// The calculation's input for a design read from a file: what the residence
+// window would hold after opening it (names in the language, voltage boxes
+// normalised), the factors and tables of the sistema folder. Throws Error
+// when the design leaves the area or the outlets without a number, as the
+// window would never let the calculation start.
+EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optional<std::filesystem::path>& sistema,
+                            Idioma idioma);
+
+struct SalidaCaso {
+    int Codigo = kCasoBien;
+    std::string Mensaje;  // the warning or refusal when Codigo is not 0
+};
+
+// Reads the design, runs the calculation and writes "resuelto.tm$" and
+// "cab_tierra.tm$" into the output folder exactly as the program writes them
+// to tmp. A refused design or table, or a calculation that stops with a
+// warning, writes nothing and gives kCasoAviso with the message.
+SalidaCaso EjecutarCaso(const OpcionesCaso& opciones);
+
+} // namespace trazel

@@ -1,0 +1,25 @@
+// trazel-case: runs one residence design file through the dwelling
+// calculation and writes the two results files, for the reference cases and
+// for checking a design by hand.
+
+#include "residence/caso.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> argumentos(argv + 1, argv + argc);
+    auto opciones = trazel::LeerArgumentosCaso(argumentos);
+    if (!opciones) {
+        std::cerr << trazel::kUsoCaso << '\n';
+        return trazel::kCasoUso;
+    }
+    auto salida = trazel::EjecutarCaso(*opciones);
+    if (salida.Codigo != trazel::kCasoBien) {
+        std::cerr << salida.Mensaje << '\n';
+        if (salida.Codigo == trazel::kCasoUso) std::cerr << trazel::kUsoCaso << '\n';
+    }
+    return salida.Codigo;
+}
