@@ -1,0 +1,236 @@
+// Reference cases of the dwelling calculation: one folder per case under
+// tests/cases/dwelling, each with design.tz1, an optional sistema/ folder, an
+// optional lang.txt ("1" or "2"), and either the expected resuelto.tm$ and
+// cab_tierra.tm$ or warning.txt with the expected warning. A README in each
+// folder names where its figures come from.
+
+#include "common/cp1252.h"
+#include "common/error.h"
+#include "common/linea.h"
+#include "residence/caso.h"
+#include "support/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace trazel {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::Bytes;
+
+fs::path CarpetaCasos() { return fs::path(TRAZEL_TEST_DATA) / "cases" / "dwelling"; }
+
+std::vector<fs::path> Casos()
+{
+    std::vector<fs::path> casos;
+    std::error_code ec;
+    for (fs::directory_iterator it(CarpetaCasos(), ec), fin; !ec && it != fin; it.increment(ec))
+        if (it->is_directory()) casos.push_back(it->path());
+    std::sort(casos.begin(), casos.end());
+    return casos;
+}
+
+std::string SinFinDeLinea(std::string s)
+{
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+// Shows where two files differ, line by line, with the line ends made
+// visible: a missing CR or a blank after a number is as wrong as a digit.
+std::string Diferencia(const std::string& esperado, const std::string& obtenido)
+{
+    auto partir = [](const std::string& bytes) {
+        std::vector<std::string> lineas;
+        std::string actual;
+        for (char c : Cp1252AUtf8(bytes)) {
+            if (c == '\n') {
+                lineas.push_back(actual + "\\n");
+                actual.clear();
+            } else if (c == '\r') {
+                actual += "\\r";
+            } else {
+                actual.push_back(c);
+            }
+        }
+        if (!actual.empty()) lineas.push_back(actual + " (no line end)");
+        return lineas;
+    };
+    auto a = partir(esperado), b = partir(obtenido);
+    std::ostringstream s;
+    s << "expected " << a.size() << " lines, got " << b.size() << "\n";
+    int mostradas = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) && mostradas < 20; ++i) {
+        std::string x = i < a.size() ? a[i] : "(none)";
+        std::string y = i < b.size() ? b[i] : "(none)";
+        if (x == y) continue;
+        s << "  line " << i + 1 << ": expected [" << x << "] got [" << y << "]\n";
+        ++mostradas;
+    }
+    return s.str();
+}
+
+OpcionesCaso OpcionesDe(const fs::path& caso, const fs::path& salida)
+{
+    OpcionesCaso o;
+    o.Diseno = caso / "design.tz1";
+    o.Salida = salida;
+    if (fs::is_directory(caso / "sistema")) o.Sistema = caso / "sistema";
+    if (fs::exists(caso / "lang.txt") && SinFinDeLinea(Bytes(caso / "lang.txt")) == "2") o.Lengua = Idioma::Ingles;
+    return o;
+}
+
+class CasoVivienda : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(CasoVivienda, GivesTheExpectedFiles)
+{
+    const fs::path caso = GetParam();
+    prueba::CarpetaTemporal dir;
+    const fs::path salida = dir.Ruta() / "salida";
+    auto r = EjecutarCaso(OpcionesDe(caso, salida));
+
+    if (fs::exists(caso / "warning.txt")) {
+        EXPECT_EQ(r.Codigo, kCasoAviso);
+        EXPECT_EQ(r.Mensaje, SinFinDeLinea(Bytes(caso / "warning.txt")));
+        EXPECT_FALSE(fs::exists(salida / "resuelto.tm$")) << "a refused calculation writes nothing";
+        EXPECT_FALSE(fs::exists(salida / "cab_tierra.tm$")) << "a refused calculation writes nothing";
+        return;
+    }
+    ASSERT_TRUE(fs::exists(caso / "resuelto.tm$") && fs::exists(caso / "cab_tierra.tm$"))
+        << "a case needs warning.txt or both expected files: " << caso;
+    ASSERT_EQ(r.Codigo, kCasoBien) << r.Mensaje;
+    for (const char* nombre : {"resuelto.tm$", "cab_tierra.tm$"}) {
+        const std::string esperado = Bytes(caso / nombre);
+        const std::string obtenido = Bytes(salida / nombre);
+        EXPECT_TRUE(esperado == obtenido) << nombre << " differs from " << (caso / nombre) << "\n"
+                                          << Diferencia(esperado, obtenido);
+    }
+}
+
+std::string NombreCaso(const ::testing::TestParamInfo<fs::path>& info)
+{
+    std::string n = info.param.filename().string();
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CasoVivienda, ::testing::ValuesIn(Casos()), NombreCaso);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CasoVivienda);
+
+TEST(CasosVivienda, FolderHoldsTheReferenceCases)
+{
+    EXPECT_FALSE(Casos().empty()) << CarpetaCasos();
+}
+
+TEST(ArgumentosCaso, FollowTheUsageLine)
+{
+    auto o = LeerArgumentosCaso({"d.tz1", "out", "--sistema", "sis", "--lang", "2"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->Diseno, fs::path("d.tz1"));
+    EXPECT_EQ(o->Salida, fs::path("out"));
+    EXPECT_EQ(o->Sistema, fs::path("sis"));
+    EXPECT_EQ(o->Lengua, Idioma::Ingles);
+
+    o = LeerArgumentosCaso({"d.tz1", "out"});
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->Sistema);
+    EXPECT_EQ(o->Lengua, Idioma::Espanol);
+
+    const std::vector<std::vector<std::string>> malos = {
+        {}, {"d.tz1"}, {"d.tz1", "out", "extra"}, {"d.tz1", "out", "--lang", "3"}, {"d.tz1", "out", "--lang"},
+        {"d.tz1", "out", "--sistema"}, {"d.tz1", "out", "--otra"}, {"--lang", "1"},
+    };
+    for (const auto& m : malos) EXPECT_FALSE(LeerArgumentosCaso(m)) << ::testing::PrintToString(m);
+}
+
+TEST(SistemaCaso, TablesComeFromTheFolderOrTheBuiltInContents)
+{
+    prueba::CarpetaTemporal dir;
+    prueba::PonerBytes(dir.Ruta() / "TIPO_BK.bak", prueba::ConCrLf({"Nota", "15", "20"}));
+    EXPECT_EQ(LineasTablaCaso(dir.Ruta(), "\\sistema\\tipo_bk.bak"), (std::vector<std::string>{"Nota", "15", "20"}))
+        << "names are found whatever their case";
+    EXPECT_EQ(LineasTablaCaso(dir.Ruta(), "\\sistema\\carga_gen.bak"),
+              (std::vector<std::string>{"3", "3000", "100", "117000", "35", "Resto", "25"}));
+    EXPECT_EQ(LineasTablaCaso(std::nullopt, "\\sistema\\carga_gen.bak").size(), 7u);
+}
+
+TEST(SistemaCaso, ActivePresetIsFoundByItsFileName)
+{
+    prueba::CarpetaTemporal dir;
+    auto nec = ConjuntoFactores::Nec96();
+    EXPECT_EQ(FactoresCaso(std::nullopt), nec);
+    EXPECT_EQ(FactoresCaso(dir.Ruta()), nec) << "no pointer: start-up names the NEC 1996 preset";
+
+    prueba::PonerBytes(dir.Ruta() / "personal.set", prueba::ConCrLf({"1", "2", "20", "2", "1500", "1", "1500", "1",
+                                                                     "1", "0.7", "1.25", "1.25", "1", "1", "180"}));
+    prueba::PonerBytes(dir.Ruta() / "nomsetup.bak", prueba::ConCrLf({"C:\\Trazel\\sistema\\Personal.set"}));
+    auto f = FactoresCaso(dir.Ruta());
+    EXPECT_EQ(f.BalanceoLimitado, "1");
+    EXPECT_EQ(f.demprom, Fijo::DesdeDouble(2));
+    EXPECT_EQ(f.fugen, Fijo::DesdeDouble(180));
+
+    // The NEC 1996 preset is rewritten at every start, whatever the folder holds.
+    prueba::PonerBytes(dir.Ruta() / "nec96.set", prueba::ConCrLf({"1", "9", "9", "9", "9", "9", "9", "9", "9", "9",
+                                                                  "9", "9", "9", "9", "9"}));
+    prueba::PonerBytes(dir.Ruta() / "nomsetup.bak", prueba::ConCrLf({"/home/otro/Trazel/sistema/nec96.set"}));
+    EXPECT_EQ(FactoresCaso(dir.Ruta()), nec);
+
+    prueba::PonerBytes(dir.Ruta() / "nomsetup.bak", prueba::ConCrLf({"C:\\Trazel\\sistema\\otro.set"}));
+    EXPECT_THROW(FactoresCaso(dir.Ruta()), ErrorArchivo);
+}
+
+TEST(EjecutarCaso, DamagedDesignIsRefusedAndWritesNothing)
+{
+    prueba::CarpetaTemporal dir;
+    prueba::PonerBytes(dir.Ruta() / "d.tz1", prueba::ConCrLf({"Trazel V1.0", "0", " 0 ", "Metálica", " 100 "}));
+    OpcionesCaso o;
+    o.Diseno = dir.Ruta() / "d.tz1";
+    o.Salida = dir.Ruta() / "out";
+    auto r = EjecutarCaso(o);
+    EXPECT_EQ(r.Codigo, kCasoAviso);
+    EXPECT_NE(r.Mensaje.find((dir.Ruta() / "d.tz1").string()), std::string::npos) << r.Mensaje;
+    EXPECT_FALSE(fs::exists(o.Salida));
+
+    o.Sistema = dir.Ruta() / "no-existe";
+    EXPECT_EQ(EjecutarCaso(o).Codigo, kCasoUso);
+}
+
+#if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
+int Ejecutar(const std::vector<std::string>& argumentos)
+{
+    std::string linea = "'" TRAZEL_CASE_EXE "'";
+    for (const auto& a : argumentos) linea += " '" + a + "'";
+    linea += " 2>/dev/null";
+    int estado = std::system(linea.c_str());
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+TEST(TrazelCase, ExitCodesOfTheProgram)
+{
+    prueba::CarpetaTemporal dir;
+    const fs::path bien = CarpetaCasos() / "horno-240v-no-metalica";
+    const fs::path salida = dir.Ruta() / "salida";
+    EXPECT_EQ(Ejecutar({(bien / "design.tz1").string(), salida.string(), "--lang", "1"}), 0);
+    EXPECT_EQ(Bytes(salida / "resuelto.tm$"), Bytes(bien / "resuelto.tm$"));
+    EXPECT_EQ(Bytes(salida / "cab_tierra.tm$"), Bytes(bien / "cab_tierra.tm$"));
+
+    const fs::path otra = dir.Ruta() / "aviso";
+    EXPECT_EQ(Ejecutar({(CarpetaCasos() / "voltaje-cero" / "design.tz1").string(), otra.string()}), 2);
+    EXPECT_FALSE(fs::exists(otra / "resuelto.tm$"));
+
+    EXPECT_EQ(Ejecutar({(bien / "design.tz1").string()}), 1);
+    EXPECT_EQ(Ejecutar({(bien / "design.tz1").string(), salida.string(), "--lang", "english"}), 1);
+}
+#endif
+
+} // namespace
+} // namespace trazel
