@@ -204,6 +204,36 @@ TEST(EjecutarCaso, DamagedDesignIsRefusedAndWritesNothing)
     EXPECT_EQ(EjecutarCaso(o).Codigo, kCasoUso);
 }
 
+TEST(EntradaCaso, TakesTheBoxesAsTheResidenceWindowWouldHoldThem)
+{
+    RegistroDisenoCasa d;
+    d.PorcentajeExpansion = Valor(25.0);
+    d.TipoTuberia = "No Metálica";
+    d.Area = Valor(92.90304);
+    d.Salidas = Valor("");
+    d.TextoVoltajePrimario = "0120";
+    d.TextoVoltajeSecundario = "240.";
+    d.Aparatos = {{"Horno", 3000, 240, 12.5, 1.25, 1.25, 0.7}};
+
+    auto e = EntradaCaso(d, std::nullopt, Idioma::Espanol);
+    EXPECT_EQ(e.AreaM2, 92.90304);
+    EXPECT_EQ(e.Salidas, 0.0) << "an empty outlet box";
+    EXPECT_EQ(e.TextoVoltajePrimario, "120") << "the voltage boxes keep the shortest text of their number";
+    EXPECT_EQ(e.TextoVoltajeSecundario, "240");
+    EXPECT_EQ(e.PorcentajeExpansion, 25.0);
+    EXPECT_EQ(e.Factores, ConjuntoFactores::Nec96());
+    EXPECT_EQ(e.Aparatos, d.Aparatos);
+    ASSERT_TRUE(e.Traducir);
+    EXPECT_EQ(e.Traducir("Horno"), "Horno");
+
+    // The calculate command is never enabled without an area.
+    d.Area = Valor("");
+    EXPECT_THROW(EntradaCaso(d, std::nullopt, Idioma::Espanol), Error);
+    d.Area = Valor(100.0);
+    d.Salidas = Valor("veinte");
+    EXPECT_THROW(EntradaCaso(d, std::nullopt, Idioma::Espanol), Error);
+}
+
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
 int Ejecutar(const std::vector<std::string>& argumentos)
 {
