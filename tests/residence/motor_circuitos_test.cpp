@@ -1,0 +1,201 @@
+// The sizing rules shared by every circuit: conductor and breaker choice,
+// conductor geometry, conduit fill, panel search and the demand blocks.
+#include "residence/circuitos.h"
+#include "residence/motor_prueba.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace trazel {
+namespace {
+
+std::string Identidad(std::string_view k) { return std::string(k); }
+
+struct CasoCircuito {
+    double corriente;
+    int sets;
+    double porSet;
+    const char* calibre;
+    const char* proteccion;
+};
+
+// Built-in tables: copper at 75 °C, 42 ratings.
+TEST(ElegirConductorYBreaker, BuiltInTables)
+{
+    const TablasMotor t = TablasMotorIntegradas();
+    const CasoCircuito casos[] = {
+        {0, 1, 0, "14 AWG", "BK de 1A, 1 Polo"},
+        {12, 1, 12, "14 AWG", "BK de 15A, 1 Polo"},
+        {20, 1, 20, "14 AWG", "BK de 25A, 1 Polo"},  // strictly above 20 A
+        {20.5, 1, 20.5, "12 AWG", "BK de 25A, 1 Polo"},
+        {665, 1, 665, "2000 Kcmil", "BK de 700A, 1 Polo"},  // equal to the last ampacity: one set
+        {700, 2, 350, "500 Kcmil", "BK de 800A, 1 Polo"},
+        {1330, 3, 1330.0 / 3, "700 Kcmil", "BK de 1600A, 1 Polo"},  // 1330 / 2 = 665 exactly: one set more
+        {1500, 3, 500, "900 Kcmil", "BK de 1600A, 1 Polo"},
+        {7000, 11, 7000.0 / 11, "1750 Kcmil", "Sin Interruptor"},
+    };
+    for (const CasoCircuito& c : casos) {
+        SCOPED_TRACE(c.corriente);
+        const EleccionConductor e = ElegirConductor(c.corriente, 1, t.Calibres, t.Ampacidades);
+        EXPECT_EQ(e.NumeroSets, c.sets);
+        EXPECT_NEAR(e.CorrientePorSet, c.porSet, 1e-9);
+        EXPECT_EQ(TextoCalibre(e.Calibre), c.calibre);
+        EXPECT_EQ(TextoProteccion(ElegirBreaker(c.corriente, t.CapacidadesBreaker), "A, 1 Polo", Identidad),
+                  c.proteccion);
+    }
+}
+
+TEST(ElegirConductorYBreaker, RowsWithoutAmpacityAreNeverChosen)
+{
+    const TablasMotor t = TablasMotorIntegradas();
+    // "18" and "16" have "...." at 75 °C: even no current at all takes #14.
+    EXPECT_EQ(ElegirConductor(-5, 1, t.Calibres, t.Ampacidades).Calibre, Valor(14.0));
+}
+
+// In parallel the size "1/0" itself is passed over; smaller and larger sizes
+// stay possible.
+TEST(ElegirConductorYBreaker, OneAughtIsSkippedInParallel)
+{
+    const TablasMotor t = TablasMotorIntegradas();
+    EXPECT_EQ(TextoCalibre(ElegirConductor(140, 1, t.Calibres, t.Ampacidades).Calibre), "1/0 AWG");
+    EXPECT_EQ(TextoCalibre(ElegirConductor(140, 2, t.Calibres, t.Ampacidades).Calibre), "2/0 AWG");
+    EXPECT_EQ(TextoCalibre(ElegirConductor(100, 2, t.Calibres, t.Ampacidades).Calibre), "3 AWG");
+    // A table whose last row is 1/0 then has nothing to offer: size 0.
+    const std::vector<Valor> calibres = {Valor(2.0), Valor("1/0")};
+    const std::vector<Valor> ampacidades = {Valor(115.0), Valor(150.0)};
+    const EleccionConductor e = ElegirConductor(140, 2, calibres, ampacidades);
+    EXPECT_EQ(TextoCalibre(e.Calibre), "0 AWG");
+    EXPECT_EQ(e.Fila, -1);
+}
+
+TEST(ElegirConductorYBreaker, BreakerOrderDoesNotMatter)
+{
+    std::vector<double> r = TablasMotorIntegradas().CapacidadesBreaker;
+    std::vector<double> inverso(r.rbegin(), r.rend());
+    for (double i : {0.0, 14.9, 15.0, 20.0, 599.0, 600.0, 600.5, 5999.0, 6000.0})
+        EXPECT_EQ(ElegirBreaker(i, r), ElegirBreaker(i, inverso)) << i;
+    EXPECT_EQ(ElegirBreaker(600, r), 601);
+    EXPECT_EQ(ElegirBreaker(6000, r), std::nullopt);
+}
+
+// A current that would need more parallel sets than anyone could lay is a
+// typing error, reported instead of split forever.
+TEST(ElegirConductorYBreaker, AbsurdCurrentIsReported)
+{
+    const TablasMotor t = TablasMotorIntegradas();
+    EXPECT_THROW(ElegirConductor(1e12, 1, t.Calibres, t.Ampacidades), ErrorCorriente);
+    EXPECT_EQ(ElegirConductor(665.0 * 1000, 1, t.Calibres, t.Ampacidades).NumeroSets, 1001);
+}
+
+TEST(Calibres, UnitsAndNumbers)
+{
+    EXPECT_EQ(TextoCalibre(Valor(14.0)), "14 AWG");
+    EXPECT_EQ(TextoCalibre(Valor("1/0")), "1/0 AWG");
+    EXPECT_EQ(TextoCalibre(Valor(250.0)), "250 Kcmil");
+    EXPECT_EQ(TextoCalibre(Valor(100.0)), "100 AWG");  // only above 100 is kcmil
+    EXPECT_EQ(NumeroAWG(Valor(12.0)), 12);
+    EXPECT_EQ(NumeroAWG(Valor("1/0")), 0);
+    EXPECT_EQ(NumeroAWG(Valor("4/0")), -3);
+    EXPECT_EQ(NumeroAWG(Valor(500.0)), 500);
+    EXPECT_FALSE(CalibreLegible(Valor("....")));
+    EXPECT_THROW(NumeroAWG(Valor("MCM")), Error);
+}
+
+struct Geometria {
+    Valor calibre;
+    double aislado, areaAislado, desnudo, areaDesnudo, kcmil;
+};
+
+TEST(Calibres, ConductorGeometry)
+{
+    const Geometria casos[] = {
+        {Valor(14.0), 0.1519, 0.0181, 0.0642, 0.00429, 4.126},
+        {Valor("1/0"), 0.5386, 0.2278, 0.3249, 0.10978, 105.554},
+        {Valor("4/0"), 0.7063, 0.3919, 0.4598, 0.2199, 211.438},
+        {Valor(250.0), 0.753, 0.4453, 0.5, 0.26, 250},
+    };
+    for (const Geometria& g : casos) {
+        SCOPED_TRACE(g.calibre.Texto());
+        const double n = NumeroAWG(g.calibre);
+        EXPECT_NEAR(DiametroAislado(n), g.aislado, 1e-4);
+        EXPECT_NEAR(AreaAislado(n), g.areaAislado, 1e-4);
+        EXPECT_NEAR(DiametroDesnudo(n), g.desnudo, 1e-4);
+        EXPECT_NEAR(AreaDesnudo(n), g.areaDesnudo, 1e-4);
+        EXPECT_NEAR(AreaKcmil(n), g.kcmil, 1e-3);
+    }
+    EXPECT_NEAR(AreaAislado(4), 0.11052, 1e-5);
+    EXPECT_NEAR(AreaDesnudo(8), 0.01722, 1e-5);
+    EXPECT_NEAR(AreaKcmil(3), 52.69, 1e-2);
+}
+
+TEST(Tuberia, FirstSizeStrictlyAboveTheFill)
+{
+    auto tam = [](double ac, MaterialTuberia m) -> std::string {
+        auto f = AjusteTuberia(ac, m);
+        return f ? TamanoTuberia(*f) : "none";
+    };
+    EXPECT_EQ(tam(0.114, MaterialTuberia::NoMetalica), "3/4");  // equal does not fit
+    EXPECT_EQ(tam(0.12, MaterialTuberia::NoMetalica), "3/4");
+    EXPECT_EQ(tam(0.12, MaterialTuberia::Metalica), "1/2");
+    EXPECT_EQ(tam(0, MaterialTuberia::Metalica), "1/2");
+    EXPECT_EQ(tam(7.9, MaterialTuberia::NoMetalica), "5");
+    EXPECT_EQ(tam(7.904, MaterialTuberia::NoMetalica), "none");
+    EXPECT_EQ(tam(8.0, MaterialTuberia::Metalica), "5");
+    EXPECT_EQ(tam(8.085, MaterialTuberia::Metalica), "none");
+}
+
+TEST(Tuberia, Text)
+{
+    EXPECT_EQ(TextoTuberia(1, "1 1/4", Identidad), "1 tubería de 1 1/4");
+    EXPECT_EQ(TextoTuberia(2, "2", Identidad), "2 tuberías de 2");
+    auto ingles = [](std::string_view k) -> std::string {
+        if (k == " tubería") return " conduit";
+        if (k == " de ") return " of ";
+        return std::string(k);
+    };
+    EXPECT_EQ(TextoTuberia(3, "1/2", ingles), "3 conduits of 1/2");
+}
+
+TEST(TierraEquipos, ByTheRatingAhead)
+{
+    EXPECT_EQ(TextoCalibre(ConductorTierraEquipos(15).Calibre), "14 AWG");
+    EXPECT_EQ(TextoCalibre(ConductorTierraEquipos(60).Calibre), "10 AWG");  // 60 is not below 60
+    EXPECT_EQ(TextoCalibre(ConductorTierraEquipos(61).Calibre), "8 AWG");
+    EXPECT_EQ(TextoCalibre(ConductorTierraEquipos(701).Calibre), "1/0 AWG");
+    EXPECT_EQ(TextoCalibre(ConductorTierraEquipos(6000).Calibre), "800 Kcmil");
+    const EleccionConductor e = ConductorTierraEquipos(7000);
+    EXPECT_EQ(e.NumeroSets, 2);
+    EXPECT_EQ(TextoCalibre(e.Calibre), "500 Kcmil");  // 3500 A: rating 4000
+}
+
+PanelCatalogo Panel(double fases, double espacios, double amperios, std::string d = "P")
+{
+    return {Valor(fases), Valor(espacios), Valor(amperios), Valor(std::move(d))};
+}
+
+TEST(BuscarPanelTest, ReplacesOnlyWhenBothAreLower)
+{
+    // 12 spaces / 225 A, then 8 spaces / 400 A: both large enough, the second
+    // has fewer spaces but a larger bus, so the first stays.
+    EXPECT_EQ(BuscarPanel(8, 100, {Panel(1, 12, 225), Panel(1, 8, 400)}), 0u);
+    EXPECT_EQ(BuscarPanel(8, 100, {Panel(1, 12, 225), Panel(1, 8, 200)}), 1u);
+    EXPECT_EQ(BuscarPanel(4, 50, {Panel(1, 6, 100, "a"), Panel(1, 6, 100, "b")}), 0u);
+    EXPECT_EQ(BuscarPanel(4, 50, {Panel(3, 6, 100), Panel(1, 3, 100), Panel(1, 6, 40)}), std::nullopt);
+    EXPECT_EQ(BuscarPanel(16.8, 50, {Panel(1, 16, 125), Panel(1, 18, 125)}), 1u);
+}
+
+TEST(DemandaPorBloquesTest, BuiltInBlocks)
+{
+    const std::vector<BloqueCarga> t = TablasMotorIntegradas().TablaCargaGeneral;
+    EXPECT_DOUBLE_EQ(DemandaPorBloques(2000, t), 2000);
+    EXPECT_DOUBLE_EQ(DemandaPorBloques(3000, t), 3000);
+    EXPECT_DOUBLE_EQ(DemandaPorBloques(20000, t), 8950);
+    EXPECT_DOUBLE_EQ(DemandaPorBloques(120000, t), 43950);
+    EXPECT_DOUBLE_EQ(DemandaPorBloques(200000, t), 63950);
+    EXPECT_NEAR(DemandaPorBloques(7729.173125012916, t), 4655.21059375452, 1e-9);
+    EXPECT_DOUBLE_EQ(DemandaPorBloques(1000, {{Valor("Resto"), 25}}), 250);
+}
+
+} // namespace
+} // namespace trazel
