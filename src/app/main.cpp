@@ -1,7 +1,52 @@
+#include "common/nombres.h"
+#include "platform/ajustes_ini.h"
+#include "platform/plataforma.h"
+#include "platform/qt/mensajes_qt.h"
+#include "platform/qt/procesos_qt.h"
+#include "platform/qt/sonido_qt.h"
+#include "shell/arranque.h"
+#include "shell/ui/main_window.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QLocale>
+
+namespace {
+std::string Recurso(const char* nombre)
+{
+    QFile f(QString::fromUtf8(nombre));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray datos = f.readAll();
+    return std::string(datos.constData(), static_cast<size_t>(datos.size()));
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Trazel"));
+    QApplication::setOrganizationName(QStringLiteral("Morva Tessand"));
+    // The resources live in a static library: pull them in explicitly.
+    Q_INIT_RESOURCE(sonido);
+
+    using namespace trazel;
+    plataforma::qt::MensajesQt mensajes;
+    plataforma::qt::ProcesosQt procesos;
+    plataforma::qt::SonidoQt sonido;
+    plataforma::AjustesIni ajustes(plataforma::AjustesIni::RutaPredeterminada());
+
+    auto& servicios = plataforma::Actuales();
+    servicios.mensajes = &mensajes;
+    servicios.procesos = &procesos;
+    servicios.sonido = &sonido;
+    servicios.ajustes = &ajustes;
+
+    EntornoArranque entorno = EntornoDesdeServicios();
+    entorno.localeSistema = QLocale::system().name().toStdString();
+    if (auto wav = Recurso(":/intro.WAV"); !wav.empty()) entorno.recursos[archivos::kSonidoInicio] = wav;
+
+    ui::VentanaPrincipal ventana(entorno);
+    if (!ventana.Cargar()) return procesos.Codigo();
+    const int codigo = app.exec();
+    return procesos.Terminando() ? procesos.Codigo() : codigo;
 }

@@ -1,0 +1,87 @@
+#include "platform/qt/activacion.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace trazel::plataforma::qt {
+
+Activacion& Activacion::Instancia()
+{
+    static Activacion* instancia = new Activacion;  // lives as long as the application
+    return *instancia;
+}
+
+Activacion::Activacion() : QObject(QCoreApplication::instance())
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void Activacion::Observar(QWidget* ventana, std::function<void()> alActivarse)
+{
+    observadas_[ventana] = std::move(alActivarse);
+    connect(ventana, &QObject::destroyed, this, [this, ventana] { Olvidar(ventana); });
+}
+
+void Activacion::Olvidar(QWidget* ventana)
+{
+    observadas_.erase(ventana);
+    pendientes_.erase(ventana);
+    abridores_.erase(ventana);
+}
+
+QWidget* Activacion::Abridor(QWidget* modal) const
+{
+    // The nearest observed window up the parent chain opened it.
+    for (QWidget* p = modal->parentWidget(); p; p = p->parentWidget()) {
+        QWidget* w = p->window();
+        if (observadas_.count(w)) return w;
+        p = w;
+    }
+    // A box without a parent belongs to the window the user was working in.
+    if (QWidget* activa = QApplication::activeWindow(); activa && activa != modal && observadas_.count(activa))
+        return activa;
+    if (ultimaActiva_ && ultimaActiva_ != modal && ultimaActiva_->isVisible()) return ultimaActiva_;
+    return nullptr;
+}
+
+void Activacion::Programar(QWidget* ventana)
+{
+    if (pendientes_[ventana]) return;
+    pendientes_[ventana] = true;
+    QPointer<QWidget> guardia(ventana);
+    QTimer::singleShot(0, this, [this, guardia, ventana] {
+        pendientes_.erase(ventana);
+        if (!guardia || !guardia->isVisible()) return;
+        auto it = observadas_.find(ventana);
+        if (it == observadas_.end()) return;
+        ultimaActiva_ = guardia;
+        auto llamada = it->second;  // the callback may stop observing
+        llamada();
+    });
+}
+
+bool Activacion::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const auto tipo = evento->type();
+    if ((tipo != QEvent::Show && tipo != QEvent::Hide) || evento->spontaneous() || !objeto->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(objeto);
+    if (!w->isWindow()) return false;
+
+    if (tipo == QEvent::Show) {
+        if (w->isModal() && !abridores_.count(w)) abridores_[w] = Abridor(w);
+        if (observadas_.count(w)) Programar(w);
+    } else {
+        auto it = abridores_.find(w);
+        if (it != abridores_.end()) {
+            QPointer<QWidget> abridor = it->second;
+            abridores_.erase(it);
+            if (abridor && abridor->isVisible() && observadas_.count(abridor)) Programar(abridor);
+        }
+    }
+    return false;
+}
+
+} // namespace trazel::plataforma::qt

@@ -1,0 +1,68 @@
+#include "platform/qt/mensajes_qt.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace trazel::plataforma::qt {
+
+namespace {
+QWidget* Duena()
+{
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    return QApplication::activeWindow();
+}
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+} // namespace
+
+Respuesta MensajesQt::Mostrar(const std::string& texto, Botones botones, Icono icono, const std::string& titulo)
+{
+    QMessageBox caja(Duena());
+    caja.setWindowTitle(Q(titulo.empty() ? std::string(kTituloPrograma) : titulo));
+    caja.setText(Q(texto));
+    switch (icono) {
+    case Icono::Ninguno: caja.setIcon(QMessageBox::NoIcon); break;
+    case Icono::Exclamacion: caja.setIcon(QMessageBox::Warning); break;
+    case Icono::Informacion: caja.setIcon(QMessageBox::Information); break;
+    case Icono::Pregunta: caja.setIcon(QMessageBox::Question); break;
+    case Icono::Error: caja.setIcon(QMessageBox::Critical); break;
+    }
+    switch (botones) {
+    case Botones::Aceptar:
+        caja.setStandardButtons(QMessageBox::Ok);
+        caja.setDefaultButton(QMessageBox::Ok);
+        caja.setEscapeButton(QMessageBox::Ok);
+        break;
+    case Botones::SiNo:
+        caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        caja.setDefaultButton(QMessageBox::Yes);
+        caja.setEscapeButton(QMessageBox::No);
+        break;
+    case Botones::SiNoCancelar:
+        caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        caja.setDefaultButton(QMessageBox::Yes);
+        caja.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    switch (caja.exec()) {
+    case QMessageBox::Yes: return Respuesta::Si;
+    case QMessageBox::No: return Respuesta::No;
+    case QMessageBox::Cancel: return Respuesta::Cancelar;
+    default:
+        // A box closed from its frame gives the cautious answer.
+        return botones == Botones::Aceptar ? Respuesta::Aceptar
+               : botones == Botones::SiNo  ? Respuesta::No
+                                           : Respuesta::Cancelar;
+    }
+}
+
+std::string MensajesQt::Entrada(const std::string& pregunta, const std::string& titulo, const std::string& propuesta)
+{
+    bool aceptada = false;
+    QString r = QInputDialog::getText(Duena(), Q(titulo.empty() ? std::string(kTituloPrograma) : titulo), Q(pregunta),
+                                      QLineEdit::Normal, Q(propuesta), &aceptada);
+    return aceptada ? r.toStdString() : std::string();
+}
+
+} // namespace trazel::plataforma::qt

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/mensajes.h"
+
+namespace trazel::plataforma::qt {
+
+// Message and input boxes as Qt dialogs, owned by the window the user is
+// working in.
+class MensajesQt : public IMensajes {
+public:
+    Respuesta Mostrar(const std::string& texto, Botones botones = Botones::Aceptar, Icono icono = Icono::Ninguno,
+                      const std::string& titulo = kTituloPrograma) override;
+    std::string Entrada(const std::string& pregunta, const std::string& titulo, const std::string& propuesta) override;
+};
+
+} // namespace trazel::plataforma::qt

@@ -1,0 +1,105 @@
+#include "platform/qt/activacion.h"
+#include "platform/qt/mensajes_qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace trazel::plataforma::qt {
+namespace {
+
+void Procesar()
+{
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// Closes the modal window on screen as soon as the modal display starts.
+void CerrarModalEnCuanto()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+}
+
+TEST(Activacion, AlMostrarseYAlCerrarseUnModalQueAbrio)
+{
+    QWidget ventana;
+    int activaciones = 0;
+    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; });
+
+    ventana.show();
+    Procesar();
+    EXPECT_EQ(activaciones, 1);
+
+    {
+        QDialog dialogo(&ventana);
+        CerrarModalEnCuanto();
+        dialogo.exec();
+        // Queued: the window's own code after the modal display runs first.
+        EXPECT_EQ(activaciones, 1);
+    }
+    Procesar();
+    EXPECT_EQ(activaciones, 2);
+
+    // A message box of the program, even without a parent.
+    ventana.activateWindow();
+    MensajesQt mensajes;
+    QTimer::singleShot(0, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
+    });
+    mensajes.Mostrar("hola");
+    Procesar();
+    EXPECT_EQ(activaciones, 3);
+}
+
+TEST(Activacion, OtrasAplicacionesYVentanasNoModalesNoActivan)
+{
+    QWidget ventana;
+    int activaciones = 0;
+    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; });
+    ventana.show();
+    Procesar();
+    ASSERT_EQ(activaciones, 1);
+
+    // Coming back from another application.
+    QEvent desactiva(QEvent::WindowDeactivate), activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&ventana, &desactiva);
+    QApplication::sendEvent(&ventana, &activa);
+    // A non-modal window opened and closed beside it.
+    QWidget otra(&ventana, Qt::Window);
+    otra.show();
+    Procesar();
+    otra.hide();
+    Procesar();
+    EXPECT_EQ(activaciones, 1);
+
+    // A hidden window is not activated by a dialog closing late.
+    Activacion::Instancia().Olvidar(&ventana);
+    ventana.show();
+    Procesar();
+    EXPECT_EQ(activaciones, 1);
+}
+
+TEST(Activacion, UnModalObservadoSeActivaAlMostrarseYSuAbridorAlCerrarse)
+{
+    QWidget principal;
+    QDialog casas(&principal);
+    std::vector<std::string> orden;
+    Activacion::Instancia().Observar(&principal, [&] { orden.push_back("main"); });
+    Activacion::Instancia().Observar(&casas, [&] {
+        orden.push_back("casas");
+        casas.hide();  // the user leaves the design window: hidden, not destroyed
+    });
+    principal.show();
+    Procesar();
+    casas.exec();
+    Procesar();
+    EXPECT_EQ(orden, (std::vector<std::string>{"main", "casas", "main"}));
+}
+
+} // namespace
+} // namespace trazel::plataforma::qt

@@ -1,0 +1,124 @@
+#include "shell/ui/main_window.h"
+
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "platform/ajustes_ini.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/fake/procesos_falsos.h"
+#include "platform/fake/sonido_falso.h"
+#include "shell/ui/inicio.h"
+#include "support/core_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace trazel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Principal : ::testing::Test {
+    prueba::CarpetaTemporal dir;
+    fs::path programa = dir.Ruta() / "Trazel";
+    plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::ProcesosFalsos procesos;
+    plataforma::fake::SonidoFalso sonido;
+    Sesion sesion;
+    EntornoArranque e;
+    int intervaloPrevio = inicio::IntervaloTimer;
+
+    Principal()
+    {
+        inicio::IntervaloTimer = 50;
+        ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Path", programa.string());
+        e.sesion = &sesion;
+        e.mensajes = &mensajes;
+        e.procesos = &procesos;
+        e.sonido = &sonido;
+        e.ajustes = &ajustes;
+        e.cambiarCarpetaActual = false;
+        e.localeSistema = "es_ES";
+    }
+    ~Principal() override { inicio::IntervaloTimer = intervaloPrevio; }
+    fs::path R(const char* relativo) const { return RutaReal(programa, relativo); }
+};
+
+TEST_F(Principal, CargaCompletaYSalirPorElMenu)
+{
+    VentanaPrincipal v(e);
+    EXPECT_EQ(v.objectName(), "main");
+    ASSERT_TRUE(v.Cargar());
+    EXPECT_TRUE(v.CargaCompleta());
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
+    EXPECT_TRUE(fs::exists(R(archivos::kExpansion)));
+    EXPECT_TRUE(fs::exists(R(archivos::kBloqueo)));
+
+    int activaciones = 0;
+    v.AlActivarse = [&] { ++activaciones; };
+    QApplication::processEvents();
+
+    ASSERT_EQ(v.a0()->objectName(), "a0");
+    EXPECT_EQ(v.a0()->title(), "A&rchivo");
+    EXPECT_EQ(v.salir()->text(), "&Salir");
+    v.salir()->trigger();
+    EXPECT_EQ(procesos.codigoFin, 0);
+    EXPECT_FALSE(fs::exists(programa / "tmp"));
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
+    EXPECT_TRUE(fs::exists(R(archivos::kConductores)));
+}
+
+TEST_F(Principal, CerrarLaVentanaTambienLimpia)
+{
+    VentanaPrincipal v(e);
+    ASSERT_TRUE(v.Cargar());
+    v.close();
+    EXPECT_EQ(procesos.codigoFin, 0);
+    EXPECT_FALSE(fs::exists(programa / "tmp"));
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
+}
+
+TEST_F(Principal, CancelarLaPreguntaDeGuardarNoSale)
+{
+    VentanaPrincipal v(e);
+    ASSERT_TRUE(v.Cargar());
+    std::vector<bool> preguntas;
+    v.PreguntarGuardar = [&](bool cerrando) {
+        preguntas.push_back(cerrando);
+        return false;
+    };
+    v.salir()->trigger();
+    v.close();
+    EXPECT_EQ(preguntas, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(procesos.Terminando());
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(fs::exists(R(archivos::kBloqueo)));
+    v.PreguntarGuardar = nullptr;
+}
+
+TEST_F(Principal, ElPuntoDecimalFaltanteTerminaAntesDelSplash)
+{
+    e.salidaNumero = [](double) { return std::string(" ,5 "); };
+    VentanaPrincipal v(e);
+    EXPECT_FALSE(v.Cargar());
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_TRUE(procesos.Terminando());
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
+}
+
+TEST_F(Principal, SeActivaAlMostrarseTrasLaCarga)
+{
+    VentanaPrincipal v(e);
+    int activaciones = 0;
+    v.AlActivarse = [&] { ++activaciones; };
+    ASSERT_TRUE(v.Cargar());
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(activaciones, 1);
+    // Before the load completed nothing ran: the splash's closing did not count.
+}
+
+} // namespace
+} // namespace trazel::ui
