@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,17 @@ std::string NormalizarTexto(std::string_view texto);
 std::string NombreEspanol(std::string_view texto);
 
 // Copies the help files of the language over the active ones when both
-// copies of that language exist; otherwise leaves them as they are.
-void CopiarAyudaIdioma(const std::filesystem::path& programa, Idioma idioma);
+// copies of that language exist; otherwise leaves them as they are. Returns
+// whether the pair was copied; a copy that fails leaves the active pair and
+// returns false (the help is a convenience, never a reason to stop).
+bool CopiarAyudaIdioma(const std::filesystem::path& programa, Idioma idioma);
+
+// The stored language setting ("Lenguaje") as the language it selects: a value
+// that reads as the number 2 is English, any other number Spanish; nothing
+// when the value is missing or not a number.
+std::optional<Idioma> IdiomaDeAjuste(std::string_view valor);
+
+// The stored form of a language: "1" or "2".
+std::string TextoIdioma(Idioma idioma);
 
 } // namespace trazel

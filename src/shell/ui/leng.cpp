@@ -1,0 +1,118 @@
+#include "shell/ui/leng.h"
+
+#include "common/numero.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "shell/reg_settings.h"
+#include "shell/sesion.h"
+#include "shell/ui/traduccion_ventana.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace trazel::ui {
+namespace {
+
+CRegSettings Ajustes()
+{
+    CRegSettings reg;
+    reg.Company("Morva Tessand");
+    reg.AppName("Trazel");
+    return reg;
+}
+
+} // namespace
+
+leng::leng(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+{
+    setObjectName("leng");
+    setWindowTitle("Trazel V1.0");
+    // Never translated: "Select a language:" must read so in both languages.
+    setProperty("trazelNoTraducir", true);
+
+    Label1 = new QLabel("Select a language:", this);
+    Label2 = new QLabel("Seleccione un lenguaje:", this);
+    Frame1 = new QGroupBox(this);
+    Op2 = new QRadioButton("Español", Frame1);
+    Op1 = new QRadioButton("English", Frame1);
+    Command1 = new QPushButton("&OK", this);
+    Label1->setObjectName("Label1");
+    Label2->setObjectName("Label2");
+    Frame1->setObjectName("Frame1");
+    Op1->setObjectName("Op1");
+    Op2->setObjectName("Op2");
+    Command1->setObjectName("Command1");
+    Command1->setDefault(true);
+    Op2->setChecked(true);
+
+    auto* opciones = new QVBoxLayout(Frame1);
+    opciones->addWidget(Op2);
+    opciones->addWidget(Op1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(Command1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(Label1);
+    todo->addWidget(Label2);
+    todo->addWidget(Frame1);
+    todo->addLayout(botones);
+
+    connect(Command1, &QPushButton::clicked, this, &leng::Command1_Click);
+}
+
+void leng::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    // The dialog opens nothing of its own, so being shown is its only activation.
+    Form_Activate();
+}
+
+void leng::Form_Activate()
+{
+    auto n = LeerNumero(Ajustes().GetSetting("Setup", "Lenguaje", ""));
+    if (!n)
+        return;  // a value that is not a number leaves the choice as it is
+    if (*n == 2)
+        Op1->setChecked(true);
+    else
+        Op2->setChecked(true);
+}
+
+void leng::Command1_Click()
+{
+    sesion_.Idioma = Op1->isChecked() ? Idioma::Ingles : Idioma::Espanol;
+    accept();
+}
+
+void CambiarIdioma(QWidget* ventana, Sesion& sesion)
+{
+    // The window answers in the language it was last shown in, so the
+    // warning comes out in the language being left.
+    const Idioma anterior = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+    {
+        leng dialogo(sesion, ventana);
+        dialogo.exec();
+    }
+
+    CRegSettings reg = Ajustes();
+    // A stored value that is missing or not a number gives no language to
+    // compare with; the language in use before the dialog stands for it.
+    const Idioma guardado = IdiomaDeAjuste(reg.GetSetting("Setup", "Lenguaje", "")).value_or(anterior);
+    if (guardado != sesion.Idioma) {
+        if (auto* mensajes = plataforma::Actuales().mensajes)
+            mensajes->Mostrar(
+                TraducirCorrecto("Si en este momento está en medio de un diseño se recomienda reiniciar el Trazel V1.0.",
+                                 anterior),
+                plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
+                TraducirCorrecto("¡ADVERTENCIA!...", anterior));
+    }
+    reg.SaveSetting("Setup", "Lenguaje", TextoIdioma(sesion.Idioma));
+    TraducirVentana(ventana, sesion.Idioma);
+    CopiarAyudaIdioma(sesion.RutaPrograma, sesion.Idioma);
+}
+
+} // namespace trazel::ui

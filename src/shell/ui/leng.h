@@ -1,0 +1,48 @@
+#pragma once
+#include "shell/traduccion.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace trazel {
+struct Sesion;
+}
+
+namespace trazel::ui {
+
+// The language dialog. Its texts are the same in both languages (each label
+// says its line in its own language), so it is never translated.
+class leng : public QDialog {
+    Q_OBJECT
+public:
+    explicit leng(Sesion& sesion, QWidget* parent = nullptr);
+
+    QLabel* Label1;        // "Select a language:"
+    QLabel* Label2;        // "Seleccione un lenguaje:"
+    QGroupBox* Frame1;
+    QRadioButton* Op2;     // "Español"
+    QRadioButton* Op1;     // "English"
+    QPushButton* Command1; // "&OK"
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void Form_Activate();
+    void Command1_Click();
+
+    Sesion& sesion_;
+};
+
+// The language change, run on the window that asks for it (the main window
+// or the design-factor window): shows the language dialog, warns in the
+// language being left when the language changes, stores the choice as
+// "Lenguaje", translates that window again and puts the help files of the
+// language in place.
+void CambiarIdioma(QWidget* ventana, Sesion& sesion);
+
+} // namespace trazel::ui

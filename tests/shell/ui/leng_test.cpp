@@ -1,0 +1,213 @@
+#include "shell/ui/leng.h"
+
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "platform/ajustes_ini.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/plataforma.h"
+#include "shell/reg_settings.h"
+#include "shell/sesion.h"
+#include "shell/ui/traduccion_ventana.h"
+#include "support/core_test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace trazel::ui {
+namespace {
+
+using plataforma::Icono;
+using prueba::Bytes;
+using prueba::PonerBytes;
+
+leng* DialogoAbierto()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<leng*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// Runs what the user does in the language dialog once it is on screen.
+void AlAbrirse(std::function<void(leng&)> hacer)
+{
+    QTimer::singleShot(0, [hacer] {
+        leng* d = DialogoAbierto();
+        ASSERT_NE(d, nullptr);
+        hacer(*d);
+    });
+}
+
+void Elegir(leng& d, bool ingles)
+{
+    (ingles ? d.Op1 : d.Op2)->setChecked(true);
+    d.Command1->click();
+}
+
+class CambioDeIdioma : public ::testing::Test {
+protected:
+    CambioDeIdioma() : ajustes(carpeta.Ruta() / "Trazel.ini")
+    {
+        anteriores = plataforma::Actuales();
+        plataforma::Actuales().ajustes = &ajustes;
+        plataforma::Actuales().mensajes = &mensajes;
+        sesion.RutaPrograma = carpeta.Ruta();
+        ventana.setWindowTitle("Prefijar (NEC 1996)");
+        etiqueta = new QLabel("Sonido", &ventana);
+    }
+    ~CambioDeIdioma() override { plataforma::Actuales() = anteriores; }
+
+    void Guardar(const std::string& valor) { Reg().SaveSetting("Setup", "Lenguaje", valor); }
+    std::string Guardado() { return Reg().GetSetting("Setup", "Lenguaje", "<none>"); }
+    CRegSettings Reg()
+    {
+        CRegSettings r(&ajustes);
+        return r;
+    }
+    std::filesystem::path Ruta(const std::string& nombre) { return RutaReal(carpeta.Ruta(), nombre); }
+    void PonerAyudas()
+    {
+        PonerBytes(Ruta(archivos::kAyuda), "activa");
+        PonerBytes(Ruta(archivos::kAyudaIndice), "indice activo");
+        for (const char* n : {"1", "2"}) {
+            PonerBytes(Ruta(std::string(archivos::kAyuda) + n), std::string("ayuda ") + n);
+            PonerBytes(Ruta(std::string(archivos::kAyudaIndice) + n), std::string("indice ") + n);
+        }
+    }
+
+    prueba::CarpetaTemporal carpeta;
+    plataforma::AjustesIni ajustes;
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::Servicios anteriores;
+    Sesion sesion;
+    QWidget ventana;
+    QLabel* etiqueta;
+};
+
+TEST_F(CambioDeIdioma, DeEspanolAInglesAvisaEnEspanolYCopiaLaAyuda)
+{
+    Guardar("1");
+    sesion.Idioma = Idioma::Espanol;
+    TraducirVentana(&ventana, Idioma::Espanol);
+    PonerAyudas();
+
+    AlAbrirse([](leng& d) {
+        EXPECT_TRUE(d.Op2->isChecked());  // the stored language is chosen on opening
+        Elegir(d, true);
+    });
+    CambiarIdioma(&ventana, sesion);
+
+    EXPECT_EQ(sesion.Idioma, Idioma::Ingles);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto,
+              "Si en este momento está en medio de un diseño se recomienda reiniciar el Trazel V1.0.");
+    EXPECT_EQ(mensajes.mostradas[0].titulo, "¡ADVERTENCIA!...");
+    EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
+    EXPECT_EQ(Guardado(), "2");
+    EXPECT_EQ(ventana.windowTitle(), "Preset (NEC 1996)");
+    EXPECT_EQ(etiqueta->text(), "Sound");
+    EXPECT_EQ(Bytes(Ruta(archivos::kAyuda)), "ayuda 2");
+    EXPECT_EQ(Bytes(Ruta(archivos::kAyudaIndice)), "indice 2");
+}
+
+TEST_F(CambioDeIdioma, DeInglesAEspanolAvisaEnIngles)
+{
+    Guardar("2");
+    sesion.Idioma = Idioma::Ingles;
+    TraducirVentana(&ventana, Idioma::Ingles);
+
+    AlAbrirse([](leng& d) {
+        EXPECT_TRUE(d.Op1->isChecked());
+        Elegir(d, false);
+    });
+    CambiarIdioma(&ventana, sesion);
+
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto,
+              "If at this time it is amid a design it is recommended to restart the Trazel V1.0.");
+    EXPECT_EQ(mensajes.mostradas[0].titulo, "WARNING! . . . ");
+    EXPECT_EQ(Guardado(), "1");
+    EXPECT_EQ(etiqueta->text(), "Sonido");
+    EXPECT_EQ(ventana.windowTitle(), "Prefijar (NEC 1996)");
+}
+
+TEST_F(CambioDeIdioma, ElMismoIdiomaNoAvisaPeroGuardaTraduceYCopia)
+{
+    Guardar(" 2 ");
+    sesion.Idioma = Idioma::Ingles;
+    PonerAyudas();
+
+    AlAbrirse([](leng& d) { Elegir(d, true); });
+    CambiarIdioma(&ventana, sesion);
+
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(Guardado(), "2");
+    EXPECT_EQ(etiqueta->text(), "Sound");
+    EXPECT_EQ(Bytes(Ruta(archivos::kAyuda)), "ayuda 2");
+}
+
+TEST_F(CambioDeIdioma, SinElIndiceInglesLaAyudaActivaQueda)
+{
+    Guardar("1");
+    PonerBytes(Ruta(archivos::kAyuda), "activa");
+    PonerBytes(Ruta(archivos::kAyudaIndice), "indice activo");
+    PonerBytes(Ruta(std::string(archivos::kAyuda) + "2"), "ayuda 2");
+
+    AlAbrirse([](leng& d) { Elegir(d, true); });
+    CambiarIdioma(&ventana, sesion);
+
+    EXPECT_EQ(Guardado(), "2");
+    EXPECT_EQ(Bytes(Ruta(archivos::kAyuda)), "activa");
+    EXPECT_EQ(Bytes(Ruta(archivos::kAyudaIndice)), "indice activo");
+}
+
+TEST_F(CambioDeIdioma, CerrarElDialogoDejaElIdioma)
+{
+    Guardar("1");
+    sesion.Idioma = Idioma::Espanol;
+    AlAbrirse([](leng& d) {
+        d.Op1->setChecked(true);
+        d.reject();  // the window's close box
+    });
+    CambiarIdioma(&ventana, sesion);
+
+    EXPECT_EQ(sesion.Idioma, Idioma::Espanol);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(Guardado(), "1");
+}
+
+TEST_F(CambioDeIdioma, ValorGuardadoQueNoEsNumero)
+{
+    // Nothing to compare with: the language in use before stands for it, so
+    // keeping it asks nothing, and the stored value is repaired.
+    Guardar("x");
+    sesion.Idioma = Idioma::Ingles;
+    TraducirVentana(&ventana, Idioma::Ingles);
+    AlAbrirse([](leng& d) {
+        EXPECT_TRUE(d.Op2->isChecked());  // a value that is not a number leaves the default choice
+        Elegir(d, true);
+    });
+    CambiarIdioma(&ventana, sesion);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(Guardado(), "2");
+}
+
+TEST(DialogoDeIdioma, NoSeTraduceNunca)
+{
+    Sesion sesion;
+    leng d(sesion);
+    TraducirVentana(&d, Idioma::Ingles);
+    EXPECT_EQ(d.Label1->text(), "Select a language:");
+    EXPECT_EQ(d.Label2->text(), "Seleccione un lenguaje:");
+    EXPECT_EQ(d.windowTitle(), "Trazel V1.0");
+}
+
+} // namespace
+} // namespace trazel::ui
