@@ -1,0 +1,272 @@
+// What the dwelling calculation refuses: every refusal is a warning naming
+// the cause, and nothing is written.
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "config/tablas_integradas.h"
+#include "residence/motor_vivienda.h"
+#include "residence/motor_prueba.h"
+#include "support/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+
+namespace trazel {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::Aparato;
+
+// Runs the calculation and writes its result over tmp files that already
+// hold an earlier result: a refused run must leave them exactly as they were.
+std::string Advertencia(const EntradaVivienda& e)
+{
+    prueba::CarpetaTemporal c;
+    fs::create_directories(c.Ruta() / "tmp");
+    const fs::path resuelto = RutaReal(c.Ruta(), archivos::kResuelto);
+    const fs::path cab = RutaReal(c.Ruta(), archivos::kCabTierra);
+    prueba::PonerBytes(resuelto, "anterior\r\n");
+    prueba::PonerBytes(cab, "No Ground\r\n");
+    const ResultadoVivienda r = CalculoVivienda(e);
+    EscribirResultadoVivienda(c.Ruta(), r);
+    EXPECT_EQ(prueba::Bytes(resuelto), "anterior\r\n");
+    EXPECT_EQ(prueba::Bytes(cab), "No Ground\r\n");
+    EXPECT_TRUE(r.Resuelto.empty());
+    return r.Advertencia;
+}
+
+TEST(AvisosVivienda, SupplyVoltages)
+{
+    EntradaVivienda e = prueba::EntradaBase();
+    e.TextoVoltajeSecundario = "0";
+    EXPECT_EQ(Advertencia(e), "El voltaje de alimentación debe ser mayor que cero: 0");
+    e.TextoVoltajeSecundario = "-240";
+    EXPECT_EQ(Advertencia(e), "El voltaje de alimentación debe ser mayor que cero: -240");
+    e.TextoVoltajeSecundario = "240";
+    e.TextoVoltajePrimario = "120V";
+    EXPECT_EQ(Advertencia(e), "El voltaje de alimentación no es un número: \"120V\"");
+}
+
+TEST(AvisosVivienda, DesignFactorsThatDivideOrCount)
+{
+    EntradaVivienda e = prueba::EntradaBase();
+    e.Factores.ampgeneral = Fijo();
+    EXPECT_EQ(Advertencia(e), "La capacidad de los circuitos generales debe ser mayor que cero: 0");
+    e = prueba::EntradaBase();
+    e.Factores.ncocina = Fijo::DesdeDouble(-1);
+    EXPECT_EQ(Advertencia(e), "El número de circuitos de cocina no puede ser negativo: -1");
+    e = prueba::EntradaBase();
+    e.Factores.BalanceoLimitado = "si";
+    EXPECT_EQ(Advertencia(e), "La opción de economizar del juego de factores no es un número: si");
+}
+
+TEST(AvisosVivienda, InputsOutOfRange)
+{
+    EntradaVivienda e = prueba::EntradaBase();
+    e.AreaM2 = -1;
+    EXPECT_EQ(Advertencia(e), "El área no puede ser negativa: -1");
+    e = prueba::EntradaBase();
+    e.PorcentajeExpansion = -25;
+    EXPECT_EQ(Advertencia(e), "El porcentaje de expansión no puede ser negativo: -25");
+    e = prueba::EntradaBase();
+    e.Aparatos = {Aparato("Horno", 3000, 240, 12.5), Aparato("Lavaplatos", -1200, 120, 10)};
+    EXPECT_EQ(Advertencia(e), "Un aparato tiene un valor negativo (aparato 2: Lavaplatos)");
+    e = prueba::EntradaBase();
+    e.AreaM2 = 1e300;
+    EXPECT_FALSE(Advertencia(e).empty());
+}
+
+TEST(AvisosVivienda, CatalogueWithoutOnePhasePanel)
+{
+    EntradaVivienda e = prueba::EntradaBase();
+    e.Tablas.PanelesCatalogo = {{Valor(3.0), Valor(42.0), Valor(400.0), Valor("General Electric")}};
+    EXPECT_EQ(Advertencia(e), "El catálogo de paneles no tiene ningún panel monofásico (de 1 fase).");
+    e.Tablas.PanelesCatalogo.clear();
+    EXPECT_EQ(Advertencia(e), "El catálogo de paneles no tiene ningún panel monofásico (de 1 fase).");
+}
+
+// A one-phase panel without spaces never serves: the search gives up after
+// a bounded number of panels instead of running forever.
+TEST(AvisosVivienda, CatalogueThatNeverServes)
+{
+    EntradaVivienda e = prueba::EntradaBase();
+    e.Aparatos = {Aparato("Horno", 3000, 240, 12.5)};
+    e.Tablas.PanelesCatalogo = {{Valor(1.0), Valor(0.0), Valor(400.0), Valor("Vacío")}};
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(Advertencia(e), "Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la "
+                              "carga entre 100000 paneles.");
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+}
+
+// With 54 kA or more the equipment ground alone (ten bare 800 kcmil) fills
+// more than the largest PVC conduit: no number of sets can carry it.
+TEST(AvisosVivienda, CurrentNoConduitCanCarry)
+{
+    EntradaVivienda e = prueba::EntradaDemanda(240.0 * 54000);
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(Advertencia(e), "Ninguna tubería de la tabla puede llevar los conductores del alimentador de 54001 A.");
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    // In metal conduit there is no equipment ground, and enough sets fit.
+    e.TipoTuberia = "Metálica";
+    const ResultadoVivienda r = CalculoVivienda(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    EXPECT_GT(r.Detalle.ConductoresPorFase, 81);  // 54001 / 665
+}
+
+TEST(AvisosVivienda, CurrentNoConductorCanCarry)
+{
+    EntradaVivienda e = prueba::EntradaBase();
+    e.Aparatos = {Aparato("Motor", 1e9, 240, 1e9)};
+    EXPECT_EQ(Advertencia(e),
+              "La corriente de 1000000000 A es demasiado grande para los conductores de la tabla de ampacidades.");
+}
+
+TEST(AvisosVivienda, TooManyLowerVoltageAppliances)
+{
+    EntradaVivienda e = prueba::EntradaBase();
+    for (int i = 0; i < 65; ++i) e.Aparatos.push_back(Aparato("Lámpara", 100 + i, 120, 1));
+    EXPECT_FALSE(Advertencia(e).empty());
+}
+
+// Tables handed to the calculation without the loader (the building, a
+// test) are checked again.
+TEST(AvisosVivienda, DamagedTablesInMemory)
+{
+    EntradaVivienda e = prueba::EntradaBase();
+    e.Tablas.Ampacidades.back() = Valor("....");
+    EXPECT_EQ(Advertencia(e),
+              "La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero");
+    e = prueba::EntradaBase();
+    e.Tablas.CapacidadesBreaker.clear();
+    EXPECT_EQ(Advertencia(e), "La tabla de breakers no tiene capacidades");
+    e = prueba::EntradaBase();
+    e.Tablas.TablaCargaGeneral.clear();
+    EXPECT_EQ(Advertencia(e), "La tabla de carga general no tiene bloques");
+}
+
+// ---- the table loader ----
+
+std::map<std::string, std::vector<std::string>> Integradas()
+{
+    std::map<std::string, std::vector<std::string>> m;
+    for (const char* t : {archivos::kConductores, archivos::kBreakers, archivos::kPaneles, archivos::kCargaGeneral,
+                          archivos::kTierra})
+        m[t] = LineasIntegradas(t);
+    return m;
+}
+
+std::string ErrorDeCarga(const std::map<std::string, std::vector<std::string>>& m)
+{
+    try {
+        CargarTablasMotorDe([&](const char* rel) { return m.at(rel); });
+    } catch (const ErrorArchivo& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(TablasMotorCarga, BuiltInContents)
+{
+    const TablasMotor t = TablasMotorIntegradas();
+    ASSERT_EQ(t.Calibres.size(), 30u);
+    EXPECT_EQ(t.Calibres[0], Valor(18.0));
+    EXPECT_EQ(t.Calibres[11], Valor("1/0"));
+    EXPECT_EQ(t.Ampacidades[0], Valor("...."));
+    EXPECT_EQ(t.Ampacidades[2], Valor(20.0));
+    EXPECT_EQ(t.Ampacidades.back(), Valor(665.0));
+    EXPECT_EQ(t.DescTablaConductores, "THW <> THHW");
+    EXPECT_EQ(t.CapacidadesBreaker.size(), 42u);
+    EXPECT_EQ(t.PanelesCatalogo.size(), 24u);
+    EXPECT_EQ(t.PanelesCatalogo[21].descripcion, Valor("CIMESA"));
+    ASSERT_EQ(t.TablaCargaGeneral.size(), 3u);
+    EXPECT_EQ(t.TablaCargaGeneral[2].bloque, Valor("Resto"));
+    ASSERT_EQ(t.TablaTierra.size(), 7u);
+    EXPECT_EQ(t.TablaTierra[0].inferior, Valor(99.0));
+    EXPECT_EQ(t.TablaTierra[6].superior, Valor(9.99e15));
+}
+
+TEST(TablasMotorCarga, OtherColumnsAndWholeRows)
+{
+    auto m = Integradas();
+    m[archivos::kConductores] = {"3", "1", "2", "Aluminio", "8", "40", "x", "4", "65", "y"};
+    const TablasMotor t = CargarTablasMotorDe([&](const char* rel) { return m.at(rel); });
+    EXPECT_EQ(t.Calibres, (std::vector<Valor>{Valor(8.0), Valor(4.0)}));
+    EXPECT_EQ(t.Ampacidades, (std::vector<Valor>{Valor(40.0), Valor(65.0)}));
+    m[archivos::kConductores] = {"2", "1", "2", "Una fila", "8", "40"};
+    EXPECT_EQ(CargarTablasMotorDe([&](const char* rel) { return m.at(rel); }).Calibres.size(), 1u);
+    // An empty line left after the last value is no cell.
+    m[archivos::kConductores] = {"2", "1", "2", "Una fila", "8", "40", ""};
+    EXPECT_EQ(CargarTablasMotorDe([&](const char* rel) { return m.at(rel); }).Calibres.size(), 1u);
+}
+
+TEST(TablasMotorCarga, DamagedTablesAreNamed)
+{
+    struct Caso {
+        const char* tabla;
+        std::vector<std::string> lineas;
+        const char* error;
+    };
+    const Caso casos[] = {
+        {archivos::kConductores, {"8", "1", "3", "nota", "14", "20", "20"},
+         "La tabla de conductores está dañada: sus 3 celdas no llenan filas completas de 8: \\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"ocho", "1", "3", "nota"},
+         "La tabla está dañada: el número de columnas no es un número entero válido (\"ocho\"): "
+         "\\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "3", "nota", "14", "20"},
+         "La tabla de conductores está dañada: una columna elegida pasa del número de columnas: "
+         "\\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "2", "nota", "14", "20", "12", "...."},
+         "La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero: "
+         "\\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "2", "nota", "14", "0"},
+         "La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero: "
+         "\\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "2", "nota", "MCM", "20"},
+         "La tabla de conductores está dañada: el calibre \"MCM\" no es un calibre AWG ni kcmil: "
+         "\\sistema\\Conductor.amp"},
+        {archivos::kBreakers, {"nota"}, "La tabla de breakers no tiene capacidades: \\sistema\\tipo_bk.bak"},
+        {archivos::kBreakers, {"nota", "15", "20A"},
+         "La tabla está dañada: una capacidad no es un número (\"20A\"): \\sistema\\tipo_bk.bak"},
+        {archivos::kPaneles, {"1", "4", "125"},
+         "El catálogo de paneles está dañado: sus 3 líneas no llenan registros completos de 4: "
+         "\\sistema\\paneles.bak"},
+        {archivos::kPaneles, {}, "El catálogo de paneles está vacío: \\sistema\\paneles.bak"},
+        {archivos::kCargaGeneral, {"0"},
+         "La tabla está dañada: el número de bloques no es un número entero válido (\"0\"): "
+         "\\sistema\\carga_gen.bak"},
+        {archivos::kCargaGeneral, {"3", "3000", "100", "Resto", "25"},
+         "La tabla de carga general está dañada: anuncia 3 bloques y tiene menos: \\sistema\\carga_gen.bak"},
+        {archivos::kCargaGeneral, {"2", "tres mil", "100", "Resto", "25"},
+         "La tabla de carga general está dañada: el bloque \"tres mil\" no es un número: \\sistema\\carga_gen.bak"},
+        {archivos::kTierra, {"nota", " 99 ", "2"},
+         "La tabla de puesta a tierra está dañada: su última fila está incompleta: \\sistema\\tierra.bak"},
+    };
+    for (const Caso& c : casos) {
+        auto m = Integradas();
+        m[c.tabla] = c.lineas;
+        EXPECT_EQ(ErrorDeCarga(m), c.error);
+    }
+}
+
+TEST(TablasMotorCarga, FromTheProgramFolder)
+{
+    prueba::CarpetaTemporal c;
+    fs::create_directories(c.Ruta() / "sistema");
+    EscribirTablasFaltantes(c.Ruta());
+    EXPECT_EQ(CargarTablasMotor(c.Ruta()).Calibres.size(), 30u);
+    prueba::PonerBytes(RutaReal(c.Ruta(), archivos::kBreakers), "Breakers\r\n 20 \r\n 15 \r\n");
+    EXPECT_EQ(CargarTablasMotor(c.Ruta()).CapacidadesBreaker, (std::vector<double>{20, 15}));
+    fs::remove(RutaReal(c.Ruta(), archivos::kTierra));
+    try {
+        CargarTablasMotor(c.Ruta());
+        ADD_FAILURE() << "a missing table must be reported";
+    } catch (const ErrorArchivo& e) {
+        EXPECT_EQ(std::string(e.what()), "No se puede leer la tabla: \\sistema\\tierra.bak");
+    }
+}
+
+} // namespace
+} // namespace trazel
