@@ -74,24 +74,32 @@ std::filesystem::path SinBarraFinal(std::string texto)
 bool ElegirCarpetaPrograma(EntornoArranque& e, CRegSettings& reg)
 {
     const std::string valor = reg.GetSetting("Setup", "Path", "");
-    fs::path predeterminada = e.carpetaPredeterminada.empty() ? CarpetaProgramaPredeterminada() : e.carpetaPredeterminada;
-    fs::path carpeta = valor.empty() ? predeterminada : SinBarraFinal(valor);
-    if (!valor.empty() && !CarpetaProgramaAceptable(carpeta)) {
+    const fs::path predeterminada =
+        e.carpetaPredeterminada.empty() ? CarpetaProgramaPredeterminada() : e.carpetaPredeterminada;
+    auto utilizable = [](const fs::path& carpeta) {
+        if (!CarpetaProgramaAceptable(carpeta)) return false;
+        std::error_code ec;
+        fs::create_directories(carpeta, ec);
+        return fs::is_directory(carpeta, ec);
+    };
+    if (!valor.empty()) {
+        fs::path carpeta = SinBarraFinal(valor);
+        if (utilizable(carpeta)) {
+            e.sesion->RutaPrograma = carpeta;
+            return true;
+        }
         Advertir(e, Texto(e,
                           "La carpeta del programa indicada en la configuración no se puede usar: " + valor +
                               ". Se usará " + predeterminada.string() + ".",
                           "The program folder named in the settings cannot be used: " + valor + ". " +
                               predeterminada.string() + " will be used."));
-        carpeta = predeterminada;
     }
-    std::error_code ec;
-    fs::create_directories(carpeta, ec);
-    if (!CarpetaProgramaAceptable(carpeta) || !fs::is_directory(carpeta, ec)) {
-        Advertir(e, Texto(e, "No se puede usar la carpeta del programa " + carpeta.string() + ".",
-                          "The program folder " + carpeta.string() + " cannot be used."));
+    if (!utilizable(predeterminada)) {
+        Advertir(e, Texto(e, "No se puede usar la carpeta del programa " + predeterminada.string() + ".",
+                          "The program folder " + predeterminada.string() + " cannot be used."));
         return false;
     }
-    e.sesion->RutaPrograma = carpeta;
+    e.sesion->RutaPrograma = predeterminada;
     return true;
 }
 

@@ -263,6 +263,22 @@ TEST_F(Arranque, CarpetaDelProgramaAusenteOInutilizable)
         EXPECT_NE(mensajes.mostradas[0].texto.find(malo), std::string::npos);
     }
 
+    // A folder that cannot be made (its parent is a file).
+    PonerBytes(dir.Ruta() / "archivo", "x");
+    mensajes.mostradas.clear();
+    ajustes.Guardar(kSetup, "Path", (dir.Ruta() / "archivo" / "Trazel").string());
+    ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
+    EXPECT_EQ(sesion.RutaPrograma, e.carpetaPredeterminada);
+    EXPECT_EQ(mensajes.mostradas.size(), 1u);
+
+    // Neither the setting nor the default: the program cannot run.
+    e.carpetaPredeterminada = dir.Ruta() / "archivo" / "otra";
+    mensajes.mostradas.clear();
+    EXPECT_FALSE(CargarPrincipalAntesDeInicio(e));
+    EXPECT_EQ(mensajes.mostradas.size(), 2u);
+    EXPECT_TRUE(procesos.Terminando());
+    e.carpetaPredeterminada = dir.Ruta() / "datos" / "Trazel";
+
     // A trailing separator is not part of the folder.
     ajustes.Guardar(kSetup, "Path", programa.string() + "/");
     ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
