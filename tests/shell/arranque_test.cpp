@@ -216,7 +216,9 @@ TEST_F(Arranque, SonidoSegunElAjuste)
         ajustes.Guardar(kSetup, "Sonido", c.valor);
         ASSERT_TRUE(Arrancar(e));
         EXPECT_EQ(sonido.reproducidos.size(), c.suena ? 1u : 0u);
-        if (c.suena) EXPECT_EQ(sonido.reproducidos[0], programa / "intro.WAV");
+        if (c.suena) {
+            EXPECT_EQ(sonido.reproducidos[0], programa / "intro.WAV");
+        }
         BorrandoDir(programa);
     }
 }
