@@ -18,13 +18,25 @@ namespace {
 // instead of 2^40 groups. Sums that many groups share (whole watts, equal
 // appliances) collapse into one entry, which keeps the lists short in the
 // ordinary case.
-struct Parcial {
-    int64_t suma;       // ten-thousandths of a watt
-    uint32_t mascara;   // bit i: entry i of the half is in the group
+//
+// Sums and masks are kept in separate arrays (12 bytes a group, not 16 with
+// padding) and lists grow in place: at 2^20 groups, mapping fresh memory
+// costs more than the arithmetic, so every byte and every copy counts.
+struct Lista {
+    std::vector<int64_t> suma;       // ten-thousandths of a watt, increasing
+    std::vector<uint32_t> mascara;   // bit i: entry i of the half is in the group
+
+    std::size_t size() const { return suma.size(); }
+    bool empty() const { return suma.empty(); }
+    void Reservar(std::size_t n)
+    {
+        suma.reserve(n);
+        mascara.reserve(n);
+    }
 };
 
-// Past this a list no longer fits comfortably in memory (16 bytes a sum).
-// Two halves of 22 appliances stay within it whatever the powers.
+// Past this a list no longer fits comfortably in memory. Two halves of 22
+// appliances stay within it whatever the powers.
 constexpr std::size_t kMaxParciales = std::size_t{1} << 22;
 constexpr int kMaxAparatos = 64;  // two halves of 32-bit masks
 
@@ -45,36 +57,57 @@ bool GanaEmpate(M a, M b)
                 "para repartirlos entre las barras");
 }
 
-// Merges `base` with `anadir` shifted by one appliance of power `p`; one entry
-// per sum, keeping the group that wins ties. A group keeps its rank among
-// groups of equal sum when the same appliance is added to all of them (the
-// appliance is above every entry already in the lists), so keeping only the
-// winner per sum loses nothing. `excluida` is a group never to be formed
-// (0: none).
-void Fusionar(const std::vector<Parcial>& base, const std::vector<Parcial>& anadir, int64_t p,
-              uint32_t bit, uint32_t excluida, std::vector<Parcial>& salida)
+// Adds to `destino` the groups of `fuente` with one more appliance (power
+// `p`, mask bit `bit`), keeping one entry per sum: the group that wins ties.
+// A group keeps its rank among groups of equal sum when the same appliance
+// is added to all of them (the appliance is above every entry already in the
+// lists), so keeping only the winner per sum loses nothing. `excluida` is a
+// group never to be formed (0: none). `fuente` may be `destino` itself.
+//
+// The merge runs from the largest sum down into the grown list, so it needs
+// no second buffer: the next slot written always lies above every entry
+// still to be read, even when both inputs are the same list.
+void AnadirAparato(Lista& destino, const Lista& fuente, int64_t p, uint32_t bit, uint32_t excluida)
 {
-    salida.clear();
-    // Callers reserve the room once: growing 16 MB lists step by step costs
-    // more in fresh pages than the merge itself.
-    salida.reserve(std::min(base.size() + anadir.size(), kMaxParciales));
-    std::size_t i = 0, j = 0;
-    while (i < base.size() || j < anadir.size()) {
-        Parcial e;
-        if (j == anadir.size() || (i < base.size() && base[i].suma <= anadir[j].suma + p)) {
-            e = base[i++];
+    const std::ptrdiff_t a = static_cast<std::ptrdiff_t>(destino.size());
+    const std::ptrdiff_t b = static_cast<std::ptrdiff_t>(fuente.size());
+    destino.suma.resize(a + b);
+    destino.mascara.resize(a + b);
+    int64_t* ds = destino.suma.data();
+    uint32_t* dm = destino.mascara.data();
+    const int64_t* fs = fuente.suma.data();
+    const uint32_t* fm = fuente.mascara.data();
+
+    std::ptrdiff_t i = a - 1, j = b - 1, w = a + b;  // slots w.. are written
+    while (i >= 0 || j >= 0) {
+        int64_t s;
+        uint32_t m;
+        if (j < 0 || (i >= 0 && ds[i] > fs[j] + p)) {
+            s = ds[i];
+            m = dm[i];
+            --i;
         } else {
-            e = {anadir[j].suma + p, anadir[j].mascara | bit};
-            ++j;
-            if (e.mascara == excluida) continue;
+            s = fs[j] + p;
+            m = fm[j] | bit;
+            --j;
+            if (m == excluida) continue;
         }
-        if (!salida.empty() && salida.back().suma == e.suma) {
-            if (GanaEmpate(e.mascara, salida.back().mascara)) salida.back().mascara = e.mascara;
+        if (w < a + b && ds[w] == s) {
+            if (GanaEmpate(m, dm[w])) dm[w] = m;
         } else {
-            if (salida.size() == kMaxParciales) Demasiados();
-            salida.push_back(e);
+            --w;
+            ds[w] = s;
+            dm[w] = m;
         }
     }
+    const std::ptrdiff_t n = a + b - w;
+    if (static_cast<std::size_t>(n) > kMaxParciales) Demasiados();
+    if (w > 0) {
+        std::copy(ds + w, ds + a + b, ds);
+        std::copy(dm + w, dm + a + b, dm);
+    }
+    destino.suma.resize(n);
+    destino.mascara.resize(n);
 }
 
 class Avance {
@@ -108,9 +141,6 @@ struct Mitades {
     int64_t total;
     Avance& avance;
     int hechos = 0;
-    // The merge buffer of the first half serves the second: its pages are
-    // already mapped, and fresh pages are most of the cost of a large list.
-    std::vector<Parcial> auxiliar = {};
 
     int hDer() const { return static_cast<int>(p.size()) - hIzq; }
 
@@ -120,61 +150,63 @@ struct Mitades {
         avance(0.5 * hechos / static_cast<double>(p.size()));
     }
 
-    static std::size_t Tope(int h) { return std::min(std::size_t{1} << h, kMaxParciales); }
+    // Room for every group of h appliances, so a list never moves while it
+    // grows, up to 2^20 (40 appliances); longer lists grow as needed.
+    static std::size_t Tope(int h) { return std::size_t{1} << std::min(h, 20); }
 
     // Every group of one half, one entry per sum.
-    std::vector<Parcial> Todas(int desde, int h)
+    Lista Todas(int desde, int h)
     {
-        std::vector<Parcial> a, b = std::move(auxiliar);
-        a.reserve(Tope(h));
-        b.reserve(Tope(h));
-        a.push_back({0, 0});
+        Lista a;
+        a.Reservar(Tope(h));
+        a.suma.push_back(0);
+        a.mascara.push_back(0);
         for (int i = 0; i < h; ++i) {
-            Fusionar(a, a, p[desde + i], uint32_t{1} << i, 0, b);
-            a.swap(b);
+            AnadirAparato(a, a, p[desde + i], uint32_t{1} << i, 0);
             PasoGeneracion();
         }
-        auxiliar = std::move(b);
         return a;
     }
 
     // The groups of one half by size, up to `k`, one entry per sum and size.
-    std::vector<std::vector<Parcial>> PorTamano(int desde, int h, int k, uint32_t excluida)
+    std::vector<Lista> PorTamano(int desde, int h, int k, uint32_t excluida)
     {
         const int tope = std::min(h, k);
-        std::vector<std::vector<Parcial>> listas(static_cast<std::size_t>(tope) + 1);
-        std::vector<Parcial> tmp = std::move(auxiliar);
-        tmp.reserve(Tope(h));
-        listas[0] = {{0, 0}};
+        std::vector<Lista> listas(static_cast<std::size_t>(tope) + 1);
+        // Each size holds at most C(h, s) groups: reserved like Tope.
+        double combinaciones = 1;
+        for (int s = 0; s <= tope; ++s) {
+            if (s > 0) combinaciones = combinaciones * (h - s + 1) / s;
+            listas[s].Reservar(static_cast<std::size_t>(std::min(combinaciones, double(Tope(h)))));
+        }
+        listas[0].suma.push_back(0);
+        listas[0].mascara.push_back(0);
         for (int i = 0; i < h; ++i) {
             // Downwards, so size s-1 still lacks appliance i when size s takes it.
-            for (int s = std::min(i + 1, tope); s >= 1; --s) {
-                Fusionar(listas[s], listas[s - 1], p[desde + i], uint32_t{1} << i, excluida, tmp);
-                listas[s].assign(tmp.begin(), tmp.end());
-            }
+            for (int s = std::min(i + 1, tope); s >= 1; --s)
+                AnadirAparato(listas[s], listas[s - 1], p[desde + i], uint32_t{1} << i, excluida);
             PasoGeneracion();
         }
-        auxiliar = std::move(tmp);
         return listas;
     }
 
     // For each sum of the first half, only the two sums of the second half
     // that bracket the rest of the half load can be nearest; as the first
     // sum grows that point moves down, so one pointer sweeps the second list.
-    void Combinar(const std::vector<Parcial>& izq, const std::vector<Parcial>& der, Mejor& mejor,
+    void Combinar(const Lista& izq, const Lista& der, Mejor& mejor,
                   double avanceDesde, double avancePeso)
     {
         if (izq.empty() || der.empty()) return;
-        std::ptrdiff_t j = static_cast<std::ptrdiff_t>(der.size()) - 1;
+        const int64_t* ds = der.suma.data();
+        const std::ptrdiff_t nd = static_cast<std::ptrdiff_t>(der.size());
+        std::ptrdiff_t j = nd - 1;
         for (std::size_t i = 0; i < izq.size(); ++i) {
-            const Parcial& l = izq[i];
-            while (j >= 0 && 2 * (l.suma + der[j].suma) > total) --j;
-            for (std::ptrdiff_t c = j; c <= j + 1; ++c) {
-                if (c < 0 || c >= static_cast<std::ptrdiff_t>(der.size())) continue;
-                const Parcial& r = der[c];
-                uint64_t mascara = (uint64_t{r.mascara} << hIzq) | l.mascara;
+            const int64_t ls = izq.suma[i];
+            while (j >= 0 && 2 * (ls + ds[j]) > total) --j;
+            for (std::ptrdiff_t c = std::max<std::ptrdiff_t>(j, 0); c <= j + 1 && c < nd; ++c) {
+                uint64_t mascara = (uint64_t{der.mascara[c]} << hIzq) | izq.mascara[i];
                 if (mascara == 0) continue;  // no appliance at all is no group
-                int64_t d = 2 * (l.suma + r.suma) - total;
+                int64_t d = 2 * (ls + ds[c]) - total;
                 if (d < 0) d = -d;
                 if (!mejor.hay || d < mejor.distancia
                     || (d == mejor.distancia && GanaEmpate(mascara, mejor.mascara))) {
