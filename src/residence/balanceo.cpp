@@ -261,10 +261,13 @@ ResultadoBalanceo BalanceoBarras(const std::vector<Fijo>& potencias, bool econom
         auto der = m.Todas(hIzq, hDer);
         m.Combinar(izq, der, mejor, 0.5, 0.5);
     } else {
-        // About half the appliances, n/2 rounded up.
+        // About half the appliances: floor(n/2 + 0.6) is n/2 rounded up.
         const int k = (n + 1) / 2;
-        // With one or two appliances per bar group the search never forms
-        // the group of the first k entries; a single appliance is its own group.
+        // The economized search numbers its groups in base n upward from the
+        // number whose k digits are all 1. With k of 1 or 2 every arrangement
+        // of the first k entries lies below that start, so that group is never
+        // tried (from k = 3 every group has an arrangement above it). A single
+        // appliance is the exception: it is its own group.
         uint32_t excluida = (n >= 2 && k <= 2) ? (uint32_t{1} << k) - 1 : 0;
         auto izq = m.PorTamano(0, hIzq, k, excluida);
         auto der = m.PorTamano(hIzq, hDer, k, 0);
