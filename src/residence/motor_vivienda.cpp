@@ -118,7 +118,8 @@ void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
     if (l.empty()) Danada(rel, "La tabla de carga general está vacía");
     // With no block at all every load would have no demand: the feeder would
     // silently leave out the whole general load.
-    const int filas = Entero(rel, l[0], 1, "el número de bloques");
+    const int filas = Entero(rel, l[0], 0, "el número de bloques");
+    if (filas == 0) Danada(rel, "La tabla de carga general no tiene bloques");
     if (l.size() < 1 + 2 * static_cast<size_t>(filas))
         Danada(rel, "La tabla de carga general está dañada: anuncia " + std::to_string(filas) +
                         " bloques y tiene menos");

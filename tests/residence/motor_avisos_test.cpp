@@ -234,8 +234,9 @@ TEST(TablasMotorCarga, DamagedTablesAreNamed)
          "El catálogo de paneles está dañado: sus 3 líneas no llenan registros completos de 4: "
          "\\sistema\\paneles.bak"},
         {archivos::kPaneles, {}, "El catálogo de paneles está vacío: \\sistema\\paneles.bak"},
-        {archivos::kCargaGeneral, {"0"},
-         "La tabla está dañada: el número de bloques no es un número entero válido (\"0\"): "
+        {archivos::kCargaGeneral, {"0"}, "La tabla de carga general no tiene bloques: \\sistema\\carga_gen.bak"},
+        {archivos::kCargaGeneral, {"-1"},
+         "La tabla está dañada: el número de bloques no es un número entero válido (\"-1\"): "
          "\\sistema\\carga_gen.bak"},
         {archivos::kCargaGeneral, {"3", "3000", "100", "Resto", "25"},
          "La tabla de carga general está dañada: anuncia 3 bloques y tiene menos: \\sistema\\carga_gen.bak"},
