@@ -4,6 +4,7 @@
 #include "platform/qt/region_qt.h"
 #include "shell/ui/traduccion_ventana.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLinearGradient>
@@ -98,6 +99,12 @@ void inicio::GetCommandLine()
 }
 
 void inicio::GlassifyForm(QWidget* frm) { plataforma::qt::AjustarRegionAControles(frm); }
+
+void inicio::closeEvent(QCloseEvent* evento)
+{
+    if (timer_->isActive()) evento->ignore();
+    else QDialog::closeEvent(evento);
+}
 
 void inicio::resizeEvent(QResizeEvent* evento)
 {

@@ -30,7 +30,11 @@ public:
 
     QTimer* Timer1() const { return timer_; }
 
+    // The splash goes only with its timer: Esc and the close button do nothing.
+    void reject() override {}
+
 protected:
+    void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 

@@ -65,7 +65,11 @@ TEST_F(Splash, SeCierraSolaAlDispararYDejaElTrabajoHecho)
     EXPECT_EQ(sesion.ModoEdificio, 2);
 
     bool visibleDurante = false;
-    QTimer::singleShot(100, [&] { visibleDurante = splash.isVisible(); });
+    QTimer::singleShot(100, [&] {
+        splash.close();   // neither the close button
+        splash.reject();  // nor Esc ends it early
+        visibleDurante = splash.isVisible();
+    });
     splash.exec();
     EXPECT_GE(reloj.elapsed(), 280);  // a coarse timer may fire a little early
     EXPECT_LT(reloj.elapsed(), 5000);
