@@ -59,7 +59,10 @@ std::string DecodificarEntidades(std::string_view s)
 {
     static const std::pair<std::string_view, std::string_view> kEntidades[] = {
         {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", " "},
-        {"&#39;", "'"}, {"&sup2;", "²"}, {"&times;", "×"}, {"&le;", "≤"}, {"&ge;", "≥"}};
+        {"&#39;", "'"}, {"&sup2;", "²"}, {"&times;", "×"}, {"&aacute;", "á"}, {"&eacute;", "é"},
+        {"&iacute;", "í"}, {"&oacute;", "ó"}, {"&uacute;", "ú"}, {"&ntilde;", "ñ"}, {"&uuml;", "ü"},
+        {"&Aacute;", "Á"}, {"&Eacute;", "É"}, {"&Iacute;", "Í"}, {"&Oacute;", "Ó"}, {"&Uacute;", "Ú"},
+        {"&Ntilde;", "Ñ"}, {"&iquest;", "¿"}, {"&iexcl;", "¡"}};
     std::string out;
     for (size_t i = 0; i < s.size();) {
         bool hecho = false;
