@@ -336,6 +336,20 @@ TEST(Alimentador, NeutralKindsInTheLanguageOfTheCalculation)
     EXPECT_EQ(Calcular(e).Detalle.CorrienteNeutral, 61);  // 50 + 2400 / 240 = 60 -> 61
 }
 
+// A unit entered in English and calculated in Spanish (or the other way) is
+// still a dryer, an oven or a range for the neutral; the conduit material
+// likewise.
+TEST(Alimentador, KindsEnteredInTheOtherLanguage)
+{
+    EntradaVivienda e = prueba::EntradaDemanda(12000);
+    e.Aparatos = {Aparato("Clothes Dryer", 4800, 240, 20, 1, 1, 0.5), Aparato("Oven", 2400, 240, 10, 1, 1, 0.5),
+                  Aparato("Electric Stove", 4800, 240, 20, 1, 1, 0.5)};
+    e.TipoTuberia = "NonMetallic";
+    const ResultadoVivienda r = Calcular(e);
+    EXPECT_EQ(r.Detalle.CorrienteNeutral, 76);  // 50 + 6000 / 240 = 75 -> 76
+    EXPECT_EQ(Lineas(r.CabTierra)[0], "Cobre");
+}
+
 TEST(Alimentador, FeederRecordAlwaysCarriesTwo)
 {
     const auto l = Lineas(Calcular(prueba::EntradaDemanda(168000)).Resuelto);
