@@ -11,6 +11,7 @@
 #include "platform/plataforma.h"
 #include "platform/procesos.h"
 #include "platform/sonido.h"
+#include "shell/ayuda.h"
 #include "shell/reg_settings.h"
 #include "shell/traduccion.h"
 
@@ -225,6 +226,11 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
         n = LenguajePredeterminado(e.localeSistema.empty() ? LocaleDelSistema() : e.localeSistema) == "1" ? 1 : 2;
     e.sesion->Idioma = *n == 2 ? Idioma::Ingles : Idioma::Espanol;
 
+    try {
+        InstalarAyuda(programa);
+    } catch (const Error&) {
+        // Help that cannot be installed leaves only the help window empty.
+    }
     try {
         CopiarAyudaIdioma(programa, e.sesion->Idioma);
     } catch (const Error&) {

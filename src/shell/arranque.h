@@ -54,8 +54,9 @@ std::string LenguajePredeterminado(std::string_view locale);  // "1" for a Spani
 // the caller must return without doing anything more).
 //
 // The main window's load up to the splash window: settings, program folder,
-// "tmp", installed resources, decimal-symbol test, language, help files of the
-// language, current folder.
+// "tmp", installed resources, decimal-symbol test, language, the built-in
+// help written where missing and the help of the language made active,
+// current folder.
 bool CargarPrincipalAntesDeInicio(EntornoArranque& e);
 // The splash window's load: command line, lock file (asks whether to go on
 // when it exists), "sistema", design kind and appliance count, start-up

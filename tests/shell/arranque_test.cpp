@@ -94,6 +94,11 @@ TEST_F(Arranque, CarpetaNuevaQuedaLista)
     EXPECT_EQ(R(archivos::kBloqueo).filename().string(), "~trazel¹.fx§");
     EXPECT_TRUE(sonido.reproducidos.empty());
     EXPECT_EQ(sonido.cierres, 1);
+
+    // The help of the language is the active one.
+    ASSERT_TRUE(fs::exists(R(archivos::kAyuda)));
+    EXPECT_EQ(Bytes(R(archivos::kAyuda)), Bytes(RutaReal(programa, std::string(archivos::kAyuda) + "1")));
+    EXPECT_EQ(Bytes(R(archivos::kAyudaIndice)), Bytes(RutaReal(programa, std::string(archivos::kAyudaIndice) + "1")));
 }
 
 TEST_F(Arranque, TablasExistentesNoSeTocanYNec96SeReescribe)
