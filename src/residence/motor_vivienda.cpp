@@ -658,8 +658,17 @@ ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const Progreso
 void EscribirResultadoVivienda(const std::filesystem::path& programa, const ResultadoVivienda& r)
 {
     if (!r.Ok()) return;
-    EscribirBytesAtomico(RutaReal(programa, archivos::kResuelto), r.Resuelto);
-    EscribirBytesAtomico(RutaReal(programa, archivos::kCabTierra), r.CabTierra);
+    const std::filesystem::path resuelto = RutaReal(programa, archivos::kResuelto);
+    EscribirBytesAtomico(resuelto, r.Resuelto);
+    try {
+        EscribirBytesAtomico(RutaReal(programa, archivos::kCabTierra), r.CabTierra);
+    } catch (...) {
+        // A new results file beside an old grounding file would read as one
+        // finished calculation.
+        std::error_code ec;
+        std::filesystem::remove(resuelto, ec);
+        throw;
+    }
 }
 
 } // namespace trazel

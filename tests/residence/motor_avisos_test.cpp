@@ -147,6 +147,25 @@ TEST(AvisosVivienda, DamagedTablesInMemory)
     EXPECT_EQ(Advertencia(e), "La tabla de carga general no tiene bloques");
 }
 
+TEST(EscribirResultado, BothFilesOrNeither)
+{
+    prueba::CarpetaTemporal c;
+    fs::create_directories(c.Ruta() / "tmp");
+    const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(16800));
+    ASSERT_TRUE(r.Ok());
+    EscribirResultadoVivienda(c.Ruta(), r);
+    EXPECT_EQ(prueba::Bytes(RutaReal(c.Ruta(), archivos::kResuelto)), r.Resuelto);
+    EXPECT_EQ(prueba::Bytes(RutaReal(c.Ruta(), archivos::kCabTierra)), r.CabTierra);
+
+    // The grounding file cannot be written: the results file does not stay
+    // behind on its own.
+    fs::remove(RutaReal(c.Ruta(), archivos::kResuelto));
+    fs::remove(RutaReal(c.Ruta(), archivos::kCabTierra));
+    fs::create_directories(RutaReal(c.Ruta(), archivos::kCabTierra) / "x");
+    EXPECT_THROW(EscribirResultadoVivienda(c.Ruta(), r), ErrorArchivo);
+    EXPECT_FALSE(fs::exists(RutaReal(c.Ruta(), archivos::kResuelto)));
+}
+
 // ---- the table loader ----
 
 std::map<std::string, std::vector<std::string>> Integradas()
