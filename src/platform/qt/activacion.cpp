@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -58,7 +59,10 @@ void Activacion::Programar(QWidget* ventana)
         if (it == observadas_.end()) return;
         ultimaActiva_ = guardia;
         auto llamada = it->second;  // the callback may stop observing
+        QWidget* previo = enCurso_;
+        enCurso_ = ventana;
         llamada();
+        enCurso_ = previo;
     });
 }
 
@@ -78,7 +82,9 @@ bool Activacion::eventFilter(QObject* objeto, QEvent* evento)
         if (it != abridores_.end()) {
             QPointer<QWidget> abridor = it->second;
             abridores_.erase(it);
-            if (abridor && abridor->isVisible() && observadas_.count(abridor)) Programar(abridor);
+            const bool avisoDeSuActivacion = abridor == enCurso_ && qobject_cast<QMessageBox*>(w);
+            if (abridor && abridor->isVisible() && observadas_.count(abridor) && !avisoDeSuActivacion)
+                Programar(abridor);
         }
     }
     return false;

@@ -17,7 +17,9 @@ namespace trazel::plataforma::qt {
 //
 // The call is queued: it runs once the event that caused it is over (after
 // the modal display that opened the closed window has returned), and several
-// causes before it runs give one call.
+// causes before it runs give one call. A message box that a window shows
+// from its own activation does not activate it again when it closes, so a
+// warning given on activation cannot repeat itself without end.
 class Activacion : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ private:
     std::map<QWidget*, QPointer<QWidget>> abridores_;  // shown modal window -> the window that opened it
     std::map<QWidget*, bool> pendientes_;
     QPointer<QWidget> ultimaActiva_;
+    QWidget* enCurso_ = nullptr;  // the window whose activation is running
 };
 
 } // namespace trazel::plataforma::qt

@@ -101,5 +101,38 @@ TEST(Activacion, UnModalObservadoSeActivaAlMostrarseYSuAbridorAlCerrarse)
     EXPECT_EQ(orden, (std::vector<std::string>{"main", "casas", "main"}));
 }
 
+TEST(Activacion, UnAvisoDadoAlActivarseNoVuelveAActivar)
+{
+    QWidget ventana;
+    MensajesQt mensajes;
+    int activaciones = 0;
+    Activacion::Instancia().Observar(&ventana, [&] {
+        ++activaciones;
+        QTimer::singleShot(0, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
+        });
+        mensajes.Mostrar("aviso");
+    });
+    ventana.show();
+    Procesar();
+    Procesar();
+    EXPECT_EQ(activaciones, 1);
+
+    // A dialog opened from the activation still counts when it closes.
+    int conDialogo = 0;
+    QWidget otra;
+    Activacion::Instancia().Observar(&otra, [&] {
+        if (++conDialogo == 1) {
+            QDialog d(&otra);
+            CerrarModalEnCuanto();
+            d.exec();
+        }
+    });
+    otra.show();
+    Procesar();
+    Procesar();
+    EXPECT_EQ(conDialogo, 2);
+}
+
 } // namespace
 } // namespace trazel::plataforma::qt
