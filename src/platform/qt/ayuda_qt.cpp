@@ -5,8 +5,35 @@
 #include "shell/ui/ayuda_ventana.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace trazel::plataforma::qt {
+namespace {
+
+// One filter on the application sees F1 in every window, so no window has
+// to remember to offer the help.
+class TeclaAyuda : public QObject {
+public:
+    std::filesystem::path archivo;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F1 &&
+            static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier && objeto->isWidgetType()) {
+            // The help window itself does not open another one.
+            auto* w = static_cast<QWidget*>(objeto);
+            if (!qobject_cast<ui::VentanaAyuda*>(w->window())) {
+                if (auto* ayuda = Actuales().ayuda)
+                    ayuda->MostrarAyuda(archivo);
+            }
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+} // namespace
 
 void AyudaQt::MostrarAyuda(const std::filesystem::path& archivo)
 {
@@ -21,6 +48,17 @@ void AyudaQt::MostrarAyuda(const std::filesystem::path& archivo)
     }
     ui::VentanaAyuda ventana(archivo, QApplication::activeWindow());
     ventana.exec();
+}
+
+void InstalarTeclaAyuda(const std::filesystem::path& archivo)
+{
+    static TeclaAyuda* filtro = nullptr;
+    if (!filtro) {
+        filtro = new TeclaAyuda;
+        filtro->setParent(qApp);
+        qApp->installEventFilter(filtro);
+    }
+    filtro->archivo = archivo;
 }
 
 } // namespace trazel::plataforma::qt

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/ayuda.h"
 
-class QWidget;
+#include <filesystem>
 
 namespace trazel::plataforma::qt {
 
@@ -10,5 +10,10 @@ class AyudaQt : public IAyuda {
 public:
     void MostrarAyuda(const std::filesystem::path& archivo) override;
 };
+
+// Makes F1 open the help file in every window of the program, through the
+// help viewer of the current platform services. Installed once at start;
+// calling it again changes the file.
+void InstalarTeclaAyuda(const std::filesystem::path& archivo);
 
 } // namespace trazel::plataforma::qt

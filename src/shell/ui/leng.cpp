@@ -115,4 +115,6 @@ void CambiarIdioma(QWidget* ventana, Sesion& sesion)
     CopiarAyudaIdioma(sesion.RutaPrograma, sesion.Idioma);
 }
 
+void CambiarIdioma(QWidget* ventana) { CambiarIdioma(ventana, SesionActual()); }
+
 } // namespace trazel::ui

@@ -44,5 +44,7 @@ private:
 // "Lenguaje", translates that window again and puts the help files of the
 // language in place.
 void CambiarIdioma(QWidget* ventana, Sesion& sesion);
+// The same on the program's session.
+void CambiarIdioma(QWidget* ventana);
 
 } // namespace trazel::ui

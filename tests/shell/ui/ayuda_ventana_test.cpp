@@ -2,12 +2,15 @@
 
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "platform/fake/ayuda_falsa.h"
 #include "platform/fake/mensajes_falsos.h"
 #include "platform/plataforma.h"
 #include "platform/qt/ayuda_qt.h"
 #include "shell/ayuda.h"
 #include "support/core_test_support.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -99,6 +102,33 @@ TEST(AyudaQt, ArchivoQueFaltaSeAvisaSinAbrirVentana)
     plataforma::Actuales() = anteriores;
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_NE(mensajes.mostradas[0].texto.find("TRAZEL V1.HLP"), std::string::npos);
+}
+
+} // namespace
+} // namespace trazel::ui
+
+namespace trazel::ui {
+namespace {
+
+TEST(TeclaAyuda, F1AbreLaAyudaDesdeCualquierVentana)
+{
+    plataforma::fake::AyudaFalsa ayuda;
+    auto anteriores = plataforma::Actuales();
+    plataforma::Actuales().ayuda = &ayuda;
+    plataforma::qt::InstalarTeclaAyuda("/programa/TRAZEL V1.HLP");
+
+    QWidget ventana;
+    auto* caja = new QLineEdit(&ventana);
+    ventana.show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(caja, &f1);
+    QKeyEvent otra(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(caja, &otra);
+
+    plataforma::Actuales() = anteriores;
+    ASSERT_EQ(ayuda.mostradas.size(), 1u);
+    EXPECT_EQ(ayuda.mostradas[0], std::filesystem::path("/programa/TRAZEL V1.HLP"));
+    EXPECT_EQ(caja->text(), "a");
 }
 
 } // namespace
