@@ -166,6 +166,18 @@ TEST(Barras, FourAppliancesTieGoesToTheLastGroup)
     EXPECT_EQ(Circuitos(r), (std::vector<std::string>{"e1 a", "e1 b", "e1 d", "e2 c"}));
 }
 
+TEST(Barras, TwoAppliancesOfNoPowerBothGoToBusOne)
+{
+    // Every group is 0 W from the half; the last one, both together, wins.
+    EntradaVivienda e = prueba::EntradaBase();
+    e.Aparatos = {Aparato("[Ningún Aparato]", 0, 0, 0, 0, 0, 0), Aparato("[Ningún Aparato]", 0, 0, 0, 0, 0, 0)};
+    const ResultadoVivienda r = Calcular(e);
+    EXPECT_EQ(r.Detalle.ListaBarra1, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(r.Detalle.ListaBarra2.empty());
+    // uA = 2 - 1, uB = 0: 2 x (max(1, 0) + (2 - 1 - 0) + 0) = 4 spaces.
+    EXPECT_DOUBLE_EQ(r.Detalle.EspaciosPanel, 4);
+}
+
 TEST(Barras, RecordsComeBusOneThenBusTwoThenTwoPole)
 {
     EntradaVivienda e = prueba::EntradaBase();
