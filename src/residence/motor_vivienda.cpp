@@ -188,6 +188,9 @@ namespace {
 
 constexpr double kPie2EnM2 = 0.09290304;
 
+// The largest value a four-decimal fixed-point number holds, rounded down.
+constexpr double kMaximoFijo = 9e14;
+
 // Conduit sets beyond which the feeder is taken as impossible to lay.
 constexpr int kMaxSetsTuberia = 100000;
 // Panels beyond which the catalogue is taken as unable to serve the dwelling.
@@ -262,6 +265,9 @@ private:
         vSecundario_ = Voltaje(in_.TextoVoltajeSecundario);
         NoNegativo(in_.AreaM2, "El área no puede ser negativa: ");
         NoNegativo(in_.Salidas, "El número de salidas no puede ser negativo: ");
+        // Both are kept with four decimals in 64 bits.
+        if (in_.AreaM2 > kMaximoFijo) Parar("El área es demasiado grande: ", TextoNumero(in_.AreaM2));
+        if (in_.Salidas > kMaximoFijo) Parar("El número de salidas es demasiado grande: ", TextoNumero(in_.Salidas));
         NoNegativo(in_.PorcentajeExpansion, "El porcentaje de expansión no puede ser negativo: ");
 
         const ConjuntoFactores& f = in_.Factores;
@@ -316,7 +322,6 @@ private:
         r_.TipoTuberia = in_.TipoTuberia;
         r_.SalidasCargaGeneral = Fijo::DesdeDouble(in_.Salidas);
         const double pies2 = std::nearbyint(in_.AreaM2 / kPie2EnM2);
-        if (pies2 > 9e15) Parar("El área es demasiado grande: ", TextoNumero(in_.AreaM2));
         r_.AreaPies2 = static_cast<int64_t>(pies2);
         r_.TextoVoltajePrimario = in_.TextoVoltajePrimario;
         r_.TextoVoltajeSecundario = in_.TextoVoltajeSecundario;
@@ -406,7 +411,7 @@ private:
         pies2_ = in_.AreaM2 / kPie2EnM2;
         const double g = pies2_ * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
                          f.nlavanderia.Double() * f.caplavanderia.Double();
-        if (!std::isfinite(g)) Parar("La carga general es demasiado grande");
+        if (!std::isfinite(g) || g > kMaximoFijo) Parar("La carga general es demasiado grande: ", TextoNumero(g) + " VA");
         r_.CargaGeneralVA = Fijo::DesdeDouble(g);
         d_.DemandaGeneral = DemandaPorBloques(g, tb_.TablaCargaGeneral);
         res_.Numero(d_.DemandaGeneral);

@@ -76,7 +76,11 @@ TEST(AvisosVivienda, InputsOutOfRange)
     EXPECT_EQ(Advertencia(e), "Un aparato tiene un valor negativo (aparato 2: Lavaplatos)");
     e = prueba::EntradaBase();
     e.AreaM2 = 1e300;
-    EXPECT_FALSE(Advertencia(e).empty());
+    EXPECT_EQ(Advertencia(e), "El área es demasiado grande: 1E+300");
+    e = prueba::EntradaBase();
+    e.Factores.demprom = Fijo::DesdeDouble(1e8);  // 1.0763910416709722E+16 + 4500 VA
+    e.AreaM2 = 1e7;
+    EXPECT_EQ(Advertencia(e), "La carga general es demasiado grande: 1.07639104167142E+16 VA");
 }
 
 TEST(AvisosVivienda, CatalogueWithoutOnePhasePanel)
