@@ -1,6 +1,8 @@
 #include "common/nombres.h"
 #include "platform/ajustes_ini.h"
 #include "platform/plataforma.h"
+#include "common/rutas.h"
+#include "platform/qt/ayuda_qt.h"
 #include "platform/qt/mensajes_qt.h"
 #include "platform/qt/procesos_qt.h"
 #include "platform/qt/sonido_qt.h"
@@ -33,6 +35,7 @@ int main(int argc, char** argv)
     plataforma::qt::MensajesQt mensajes;
     plataforma::qt::ProcesosQt procesos;
     plataforma::qt::SonidoQt sonido;
+    plataforma::qt::AyudaQt ayuda;
     plataforma::AjustesIni ajustes(plataforma::AjustesIni::RutaPredeterminada());
 
     auto& servicios = plataforma::Actuales();
@@ -40,6 +43,7 @@ int main(int argc, char** argv)
     servicios.procesos = &procesos;
     servicios.sonido = &sonido;
     servicios.ajustes = &ajustes;
+    servicios.ayuda = &ayuda;
 
     EntornoArranque entorno = EntornoDesdeServicios();
     entorno.localeSistema = QLocale::system().name().toStdString();
@@ -47,6 +51,8 @@ int main(int argc, char** argv)
 
     ui::VentanaPrincipal ventana(entorno);
     if (!ventana.Cargar()) return procesos.Codigo();
+    // F1 opens the help of the language in use, wherever the focus is.
+    plataforma::qt::InstalarTeclaAyuda(RutaReal(entorno.sesion->RutaPrograma, archivos::kAyuda));
     const int codigo = app.exec();
     return procesos.Terminando() ? procesos.Codigo() : codigo;
 }
