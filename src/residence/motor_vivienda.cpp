@@ -326,6 +326,7 @@ private:
         r_.TextoVoltajePrimario = in_.TextoVoltajePrimario;
         r_.TextoVoltajeSecundario = in_.TextoVoltajeSecundario;
         r_.DescTablaConductores = tb_.DescTablaConductores;
+        r_.DescTablaBreakers = tb_.DescTablaBreakers;
         Progreso(0);
     }
 

@@ -153,6 +153,7 @@ struct ResultadoVivienda {
     // Session members the results window and the reports read.
     Fijo CargaGeneralVA;
     std::string DescTablaConductores;
+    std::string DescTablaBreakers;
     std::string DescTablaTierra;
     std::string TipoTuberia;
     std::string TextoVoltajePrimario;

@@ -52,6 +52,7 @@ TEST(CalculoViviendaDorado, GarbageDisposerAndDryer)
     EXPECT_EQ(r.AreaPies2, 1076);
     EXPECT_EQ(r.SalidasCargaGeneral, Fijo::DesdeCrudo(215278));
     EXPECT_EQ(r.DescTablaConductores, "THW <> THHW");
+    EXPECT_EQ(r.DescTablaBreakers, "Para la protección se utilizan Breaker");
     EXPECT_EQ(r.DescTablaTierra, "El Conductor de electrodo de puesta a tierra es de cobre");
     EXPECT_EQ(r.TipoTuberia, "No Metálica");
     EXPECT_EQ(r.NumAparatos, 2);
