@@ -36,9 +36,11 @@ TEST(AyudaIntegrada, CadaIdiomaTieneLosMismosTemasYSuIndiceLosEncuentra)
         EXPECT_FALSE(indice.titulo.empty());
         EXPECT_EQ(indice.etiquetas.size(), 8u);
         EXPECT_FALSE(indice.palabras.empty());
-        for (const auto& t : indice.contenido)
-            if (!t.ancla.empty())
+        for (const auto& t : indice.contenido) {
+            if (!t.ancla.empty()) {
                 EXPECT_TRUE(anclas.count(t.ancla)) << "contents names a missing topic: " << t.ancla;
+            }
+        }
         for (const auto& [palabra, ancla] : indice.palabras)
             EXPECT_TRUE(anclas.count(ancla)) << palabra << " -> " << ancla;
         // The help goes to disk in the code page of the program's files.
