@@ -1,7 +1,8 @@
 # Data kept once in data/ and compiled into trazel_core: the interface
-# dictionary and the help files. A host tool checks and converts them; a fault
-# in the data (a duplicate key, a text Windows-1252 cannot hold, a wrong entry
-# count) fails the build with the line named.
+# dictionary, the program's own messages and the help files. A host tool checks
+# and converts them; a fault in the data (a duplicate key, in one file or across
+# both, a text Windows-1252 cannot hold, a wrong dictionary entry count) fails
+# the build with the line named.
 set(trazel_datos ${PROJECT_SOURCE_DIR}/data)
 set(trazel_generado ${CMAKE_CURRENT_BINARY_DIR}/generado)
 file(MAKE_DIRECTORY ${trazel_generado})
@@ -20,6 +21,14 @@ add_custom_command(
   COMMENT "Checking and building the interface dictionary"
   VERBATIM)
 
+add_custom_command(
+  OUTPUT ${trazel_generado}/mensajes_datos.cpp
+  COMMAND trazel_generar_datos mensajes ${trazel_datos}/mensajes.tsv ${trazel_datos}/diccionario.tsv
+          ${trazel_generado}/mensajes_datos.cpp
+  DEPENDS trazel_generar_datos ${trazel_datos}/mensajes.tsv ${trazel_datos}/diccionario.tsv
+  COMMENT "Checking and building the table of messages"
+  VERBATIM)
+
 set(trazel_ayuda
   ayuda1.html=${trazel_datos}/ayuda/ayuda1.html
   ayuda1.cnt=${trazel_datos}/ayuda/ayuda1.cnt
@@ -36,4 +45,5 @@ add_custom_command(
 
 target_sources(trazel_core PRIVATE
   ${trazel_generado}/diccionario_datos.cpp
+  ${trazel_generado}/mensajes_datos.cpp
   ${trazel_generado}/recursos_datos.cpp)

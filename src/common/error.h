@@ -1,23 +1,67 @@
 #pragma once
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace trazel {
 
+// A message with its data put in: "%1" stands for the first datum, "%2" for
+// the second and so on up to "%9"; a mark with no datum stays as it is. The
+// data go in after the message has been translated, so the translated text
+// keeps one constant key however the data change, and a translation may put
+// them where its own word order wants them.
+std::string Rellenar(std::string_view plantilla, const std::vector<std::string>& datos);
+
+// Display text of a Spanish message key in the language the user reads.
+using TraductorMensajes = std::function<std::string(std::string_view)>;
+
 // Every failure the core reports is one of these: the window decides how to
-// show it. The text is already a sentence a user can read.
+// show it. The text (what()) is already a sentence a user can read, in
+// Spanish; Traducido gives it in another language.
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `clave` is the Spanish message, a key of the program's messages, with
+    // the marks of `datos` in it.
+    explicit Error(const std::string& clave, const std::vector<std::string>& datos = {})
+        : Error(Rellenar(clave, datos), clave, datos) {}
+
+    const std::string& clave() const { return clave_; }
+    const std::vector<std::string>& datos() const { return datos_; }
+
+    // The message through the translator, the data put in after.
+    virtual std::string Traducido(const TraductorMensajes& traducir) const
+    {
+        return Rellenar(traducir(clave_), datos_);
+    }
+
+protected:
+    Error(const std::string& texto, const std::string& clave, const std::vector<std::string>& datos)
+        : std::runtime_error(texto), clave_(clave), datos_(datos) {}
+
+private:
+    std::string clave_;
+    std::vector<std::string> datos_;
 };
 
 // A file that is missing, unreadable or not in the layout its reader expects.
+// The text is the reason followed by ": " and the file.
 class ErrorArchivo : public Error {
 public:
-    ErrorArchivo(const std::string& ruta, const std::string& motivo)
-        : Error(motivo + ": " + ruta), ruta_(ruta), motivo_(motivo) {}
+    ErrorArchivo(const std::string& ruta, const std::string& motivo, const std::vector<std::string>& datos = {})
+        : Error(Rellenar(motivo, datos) + ": " + ruta, motivo, datos), ruta_(ruta), motivo_(Rellenar(motivo, datos)) {}
     const std::string& ruta() const { return ruta_; }
+    // The reason alone, in Spanish, its data put in.
     const std::string& motivo() const { return motivo_; }
+
+    // The reason alone through the translator.
+    std::string MotivoTraducido(const TraductorMensajes& traducir) const { return Error::Traducido(traducir); }
+
+    std::string Traducido(const TraductorMensajes& traducir) const override
+    {
+        return MotivoTraducido(traducir) + ": " + ruta_;
+    }
 
 private:
     std::string ruta_;

@@ -10,7 +10,7 @@ namespace trazel {
 double Valor::Numero() const
 {
     if (auto p = std::get_if<double>(&v_)) return *p;
-    throw Error("Se esperaba un número y se leyó \"" + std::get<std::string>(v_) + "\"");
+    throw Error("Se esperaba un número y se leyó \"%1\"", {std::get<std::string>(v_)});
 }
 
 std::string Valor::Texto() const

@@ -47,13 +47,13 @@ ConjuntoFactores LeerPreset(const std::filesystem::path& archivo)
     for (Fijo* f : factores) {
         Valor v = LeerLinea(lector);
         if (!v.EsNumero())
-            throw ErrorArchivo(nombre, "La línea " + std::to_string(linea) +
-                                           " del archivo de factores de diseño no es un número");
+            throw ErrorArchivo(nombre, "La línea %1 del archivo de factores de diseño no es un número",
+                               {std::to_string(linea)});
         try {
             *f = Fijo::DesdeDouble(v.Numero());
         } catch (const Error&) {
-            throw ErrorArchivo(nombre, "La línea " + std::to_string(linea) +
-                                           " del archivo de factores de diseño está fuera de rango");
+            throw ErrorArchivo(nombre, "La línea %1 del archivo de factores de diseño está fuera de rango",
+                               {std::to_string(linea)});
         }
         ++linea;
     }

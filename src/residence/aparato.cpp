@@ -108,17 +108,20 @@ LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa, ListaAp
     LecturaAparatos r;
     for (std::size_t f = 0; f < nombres.size(); ++f) {
         const auto& l = lineas[f];
-        std::string motivo;
+        const char* motivo = nullptr;
+        std::vector<std::string> datos;
         if (l.size() < esperadas) {
             filas = std::min(filas, l.size());
-            motivo = "El archivo tiene " + std::to_string(l.size()) + " aparatos y se esperaban " +
-                     std::to_string(esperadas);
+            motivo = "El archivo tiene %1 aparatos y se esperaban %2";
+            datos = {std::to_string(l.size()), std::to_string(esperadas)};
         } else if (std::any_of(l.begin() + static_cast<std::ptrdiff_t>(esperadas), l.end(),
                                [](const std::string& s) { return !s.empty(); })) {
-            motivo = "El archivo tiene más aparatos que los " + std::to_string(esperadas) + " esperados";
+            motivo = "El archivo tiene más aparatos que los %1 esperados";
+            datos = {std::to_string(esperadas)};
         }
-        if (!motivo.empty() && r.aviso.empty()) {
+        if (motivo && r.aviso.empty()) {
             r.aviso = motivo;
+            r.datosAviso = std::move(datos);
             r.archivo = RutaReal(programa, nombres[f]);
         }
     }
@@ -141,7 +144,7 @@ RegistroAparato RegistroDe(const FilaAparato& fila, const std::string& origen)
     if (fila.size() < 7) throw ErrorArchivo(origen, "Faltan valores del aparato");
     for (std::size_t k = 1; k < 7; ++k)
         if (!fila[k].EsNumero())
-            throw ErrorArchivo(origen, "El valor \"" + fila[k].Texto() + "\" del aparato no es un número");
+            throw ErrorArchivo(origen, "El valor \"%1\" del aparato no es un número", {fila[k].Texto()});
     RegistroAparato r;
     r.tipo = fila[0].Texto();
     r.potencia = fila[1].Numero();
@@ -157,15 +160,14 @@ std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa)
 {
     const auto& nombres = ArchivosAparatos(ListaAparatos::Casa);
     auto lectura = LeerFilasAparatos(programa, ListaAparatos::Casa);
-    if (!lectura.aviso.empty()) throw ErrorArchivo(lectura.archivo.string(), lectura.aviso);
+    if (!lectura.aviso.empty()) throw ErrorArchivo(lectura.archivo.string(), lectura.aviso, lectura.datosAviso);
     std::vector<RegistroAparato> registros;
     for (std::size_t i = 0; i < lectura.filas.size(); ++i) {
         const auto& fila = lectura.filas[i];
         for (std::size_t k = 1; k < nombres.size(); ++k)
             if (!fila[k].EsNumero())
                 throw ErrorArchivo(RutaReal(programa, nombres[k]).string(),
-                                   "La línea " + std::to_string(i + 1) + " (\"" + fila[k].Texto() +
-                                       "\") no es un número");
+                                   "La línea %1 (\"%2\") no es un número", {std::to_string(i + 1), fila[k].Texto()});
         registros.push_back(RegistroDe(fila, RutaReal(programa, nombres[0]).string()));
     }
     return registros;

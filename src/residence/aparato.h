@@ -41,12 +41,14 @@ using FilaAparato = std::vector<Valor>;
 std::size_t ContarAparatos(const std::filesystem::path& programa);
 
 // What a tolerant read found: the rows it could read, and, when the files do
-// not agree, what is wrong (aviso) and with which file (archivo), for the
-// caller to show.
+// not agree, what is wrong (aviso, a message key with the marks of its data)
+// and with which file (archivo), for the caller to show as
+// ErrorArchivo(archivo, aviso, datosAviso).
 struct LecturaAparatos {
     std::vector<FilaAparato> filas;
-    std::string aviso;              // empty when the files agree
-    std::filesystem::path archivo;  // the first file that disagrees
+    std::string aviso;                    // empty when the files agree
+    std::vector<std::string> datosAviso;  // the counts the message names
+    std::filesystem::path archivo;        // the first file that disagrees
 };
 
 // Reads the units of a list without ever reading past the end of a file: the

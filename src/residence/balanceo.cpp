@@ -228,9 +228,8 @@ ResultadoBalanceo BalanceoBarras(const std::vector<Fijo>& potencias, bool econom
     ResultadoBalanceo res;
     if (n == 0) return res;
     if (n > kMaxAparatos)
-        throw Error("Hay más de " + std::to_string(kMaxAparatos)
-                    + " aparatos de menor voltaje para repartir entre las barras ("
-                    + std::to_string(n) + ")");
+        throw Error("Hay más de %1 aparatos de menor voltaje para repartir entre las barras (%2)",
+                    {std::to_string(kMaxAparatos), std::to_string(n)});
 
     std::vector<int64_t> p;
     p.reserve(potencias.size());

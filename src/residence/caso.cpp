@@ -109,11 +109,11 @@ EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optiona
 {
     EntradaVivienda e;
     if (!diseno.Area.EsNumero())
-        throw Error("El área del diseño no es un número: \"" + diseno.Area.Texto() + "\"");
+        throw Error("El área del diseño no es un número: \"%1\"", {diseno.Area.Texto()});
     e.AreaM2 = diseno.Area.Numero();
     if (diseno.Salidas.EsNumero()) e.Salidas = diseno.Salidas.Numero();
     else if (!diseno.Salidas.Texto().empty())
-        throw Error("Las salidas del diseño no son un número: \"" + diseno.Salidas.Texto() + "\"");
+        throw Error("Las salidas del diseño no son un número: \"%1\"", {diseno.Salidas.Texto()});
     e.TextoVoltajePrimario = TextoVoltaje(diseno.TextoVoltajePrimario);
     e.TextoVoltajeSecundario = TextoVoltaje(diseno.TextoVoltajeSecundario);
     e.TipoTuberia = diseno.TipoTuberia;
@@ -131,14 +131,14 @@ SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
 {
     std::error_code ec;
     if (opciones.Sistema && !std::filesystem::is_directory(*opciones.Sistema, ec))
-        return {kCasoUso, "No existe la carpeta " + opciones.Sistema->string()};
+        return {kCasoUso, TraducirMensaje("No existe la carpeta %1", opciones.Lengua, {opciones.Sistema->string()})};
 
     ResultadoVivienda r;
     try {
         auto diseno = LeerArchivoDisenoCasa(opciones.Diseno, opciones.Lengua);
         r = CalculoVivienda(EntradaCaso(diseno, opciones.Sistema, opciones.Lengua));
     } catch (const Error& e) {
-        return {kCasoAviso, e.what()};
+        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }
     if (!r.Ok()) return {kCasoAviso, r.Advertencia};
 
@@ -154,7 +154,7 @@ SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
             throw;
         }
     } catch (const Error& e) {
-        return {kCasoAviso, e.what()};
+        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }
     return {};
 }

@@ -7,8 +7,8 @@
 namespace trazel {
 
 ErrorCorriente::ErrorCorriente(double amperios)
-    : Error("La corriente de " + TextoNumero(amperios) +
-            " A es demasiado grande para los conductores de la tabla de ampacidades."),
+    : Error("La corriente de %1 A es demasiado grande para los conductores de la tabla de ampacidades.",
+            {TextoNumero(amperios)}),
       amperios_(amperios)
 {
 }
@@ -114,7 +114,7 @@ bool CalibreLegible(const Valor& calibre)
 double NumeroAWG(const Valor& calibre)
 {
     if (calibre.EsNumero()) return calibre.Numero();
-    if (!CalibreLegible(calibre)) throw Error("El calibre \"" + calibre.Texto() + "\" no es un calibre AWG ni kcmil.");
+    if (!CalibreLegible(calibre)) throw Error("El calibre \"%1\" no es un calibre AWG ni kcmil.", {calibre.Texto()});
     // "1/0" is one gauge thicker than 1 AWG, "4/0" four: 0, -1, -2, -3.
     const int c = calibre.Texto()[0] - '0';
     return (c - 1) * -1.0;

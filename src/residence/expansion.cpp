@@ -25,7 +25,7 @@ double PorcentajeExpansionNumero(const std::filesystem::path& programa)
     Valor v = LeerPorcentajeExpansion(programa);
     if (!v.EsNumero())
         throw ErrorArchivo(RutaReal(programa, archivos::kExpansion).string(),
-                           "El porcentaje de expansión \"" + v.Texto() + "\" no es un número");
+                           "El porcentaje de expansión \"%1\" no es un número", {v.Texto()});
     return v.Numero();
 }
 

@@ -37,24 +37,25 @@ Valor ComoValor(const std::string& linea)
     return Valor(linea);
 }
 
-[[noreturn]] void Danada(const char* relativo, const std::string& que)
+// `que` is the message; "%1", "%2"... in it mark where the data go.
+[[noreturn]] void Danada(const char* relativo, const char* que, std::vector<std::string> datos = {})
 {
-    throw ErrorArchivo(relativo, que);
+    throw ErrorArchivo(relativo, que, std::move(datos));
 }
 
-// A header line that must hold a whole number from `minimo` up.
-int Entero(const char* relativo, const std::string& linea, int minimo, const std::string& que)
+// A header line that must hold a whole number from `minimo` up; `que` names
+// the line and marks where its text goes.
+int Entero(const char* relativo, const std::string& linea, int minimo, const char* que)
 {
     auto n = LeerNumero(linea);
-    if (!n || *n != std::floor(*n) || *n < minimo || *n > 1e6)
-        Danada(relativo, "La tabla está dañada: " + que + " no es un número entero válido (\"" + linea + "\")");
+    if (!n || *n != std::floor(*n) || *n < minimo || *n > 1e6) Danada(relativo, que, {linea});
     return static_cast<int>(*n);
 }
 
-double Numero(const char* relativo, const std::string& linea, const std::string& que)
+double Numero(const char* relativo, const std::string& linea, const char* que)
 {
     auto n = LeerNumero(linea);
-    if (!n) Danada(relativo, "La tabla está dañada: " + que + " no es un número (\"" + linea + "\")");
+    if (!n) Danada(relativo, que, {linea});
     return *n;
 }
 
@@ -62,17 +63,17 @@ void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
 {
     const char* rel = archivos::kConductores;
     if (l.size() < 4) Danada(rel, "La tabla de conductores está dañada: le faltan líneas de encabezado");
-    const int columnas = Entero(rel, l[0], 1, "el número de columnas");
-    const int colCalibre = Entero(rel, l[1], 1, "la columna de calibres");
-    const int colAmpacidad = Entero(rel, l[2], 1, "la columna de ampacidades");
+    const int columnas = Entero(rel, l[0], 1, "La tabla está dañada: el número de columnas no es un número entero válido (\"%1\")");
+    const int colCalibre = Entero(rel, l[1], 1, "La tabla está dañada: la columna de calibres no es un número entero válido (\"%1\")");
+    const int colAmpacidad = Entero(rel, l[2], 1, "La tabla está dañada: la columna de ampacidades no es un número entero válido (\"%1\")");
     if (colCalibre > columnas || colAmpacidad > columnas)
         Danada(rel, "La tabla de conductores está dañada: una columna elegida pasa del número de columnas");
     t.DescTablaConductores = l[3];
     const size_t celdas = l.size() - 4;
     if (celdas == 0) Danada(rel, "La tabla de conductores no tiene filas");
     if (celdas % columnas != 0)
-        Danada(rel, "La tabla de conductores está dañada: sus " + std::to_string(celdas) +
-                        " celdas no llenan filas completas de " + std::to_string(columnas));
+        Danada(rel, "La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2",
+               {std::to_string(celdas), std::to_string(columnas)});
     for (size_t i = 0; i < celdas; ++i) {
         const int columna = static_cast<int>(i % columnas) + 1;
         if (columna == colCalibre) t.Calibres.push_back(ComoValor(l[4 + i]));
@@ -83,8 +84,8 @@ void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
         Danada(rel, "La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero");
     for (size_t i = 0; i < t.Calibres.size(); ++i)
         if (t.Ampacidades[i].EsNumero() && !CalibreLegible(t.Calibres[i]))
-            Danada(rel, "La tabla de conductores está dañada: el calibre \"" + t.Calibres[i].Texto() +
-                            "\" no es un calibre AWG ni kcmil");
+            Danada(rel, "La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil",
+                   {t.Calibres[i].Texto()});
 }
 
 void LeerBreakers(const std::vector<std::string>& l, TablasMotor& t)
@@ -92,7 +93,7 @@ void LeerBreakers(const std::vector<std::string>& l, TablasMotor& t)
     const char* rel = archivos::kBreakers;
     if (l.size() < 2) Danada(rel, "La tabla de breakers no tiene capacidades");
     t.DescTablaBreakers = l[0];
-    for (size_t i = 1; i < l.size(); ++i) t.CapacidadesBreaker.push_back(Numero(rel, l[i], "una capacidad"));
+    for (size_t i = 1; i < l.size(); ++i) t.CapacidadesBreaker.push_back(Numero(rel, l[i], "La tabla está dañada: una capacidad no es un número (\"%1\")"));
 }
 
 void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
@@ -100,13 +101,13 @@ void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
     const char* rel = archivos::kPaneles;
     if (l.empty()) Danada(rel, "El catálogo de paneles está vacío");
     if (l.size() % 4 != 0)
-        Danada(rel, "El catálogo de paneles está dañado: sus " + std::to_string(l.size()) +
-                        " líneas no llenan registros completos de 4");
+        Danada(rel, "El catálogo de paneles está dañado: sus %1 líneas no llenan registros completos de 4",
+               {std::to_string(l.size())});
     for (size_t i = 0; i < l.size(); i += 4) {
         PanelCatalogo p;
-        p.fases = Numero(rel, l[i], "el número de fases");
-        p.espacios = Numero(rel, l[i + 1], "el número de espacios");
-        p.amperios = Numero(rel, l[i + 2], "la capacidad de la barra");
+        p.fases = Numero(rel, l[i], "La tabla está dañada: el número de fases no es un número (\"%1\")");
+        p.espacios = Numero(rel, l[i + 1], "La tabla está dañada: el número de espacios no es un número (\"%1\")");
+        p.amperios = Numero(rel, l[i + 2], "La tabla está dañada: la capacidad de la barra no es un número (\"%1\")");
         p.descripcion = ComoValor(l[i + 3]);
         t.PanelesCatalogo.push_back(std::move(p));
     }
@@ -118,18 +119,18 @@ void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
     if (l.empty()) Danada(rel, "La tabla de carga general está vacía");
     // With no block at all every load would have no demand: the feeder would
     // silently leave out the whole general load.
-    const int filas = Entero(rel, l[0], 0, "el número de bloques");
+    const int filas = Entero(rel, l[0], 0, "La tabla está dañada: el número de bloques no es un número entero válido (\"%1\")");
     if (filas == 0) Danada(rel, "La tabla de carga general no tiene bloques");
     if (l.size() < 1 + 2 * static_cast<size_t>(filas))
-        Danada(rel, "La tabla de carga general está dañada: anuncia " + std::to_string(filas) +
-                        " bloques y tiene menos");
+        Danada(rel, "La tabla de carga general está dañada: anuncia %1 bloques y tiene menos",
+               {std::to_string(filas)});
     for (int i = 0; i < filas; ++i) {
         BloqueCarga b;
         const std::string& bloque = l[1 + 2 * i];
         b.bloque = ComoValor(bloque);
         if (i + 1 < filas && !b.bloque.EsNumero())
-            Danada(rel, "La tabla de carga general está dañada: el bloque \"" + bloque + "\" no es un número");
-        b.porcentaje = Numero(rel, l[2 + 2 * i], "un porcentaje");
+            Danada(rel, "La tabla de carga general está dañada: el bloque \"%1\" no es un número", {bloque});
+        b.porcentaje = Numero(rel, l[2 + 2 * i], "La tabla está dañada: un porcentaje no es un número (\"%1\")");
         t.TablaCargaGeneral.push_back(std::move(b));
     }
 }
@@ -145,8 +146,8 @@ void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
         FilaTierra f{ComoValor(l[i]), ComoValor(l[i + 1]), ComoValor(l[i + 2])};
         for (const Valor* v : {&f.inferior, &f.superior, &f.calibre})
             if (!CalibreLegible(*v))
-                Danada(rel, "La tabla de puesta a tierra está dañada: \"" + v->Texto() +
-                                "\" no es un calibre AWG ni kcmil");
+                Danada(rel, "La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil",
+                       {v->Texto()});
         t.TablaTierra.push_back(std::move(f));
     }
 }
@@ -239,9 +240,11 @@ public:
 private:
     std::string T(std::string_view clave) const { return t_(clave); }
 
-    [[noreturn]] void Parar(std::string_view clave, const std::string& detalle = {}) const
+    // Stops with the warning `clave` in the language of the input, the data
+    // put in after translation.
+    [[noreturn]] void Parar(std::string_view clave, std::vector<std::string> datos = {}) const
     {
-        throw Parada(T(clave) + detalle);
+        throw Parada(Rellenar(T(clave), datos));
     }
 
     // ---- checks made before anything is computed ----
@@ -249,46 +252,47 @@ private:
     double Voltaje(const std::string& texto) const
     {
         auto v = LeerNumero(texto);
-        if (!v) Parar("El voltaje de alimentación no es un número: ", "\"" + texto + "\"");
-        if (!(*v > 0)) Parar("El voltaje de alimentación debe ser mayor que cero: ", texto);
+        if (!v) Parar("El voltaje de alimentación no es un número: \"%1\"", {texto});
+        if (!(*v > 0)) Parar("El voltaje de alimentación debe ser mayor que cero: %1", {texto});
         return *v;
     }
 
     void NoNegativo(double v, std::string_view que) const
     {
-        if (!std::isfinite(v) || v < 0) Parar(que, TextoNumero(v));
+        if (!std::isfinite(v) || v < 0) Parar(que, {TextoNumero(v)});
     }
 
     void Validar()
     {
         vPrimario_ = Voltaje(in_.TextoVoltajePrimario);
         vSecundario_ = Voltaje(in_.TextoVoltajeSecundario);
-        NoNegativo(in_.AreaM2, "El área no puede ser negativa: ");
-        NoNegativo(in_.Salidas, "El número de salidas no puede ser negativo: ");
+        NoNegativo(in_.AreaM2, "El área no puede ser negativa: %1");
+        NoNegativo(in_.Salidas, "El número de salidas no puede ser negativo: %1");
         // Both are kept with four decimals in 64 bits.
-        if (in_.AreaM2 > kMaximoFijo) Parar("El área es demasiado grande: ", TextoNumero(in_.AreaM2));
-        if (in_.Salidas > kMaximoFijo) Parar("El número de salidas es demasiado grande: ", TextoNumero(in_.Salidas));
-        NoNegativo(in_.PorcentajeExpansion, "El porcentaje de expansión no puede ser negativo: ");
+        if (in_.AreaM2 > kMaximoFijo) Parar("El área es demasiado grande: %1", {TextoNumero(in_.AreaM2)});
+        if (in_.Salidas > kMaximoFijo) Parar("El número de salidas es demasiado grande: %1", {TextoNumero(in_.Salidas)});
+        NoNegativo(in_.PorcentajeExpansion, "El porcentaje de expansión no puede ser negativo: %1");
 
         const ConjuntoFactores& f = in_.Factores;
         auto economizar = LeerNumero(f.BalanceoLimitado);
-        if (!economizar) Parar("La opción de economizar del juego de factores no es un número: ", f.BalanceoLimitado);
+        if (!economizar) Parar("La opción de economizar del juego de factores no es un número: %1", {f.BalanceoLimitado});
         economizar_ = *economizar == 1;
         if (!(f.ampgeneral.Double() > 0))
-            Parar("La capacidad de los circuitos generales debe ser mayor que cero: ", TextoNumero(f.ampgeneral.Double()));
-        NoNegativo(f.demprom.Double(), "La carga de alumbrado por pie cuadrado no puede ser negativa: ");
-        NoNegativo(f.ncocina.Double(), "El número de circuitos de cocina no puede ser negativo: ");
-        NoNegativo(f.capcocina.Double(), "La carga de los circuitos de cocina no puede ser negativa: ");
-        NoNegativo(f.nlavanderia.Double(), "El número de circuitos de lavandería no puede ser negativo: ");
-        NoNegativo(f.caplavanderia.Double(), "La carga de los circuitos de lavandería no puede ser negativa: ");
+            Parar("La capacidad de los circuitos generales debe ser mayor que cero: %1",
+                  {TextoNumero(f.ampgeneral.Double())});
+        NoNegativo(f.demprom.Double(), "La carga de alumbrado por pie cuadrado no puede ser negativa: %1");
+        NoNegativo(f.ncocina.Double(), "El número de circuitos de cocina no puede ser negativo: %1");
+        NoNegativo(f.capcocina.Double(), "La carga de los circuitos de cocina no puede ser negativa: %1");
+        NoNegativo(f.nlavanderia.Double(), "El número de circuitos de lavandería no puede ser negativo: %1");
+        NoNegativo(f.caplavanderia.Double(), "La carga de los circuitos de lavandería no puede ser negativa: %1");
 
         for (size_t k = 0; k < in_.Aparatos.size(); ++k) {
             const RegistroAparato& a = in_.Aparatos[k];
-            const std::string quien = " (" + T("aparato") + " " + std::to_string(k + 1) + ": " + a.tipo + ")";
             // "[Ningún Aparato]" stands for a design without special
             // appliances and holds 0 everywhere, its voltage included.
             for (double v : {a.potencia, a.voltaje, a.amperio, a.motramal, a.motprin, a.futil})
-                if (!std::isfinite(v) || v < 0) Parar("Un aparato tiene un valor negativo", quien);
+                if (!std::isfinite(v) || v < 0)
+                    Parar("Un aparato tiene un valor negativo (aparato %1: %2)", {std::to_string(k + 1), a.tipo});
         }
 
         if (tb_.Calibres.empty() || tb_.Calibres.size() != tb_.Ampacidades.size() ||
@@ -296,13 +300,13 @@ private:
             Parar("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero");
         for (size_t i = 0; i < tb_.Calibres.size(); ++i)
             if (tb_.Ampacidades[i].EsNumero() && !CalibreLegible(tb_.Calibres[i]))
-                Parar("La tabla de conductores tiene un calibre ilegible: ", tb_.Calibres[i].Texto());
+                Parar("La tabla de conductores tiene un calibre ilegible: %1", {tb_.Calibres[i].Texto()});
         if (tb_.CapacidadesBreaker.empty()) Parar("La tabla de breakers no tiene capacidades");
         if (tb_.TablaCargaGeneral.empty()) Parar("La tabla de carga general no tiene bloques");
         for (size_t i = 0; i + 1 < tb_.TablaCargaGeneral.size(); ++i)
             if (!tb_.TablaCargaGeneral[i].bloque.EsNumero())
-                Parar("La tabla de carga general tiene un bloque que no es un número: ",
-                      tb_.TablaCargaGeneral[i].bloque.Texto());
+                Parar("La tabla de carga general tiene un bloque que no es un número: %1",
+                      {tb_.TablaCargaGeneral[i].bloque.Texto()});
         bool monofasico = false;
         for (const PanelCatalogo& p : tb_.PanelesCatalogo) {
             if (!p.fases.EsNumero() || !p.espacios.EsNumero() || !p.amperios.EsNumero())
@@ -359,7 +363,8 @@ private:
         try {
             b = BalanceoBarras(potencias120V_, economizar_, [this](double f) { Progreso(f); });
         } catch (const Error& e) {
-            throw Parada(e.what());
+            // Thrown in Spanish; the warning goes out in the input's language.
+            throw Parada(e.Traducido(t_));
         }
         for (int i : b.barra1) d_.ListaBarra1.push_back(d_.Lista120V.at(i));
         if (!b.barra2Vacia)
@@ -412,7 +417,7 @@ private:
         pies2_ = in_.AreaM2 / kPie2EnM2;
         const double g = pies2_ * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
                          f.nlavanderia.Double() * f.caplavanderia.Double();
-        if (!std::isfinite(g) || g > kMaximoFijo) Parar("La carga general es demasiado grande: ", TextoNumero(g) + " VA");
+        if (!std::isfinite(g) || g > kMaximoFijo) Parar("La carga general es demasiado grande: %1 VA", {TextoNumero(g)});
         r_.CargaGeneralVA = Fijo::DesdeDouble(g);
         d_.DemandaGeneral = DemandaPorBloques(g, tb_.TablaCargaGeneral);
         res_.Numero(d_.DemandaGeneral);
@@ -439,7 +444,8 @@ private:
         d_.CircuitosGenerales = static_cast<int>(std::ceil(ng));
         res_.Numero(ng);
         const double reserva = std::ceil(ng * in_.PorcentajeExpansion / 100 / 2);
-        if (!(reserva < 1e9)) Parar("El porcentaje de expansión es demasiado grande: ", TextoNumero(in_.PorcentajeExpansion));
+        if (!(reserva < 1e9))
+            Parar("El porcentaje de expansión es demasiado grande: %1", {TextoNumero(in_.PorcentajeExpansion)});
         d_.CircuitosReserva = static_cast<int>(reserva);
         const double amp = f.ampgeneral.Double();
         res_.Numero(amp);
@@ -564,8 +570,8 @@ private:
 
     [[noreturn]] void SinTuberia(double corriente) const
     {
-        Parar("Ninguna tubería de la tabla puede llevar los conductores del alimentador de ",
-              TextoNumero(corriente) + " A.");
+        Parar("Ninguna tubería de la tabla puede llevar los conductores del alimentador de %1 A.",
+              {TextoNumero(corriente)});
     }
 
     // ---- E14 ----
@@ -588,8 +594,9 @@ private:
             elegido = BuscarPanel(t, j, tb_.PanelesCatalogo);
             if (elegido) break;
             if (k >= kMaxPaneles)
-                Parar("Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la carga entre ",
-                      std::to_string(kMaxPaneles) + " " + T("paneles") + ".");
+                Parar("Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la carga "
+                      "entre %1 paneles.",
+                      {std::to_string(kMaxPaneles)});
             k = k + 1;
             t = std::ceil(t0 / k);
             j = d_.CorrienteAlimentador / k;
@@ -646,19 +653,20 @@ private:
 
 ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const ProgresoVivienda& progreso)
 {
+    const TraductorMensajes t = entrada.Traducir ? entrada.Traducir : [](std::string_view k) { return std::string(k); };
+    ResultadoVivienda r;
     try {
         return Calculo(entrada, progreso).Ejecutar();
     } catch (const Parada& p) {
-        ResultadoVivienda r;
         r.Advertencia = p.texto;
-        return r;
-    } catch (const std::exception& e) {
-        // Whatever else goes wrong stops this calculation, never the program.
-        ResultadoVivienda r;
-        r.Advertencia = e.what();
-        if (r.Advertencia.empty()) r.Advertencia = "El cálculo no pudo completarse.";
-        return r;
+    } catch (const Error& e) {
+        r.Advertencia = e.Traducido(t);
+    } catch (const std::exception&) {
+        // Whatever else goes wrong stops this calculation, never the program;
+        // a library's own text ("std::bad_alloc") tells the user nothing.
     }
+    if (r.Advertencia.empty()) r.Advertencia = t("El cálculo no pudo completarse.");
+    return r;
 }
 
 void EscribirResultadoVivienda(const std::filesystem::path& programa, const ResultadoVivienda& r)

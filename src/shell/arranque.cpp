@@ -45,10 +45,10 @@ CRegSettings NuevoRegConfig(EntornoArranque& e)
     return r;
 }
 
-// Messages of this program's own that the dictionary does not hold.
-std::string Texto(const EntornoArranque& e, const std::string& es, const std::string& en)
+// A message of the program's own in the session's language, its paths put in.
+std::string Texto(const EntornoArranque& e, std::string_view clave, const std::vector<std::string>& datos)
 {
-    return e.sesion->Idioma == Idioma::Ingles ? en : es;
+    return TraducirMensaje(clave, e.sesion->Idioma, datos);
 }
 
 void Advertir(EntornoArranque& e, const std::string& texto)
@@ -89,15 +89,11 @@ bool ElegirCarpetaPrograma(EntornoArranque& e, CRegSettings& reg)
             e.sesion->RutaPrograma = carpeta;
             return true;
         }
-        Advertir(e, Texto(e,
-                          "La carpeta del programa indicada en la configuración no se puede usar: " + valor +
-                              ". Se usará " + predeterminada.string() + ".",
-                          "The program folder named in the settings cannot be used: " + valor + ". " +
-                              predeterminada.string() + " will be used."));
+        Advertir(e, Texto(e, "La carpeta del programa indicada en la configuración no se puede usar: %1. Se usará %2.",
+                          {valor, predeterminada.string()}));
     }
     if (!utilizable(predeterminada)) {
-        Advertir(e, Texto(e, "No se puede usar la carpeta del programa " + predeterminada.string() + ".",
-                          "The program folder " + predeterminada.string() + " cannot be used."));
+        Advertir(e, Texto(e, "No se puede usar la carpeta del programa %1.", {predeterminada.string()}));
         return false;
     }
     e.sesion->RutaPrograma = predeterminada;
@@ -140,8 +136,7 @@ void EscribirCero(EntornoArranque& e, const char* relativo)
     try {
         EscribirBytes(RutaReal(e.sesion->RutaPrograma, relativo), "0\r\n");
     } catch (const ErrorArchivo& x) {
-        Advertir(e, Texto(e, "No se puede escribir el archivo " + x.ruta() + ".",
-                          "The file " + x.ruta() + " cannot be written."));
+        Advertir(e, Texto(e, "No se puede escribir el archivo %1.", {x.ruta()}));
     }
 }
 
@@ -208,8 +203,7 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
     try {
         punto = PruebaSimboloDecimal(programa, e.salidaNumero);
     } catch (const ErrorArchivo& x) {
-        Advertir(e, Texto(e, "No se puede escribir el archivo " + x.ruta() + ".",
-                          "The file " + x.ruta() + " cannot be written."));
+        Advertir(e, Texto(e, "No se puede escribir el archivo %1.", {x.ruta()}));
         return Terminar(e, 1);
     }
     if (!punto) {
@@ -252,8 +246,7 @@ bool CargarInicio(EntornoArranque& e)
     bool fallo = false;
     if (!CrearBloqueo(bloqueo, fallo)) {
         if (fallo) {
-            Advertir(e, Texto(e, "No se puede crear el archivo " + bloqueo.string() + ".",
-                              "The file " + bloqueo.string() + " cannot be created."));
+            Advertir(e, Texto(e, "No se puede crear el archivo %1.", {bloqueo.string()}));
         } else {
             auto r = e.mensajes ? e.mensajes->Mostrar(TraducirCorrecto(kPreguntaBloqueo, e.sesion->Idioma),
                                                       Botones::SiNo, Icono::Exclamacion)
@@ -273,10 +266,9 @@ bool CargarInicio(EntornoArranque& e)
     try {
         EscribirTablasFaltantes(programa);
     } catch (const ErrorArchivo& x) {
-        Advertir(e, Texto(e, "No se puede escribir la tabla " + x.ruta() + ".",
-                          "The table " + x.ruta() + " cannot be written."));
+        Advertir(e, Texto(e, "No se puede escribir la tabla %1.", {x.ruta()}));
     } catch (const Error& x) {
-        Advertir(e, x.what());
+        Advertir(e, TraducirError(x, e.sesion->Idioma));
     }
     return true;
 }
@@ -314,11 +306,12 @@ void CargarPresetActivo(EntornoArranque& e)
     } catch (const ErrorArchivo& x) {
         e.sesion->Factores = ConjuntoFactores::Nec96();
         const std::string archivo = x.ruta().empty() ? nombre : x.ruta();
+        const std::string motivo = x.MotivoTraducido(
+            [&e](std::string_view clave) { return TraducirCorrecto(clave, e.sesion->Idioma); });
         Advertir(e, Texto(e,
-                          "No se pudieron cargar los factores de diseño del archivo " + archivo + " (" + x.motivo() +
-                              "). Se usan los factores del NEC 1996.",
-                          "The design factors could not be loaded from the file " + archivo + " (" + x.motivo() +
-                              "). The NEC 1996 factors are used."));
+                          "No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los factores "
+                          "del NEC 1996.",
+                          {archivo, motivo}));
     }
 }
 
@@ -347,8 +340,7 @@ void CargarPrincipalDespuesDeInicio(EntornoArranque& e)
             EscribirAtomico(puntero, p);
         }
     } catch (const ErrorArchivo& x) {
-        Advertir(e, Texto(e, "No se puede escribir el archivo " + x.ruta() + ".",
-                          "The file " + x.ruta() + " cannot be written."));
+        Advertir(e, Texto(e, "No se puede escribir el archivo %1.", {x.ruta()}));
     }
     CargarPresetActivo(e);
 }

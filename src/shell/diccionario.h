@@ -18,6 +18,14 @@ std::span<const EntradaDiccionario> EntradasDiccionario();
 // The entry whose key is exactly the text (case and blanks count), or null.
 const EntradaDiccionario* BuscarEntrada(std::string_view clave);
 
+// The program's own messages beyond the dictionary (warnings of the
+// calculations, file and start-up errors), in the order of data/mensajes.tsv.
+// No key is also a dictionary key.
+std::span<const EntradaDiccionario> EntradasMensajes();
+
+// The message whose key is exactly the text, or null.
+const EntradaDiccionario* BuscarMensaje(std::string_view clave);
+
 // The text of an entry by language index: 0 the key, 1 Spanish, 2 English.
 std::string_view TextoEntrada(const EntradaDiccionario& entrada, int indice);
 

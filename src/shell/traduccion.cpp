@@ -16,7 +16,18 @@ namespace trazel {
 std::string TraducirCorrecto(std::string_view clave, Idioma idioma)
 {
     const EntradaDiccionario* e = BuscarEntrada(clave);
+    if (!e) e = BuscarMensaje(clave);
     return NormalizarTexto(e ? TextoEntrada(*e, static_cast<int>(idioma)) : clave);
+}
+
+std::string TraducirMensaje(std::string_view clave, Idioma idioma, const std::vector<std::string>& datos)
+{
+    return Rellenar(TraducirCorrecto(clave, idioma), datos);
+}
+
+std::string TraducirError(const Error& error, Idioma idioma)
+{
+    return error.Traducido([idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); });
 }
 
 std::string NormalizarTexto(std::string_view texto)

@@ -3,16 +3,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trazel {
+
+class Error;
 
 // Interface language: "1" Spanish, "2" English.
 enum class Idioma { Espanol = 1, Ingles = 2 };
 
 // The display text of a Spanish literal (a dictionary key) in the given
-// language, passed through NormalizarTexto. A key the dictionary lacks comes
-// back normalised but otherwise unchanged.
+// language, passed through NormalizarTexto. A key the dictionary lacks is
+// looked up in the table of the program's own messages; a key neither holds
+// comes back normalised but otherwise unchanged.
 std::string TraducirCorrecto(std::string_view clave, Idioma idioma);
+
+// A message of the program's own with its data: the key translated, then
+// "%1", "%2"... replaced by the data (paths, numbers), which are never
+// translated.
+std::string TraducirMensaje(std::string_view clave, Idioma idioma, const std::vector<std::string>& datos);
+
+// A failure of the core in the language: its message translated, its data
+// and (for a file) its path put back in.
+std::string TraducirError(const Error& error, Idioma idioma);
 
 // What writing a text as one line and reading it back with the line reader
 // gives: its first line only, a number in its shortest form, characters that

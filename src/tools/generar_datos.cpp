@@ -1,13 +1,19 @@
-// Build-time generator: turns the interface dictionary and the help files kept
-// in data/ into C++ sources compiled into trazel_core, so each exists once in
-// the repository and the program needs no data file beside it to run.
+// Build-time generator: turns the interface dictionary, the table of the
+// program's own messages and the help files kept in data/ into C++ sources
+// compiled into trazel_core, so each exists once in the repository and the
+// program needs no data file beside it to run.
 //
 //   generar_datos diccionario <diccionario.tsv> <salida.cpp> <entradas>
+//   generar_datos mensajes <mensajes.tsv> <diccionario.tsv> <salida.cpp>
 //   generar_datos recursos <salida.cpp> <nombre>=<archivo>...
+//
+// A message key that is also a dictionary key is refused: the dictionary
+// would always win and the message's own texts would silently never show.
 //
 // Any fault in the data stops the build with the file and line named.
 #include "common/cp1252.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -113,7 +119,9 @@ void Escribir(const std::string& ruta, const std::string& contenido)
         Fallar(ruta, "cannot be written");
 }
 
-int Diccionario(const std::string& entrada, const std::string& salida, int esperadas)
+// Every entry of a data file, in file order; a malformed line or a key seen
+// twice stops the build.
+std::vector<Entrada> LeerEntradas(const std::string& entrada)
 {
     std::string texto = LeerTodo(entrada);
     std::vector<Entrada> entradas;
@@ -147,21 +155,51 @@ int Diccionario(const std::string& entrada, const std::string& salida, int esper
             Fallar(donde, "duplicate key \"" + e.clave + "\" (first at line " + std::to_string(it->second) + ")");
         entradas.push_back(std::move(e));
     }
-    if (static_cast<int>(entradas.size()) != esperadas)
-        Fallar(entrada, "holds " + std::to_string(entradas.size()) + " entries, expected " + std::to_string(esperadas));
+    return entradas;
+}
 
+// The generated source: the entries as an array and the function that
+// returns them.
+std::string Fuente(const std::string& origen, const std::string& funcion, const std::vector<Entrada>& entradas)
+{
     std::ostringstream out;
-    out << "// Generated from data/diccionario.tsv at build time. Do not edit.\n"
+    out << "// Generated from " << origen << " at build time. Do not edit.\n"
         << "#include \"shell/diccionario.h\"\n\n"
         << "namespace trazel {\nnamespace {\n\n"
-        << "constexpr EntradaDiccionario kEntradas[" << entradas.size() << "] = {\n";
+        << "constexpr EntradaDiccionario kEntradas[" << std::max<size_t>(entradas.size(), 1) << "] = {\n";
     for (const auto& e : entradas)
         out << "    {" << Literal(e.clave) << ",\n     " << Literal(e.espanol) << ",\n     "
             << Literal(e.ingles) << "},\n";
     out << "};\n\n} // namespace\n\n"
-        << "std::span<const EntradaDiccionario> EntradasDiccionario() { return kEntradas; }\n\n"
+        << "std::span<const EntradaDiccionario> " << funcion << "() { return std::span(kEntradas, "
+        << entradas.size() << "); }\n\n"
         << "} // namespace trazel\n";
-    Escribir(salida, out.str());
+    return out.str();
+}
+
+int Diccionario(const std::string& entrada, const std::string& salida, int esperadas)
+{
+    std::vector<Entrada> entradas = LeerEntradas(entrada);
+    if (static_cast<int>(entradas.size()) != esperadas)
+        Fallar(entrada, "holds " + std::to_string(entradas.size()) + " entries, expected " + std::to_string(esperadas));
+
+    Escribir(salida, Fuente("data/diccionario.tsv", "EntradasDiccionario", entradas));
+    return 0;
+}
+
+int Mensajes(const std::string& entrada, const std::string& diccionario, const std::string& salida)
+{
+    std::vector<Entrada> entradas = LeerEntradas(entrada);
+    std::map<std::string, int> claves;
+    for (const Entrada& e : LeerEntradas(diccionario))
+        claves.emplace(e.clave, e.linea);
+    for (const Entrada& e : entradas) {
+        auto it = claves.find(e.clave);
+        if (it != claves.end())
+            Fallar(entrada + ":" + std::to_string(e.linea), "key \"" + e.clave + "\" is already a key of " +
+                                                                 diccionario + ":" + std::to_string(it->second));
+    }
+    Escribir(salida, Fuente("data/mensajes.tsv", "EntradasMensajes", entradas));
     return 0;
 }
 
@@ -198,8 +236,11 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 4 && args[0] == "diccionario")
         return Diccionario(args[1], args[2], std::stoi(args[3]));
+    if (args.size() == 4 && args[0] == "mensajes")
+        return Mensajes(args[1], args[2], args[3]);
     if (args.size() >= 2 && args[0] == "recursos")
         return Recursos(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
-    std::cerr << "usage: generar_datos diccionario <tsv> <out.cpp> <count> | recursos <out.cpp> name=file...\n";
+    std::cerr << "usage: generar_datos diccionario <tsv> <out.cpp> <count> | mensajes <tsv> <dictionary tsv> <out.cpp>"
+                 " | recursos <out.cpp> name=file...\n";
     return 2;
 }
