@@ -1,5 +1,5 @@
-// The dictionary's data: its size and integrity, and the texts that windows
-// and messages depend on word for word.
+// The dictionary's data and the messages table: their size and integrity,
+// and the texts that windows and messages depend on word for word.
 #include "common/cp1252.h"
 #include "shell/diccionario.h"
 #include "shell/fabricante.h"
@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace trazel {
 namespace {
@@ -394,9 +397,118 @@ TEST(Diccionario, TextosDelFabricanteSonClaves)
     EXPECT_EQ(TraducirCorrecto(fabricante::kDireccionWeb, Idioma::Ingles), fabricante::kDireccionWeb);
 }
 
-// Every literal the program hands to TraducirCorrecto must be a key, or the
-// user sees Spanish in an English window. The few texts the program shows
-// without an entry of their own are listed here on purpose.
+// The string literals a source file passes in the arguments `indices` of the
+// calls that start with `marca` (the name of a function and its opening
+// parenthesis, possibly with the arguments before the ones counted). An
+// argument that is not a literal alone (a variable, "..." + x) is left out.
+struct Llamada {
+    const char* marca;
+    std::vector<int> indices;
+};
+
+bool Identificador(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// One C++ string literal starting at q (at its quote); q ends after it.
+std::string LeerLiteral(const std::string& texto, size_t& q)
+{
+    std::string literal;
+    for (++q; q < texto.size() && texto[q] != '"'; ++q) {
+        if (texto[q] == '\\' && q + 1 < texto.size()) {
+            ++q;
+            literal.push_back(texto[q] == 'n' ? '\n' : texto[q] == 't' ? '\t' : texto[q]);
+        } else {
+            literal.push_back(texto[q]);
+        }
+    }
+    ++q;
+    return literal;
+}
+
+void Blancos(const std::string& texto, size_t& q)
+{
+    while (q < texto.size() && std::isspace(static_cast<unsigned char>(texto[q]))) ++q;
+}
+
+// The arguments of a call from just after its opening parenthesis: each as
+// its literal text when it is literals only ("..." "..." joined), else null.
+std::vector<std::optional<std::string>> Argumentos(const std::string& texto, size_t q)
+{
+    std::vector<std::optional<std::string>> args;
+    while (q < texto.size()) {
+        Blancos(texto, q);
+        std::optional<std::string> literal;
+        if (texto.compare(q, 3, "u8\"") == 0) ++q, ++q;
+        if (q < texto.size() && texto[q] == '"') {
+            literal = std::string();
+            while (q < texto.size() && texto[q] == '"') {
+                *literal += LeerLiteral(texto, q);
+                Blancos(texto, q);
+            }
+        }
+        // Whatever else the argument holds makes it an expression.
+        int nivel = 0;
+        bool otra = false;
+        while (q < texto.size()) {
+            const char c = texto[q];
+            if (c == '"') {
+                LeerLiteral(texto, q);
+                otra = true;
+                continue;
+            }
+            if (c == '\'' && q + 2 < texto.size()) {
+                q += texto[q + 1] == '\\' ? 4 : 3;
+                otra = true;
+                continue;
+            }
+            if (nivel == 0 && (c == ',' || c == ')')) break;
+            if (c == '(' || c == '{' || c == '[') ++nivel;
+            if (c == ')' || c == '}' || c == ']') --nivel;
+            if (!std::isspace(static_cast<unsigned char>(c))) otra = true;
+            ++q;
+        }
+        args.push_back(otra ? std::nullopt : literal);
+        if (q >= texto.size() || texto[q] == ')') break;
+        ++q;
+    }
+    return args;
+}
+
+struct Literal {
+    std::string archivo;
+    std::string texto;
+};
+
+std::vector<Literal> LiteralesTraducidos(const std::vector<Llamada>& llamadas)
+{
+    std::vector<Literal> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(TRAZEL_SOURCE_DIR "/src")) {
+        const auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        const std::string texto = s.str();
+        for (const Llamada& ll : llamadas) {
+            const std::string marca = ll.marca;
+            for (size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + 1)) {
+                if (p > 0 && Identificador(texto[p - 1]))
+                    continue;  // another name ending the same way
+                const auto args = Argumentos(texto, p + marca.size());
+                for (int i : ll.indices)
+                    if (i < static_cast<int>(args.size()) && args[i])
+                        out.push_back({e.path().filename().string(), *args[i]});
+            }
+        }
+    }
+    return out;
+}
+
+// Every literal the program hands to the translation must be a key of the
+// dictionary or of the messages table, or the user sees Spanish in an English
+// window. That covers the messages of errors and warnings too, which are
+// translated where they are shown. The few texts the program shows without
+// an entry of their own are listed here on purpose.
 TEST(Diccionario, LiteralesDelCodigoSonClaves)
 {
     const std::set<std::string> sinEntrada = {
@@ -409,55 +521,61 @@ TEST(Diccionario, LiteralesDelCodigoSonClaves)
         "¿Desear proximamente reanudar esta actualización?",
         "¡CANCELAR ACTUALIZACIÓN!...",
     };
-    const std::string marca = "TraducirCorrecto(";
-    int revisados = 0;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(TRAZEL_SOURCE_DIR "/src")) {
-        const auto ext = e.path().extension();
-        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+    const std::vector<Llamada> llamadas = {
+        {"TraducirCorrecto(", {0}},
+        {"TraducirMensaje(", {0}},
+        {"T(", {0}},
+        {"Parar(", {0}},
+        {"NoNegativo(", {1}},
+        {"Error(", {0}},
+        {"ErrorArchivo(", {1}},
+        {"Danada(", {1}},
+        {"Entero(", {3}},
+        {"Numero(rel, ", {1}},
+        {"Texto(e, ", {0}},
+        {"Siguiente(archivo, ", {0}},
+        {"SiguienteNumero(archivo, ", {0, 1}},
+    };
+    const auto literales = LiteralesTraducidos(llamadas);
+    for (const Literal& l : literales) {
+        if (sinEntrada.count(l.texto))
             continue;
-        std::ifstream f(e.path(), std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        const std::string texto = s.str();
-        for (size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + 1)) {
-            size_t q = p + marca.size();
-            while (q < texto.size() && (texto[q] == ' ' || texto[q] == '\n'))
-                ++q;
-            if (texto.compare(q, 3, "u8\"") == 0)
-                q += 2;
-            if (q >= texto.size() || texto[q] != '"')
-                continue;  // a variable or an expression, not a literal
-            std::string literal;
-            for (++q; q < texto.size() && texto[q] != '"'; ++q) {
-                if (texto[q] == '\\' && q + 1 < texto.size()) {
-                    ++q;
-                    literal.push_back(texto[q] == 'n' ? '\n' : texto[q] == 't' ? '\t' : texto[q]);
-                } else {
-                    literal.push_back(texto[q]);
-                }
-            }
-            // A literal continued on the next line ("..." "...") is joined.
-            size_t r = q + 1;
-            while (true) {
-                size_t t = r;
-                while (t < texto.size() && (texto[t] == ' ' || texto[t] == '\n'))
-                    ++t;
-                if (t >= texto.size() || texto[t] != '"')
-                    break;
-                for (++t; t < texto.size() && texto[t] != '"'; ++t)
-                    literal.push_back(texto[t]);
-                r = t + 1;
-            }
-            ++revisados;
-            if (sinEntrada.count(literal))
-                continue;
-            EXPECT_NE(BuscarEntrada(literal), nullptr)
-                << e.path().filename() << ": \"" << literal << "\" is not a dictionary key";
+        EXPECT_TRUE(BuscarEntrada(l.texto) || BuscarMensaje(l.texto))
+            << l.archivo << ": \"" << l.texto << "\" is a key of neither the dictionary nor the messages";
+    }
+    // The language change passes its warning and title as literals, and the
+    // dwelling calculation and the file readers dozens of messages: a scanner
+    // that finds a handful is broken, not satisfied.
+    EXPECT_GE(literales.size(), 100u);
+}
+
+// Each message shows with its data put in, in Spanish exactly as its key
+// reads, in English with every mark of the key and nothing else.
+TEST(Mensajes, IntegridadDeLaTabla)
+{
+    const auto mensajes = EntradasMensajes();
+    ASSERT_FALSE(mensajes.empty());
+    std::set<std::string_view> claves;
+    for (const auto& e : mensajes) {
+        SCOPED_TRACE(std::string(e.clave));
+        EXPECT_TRUE(claves.insert(e.clave).second) << "duplicate key";
+        EXPECT_EQ(BuscarEntrada(e.clave), nullptr) << "also a dictionary key: the dictionary would win";
+        EXPECT_EQ(BuscarMensaje(e.clave), &e);
+        EXPECT_EQ(e.espanol, e.clave);
+        EXPECT_FALSE(e.ingles.empty());
+        EXPECT_NE(e.ingles, e.espanol);
+        for (std::string_view t : {e.clave, e.ingles}) {
+            int perdidos = 0;
+            Utf8ACp1252(t, &perdidos);
+            EXPECT_EQ(perdidos, 0) << t;
+            EXPECT_EQ(t.find_first_of("\r\n"), std::string_view::npos) << t;
+        }
+        for (char n = '1'; n <= '9'; ++n) {
+            const std::string marca = std::string("%") + n;
+            EXPECT_EQ(e.clave.find(marca) != std::string_view::npos, e.ingles.find(marca) != std::string_view::npos)
+                << marca;
         }
     }
-    // The language change itself passes its warning and title as literals:
-    // a scanner that finds nothing is broken, not satisfied.
-    EXPECT_GE(revisados, 2);
 }
 
 } // namespace
