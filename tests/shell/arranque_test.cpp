@@ -326,6 +326,37 @@ TEST_F(Arranque, PresetActivoDanadoUsaNec96YLoDice)
     }
 }
 
+// The notice and the reason inside it are in the session's language; the
+// file is named as it is.
+TEST_F(Arranque, AvisoDeFactoresEnElIdiomaDeLaSesion)
+{
+    const auto personal = R(archivos::kPresetPersonal).string();
+    const std::string preset =
+        ConCrLf({"0", "3", "veinte", "2", "1500", "1", "1500", "1", "1", "0.7", "1.25", "1.25", "1", "1", "150"});
+    struct Caso {
+        const char* lenguaje;
+        std::string aviso;
+    };
+    const Caso casos[] = {
+        {"1", "No se pudieron cargar los factores de diseño del archivo " + personal +
+                  " (La línea 3 del archivo de factores de diseño no es un número). Se usan los factores del NEC 1996."},
+        {"2", "The design factors could not be loaded from the file " + personal +
+                  " (Line 3 of the design factor file is not a number). The NEC 1996 factors are used."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lenguaje);
+        ajustes.Guardar(kSetup, "Lenguaje", c.lenguaje);
+        mensajes.mostradas.clear();
+        fs::create_directories(programa / "sistema");
+        PonerBytes(R(archivos::kPresetActivo), ConCrLf({personal}));
+        PonerBytes(R(archivos::kPresetPersonal), preset);
+        ASSERT_TRUE(Arrancar(e));
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas[0].texto, c.aviso);
+        BorrandoDir(programa);
+    }
+}
+
 TEST_F(Arranque, RecursosInstaladosSeCopianSiFaltan)
 {
     e.recursos = {{archivos::kSonidoInicio, "RIFF-nuevo"}};
