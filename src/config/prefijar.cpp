@@ -1,0 +1,164 @@
+#include "config/prefijar.h"
+
+#include "common/archivo.h"
+#include "common/linea.h"
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+
+#include <utility>
+
+namespace trazel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAvisoSeguridad =
+    "El valor introducido como FACTOR DE SEGURIDAD es incoherente, favor corregirlo para y continuar.";
+constexpr const char* kAvisoUtilizacion =
+    "El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.";
+constexpr const char* kAvisoCircuitos =
+    "El valor introducido como numero de circuitos es incoherente, favor corregirlo para y continuar.";
+
+void EscribirPuntero(const fs::path& programa, PresetElegido p)
+{
+    EscritorLineas e;
+    e.Texto(RutaPreset(programa, p).string());
+    EscribirAtomico(RutaReal(programa, archivos::kPresetActivo), e);
+}
+
+std::string NombreArchivo(const char* relativo)
+{
+    std::string r = relativo;
+    return r.substr(r.find_last_of('\\') + 1);
+}
+
+// The pointer holds a full path; the program folder may have moved since it
+// was written, so only the file name decides which preset it means.
+std::optional<PresetElegido> PresetDePuntero(const std::string& linea)
+{
+    const auto corte = linea.find_last_of("\\/");
+    const std::string nombre = corte == std::string::npos ? linea : linea.substr(corte + 1);
+    if (nombre == NombreArchivo(archivos::kPresetNec96)) return PresetElegido::Nec96;
+    if (nombre == NombreArchivo(archivos::kPresetPersonal)) return PresetElegido::Personal;
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::array<CajaFactor, 14>& CajasFactores()
+{
+    static const std::array<CajaFactor, 14> cajas = {{
+        {"demprom0", "3", "El valor introducido como DEMANDA PROMEDIO es incoherente, favor corregirlo para y continuar."},
+        {"ampgeneral0", "20", "El valor introducido como ampacidad es incoherente, favor corregirlo para y continuar."},
+        {"ncocina0", "2", kAvisoCircuitos},
+        {"capcocina0", "1500",
+         "El valor introducido como la capacidad del circuitos es incoherente, favor corregirlo para y continuar."},
+        {"nlavanderia0", "1", kAvisoCircuitos},
+        {"caplavanderia0", "1500",
+         "El valor introducido como capacidad de circuitos es incoherente, favor corregirlo para y continuar."},
+        {"framal0", "1", kAvisoSeguridad},
+        {"falim0", "1", kAvisoSeguridad},
+        {"futil0", ".7", kAvisoUtilizacion},
+        {"motramal0", "1.25", kAvisoSeguridad},
+        {"motprincipal0", "1.25",
+         "El valor introducido como FACTOR DE PROTECCIÓN PARA ALIMENTADOR PRINCIPAL es incoherente, favor corregirlo "
+         "para y continuar."},
+        {"fsramalgen0", "1", kAvisoSeguridad},
+        {"fsalimgen0", "1", kAvisoSeguridad},
+        {"fugen0", "150", kAvisoUtilizacion},
+    }};
+    return cajas;
+}
+
+std::array<Fijo*, 14> FactoresEnOrden(ConjuntoFactores& c)
+{
+    return {&c.demprom, &c.ampgeneral, &c.ncocina,      &c.capcocina,  &c.nlavanderia,
+            &c.caplavanderia, &c.framal, &c.falim,      &c.futil,      &c.motramal,
+            &c.motprincipal,  &c.fsramalgen, &c.fsalimgen, &c.fugen};
+}
+
+std::array<const Fijo*, 14> FactoresEnOrden(const ConjuntoFactores& c)
+{
+    auto p = FactoresEnOrden(const_cast<ConjuntoFactores&>(c));
+    std::array<const Fijo*, 14> r;
+    for (size_t i = 0; i < p.size(); ++i) r[i] = p[i];
+    return r;
+}
+
+std::optional<Fijo> ValorFactor(const std::string& texto)
+{
+    // Any size or sign is a design choice of the user's; only what the
+    // factor cannot hold (beyond about 9.2E+14) is refused, or the preset
+    // would be written and then fail to load at the next start.
+    try {
+        return Fijo::DesdeTexto(texto);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+fs::path RutaPreset(const fs::path& programa, PresetElegido p)
+{
+    return RutaReal(programa, p == PresetElegido::Nec96 ? archivos::kPresetNec96 : archivos::kPresetPersonal);
+}
+
+PresetLeido LeerPresetVentana(const fs::path& programa)
+{
+    const fs::path puntero = RutaReal(programa, archivos::kPresetActivo);
+    std::error_code ec;
+    if (!fs::exists(puntero, ec)) EscribirPuntero(programa, PresetElegido::Nec96);
+
+    PresetLeido r;
+    try {
+        LectorLineas lector(puntero);
+        const std::string linea = lector.Fin() ? std::string() : lector.SiguienteTexto();
+        auto elegido = PresetDePuntero(linea);
+        if (!elegido)
+            throw ErrorArchivo(puntero.string(), "El archivo no nombra el juego de factores activo");
+        r.elegido = *elegido;
+        const fs::path preset = RutaPreset(programa, r.elegido);
+        r.factores = LeerPreset(preset);
+    } catch (const ErrorArchivo& x) {
+        // The window must stay usable: NEC 1996 is always at hand, and the
+        // pointer goes back to it so the next start does not fail the same way.
+        r.fallo = x;
+        r.elegido = PresetElegido::Nec96;
+        r.factores = ConjuntoFactores::Nec96();
+        EscribirPuntero(programa, PresetElegido::Nec96);
+    }
+    auto factores = FactoresEnOrden(std::as_const(r.factores));
+    for (size_t i = 0; i < factores.size(); ++i) r.textos[i] = TextoNumero(factores[i]->Double());
+    return r;
+}
+
+ConjuntoFactores RestaurarNec96(const fs::path& programa)
+{
+    EscribirPuntero(programa, PresetElegido::Nec96);
+    return ConjuntoFactores::Nec96();
+}
+
+ResultadoGuardar GuardarPersonal(const fs::path& programa, const std::string& balanceoLimitado,
+                                 const std::array<std::string, 14>& textos)
+{
+    ResultadoGuardar r;
+    r.factores.BalanceoLimitado = balanceoLimitado;
+    auto factores = FactoresEnOrden(r.factores);
+    EscritorLineas e;
+    e.Texto(balanceoLimitado);
+    for (size_t i = 0; i < textos.size(); ++i) {
+        auto valor = ValorFactor(textos[i]);
+        if (!valor) {
+            r.cajaInvalida = static_cast<int>(i);
+            return r;
+        }
+        *factores[i] = *valor;
+        e.Numero(*LeerNumero(textos[i]));
+    }
+    EscribirAtomico(RutaPreset(programa, PresetElegido::Personal), e);
+    EscribirPuntero(programa, PresetElegido::Personal);
+    return r;
+}
+
+} // namespace trazel

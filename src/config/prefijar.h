@@ -1,0 +1,74 @@
+#pragma once
+#include "common/error.h"
+#include "common/fijo.h"
+#include "config/factores.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace trazel {
+
+// One box of the design-factor window: its control name, the text the NEC
+// 1996 restore puts in it (also the text it goes back to when its input is
+// rejected) and the warning that names it.
+struct CajaFactor {
+    const char* nombre;
+    const char* valorNec;
+    const char* aviso;
+};
+
+// The fourteen boxes in preset order (lines 2 to 15).
+const std::array<CajaFactor, 14>& CajasFactores();
+
+// The fourteen factors of a set in preset order, for code that walks them.
+std::array<Fijo*, 14> FactoresEnOrden(ConjuntoFactores& c);
+std::array<const Fijo*, 14> FactoresEnOrden(const ConjuntoFactores& c);
+
+// The value of a box: a number the factor can hold (four decimals), nothing
+// when the text is not a number or is too large for it.
+std::optional<Fijo> ValorFactor(const std::string& texto);
+
+enum class PresetElegido { Nec96, Personal };
+
+// What the design-factor window shows when it becomes active.
+struct PresetLeido {
+    PresetElegido elegido = PresetElegido::Nec96;
+    ConjuntoFactores factores;
+    // The texts of the fourteen boxes: each line's value in its shortest form.
+    std::array<std::string, 14> textos;
+    // Set when the preset the pointer names could not be read and the NEC
+    // 1996 values were taken instead (the pointer then names NEC 1996 again):
+    // the failure, naming the file.
+    std::optional<ErrorArchivo> fallo;
+};
+
+// The full path the active-preset pointer holds for a preset.
+std::filesystem::path RutaPreset(const std::filesystem::path& programa, PresetElegido p);
+
+// Reads the active-preset pointer, writing it (naming NEC 1996) when it is
+// missing, and loads the preset it names. The pointer is matched by the
+// preset's file name inside this installation, so a program folder that was
+// moved keeps its choice. A pointer naming neither preset, or a preset that
+// is missing, short or damaged, gives NEC 1996 and the pointer is set back to
+// it. Throws ErrorArchivo only when even that cannot be written.
+PresetLeido LeerPresetVentana(const std::filesystem::path& programa);
+
+// The NEC 1996 restore: the pointer names "\sistema\nec96.set" again and the
+// NEC 1996 factors are returned. The preset file itself is not touched.
+ConjuntoFactores RestaurarNec96(const std::filesystem::path& programa);
+
+// Saving as personal: the option, then the fourteen box texts in preset
+// order. Nothing is written unless every text is a factor value (the index of
+// the first bad box is returned otherwise). The preset is written first and
+// the pointer switched only after it is whole, so an interrupted save never
+// leaves the pointer naming a broken file.
+struct ResultadoGuardar {
+    std::optional<int> cajaInvalida;
+    ConjuntoFactores factores;
+};
+ResultadoGuardar GuardarPersonal(const std::filesystem::path& programa, const std::string& balanceoLimitado,
+                                 const std::array<std::string, 14>& textos);
+
+} // namespace trazel

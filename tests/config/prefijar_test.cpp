@@ -1,0 +1,173 @@
+#include "config/prefijar.h"
+
+#include "common/archivo.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "config/tablas_integradas.h"
+#include "support/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace trazel {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::Bytes;
+using prueba::CarpetaTemporal;
+using prueba::ConCrLf;
+using prueba::PonerBytes;
+
+class Prefijar : public ::testing::Test {
+protected:
+    Prefijar()
+    {
+        fs::create_directories(Ruta(archivos::kSistema));
+        EscritorLineas nec;
+        for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
+        Escribir(Ruta(archivos::kPresetNec96), nec);
+        necBytes = Bytes(Ruta(archivos::kPresetNec96));
+    }
+    fs::path Ruta(const char* relativo) { return RutaReal(dir.Ruta(), relativo); }
+    std::string Puntero() { return Bytes(Ruta(archivos::kPresetActivo)); }
+    void Apuntar(const std::string& linea) { PonerBytes(Ruta(archivos::kPresetActivo), ConCrLf({linea})); }
+
+    CarpetaTemporal dir;
+    std::string necBytes;
+    const std::array<std::string, 14> necTextos = {"3", "20", "2", "1500", "1", "1500", "1",
+                                                   "1", ".7", "1.25", "1.25", "1", "1", "150"};
+};
+
+TEST_F(Prefijar, SinPunteroLoCreaNombrandoNec96)
+{
+    auto r = LeerPresetVentana(dir.Ruta());
+    EXPECT_EQ(r.elegido, PresetElegido::Nec96);
+    EXPECT_FALSE(r.fallo);
+    EXPECT_EQ(r.factores, ConjuntoFactores::Nec96());
+    EXPECT_EQ(Puntero(), ConCrLf({Ruta(archivos::kPresetNec96).string()}));
+    const std::array<std::string, 14> mostrados = {"3", "20", "2", "1500", "1", "1500", "1",
+                                                   "1", "0.7", "1.25", "1.25", "1", "1", "150"};
+    EXPECT_EQ(r.textos, mostrados);
+}
+
+TEST_F(Prefijar, GuardarEscribePersonalYCambiaElPuntero)
+{
+    auto textos = necTextos;
+    textos[0] = "3.5";
+    textos[13] = "180";
+    auto r = GuardarPersonal(dir.Ruta(), "1", textos);
+    ASSERT_FALSE(r.cajaInvalida);
+    EXPECT_EQ(Bytes(Ruta(archivos::kPresetPersonal)),
+              ConCrLf({"1", " 3.5 ", " 20 ", " 2 ", " 1500 ", " 1 ", " 1500 ", " 1 ", " 1 ", " .7 ", " 1.25 ",
+                       " 1.25 ", " 1 ", " 1 ", " 180 "}));
+    EXPECT_EQ(Puntero(), ConCrLf({Ruta(archivos::kPresetPersonal).string()}));
+    EXPECT_EQ(r.factores.BalanceoLimitado, "1");
+    EXPECT_EQ(r.factores.demprom, Fijo::DesdeCrudo(35000));
+    EXPECT_EQ(r.factores.futil, Fijo::DesdeCrudo(7000));
+    EXPECT_EQ(r.factores.fugen, Fijo::DesdeCrudo(1800000));
+
+    // What was saved is what the window shows next time.
+    auto leido = LeerPresetVentana(dir.Ruta());
+    EXPECT_EQ(leido.elegido, PresetElegido::Personal);
+    EXPECT_EQ(leido.factores, r.factores);
+    EXPECT_EQ(leido.textos[0], "3.5");
+    EXPECT_EQ(Bytes(Ruta(archivos::kPresetNec96)), necBytes);
+}
+
+TEST_F(Prefijar, GuardarConUnaCajaMalaNoEscribeNada)
+{
+    Apuntar(Ruta(archivos::kPresetNec96).string());
+    const std::string antes = Puntero();
+    for (const std::string malo : {"abc", "", "1e20", "1,5"}) {
+        SCOPED_TRACE(malo);
+        auto textos = necTextos;
+        textos[5] = malo;
+        auto r = GuardarPersonal(dir.Ruta(), "0", textos);
+        ASSERT_TRUE(r.cajaInvalida);
+        EXPECT_EQ(*r.cajaInvalida, 5);
+        EXPECT_FALSE(fs::exists(Ruta(archivos::kPresetPersonal)));
+        EXPECT_EQ(Puntero(), antes);
+    }
+}
+
+TEST_F(Prefijar, RestaurarApuntaANec96SinTocarElPreset)
+{
+    GuardarPersonal(dir.Ruta(), "1", necTextos);
+    PonerBytes(Ruta(archivos::kPresetNec96), necBytes);
+    auto f = RestaurarNec96(dir.Ruta());
+    EXPECT_EQ(f, ConjuntoFactores::Nec96());
+    EXPECT_EQ(f.futil, Fijo::DesdeCrudo(7000));
+    EXPECT_EQ(Puntero(), ConCrLf({Ruta(archivos::kPresetNec96).string()}));
+    EXPECT_EQ(Bytes(Ruta(archivos::kPresetNec96)), necBytes);
+    EXPECT_TRUE(fs::exists(Ruta(archivos::kPresetPersonal)));
+}
+
+TEST_F(Prefijar, PunteroDeOtraCarpetaSeReconocePorElNombre)
+{
+    GuardarPersonal(dir.Ruta(), "0", necTextos);
+    Apuntar("/antes/estaba/aqui/sistema/personal.set");
+    auto r = LeerPresetVentana(dir.Ruta());
+    EXPECT_EQ(r.elegido, PresetElegido::Personal);
+    EXPECT_FALSE(r.fallo);
+}
+
+// Whatever is wrong with the active preset, the window opens on NEC 1996 and
+// the pointer goes back to it so the next start is sound too.
+TEST_F(Prefijar, PresetActivoDanadoDaNec96)
+{
+    struct Caso {
+        const char* nombre;
+        std::string puntero;
+        std::string personal;  // empty: no personal preset
+    };
+    const std::string rutaPersonal = Ruta(archivos::kPresetPersonal).string();
+    const std::vector<Caso> casos = {
+        {"personal ausente", rutaPersonal, ""},
+        {"personal corto", rutaPersonal, ConCrLf({"0", "3", "20"})},
+        {"factor de texto", rutaPersonal,
+         ConCrLf({"0", "3", "20", "dos", "1500", "1", "1500", "1", "1", "0.7", "1.25", "1.25", "1", "1", "150"})},
+        {"puntero a otro archivo", "/x/sistema/otro.set", ""},
+        {"puntero vacío", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove(Ruta(archivos::kPresetPersonal));
+        if (!c.personal.empty()) PonerBytes(Ruta(archivos::kPresetPersonal), c.personal);
+        Apuntar(c.puntero);
+        auto r = LeerPresetVentana(dir.Ruta());
+        EXPECT_TRUE(r.fallo);
+        EXPECT_EQ(r.elegido, PresetElegido::Nec96);
+        EXPECT_EQ(r.factores, ConjuntoFactores::Nec96());
+        EXPECT_EQ(Puntero(), ConCrLf({Ruta(archivos::kPresetNec96).string()}));
+    }
+}
+
+TEST(ValorFactor, NumerosDeCualquierSignoSiQuepan)
+{
+    EXPECT_EQ(ValorFactor("-2.5"), Fijo::DesdeCrudo(-25000));
+    EXPECT_EQ(ValorFactor(" .7 "), Fijo::DesdeCrudo(7000));
+    EXPECT_EQ(ValorFactor("0"), Fijo::DesdeCrudo(0));
+    EXPECT_EQ(ValorFactor("9E+14"), Fijo::DesdeCrudo(9'000'000'000'000'000'000));
+    EXPECT_FALSE(ValorFactor("1E+15"));
+    EXPECT_FALSE(ValorFactor("1/2"));
+    EXPECT_FALSE(ValorFactor(""));
+}
+
+TEST(CajasFactores, AvisosYValoresDeLasCajas)
+{
+    const auto& c = CajasFactores();
+    EXPECT_STREQ(c[0].nombre, "demprom0");
+    EXPECT_STREQ(c[13].nombre, "fugen0");
+    EXPECT_STREQ(c[13].valorNec, "150");
+    EXPECT_STREQ(c[13].aviso,
+                 "El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.");
+    EXPECT_STREQ(c[8].valorNec, ".7");
+    EXPECT_STREQ(c[12].aviso, c[6].aviso);
+    EXPECT_STRNE(c[10].aviso, c[6].aviso);
+    // The restore values are the NEC 1996 factors themselves.
+    auto nec = ConjuntoFactores::Nec96();
+    auto f = FactoresEnOrden(std::as_const(nec));
+    for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(ValorFactor(c[i].valorNec), *f[i]) << c[i].nombre;
+}
+
+} // namespace
+} // namespace trazel
