@@ -3,10 +3,12 @@
 #include "platform/plataforma.h"
 #include "common/rutas.h"
 #include "platform/qt/ayuda_qt.h"
+#include "platform/qt/dialogos_qt.h"
 #include "platform/qt/mensajes_qt.h"
 #include "platform/qt/procesos_qt.h"
 #include "platform/qt/sonido_qt.h"
 #include "shell/arranque.h"
+#include "shell/ui/llamadas.h"
 #include "shell/ui/main_window.h"
 
 #include <QApplication>
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     plataforma::qt::ProcesosQt procesos;
     plataforma::qt::SonidoQt sonido;
     plataforma::qt::AyudaQt ayuda;
+    plataforma::qt::DialogosQt dialogos;
     plataforma::AjustesIni ajustes(plataforma::AjustesIni::RutaPredeterminada());
 
     auto& servicios = plataforma::Actuales();
@@ -44,6 +47,10 @@ int main(int argc, char** argv)
     servicios.sonido = &sonido;
     servicios.ajustes = &ajustes;
     servicios.ayuda = &ayuda;
+    servicios.dialogos = &dialogos;
+
+    // The windows the main window opens: each part registers its own here
+    // (see shell/ui/llamadas.h). One not registered is "not available yet".
 
     EntornoArranque entorno = EntornoDesdeServicios();
     entorno.localeSistema = QLocale::system().name().toStdString();

@@ -1,9 +1,11 @@
 #pragma once
 #include "common/fijo.h"
+#include "common/linea.h"
 #include "config/factores.h"
 #include "shell/traduccion.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace trazel {
@@ -30,6 +32,21 @@ struct Sesion {
     int NumAparatos = 0;                         // appliance records of the current design
     int SinDatosGuardar = 0;                     // 1: the design window was left with an empty list
     int NumeroAparato = 0;                       // page of the appliance dialog
+
+    // The design file being opened, while AbriendoArchivo is 1: read whole
+    // and checked before anything changed, positioned after its two header
+    // lines. The design window of its kind reads the rest and resets it.
+    std::optional<LectorLineas> ArchivoDisenoAbierto;
+
+    // Whether the main window's save commands are enabled: "&Guardar Diseño"
+    // (save to the design file in use) and "Guardar Diseño &Como..." (save
+    // under a chosen name). They belong to the design state, not to the menu.
+    bool GuardarHabilitado = false;
+    bool GuardarComoHabilitado = false;
+    // Characters of the design that Windows-1252 cannot hold and that the
+    // last snapshot wrote as "?": the design window that writes the snapshot
+    // sets it, saving tells the user.
+    int CaracteresPerdidosInstantanea = 0;
 
     // Design data passed between the windows of one design.
     std::string TextoVoltajePrimario;

@@ -1,0 +1,62 @@
+#include "platform/qt/dialogos_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QStringList>
+#include <QWidget>
+
+namespace trazel::plataforma::qt {
+
+namespace {
+
+QWidget* Duena()
+{
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    return QApplication::activeWindow();
+}
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Qt reads the patterns of an entry from its last parentheses.
+QString Entrada(const FiltroArchivo& f) { return Q(f.descripcion) + QStringLiteral(" (") + Q(f.patrones) + ')'; }
+
+std::string Mostrar(bool guardar, const std::string& titulo, const std::vector<FiltroArchivo>& filtros,
+                    int preseleccionado, const std::string& propuesta)
+{
+    // Every own file is named from the current folder: whatever the dialog
+    // does while browsing, the folder the program relies on comes back.
+    const QString carpeta = QDir::currentPath();
+
+    QFileDialog dialogo(Duena(), Q(titulo));
+    dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setOption(QFileDialog::HideNameFilterDetails, true);
+    QStringList lista;
+    for (const auto& f : filtros) lista << Entrada(f);
+    dialogo.setNameFilters(lista);
+    if (preseleccionado >= 0 && preseleccionado < lista.size()) dialogo.selectNameFilter(lista[preseleccionado]);
+    if (!propuesta.empty()) dialogo.selectFile(Q(propuesta));
+
+    std::string elegido;
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        elegido = QDir::toNativeSeparators(dialogo.selectedFiles().first()).toStdString();
+    QDir::setCurrent(carpeta);
+    return elegido;
+}
+
+} // namespace
+
+std::string DialogosQt::Abrir(const std::string& titulo, const std::vector<FiltroArchivo>& filtros,
+                              int preseleccionado, const std::string& propuesta)
+{
+    return Mostrar(false, titulo, filtros, preseleccionado, propuesta);
+}
+
+std::string DialogosQt::Guardar(const std::string& titulo, const std::vector<FiltroArchivo>& filtros,
+                                int preseleccionado, const std::string& propuesta)
+{
+    return Mostrar(true, titulo, filtros, preseleccionado, propuesta);
+}
+
+} // namespace trazel::plataforma::qt

@@ -1,0 +1,95 @@
+#include "shell/traspaso.h"
+
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "residence/aparato.h"
+#include "residence/diseno_casa.h"
+#include "residence/expansion.h"
+#include "shell/arranque.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace trazel {
+
+bool CambiaTipoDiseno(const Sesion& sesion, int tipo) { return sesion.ModoEdificio != tipo; }
+
+void PrepararVentanaDiseno(Sesion& s, int tipo)
+{
+    s.LimpiarLista = Fijo::DesdeCrudo(Fijo::kEscala);
+    if (CambiaTipoDiseno(s, tipo)) {
+        EscribirPorcentajeExpansion(s.RutaPrograma, Valor("0"));
+        // The building's list holds the residence's seven files and four more.
+        VaciarAparatos(s.RutaPrograma, ListaAparatos::Edificio);
+        s.NumAparatos = 0;
+        s.ModoEdificio = tipo;
+        // The design file in use holds the other kind: saving this design over
+        // it would destroy that one.
+        s.ArchivoActual.clear();
+    } else if (s.NumAparatos >= 1) {
+        s.NumAparatos += 1;
+        s.AparatosCerrados = 1;
+        s.LimpiarLista = Fijo();
+    }
+    if (s.ArchivoActual.empty()) {
+        s.GuardarComoHabilitado = true;
+        s.GuardarHabilitado = false;
+    }
+}
+
+bool HayDisenoParaGuardar(const Sesion& s)
+{
+    if (s.SinDatosGuardar == 1) return false;
+    if (s.ModoEdificio != kTipoCasa && s.ModoEdificio != kTipoEdificio) return false;
+    const fs::path instantanea = RutaReal(s.RutaPrograma, archivos::kInstantanea);
+    std::error_code ec;
+    if (!fs::is_regular_file(instantanea, ec)) return false;
+    try {
+        LectorLineas lector(instantanea);
+        if (lector.Fin()) return false;
+        Valor cabecera = LeerLinea(lector);
+        return !cabecera.EsNumero() && cabecera.Texto() == kCabeceraDiseno;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void ActivacionPrincipal(Sesion& s)
+{
+    // The commands follow what there is to save: a design window left with
+    // appliances wrote a snapshot, one left empty did not, and a new design
+    // has none yet however its flags stand.
+    s.GuardarComoHabilitado = HayDisenoParaGuardar(s);
+    s.GuardarHabilitado = s.GuardarComoHabilitado && !s.ArchivoActual.empty();
+
+    s.AparatosCerrados = 1;
+    s.DisenoNuevo = 0;
+    s.AbriendoArchivo = 0;
+    // A design file handed over and never read (its window could not be
+    // shown) is closed here: nobody is left to read it.
+    s.ArchivoDisenoAbierto.reset();
+}
+
+std::string TituloPrincipal(const Sesion& s)
+{
+    if (s.ArchivoActual.empty()) return "Trazel V1.0 ";
+    return "Trazel V1.0 (" + s.ArchivoActual + ")";
+}
+
+void NuevoDiseno(Sesion& s)
+{
+    VaciarTmp(s.RutaPrograma);
+    EscribirPorcentajeExpansion(s.RutaPrograma, Valor("0"));
+    s.NumAparatos = 0;
+    s.ArchivoActual.clear();
+    s.GuardarHabilitado = false;
+    s.GuardarComoHabilitado = false;
+    s.AparatosCerrados = 0;
+    s.LimpiarLista = Fijo::DesdeCrudo(Fijo::kEscala);
+    s.DisenoNuevo = 1;
+    s.CaracteresPerdidosInstantanea = 0;
+}
+
+} // namespace trazel

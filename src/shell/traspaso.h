@@ -1,0 +1,44 @@
+#pragma once
+#include "shell/sesion.h"
+
+#include <string>
+
+namespace trazel {
+
+// The design kinds of ModoEdificio.
+inline constexpr int kTipoCasa = 0;
+inline constexpr int kTipoEdificio = 1;
+inline constexpr int kTipoNinguno = 2;
+
+// What the main window does to the session before it shows the design window
+// of a kind (0 residence, 1 building). The first design or a change of kind
+// starts from nothing: no expansion, no appliance (the appliance files are
+// emptied too, or the other kind's units would creep into this design) and no
+// design file in use, since that file holds the other kind. The same kind
+// again with records keeps them: the window rebuilds its list from the files.
+// With no design file in use, "Save As" becomes the way to keep the design.
+void PrepararVentanaDiseno(Sesion& sesion, int tipo);
+
+// Whether showing the window of this kind would start a new design (the
+// first one, or a change of kind), discarding the one in tmp.
+bool CambiaTipoDiseno(const Sesion& sesion, int tipo);
+
+// The part of the main window's activation that concerns the session: the
+// save commands follow what there is to save, and the requests to the design
+// windows that this activation consumes are set back.
+void ActivacionPrincipal(Sesion& sesion);
+
+// The main window's caption: "Trazel V1.0 " with no design file in use, else
+// "Trazel V1.0 (" the path ")".
+std::string TituloPrincipal(const Sesion& sesion);
+
+// A new design: tmp emptied, no expansion, no appliance, no design file in
+// use, both save commands disabled, and the design windows asked to empty
+// their lists and reset their inputs. The kind stays.
+void NuevoDiseno(Sesion& sesion);
+
+// True when the snapshot "\tmp\tmpSET.tm$" holds a design to save: the design
+// window was last left with appliances and the file starts like a design.
+bool HayDisenoParaGuardar(const Sesion& sesion);
+
+} // namespace trazel

@@ -1,0 +1,112 @@
+#include "shell/ui/llamadas.h"
+
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "shell/sesion.h"
+#include "shell/traspaso.h"
+#include "shell/ui/traduccion_ventana.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+
+namespace trazel::ui {
+
+namespace {
+
+struct Registro {
+    FabricaVentana fabrica;
+    QPointer<QDialog> guardada;  // the kept window, for those that are hidden rather than destroyed
+};
+
+std::map<Ventana, Registro>& Registros()
+{
+    static std::map<Ventana, Registro> registros;
+    return registros;
+}
+
+// The design windows and the calculator keep their contents between showings.
+bool SeConserva(Ventana v) { return v == Ventana::Casas || v == Ventana::Edificios || v == Ventana::Cortos; }
+
+void Registrar(Ventana v, FabricaVentana fabrica)
+{
+    auto& r = Registros()[v];
+    r.fabrica = std::move(fabrica);
+    if (r.guardada) delete r.guardada.data();
+}
+
+void NotaNoDisponible(QWidget* padre)
+{
+    if (auto* m = plataforma::Actuales().mensajes)
+        m->Mostrar(TraducirCorrectoVentana(padre, "Esta parte de Trazel V1.0 todavía no está disponible."));
+}
+
+} // namespace
+
+void RegistrarVentanaCasas(FabricaVentana f) { Registrar(Ventana::Casas, std::move(f)); }
+void RegistrarVentanaEdificios(FabricaVentana f) { Registrar(Ventana::Edificios, std::move(f)); }
+void RegistrarVentanaSetups(FabricaVentana f) { Registrar(Ventana::Setups, std::move(f)); }
+void RegistrarVentanaCortos(FabricaVentana f) { Registrar(Ventana::Cortos, std::move(f)); }
+void RegistrarVentanaActualizando(FabricaVentana f) { Registrar(Ventana::Actualizando, std::move(f)); }
+void RegistrarVentanaPropaganda(FabricaVentana f) { Registrar(Ventana::Propaganda, std::move(f)); }
+
+void OlvidarVentanas()
+{
+    for (auto& [v, r] : Registros())
+        if (r.guardada) delete r.guardada.data();
+}
+
+bool VentanaDisponible(Ventana ventana)
+{
+    auto it = Registros().find(ventana);
+    return it != Registros().end() && it->second.fabrica;
+}
+
+bool MostrarVentana(Ventana ventana, QWidget* padre)
+{
+    if (!VentanaDisponible(ventana)) {
+        NotaNoDisponible(padre);
+        return false;
+    }
+    auto& r = Registros()[ventana];
+    if (SeConserva(ventana)) {
+        // A window built for another (destroyed) parent is built again.
+        if (r.guardada && r.guardada->parentWidget() != padre) delete r.guardada.data();
+        if (!r.guardada) r.guardada = r.fabrica(padre);
+        if (!r.guardada) return false;
+        r.guardada->exec();
+        return true;
+    }
+    QPointer<QDialog> dialogo = r.fabrica(padre);
+    if (!dialogo) return false;
+    dialogo->exec();
+    delete dialogo.data();
+    return true;
+}
+
+void casasCALL(QWidget* padre, Sesion& sesion)
+{
+    if (!VentanaDisponible(Ventana::Casas)) {
+        NotaNoDisponible(padre);
+        return;
+    }
+    PrepararVentanaDiseno(sesion, kTipoCasa);
+    MostrarVentana(Ventana::Casas, padre);
+}
+
+void edificiosCALL(QWidget* padre, Sesion& sesion)
+{
+    if (!VentanaDisponible(Ventana::Edificios)) {
+        NotaNoDisponible(padre);
+        return;
+    }
+    PrepararVentanaDiseno(sesion, kTipoEdificio);
+    MostrarVentana(Ventana::Edificios, padre);
+}
+
+void setupsCALL(QWidget* padre) { MostrarVentana(Ventana::Setups, padre); }
+void cortosCALL(QWidget* padre) { MostrarVentana(Ventana::Cortos, padre); }
+
+} // namespace trazel::ui
