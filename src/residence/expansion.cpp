@@ -44,4 +44,13 @@ std::optional<std::string> NormalizarExpansion(std::string_view entrada)
     return TextoNumero(*n);
 }
 
+RecomendacionExpansion RecomendarExpansion(int modoEdificio)
+{
+    if (modoEdificio == 1)
+        return {"Para edificios se recomienda que si se van a considerar futuras",
+                "expansiones esten en un rango de 15% a 20%.", {"0", "15", "20"}};
+    return {"Para residencias se recomienda que si se van a considerar futuras",
+            "expansiones esten en un rango de 25% a 30%.", {"0", "25", "30"}};
+}
+
 } // namespace trazel

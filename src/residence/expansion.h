@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trazel {
 
@@ -29,5 +30,17 @@ void EscribirPorcentajeExpansion(const std::filesystem::path& programa, const Va
 // negative percentage, which would take capacity away from the feeder and
 // the panel instead of reserving it.
 std::optional<std::string> NormalizarExpansion(std::string_view entrada);
+
+// What the expansion dialog recommends for a design kind (ModoEdificio: 1 a
+// building, anything else a residence): two lines of advice and the
+// percentages offered, all of them keys of the interface dictionary. A
+// building's feeders already carry demand factors over many apartments, so
+// less room is reserved than for one house.
+struct RecomendacionExpansion {
+    const char* Linea1;
+    const char* Linea2;
+    std::vector<const char*> Opciones;
+};
+RecomendacionExpansion RecomendarExpansion(int modoEdificio);
 
 } // namespace trazel

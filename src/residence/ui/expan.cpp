@@ -1,0 +1,156 @@
+#include "residence/ui/expan.h"
+
+#include "common/error.h"
+#include "common/linea.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "residence/expansion.h"
+#include "shell/sesion.h"
+#include "shell/ui/traduccion_ventana.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace trazel::ui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+expan::expan(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+{
+    setObjectName("expan");
+    setWindowTitle(QString::fromUtf8("Consideración de Futuras Expansiones"));
+    setModal(true);
+
+    Label1 = new QLabel(this);
+    Label2 = new QLabel(this);
+    Label3 = new QLabel(QString::fromUtf8("Futura Expansión:"), this);
+    expans = new QComboBox(this);
+    Label4 = new QLabel("%", this);
+    Command1 = new QPushButton("&OK", this);
+    Label1->setObjectName("Label1");
+    Label2->setObjectName("Label2");
+    Label3->setObjectName("Label3");
+    expans->setObjectName("expans");
+    Label4->setObjectName("Label4");
+    Command1->setObjectName("Command1");
+
+    expans->setEditable(true);
+    expans->setInsertPolicy(QComboBox::NoInsert);
+    expans->setToolTip(QString::fromUtf8("Porcentaje de expansión"));
+    expans->setEditText("0");
+    expans->installEventFilter(this);
+    Command1->setDefault(true);
+
+    auto* caja = new QHBoxLayout;
+    caja->addWidget(Label3);
+    caja->addWidget(expans, 1);
+    caja->addWidget(Label4);
+    auto* boton = new QHBoxLayout;
+    boton->addStretch();
+    boton->addWidget(Command1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(Label1);
+    todo->addWidget(Label2);
+    todo->addLayout(caja);
+    todo->addLayout(boton);
+
+    connect(Command1, &QPushButton::clicked, this, &expan::Command1_Click);
+
+    TraducirVentana(this, sesion_.Idioma);
+}
+
+std::string expan::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
+
+void expan::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    // Built for each showing and opening nothing but its own warning, the
+    // dialog is activated by being shown: a warning closing must not put the
+    // stored value back over the "0" it has just set.
+    Form_Activate();
+}
+
+void expan::Form_Activate()
+{
+    const RecomendacionExpansion r = RecomendarExpansion(sesion_.ModoEdificio);
+    Label1->setText(Q(T(r.Linea1)));
+    Label2->setText(Q(T(r.Linea2)));
+    expans->clear();
+    for (const char* opcion : r.Opciones) expans->addItem(Q(T(opcion)));
+    std::string actual = "0";
+    try {
+        actual = LeerPorcentajeExpansion(sesion_.RutaPrograma).Texto();
+    } catch (const Error&) {
+        // An unreadable file shows as no expansion; storing rewrites it.
+    }
+    expans->setEditText(Q(actual));
+}
+
+bool expan::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Opening the list or a window taking the focus (the warning itself) is
+    // not leaving the box.
+    if (objeto == expans && evento->type() == QEvent::FocusOut && !validando_) {
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) expans_LostFocus();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+bool expan::expans_LostFocus()
+{
+    validando_ = true;
+    struct Fin {
+        bool& b;
+        ~Fin() { b = false; }
+    } fin{validando_};
+    const QByteArray texto = expans->currentText().toUtf8();
+    if (auto n = NormalizarExpansion(std::string_view(texto.constData(), static_cast<size_t>(texto.size())))) {
+        if (Q(*n) != expans->currentText()) expans->setEditText(Q(*n));
+        return true;
+    }
+    if (auto* mensajes = plataforma::Actuales().mensajes)
+        mensajes->Mostrar(T("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar."),
+                          plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+    expans->setEditText("0");
+    return false;
+}
+
+void expan::Guardar()
+{
+    // A box closed while it still has the focus has not been checked yet:
+    // what reaches the file must be a percentage the calculation can use.
+    expans_LostFocus();
+    if (sesion_.AbriendoArchivo == 0) sesion_.AparatosCerrados = 0;
+    const QByteArray texto = expans->currentText().toUtf8();
+    try {
+        EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor(std::string(texto.constData(), static_cast<size_t>(texto.size()))));
+    } catch (const Error& e) {
+        if (auto* mensajes = plataforma::Actuales().mensajes)
+            mensajes->Mostrar(TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)),
+                              plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+    }
+}
+
+void expan::Command1_Click()
+{
+    Guardar();
+    accept();
+}
+
+void expan::done(int resultado)
+{
+    Guardar();
+    QDialog::done(resultado);
+}
+
+} // namespace trazel::ui

@@ -1,0 +1,50 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace trazel {
+struct Sesion;
+}
+
+namespace trazel::ui {
+
+// The future-expansion dialog: the percentage of capacity the design keeps
+// for later loads, with the range recommended for the kind of design. It
+// shows the value of "\tmp\expans.tm$" when it opens and writes its box back
+// there however it is closed. Built for each showing; show it with exec().
+class expan : public QDialog {
+    Q_OBJECT
+public:
+    explicit expan(Sesion& sesion, QWidget* parent = nullptr);
+
+    QLabel* Label1;         // first line of the recommendation
+    QLabel* Label2;         // second line
+    QLabel* Label3;         // "Futura Expansión:"
+    QComboBox* expans;      // the percentage
+    QLabel* Label4;         // "%"
+    QPushButton* Command1;  // "&OK"
+
+    // Every way the window is closed stores the box.
+    void done(int resultado) override;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Form_Activate();
+    // The box's text checked when it loses the focus; false (after the
+    // warning, the box back to "0") when it is not a percentage.
+    bool expans_LostFocus();
+    void Guardar();
+    void Command1_Click();
+    std::string T(const char* clave) const;
+
+    Sesion& sesion_;
+    bool validando_ = false;
+};
+
+} // namespace trazel::ui

@@ -1,0 +1,45 @@
+#pragma once
+#include <QLineEdit>
+
+#include <optional>
+#include <string>
+
+namespace trazel::ui {
+
+// The numeric entry box: a text box whose value is committed when the user
+// presses Enter or leaves it. It holds an exact number set by the program
+// (an outlet count derived from an area keeps all its digits, not only the
+// ones shown) until the user types over it.
+class NumCombo : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumCombo(QWidget* parent = nullptr);
+
+    // The text with the blanks around it taken off.
+    std::string Texto() const;
+    bool Vacio() const;
+    // The number the box holds: the exact value last set while its text is
+    // unchanged, else the text read with the number grammar; nothing when the
+    // box is empty or its text is not a number.
+    std::optional<double> Valor() const;
+    // Shows the number in its shortest text and keeps it exactly.
+    void PonerValor(double valor);
+    // Sets the text as it is (a text from a file, "" to empty the box).
+    void PonerTexto(const std::string& texto);
+
+signals:
+    // The value was committed: Enter, or the focus went to another control
+    // of the window.
+    void Confirmado();
+
+protected:
+    void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    std::optional<double> exacto_;
+    QString textoExacto_;
+    bool confirmando_ = false;
+    void Confirmar();
+};
+
+} // namespace trazel::ui

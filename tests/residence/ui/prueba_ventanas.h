@@ -1,0 +1,94 @@
+#pragma once
+// What the residence window tests share: a program folder of their own, the
+// scripted message boxes, a session on that folder, and ways to act on the
+// windows as a user does.
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/plataforma.h"
+#include "shell/sesion.h"
+#include "support/core_test_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace trazel::prueba {
+
+inline void Procesar()
+{
+    for (int i = 0; i < 6; ++i) QApplication::processEvents();
+}
+
+// Runs what the user does in the modal window of type V as soon as it is on
+// screen (the caller then opens it).
+template <typename V>
+void AlAbrirse(std::function<void(V&)> hacer)
+{
+    QTimer::singleShot(0, [hacer] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<V*>(w); v && v->isVisible() && v->isModal()) {
+                hacer(*v);
+                return;
+            }
+        ADD_FAILURE() << "the window did not open";
+    });
+}
+
+// The box loses the focus to another control.
+inline void SalirDe(QWidget* w)
+{
+    QFocusEvent evento(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &evento);
+}
+
+// Types a text over the box's text and presses Enter, which commits it.
+inline void Confirmar(QLineEdit* caja, const QString& texto)
+{
+    caja->setText(texto);
+    QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(caja, &pulsa);
+}
+
+class VentanasCasa : public ::testing::Test {
+protected:
+    VentanasCasa()
+    {
+        anteriores = plataforma::Actuales();
+        plataforma::Actuales().mensajes = &mensajes;
+        std::filesystem::create_directories(carpeta.Ruta() / "tmp");
+        std::filesystem::create_directories(carpeta.Ruta() / "sistema");
+        sesion.RutaPrograma = carpeta.Ruta();
+    }
+    ~VentanasCasa() override { plataforma::Actuales() = anteriores; }
+
+    std::filesystem::path Ruta(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
+    std::string Archivo(const char* relativo) const { return Bytes(Ruta(relativo)); }
+    void Poner(const char* relativo, const std::string& bytes) const { PonerBytes(Ruta(relativo), bytes); }
+    bool Existe(const char* relativo) const { return std::filesystem::exists(Ruta(relativo)); }
+
+    // The boxes shown so far, and forgetting them.
+    std::vector<std::string> Textos() const
+    {
+        std::vector<std::string> t;
+        for (const auto& c : mensajes.mostradas) t.push_back(c.texto);
+        return t;
+    }
+
+    CarpetaTemporal carpeta;
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::Servicios anteriores;
+    Sesion sesion;
+};
+
+} // namespace trazel::prueba
