@@ -1,0 +1,152 @@
+#include "residence/informe.h"
+
+#include "common/numero.h"
+#include "shell/fabricante.h"
+
+#include <cmath>
+
+namespace trazel {
+namespace {
+
+std::string N(double v) { return TextoNumero(v); }
+
+bool EsUno(const Valor& v) { return v.EsNumero() && v.Numero() == 1; }
+
+class Informe {
+public:
+    void Linea(std::string texto = {}) { lineas_.push_back({{std::move(texto)}}); }
+    void Tab(std::string texto) { Linea("\t" + texto); }
+    void Piezas(std::vector<std::string> piezas) { lineas_.push_back({std::move(piezas)}); }
+    std::vector<LineaInforme> Lineas() && { return std::move(lineas_); }
+
+private:
+    std::vector<LineaInforme> lineas_;
+};
+
+// Values of a unit as the files hold them: the text of a number in its
+// shortest form, anything else unchanged.
+std::string V(const FilaAparato& fila, size_t i) { return i < fila.size() ? fila[i].Texto() : std::string(); }
+
+bool SinExpansion(const Valor& v) { return v.EsNumero() ? v.Numero() == 0 : v.Texto() == "0"; }
+
+} // namespace
+
+std::string LineaInforme::Texto() const
+{
+    std::string t;
+    for (const std::string& p : piezas)
+        t += p;
+    return t;
+}
+
+std::string TextoArea(Fijo areaM2, long areaPies2)
+{
+    if (areaM2.Crudo() != 0)
+        return N(areaM2.Double()) + " m^2";
+    const double m2 = std::round(static_cast<double>(areaPies2) * 0.09290304 * 100) / 100;
+    return N(m2) + " m^2";
+}
+
+std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traductor& T)
+{
+    Informe inf;
+    if (e.apartamento)
+        inf.Linea(T("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN APARTAMENTO (") + e.piso + "):");
+    else
+        inf.Linea(T("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UNA RESIDENCIA:"));
+    inf.Linea();
+    inf.Linea(e.apartamento ? T("DESCRIPCIÓN DEL APARTAMENTO:") : T("DESCRIPCIÓN DE LA RESIDENCIA:"));
+    inf.Tab(T("Alimentación con voltajes de: ") + e.voltajePrimario + "/" + e.voltajeSecundario + " V.");
+    inf.Tab(T("Area: ") + e.area);
+    inf.Tab(T("Cantidad de salidas deseadas para carga general: ") + N(e.salidas.Double()));
+    if (!SinExpansion(e.expansion))
+        inf.Tab(T("Se considera que la propiedad va a crecer en un futuro en un ") + e.expansion.Texto() + " %");
+    inf.Linea();
+
+    // Special appliances, numbered by unit; an empty unit keeps its number.
+    inf.Linea(T("APARATOS ESPECIALES:"));
+    for (size_t i = 0; i < e.aparatos.size(); ++i) {
+        const FilaAparato& a = e.aparatos[i];
+        const std::string tipo = V(a, 0);
+        if (EsTipoAparato(tipo, "[Ningún Aparato]", T))
+            continue;
+        const bool resistivo = EsTipoAparato(tipo, "Secadora de Ropa", T) ||
+                               EsTipoAparato(tipo, "Estufa Eléctrica", T) || EsTipoAparato(tipo, "Horno", T);
+        const std::string numero = std::to_string(i + 1);
+        inf.Linea(resistivo ? numero + "- " + tipo + ":" : numero + T("- Un ") + tipo + ":");
+        inf.Tab(V(a, 1) + " W, " + V(a, 2) + " V, " + V(a, 3) + " A.");
+        const std::string factores = T("Con Factores de: ") + V(a, 4) + T(" para su circuito ramal y ") + V(a, 5);
+        if (resistivo)
+            inf.Tab(factores + T(" para el alimentador principal y un factor de utilización de ") + V(a, 6) + ".");
+        else
+            inf.Tab(factores + T(" para el alimentador principal."));
+    }
+    inf.Linea();
+    inf.Linea();
+    inf.Linea(T("RESULTADOS DE CALCULOS:"));
+    inf.Linea();
+
+    const ResultadosLeidos& r = e.resultados;
+    for (const CircuitoLeido& c : r.circuitos) {
+        const std::string nombre = c.nombre.empty() ? std::string(29, ' ') : c.nombre;
+        if (EsTipoAparato(nombre, "[Ningún Aparato]", T))
+            continue;
+        const bool dosPolos = c.clave == "e3";
+        inf.Linea(nombre + ":");
+        if (c.clave == "e1")
+            inf.Tab(T("Conectado a la Barra #1."));
+        else if (c.clave == "e2")
+            inf.Tab(T("Conectado a la Barra #2."));
+        else
+            inf.Tab(T("Conectado a la Barra #1 y a la Barra #2."));
+        inf.Tab(T("Potencia:") + "\t" + TextoEntero(c.potencia) + (dosPolos ? "W" : " W"));
+        inf.Tab(T("Circuito:") + "\t" + T("1 Circuito de ") + N(dosPolos ? 2 * c.sets : c.sets) + " # " + c.calibre);
+        inf.Tab(T("Protección:") + "\t" + c.proteccion);
+    }
+
+    const CargaGeneralLeida& g = r.general;
+    inf.Linea(T("CARGA GENERAL:"));
+    inf.Tab(T("Demanda:") + "\t" + TextoEntero(g.demanda) + "W");
+    inf.Tab(T("Circuito:") + "\t" + N(g.circuitos) + T(" Circuitos de ") + N(g.sets) + " # " + g.calibre +
+            T(" (c/u)"));
+    inf.Tab(T("Protección:") + "\t" + g.proteccion);
+    inf.Linea();
+
+    const AlimentadorLeido& a = r.alimentador;
+    inf.Linea(T("ALIMENTADOR:"));
+    inf.Tab(T("Corriente:") + "\t" + e.ILinea);
+    inf.Tab(T("Conductor (c/canalización):") + "\t" +
+            (e.apartamento ? e.alimentadorPiso : N(a.conductores) + " # " + a.calibre));
+    inf.Tab(T("Tubería:") + "\t" + e.tuberia);
+    inf.Tab(T("Protección:") + "\t" + a.proteccion);
+    inf.Linea(T("NEUTRAL:"));
+    inf.Tab(T("Corriente:") + "\t" + e.INeutral);
+    inf.Tab(T("Conductor (c/canalización):") + "\t" + N(r.neutral.conductores) + " # " + r.neutral.calibre);
+    if (!e.tierra.sinTierra) {
+        inf.Linea(T("Conductor de Tierra en Cada Canalización:"));
+        inf.Tab(T("Conductor:") + "\t" + N(e.tierra.cantidad) + " # " + e.tierra.calibre + " (" + e.tierra.material +
+                ")");
+    }
+
+    const PanelLeido& p = r.panel;
+    inf.Linea(T("Panel de Distribución:"));
+    inf.Piezas({" " + N(p.cantidad) + (p.cantidad == 1 ? T(" Panel") : T(" Paneles")),
+                " de " + p.fases.Texto() + (EsUno(p.fases) ? T(" Fase") : T(" Fases")),
+                " con " + p.espacios.Texto() + (EsUno(p.espacios) ? T(" Espacio") : T(" Espacios")),
+                " " + T("y Barra de ") + p.amperios.Texto() + "A."});
+    inf.Linea(" " + T("Descripción: ") + p.descripcion.Texto());
+
+    if (!e.apartamento) {
+        inf.Linea(T("Puesta a tierra:"));
+        inf.Tab(r.ultima.Texto());
+        inf.Linea();
+        inf.Linea();
+    }
+
+    const std::string margen(116, ' ');
+    inf.Linea(margen + "Trazel V1.0");
+    inf.Linea(margen + T(e.apartamento ? fabricante::kPieInformeApartamento : fabricante::kPieInformeResidencia));
+    return std::move(inf).Lineas();
+}
+
+} // namespace trazel

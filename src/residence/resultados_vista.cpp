@@ -1,0 +1,171 @@
+#include "residence/resultados_vista.h"
+
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+#include "shell/traduccion.h"
+
+#include <cmath>
+
+namespace trazel {
+
+const std::array<ColumnaGrid, kColumnasGrid> kColumnasResultados = {{
+    {"     TIPO DE APARATO", 2500, 0},
+    {"   BARRA #1", 1300, 3},
+    {"    BARRA #2", 1300, 3},
+    {"                         CIRCUITO", 4400, 2},
+    {"                PROTECCIÓN", 3200, 2},
+}};
+
+namespace {
+
+std::string N(double v) { return TextoNumero(v); }
+
+// "1 Panel" / "3 Paneles": a count read as a number is singular only at 1; a
+// catalogue value that is text is never "one".
+bool EsUno(const Valor& v) { return v.EsNumero() && v.Numero() == 1; }
+
+std::string Corriente(double corriente, double expansion, const char* cola)
+{
+    if (expansion == 0)
+        return N(corriente) + " A";
+    // The bracket shows the current without the allowance for growth.
+    return N(corriente) + " A (" + TextoEntero(corriente / (1 + expansion / 100)) + cola;
+}
+
+} // namespace
+
+std::string TextoEntero(double valor) { return TextoNumero(std::floor(valor)); }
+
+bool EsTipoAparato(std::string_view tipo, std::string_view claveEspanol, const Traductor& T)
+{
+    return tipo == T(claveEspanol) || NombreEspanol(tipo) == claveEspanol;
+}
+
+VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableTierraLeido& tierra, double expansion,
+                                         Fijo cargaGeneralVA, bool apartamento, const Traductor& T)
+{
+    VistaResultados v;
+    v.apartamento = apartamento;
+
+    if (!tierra.sinTierra) {
+        v.Label6 = T("Conductor de Tierra en Cada Canalización:");
+        v.Label8 = N(tierra.cantidad) + " # " + tierra.calibre + " (" + tierra.material + ")";
+    }
+    v.Resultados = apartamento ? T("RESULTADOS POR APARTAMENTO") : T("RESULTADOS DE RESIDENCIA");
+
+    FilaGrid encabezado;
+    for (int c = 0; c < kColumnasGrid; ++c)
+        encabezado[c] = T(kColumnasResultados[c].encabezado);
+    v.filas.push_back(encabezado);
+
+    const std::string rayas = "----------";
+    double barra1 = 0, barra2 = 0;
+    double espacios = 1;
+    for (const CircuitoLeido& c : r.circuitos) {
+        if (EsTipoAparato(c.nombre, "[Ningún Aparato]", T))
+            continue;
+        const std::string circuito = N(c.sets) + " # " + c.calibre;
+        if (c.clave == "e1") {
+            barra1 += c.potencia;
+            v.filas.push_back({c.nombre, TextoEntero(c.potencia), rayas, T("1 Circuito con ") + circuito, c.proteccion});
+        } else if (c.clave == "e2") {
+            barra2 += c.potencia;
+            v.filas.push_back({c.nombre, rayas, TextoEntero(c.potencia), T("1 Circuito con ") + circuito, c.proteccion});
+        } else {
+            barra1 += c.potencia / 2;
+            barra2 += c.potencia / 2;
+            v.filas.push_back({c.nombre, TextoEntero(c.potencia / 2), TextoEntero(c.potencia / 2),
+                               T("2 Circuito con ") + N(2 * c.sets) + " # " + c.calibre, c.proteccion});
+            espacios += 1;
+        }
+        espacios += 1;
+    }
+
+    const CargaGeneralLeida& g = r.general;
+    const double mitadGeneral = cargaGeneralVA.Double() / 2;
+    v.filas.push_back({T("CARGA GENERAL"), TextoEntero(mitadGeneral), TextoEntero(mitadGeneral),
+                       N(g.circuitos) + T(" Circuito(s) con ") + N(g.sets) + " # " + g.calibre + T(" (c/u)"),
+                       g.proteccion + T("(c/u)")});
+    const std::string demandaMitad = "(" + TextoEntero(g.demanda / 2) + ")";
+    v.filas.push_back({" ", demandaMitad, demandaMitad, "", ""});
+    barra1 += mitadGeneral;
+    barra2 += mitadGeneral;
+
+    v.filas.push_back({std::string(56, '-'), std::string(26, '-'), std::string(24, '-'), std::string(66, '-'),
+                       std::string(81, '-')});
+    v.filas.push_back({T("CARGA TOTAL"), TextoEntero(barra1), TextoEntero(barra2),
+                       N(espacios + g.circuitos - 1) + T(" Circuito(s)"), ""});
+
+    const AlimentadorLeido& a = r.alimentador;
+    v.Label11 = N(a.conductores) + " # " + a.calibre;
+    v.Label13 = a.proteccion;
+    // Bus #2 shows its appliance load with the general demand in place of
+    // the general load; bus #1 the feeder's design load as calculated.
+    v.filas.push_back({T("DEMANDA TOTAL"), TextoEntero(a.cargaVA),
+                       TextoEntero(barra2 - mitadGeneral + g.demanda / 2), "", ""});
+
+    v.ILinea = Corriente(a.corriente, expansion, "A )");
+    v.INeutral = Corriente(r.neutral.corriente, expansion, " A)");
+    v.neutral = N(r.neutral.conductores) + " # " + r.neutral.calibre;
+
+    const std::string material = tierra.sinTierra ? T(" (Metálica)") : T(" (No Metálica)");
+    v.tuberia = r.tuberia + T(" plg ") + material;
+
+    const PanelLeido& p = r.panel;
+    v.nPanel = N(p.cantidad) + (p.cantidad == 1 ? T(" Panel") : T(" Paneles"));
+    v.nFase = T("de ") + p.fases.Texto() + (EsUno(p.fases) ? T(" Fase") : T(" Fases"));
+    v.nBK = T("con ") + p.espacios.Texto() + (EsUno(p.espacios) ? T(" Espacio") : T(" Espacios"));
+    v.Ibarra2200 = T("y Barra de ") + p.amperios.Texto() + "A.";
+    v.blabla = T("Descripción: ") + p.descripcion.Texto();
+    v.gnd = r.ultima.Texto();
+
+    v.textosUnifilar = {v.Label11, v.Label13, v.neutral, r.tuberia + T(" plg.") + material,
+                        v.nPanel,  v.nFase,   v.nBK,     v.Ibarra2200,
+                        v.blabla,  v.gnd};
+    return v;
+}
+
+int PisosNavegador(Fijo pisosPorTorre)
+{
+    const int64_t crudo = pisosPorTorre.Crudo();
+    int64_t entero = crudo / Fijo::kEscala;
+    const int64_t resto = crudo % Fijo::kEscala;
+    if (resto * 2 > Fijo::kEscala || (resto * 2 == Fijo::kEscala && entero % 2 != 0))
+        ++entero;
+    else if (resto * 2 < -Fijo::kEscala || (resto * 2 == -Fijo::kEscala && entero % 2 != 0))
+        --entero;
+    if (entero < 1)
+        return 1;
+    if (entero > 32767)
+        return 32767;  // the scroll bar's range
+    return static_cast<int>(entero);
+}
+
+std::optional<std::array<std::string, 2>> TextosPiso(const AlimentadoresPiso& pisos, int v)
+{
+    if (v < 1 || static_cast<size_t>(v) >= pisos.size())
+        return std::nullopt;
+    return pisos[static_cast<size_t>(v)];
+}
+
+void EscribirTextosUnifilar(const std::filesystem::path& programa, const std::array<std::string, 10>& textos)
+{
+    EscritorLineas e;
+    for (const std::string& t : textos)
+        e.Texto(t);
+    Escribir(RutaReal(programa, archivos::kTmpTm), e);
+}
+
+std::array<std::string, 10> LeerTextosUnifilar(const std::filesystem::path& programa)
+{
+    LectorLineas archivo(RutaReal(programa, archivos::kTmpTm));
+    std::array<std::string, 10> textos;
+    for (std::string& t : textos)
+        t = LeerLinea(archivo).Texto();
+    return textos;
+}
+
+} // namespace trazel
