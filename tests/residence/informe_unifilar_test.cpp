@@ -1,0 +1,242 @@
+#include "common/linea.h"
+#include "common/numero.h"
+#include "residence/informe.h"
+#include "residence/lectura_resultados.h"
+#include "residence/unifilar.h"
+#include "shell/traduccion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace trazel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kCasos = fs::path(TRAZEL_TEST_DATA) / "cases" / "dwelling";
+
+Traductor En(Idioma idioma)
+{
+    return [idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); };
+}
+
+std::vector<std::string> Textos(const std::vector<LineaInforme>& lineas)
+{
+    std::vector<std::string> t;
+    for (const auto& l : lineas) t.push_back(l.Texto());
+    return t;
+}
+
+std::string Visible(std::string s)
+{
+    std::string r;
+    for (char c : s) r += c == '\t' ? std::string("\\t") : std::string(1, c);
+    return r;
+}
+
+// A line-by-line account of where two reports part, readable in a test log.
+std::string Diferencias(const std::vector<std::string>& esperadas, const std::vector<std::string>& obtenidas)
+{
+    std::ostringstream o;
+    const size_t n = std::max(esperadas.size(), obtenidas.size());
+    for (size_t i = 0; i < n; ++i) {
+        const std::string e = i < esperadas.size() ? esperadas[i] : "<none>";
+        const std::string g = i < obtenidas.size() ? obtenidas[i] : "<none>";
+        if (e != g) o << "line " << i + 1 << "\n  expected: [" << Visible(e) << "]\n  got:      [" << Visible(g) << "]\n";
+    }
+    return o.str();
+}
+
+std::vector<std::string> LeerDorado(const char* nombre)
+{
+    std::ifstream f(fs::path(TRAZEL_TEST_DATA) / "residence" / "fixtures" / nombre, std::ios::binary);
+    std::vector<std::string> lineas;
+    for (std::string l; std::getline(f, l);) lineas.push_back(l);
+    return lineas;
+}
+
+FilaAparato Fila(const char* tipo, double w, double v, double a, double fr, double fa, double fu)
+{
+    return {Valor(tipo), Valor(w), Valor(v), Valor(a), Valor(fr), Valor(fa), Valor(fu)};
+}
+
+// The worked example of a garbage disposer and a clothes dryer: 100 m²,
+// 21.5278 outlets, 120/240 V, non-metallic conduit, no expansion.
+EntradaInforme Ejemplo()
+{
+    EntradaInforme e;
+    e.ILinea = "56 A";
+    e.INeutral = "50 A";
+    e.tuberia = "1 tubería de 1 plg  (No Metálica)";
+    e.voltajePrimario = "120";
+    e.voltajeSecundario = "240";
+    e.area = TextoArea(Fijo::DesdeCrudo(1000000), 1076);
+    e.salidas = Fijo::DesdeCrudo(215278);
+    e.expansion = Valor(0.0);
+    e.aparatos = {Fila("Triturador de Basura", 1500, 120, 12.5, 1.25, 1.25, 1),
+                  Fila("Secadora de Ropa", 5000, 240, 24, 1, 1, 0.7)};
+    LectorLineas r(kCasos / "triturador-secadora" / "resuelto.tm$");
+    e.resultados = LeerResultadosVivienda(r);
+    LectorLineas t(kCasos / "triturador-secadora" / "cab_tierra.tm$");
+    e.tierra = LeerCableTierra(t);
+    return e;
+}
+
+TEST(Informe, EjemploTrituradorYSecadora)
+{
+    const auto obtenidas = Textos(ConstruirInforme(Ejemplo(), En(Idioma::Espanol)));
+    const auto esperadas = LeerDorado("informe-triturador-secadora.txt");
+    ASSERT_FALSE(esperadas.empty());
+    EXPECT_EQ(obtenidas, esperadas) << Diferencias(esperadas, obtenidas);
+}
+
+TEST(Informe, LaLineaDelPanelSeImprimeEnPiezas)
+{
+    const auto lineas = ConstruirInforme(Ejemplo(), En(Idioma::Ingles));
+    const auto panel = std::find_if(lineas.begin(), lineas.end(),
+                                    [](const LineaInforme& l) { return l.piezas.size() > 1; });
+    ASSERT_NE(panel, lineas.end());
+    ASSERT_EQ(panel->piezas.size(), 4u);
+    // The joining words between the translated ones stay Spanish.
+    EXPECT_EQ(panel->piezas[1].substr(0, 4), " de ");
+    EXPECT_EQ(panel->piezas[2].substr(0, 5), " con ");
+    EXPECT_EQ(panel->piezas[0], " 1" + TraducirCorrecto(" Panel", Idioma::Ingles));
+    EXPECT_TRUE(panel->piezas[3].ends_with("125A.")) << panel->piezas[3];
+}
+
+TEST(Informe, AparatosNumeradosPorUnidad)
+{
+    EntradaInforme e = Ejemplo();
+    e.aparatos = {Fila("Refrigerador", 500, 120, 4.2, 1.25, 1.25, 1), Fila("Oven", 3000, 240, 12.5, 1, 1, 0.7),
+                  Fila("[Ningún Aparato]", 0, 0, 0, 0, 0, 0), Fila("Estufa Eléctrica", 8000, 240, 33.3, 1, 1, 0.7)};
+    const auto t = Textos(ConstruirInforme(e, En(Idioma::Espanol)));
+    const auto desde = std::find(t.begin(), t.end(), "APARATOS ESPECIALES:") - t.begin();
+    const std::vector<std::string> esperadas = {
+        "1- Un Refrigerador:",
+        "\t500 W, 120 V, 4.2 A.",
+        "\tCon Factores de: 1.25 para su circuito ramal y 1.25 para el alimentador principal.",
+        // An oven entered in English is still an oven.
+        "2- Oven:",
+        "\t3000 W, 240 V, 12.5 A.",
+        "\tCon Factores de: 1 para su circuito ramal y 1 para el alimentador principal y un factor de utilización de 0.7.",
+        // The empty third unit keeps its number.
+        "4- Estufa Eléctrica:",
+        "\t8000 W, 240 V, 33.3 A.",
+        "\tCon Factores de: 1 para su circuito ramal y 1 para el alimentador principal y un factor de utilización de 0.7.",
+        "",
+    };
+    ASSERT_GE(t.size(), desde + 1 + esperadas.size());
+    const std::vector<std::string> obtenidas(t.begin() + desde + 1, t.begin() + desde + 1 + esperadas.size());
+    EXPECT_EQ(obtenidas, esperadas) << Diferencias(esperadas, obtenidas);
+}
+
+TEST(Informe, ApartamentoMetalicaYExpansion)
+{
+    EntradaInforme e = Ejemplo();
+    e.apartamento = true;
+    e.piso = "Piso #3";
+    e.alimentadorPiso = "2 # 4 AWG";
+    e.expansion = Valor(25.0);
+    e.tierra = CableTierraLeido{};  // metallic conduit
+    const auto t = Textos(ConstruirInforme(e, En(Idioma::Espanol)));
+    EXPECT_EQ(t[0], "DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN APARTAMENTO (Piso #3):");
+    EXPECT_EQ(t[2], "DESCRIPCIÓN DEL APARTAMENTO:");
+    EXPECT_EQ(t[6], "\tSe considera que la propiedad va a crecer en un futuro en un 25 %");
+    EXPECT_NE(std::find(t.begin(), t.end(), "\tConductor (c/canalización):\t2 # 4 AWG"), t.end());
+    EXPECT_EQ(std::find(t.begin(), t.end(), "Conductor de Tierra en Cada Canalización:"), t.end());
+    EXPECT_EQ(std::find(t.begin(), t.end(), "Puesta a tierra:"), t.end());
+    // The description of the panel is followed directly by the footer.
+    const auto desc = std::find(t.begin(), t.end(), " Descripción: General Electric");
+    ASSERT_NE(desc, t.end());
+    EXPECT_EQ(*(desc + 1), std::string(116, ' ') + "Trazel V1.0");
+    EXPECT_EQ(desc + 3, t.end());
+    EXPECT_EQ(*(desc + 2), std::string(116, ' ') + TraducirCorrecto("Pie del informe del apartamento", Idioma::Espanol));
+}
+
+TEST(Informe, AreaEnMetrosCuadrados)
+{
+    EXPECT_EQ(TextoArea(Fijo::DesdeCrudo(1000000), 1076), "100 m^2");
+    EXPECT_EQ(TextoArea(Fijo::DesdeCrudo(925000), 995), "92.5 m^2");
+    // Only whole square feet known: 1076 x 0.09290304 = 99.96.
+    EXPECT_EQ(TextoArea(Fijo(), 1076), "99.96 m^2");
+}
+
+std::array<std::string, 10> TextosEjemplo(const std::string& ultima)
+{
+    return {"2 # 6 AWG", "BK de 60A, 2 Polos", "1 # 8 AWG", "1 tubería de 1 plg. (No Metálica)", "1 Panel",
+            "de 1 Fase", "con 4 Espacios",     "y Barra de 125A.", "Descripción: General Electric", ultima};
+}
+
+TEST(Unifilar, TextosDeUnaResidencia)
+{
+    CableTierraLeido tierra;
+    tierra.sinTierra = false;
+    tierra.material = "Cobre";
+    tierra.cantidad = 1;
+    tierra.calibre = "10 AWG";
+    const auto m = ConstruirUnifilar(TextosEjemplo("Electrodo"), tierra, false, Fijo(), En(Idioma::Espanol));
+    EXPECT_EQ(m.Texto("Label3"), "2 # 6 AWG c/Canalización (alimentación)");
+    EXPECT_EQ(m.Texto("Label5"), "BK de 60A, 2 Polos");
+    EXPECT_EQ(m.Texto("Label6"), "1 # 8 AWG c/Canalización (neutral)");
+    EXPECT_EQ(m.Texto("Label16"), "1 tubería de 1 plg. (No Metálica)");
+    EXPECT_EQ(m.Texto("Label4"), "1 # 10 AWG de Cobre c/Canalización (tierra)");
+    EXPECT_EQ(m.Texto("Label11"), "1 Panel");
+    EXPECT_EQ(m.Texto("Label14"), "y Barra de 125A.");
+    EXPECT_EQ(m.Texto("Label15"), "Descripción: General Electric");
+    EXPECT_EQ(m.Texto("Label18"), "Electrodo");
+    for (const char* n : {"Label18", "Line9", "Line5", "Line1", "Line2", "Line3"}) {
+        ASSERT_NE(m.Buscar(n), nullptr) << n;
+        EXPECT_TRUE(m.Buscar(n)->visible) << n;
+    }
+    EXPECT_FALSE(m.Buscar("Label7")->visible);
+    EXPECT_TRUE(m.Buscar("Label20")->soloImpreso);
+
+    // Geometry: every element lies inside the 6240 x 6270 twip drawing.
+    for (const auto& e : m.elementos) {
+        const int x1 = std::min(e.r.x, e.r.x + e.r.ancho), x2 = std::max(e.r.x, e.r.x + e.r.ancho);
+        const int y1 = std::min(e.r.y, e.r.y + e.r.alto), y2 = std::max(e.r.y, e.r.y + e.r.alto);
+        EXPECT_GE(x1, 0) << e.nombre;
+        EXPECT_GE(y1, 0) << e.nombre;
+        EXPECT_LE(x2, kAnchoUnifilar) << e.nombre;
+        EXPECT_LE(y2, kAltoUnifilar) << e.nombre;
+    }
+    EXPECT_EQ(m.Buscar("Line9")->r, (RectTwips{990, 4920, 360, -90}));
+    EXPECT_EQ(m.Buscar("Label3")->r, (RectTwips{1350, 1935, 4845, 195}));
+    const auto ramales = std::count_if(m.elementos.begin(), m.elementos.end(), [](const ElementoUnifilar& e) {
+        return e.tipo == TipoElemento::Linea && e.r.y == 630 && e.r.alto == -360;
+    });
+    EXPECT_EQ(ramales, 11);
+
+    const auto metalica = ConstruirUnifilar(TextosEjemplo("x"), CableTierraLeido{}, false, Fijo(), En(Idioma::Espanol));
+    EXPECT_EQ(metalica.Texto("Label4"), "");
+}
+
+TEST(Unifilar, ApartamentoConNavegadorDePisos)
+{
+    auto m = ConstruirUnifilar(TextosEjemplo("Morva"), CableTierraLeido{}, true, Fijo::DesdeCrudo(40000),
+                               En(Idioma::Espanol));
+    EXPECT_EQ(m.pisos, 4);
+    EXPECT_TRUE(m.Buscar("Label7")->visible);
+    EXPECT_EQ(m.Texto("Label7"), "Piso #1");
+    for (const char* n : {"Label18", "Line9", "Line5", "Line1", "Line2", "Line3"})
+        EXPECT_FALSE(m.Buscar(n)->visible) << n;
+
+    const AlimentadoresPiso pisos = {{"", ""}, {"2 # 2 AWG", "1 tubería de 1 1/4"}, {"2 # 3 AWG", "1 tubería de 1"},
+                                     {"2 # 4 AWG", "1 tubería de 1"}, {"2 # 6 AWG", "1 tubería de 3/4"}};
+    MostrarPisoUnifilar(m, 3, pisos, En(Idioma::Espanol));
+    EXPECT_EQ(m.Texto("Label7"), "Piso # 3");
+    EXPECT_EQ(m.Texto("Label3"), "2 # 4 AWG c/Canalización (alimentación)");
+    EXPECT_EQ(m.Texto("Label16"), "1 tubería de 1");
+    EXPECT_EQ(m.Texto("Label5"), "BK de 60A, 2 Polos");  // the others keep the apartment's own
+    // A floor the building calculation did not fill leaves the feeder alone.
+    MostrarPisoUnifilar(m, 9, pisos, En(Idioma::Espanol));
+    EXPECT_EQ(m.Texto("Label7"), "Piso # 9");
+    EXPECT_EQ(m.Texto("Label3"), "2 # 4 AWG c/Canalización (alimentación)");
+}
+
+} // namespace
+} // namespace trazel
