@@ -1,6 +1,7 @@
 #include "residence/informe.h"
 
 #include "common/numero.h"
+#include "platform/impresora.h"
 #include "shell/fabricante.h"
 
 #include <cmath>
@@ -37,6 +38,20 @@ std::string LineaInforme::Texto() const
     for (const std::string& p : piezas)
         t += p;
     return t;
+}
+
+void ImprimirLineas(plataforma::IImpresora& impresora, const std::vector<LineaInforme>& lineas)
+{
+    impresora.Fuente("MS Sans Serif");
+    for (const LineaInforme& l : lineas) {
+        if (l.piezas.empty()) {
+            impresora.Linea("");
+            continue;
+        }
+        for (size_t i = 0; i + 1 < l.piezas.size(); ++i)
+            impresora.Pieza(l.piezas[i]);
+        impresora.Linea(l.piezas.back());
+    }
 }
 
 std::string TextoArea(Fijo areaM2, long areaPies2)

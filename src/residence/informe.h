@@ -8,6 +8,9 @@
 #include <vector>
 
 namespace trazel {
+namespace plataforma {
+class IImpresora;
+}
 
 // One printed line of the report. Most lines are one piece; the panel line is
 // printed as several pieces one after the other, and the printer keeps them on
@@ -37,6 +40,10 @@ struct EntradaInforme {
 // The lines of one copy, in print order. Appliance kinds are recognised in
 // either language.
 std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traductor& T);
+
+// Sends the lines of one copy to the printer's document under way, in the
+// report's font; the pieces of a line stay on one line.
+void ImprimirLineas(plataforma::IImpresora& impresora, const std::vector<LineaInforme>& lineas);
 
 // The area line's text: square metres with " m^2". A residence knows the
 // square metres the user entered; an apartment only its whole square feet,

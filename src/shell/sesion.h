@@ -4,9 +4,11 @@
 #include "config/factores.h"
 #include "shell/traduccion.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace trazel {
 
@@ -52,6 +54,7 @@ struct Sesion {
     std::string TextoVoltajePrimario;
     std::string TextoVoltajeSecundario;
     long AreaPies2 = 0;                          // square feet, whole
+    Fijo AreaM2;                                 // the area as entered, square metres (0: only AreaPies2 known)
     Fijo SalidasCargaGeneral;
     Fijo CargaGeneralVA;
     std::string DescTablaConductores;
@@ -59,6 +62,9 @@ struct Sesion {
     std::string TipoTuberia;
     Fijo PisosPorTorre;
     Fijo NumTorres = Fijo::DesdeCrudo(Fijo::kEscala);
+    // Per floor of a tower, from 1 to PisosPorTorre (0 unused): the feeder
+    // conductor text and the conduit text. Filled by the building calculation.
+    std::vector<std::array<std::string, 2>> AlimPisos;
 };
 
 // The one session of the running program.
