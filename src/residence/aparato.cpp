@@ -220,6 +220,11 @@ std::size_t EliminarAparato(const std::filesystem::path& programa, std::size_t i
     return lectura.filas.size();
 }
 
+void AbrirAparatosParaAgregar(const std::filesystem::path& programa, ListaAparatos lista)
+{
+    for (const char* nombre : ArchivosAparatos(lista)) AgregarBytes(RutaReal(programa, nombre), "");
+}
+
 void VaciarAparatos(const std::filesystem::path& programa, ListaAparatos lista)
 {
     EscribirFilasAparatos(programa, {}, lista);

@@ -89,6 +89,12 @@ void EscribirAparatos(const std::filesystem::path& programa, const std::vector<R
 std::size_t EliminarAparato(const std::filesystem::path& programa, std::size_t indice,
                             ListaAparatos lista = ListaAparatos::Casa);
 
+// Makes sure every file of the list exists before units are appended to it:
+// a missing one is created empty, the others are left as they are. The
+// window that opens the appliance dialog does this first, so the dialog only
+// ever appends.
+void AbrirAparatosParaAgregar(const std::filesystem::path& programa, ListaAparatos lista = ListaAparatos::Casa);
+
 // Empties every file of the list (present and empty afterwards), so a window
 // of another design kind starts from no unit at all.
 void VaciarAparatos(const std::filesystem::path& programa, ListaAparatos lista = ListaAparatos::Casa);
