@@ -3,11 +3,14 @@
 #include "platform/plataforma.h"
 #include "common/rutas.h"
 #include "platform/qt/ayuda_qt.h"
+#include "platform/qt/impresora_qt.h"
 #include "platform/qt/dialogos_qt.h"
 #include "platform/qt/mensajes_qt.h"
 #include "platform/qt/procesos_qt.h"
 #include "platform/qt/sonido_qt.h"
+#include "config/ui/setups.h"
 #include "shell/arranque.h"
+#include "shell/ui/acerca.h"
 #include "shell/ui/llamadas.h"
 #include "shell/ui/main_window.h"
 
@@ -47,10 +50,13 @@ int main(int argc, char** argv)
     servicios.sonido = &sonido;
     servicios.ajustes = &ajustes;
     servicios.ayuda = &ayuda;
+    plataforma::qt::ImpresoraQt impresora; servicios.impresora = &impresora;
     servicios.dialogos = &dialogos;
 
     // The windows the main window opens: each part registers its own here
     // (see shell/ui/llamadas.h). One not registered is "not available yet".
+    ui::RegistrarVentanaSetups(ui::CrearSetup);
+    ui::RegistrarVentanaPropaganda(ui::CrearPropaganda);
 
     EntornoArranque entorno = EntornoDesdeServicios();
     entorno.localeSistema = QLocale::system().name().toStdString();
