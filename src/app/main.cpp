@@ -8,7 +8,9 @@
 #include "platform/qt/mensajes_qt.h"
 #include "platform/qt/procesos_qt.h"
 #include "platform/qt/sonido_qt.h"
+#include "config/ui/setups.h"
 #include "shell/arranque.h"
+#include "shell/ui/acerca.h"
 #include "shell/ui/llamadas.h"
 #include "shell/ui/main_window.h"
 
@@ -53,6 +55,8 @@ int main(int argc, char** argv)
 
     // The windows the main window opens: each part registers its own here
     // (see shell/ui/llamadas.h). One not registered is "not available yet".
+    ui::RegistrarVentanaSetups(ui::CrearSetup);
+    ui::RegistrarVentanaPropaganda(ui::CrearPropaganda);
 
     EntornoArranque entorno = EntornoDesdeServicios();
     entorno.localeSistema = QLocale::system().name().toStdString();

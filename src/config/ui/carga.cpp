@@ -1,0 +1,168 @@
+#include "config/ui/carga.h"
+
+#include "config/carga_general.h"
+#include "config/ui/avisos.h"
+#include "common/error.h"
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "shell/sesion.h"
+#include "shell/traduccion.h"
+#include "shell/ui/traduccion_ventana.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace trazel::ui {
+
+carga::carga(EditorCargaGeneral& editor, QWidget* parent) : QDialog(parent), editor_(editor)
+{
+    setObjectName("carga");
+    setModal(true);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setToolTip(QString::fromUtf8("Rango a ponderar"));
+    Combo1->addItems({"3000", "117000", "Resto"});
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName("Combo2");
+    Combo2->setEditable(true);
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    Combo2->setToolTip(QString::fromUtf8("Porcentaje de ponderación"));
+    Combo2->addItems({"100", "35", "25"});
+    Label1 = new QLabel(QString::fromUtf8("Los primeros(W):"), this);
+    Label1->setObjectName("Label1");
+    Label2 = new QLabel(QString::fromUtf8("Considerarlos al(%):"), this);
+    Label2->setObjectName("Label2");
+    Command1 = new QPushButton(QString::fromUtf8("&OK"), this);
+    Command1->setObjectName("Command1");
+    Command2 = new QPushButton(QString::fromUtf8("&Cancelar"), this);
+    Command2->setObjectName("Command2");
+    Command2->setToolTip(QString::fromUtf8("Cancelar"));
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+
+    auto* rejilla = new QGridLayout;
+    rejilla->addWidget(Label1, 0, 0);
+    rejilla->addWidget(Combo1, 0, 1);
+    rejilla->addWidget(Label2, 1, 0);
+    rejilla->addWidget(Combo2, 1, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(Command1);
+    botones->addWidget(Command2);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(rejilla);
+    todo->addLayout(botones);
+
+    const Idioma idioma = SesionActual().Idioma;
+    TraducirVentana(this, parent ? IdiomaDeVentana(parent).value_or(idioma) : idioma);
+    PonerTitulo();
+    Combo1->setCurrentIndex(-1);
+    Combo2->setCurrentIndex(-1);
+    Command1->setEnabled(false);
+
+    connect(Combo1, &QComboBox::editTextChanged, this, &carga::Habilitar);
+    connect(Combo2, &QComboBox::editTextChanged, this, &carga::Habilitar);
+    connect(Combo1->lineEdit(), &QLineEdit::editingFinished, this, &carga::Combo1_Confirmado);
+    connect(Combo2->lineEdit(), &QLineEdit::editingFinished, this, &carga::Combo2_Confirmado);
+    connect(Command1, &QPushButton::clicked, this, &carga::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &carga::reject);
+
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+QString carga::T(const char* clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
+
+void carga::PonerTitulo()
+{
+    setWindowTitle(T("Análisis de Carga General (") + QString::number(editor_.PasoCarga()) + ")");
+}
+
+void carga::Form_Activate()
+{
+    if (OmitirActivacion(this)) return;
+    PonerTitulo();
+    Combo1->setEditText("");
+    Combo2->setEditText("");
+    if (editor_.PasoCarga() == 1) Label1->setText(T("Los primeros(W):"));
+    Command1->setEnabled(false);
+}
+
+void carga::Habilitar()
+{
+    Command1->setEnabled(!Combo1->currentText().isEmpty() && !Combo2->currentText().isEmpty());
+}
+
+bool carga::ValidarBloque()
+{
+    const auto v = trazel::ValidarBloque(Combo1->currentText().toStdString(), T("Resto").toStdString());
+    if (v == ValidacionCarga::Bien) return true;
+    AdvertirEnControl(this, TraducirCorrectoVentana(this, AvisoBloque(v)));
+    Combo1->setEditText("");
+    return false;
+}
+
+bool carga::ValidarPorcentaje()
+{
+    const auto v = trazel::ValidarPorcentaje(Combo2->currentText().toStdString());
+    if (v == ValidacionCarga::Bien) return true;
+    AdvertirEnControl(this, TraducirCorrectoVentana(this, AvisoPorcentaje(v)));
+    Combo2->setEditText("");
+    return false;
+}
+
+void carga::Combo1_Confirmado()
+{
+    Habilitar();
+    ValidarBloque();
+}
+
+void carga::Combo2_Confirmado()
+{
+    Habilitar();
+    ValidarPorcentaje();
+}
+
+void carga::Command1_Click()
+{
+    // The button is enabled as soon as both boxes hold text, before either
+    // may have been left: the row is checked here as well.
+    if (Combo1->currentText().isEmpty() || Combo2->currentText().isEmpty()) return;
+    if (!ValidarBloque() || !ValidarPorcentaje()) {
+        Habilitar();
+        return;
+    }
+    bool terminada = false;
+    try {
+        terminada = editor_.AgregarFila(Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
+                                        T("Resto").toStdString());
+    } catch (const Error& x) {
+        const Idioma idioma = IdiomaDeVentana(this).value_or(SesionActual().Idioma);
+        AdvertirEnControl(this, TraducirError(x, idioma));
+        return;
+    }
+    if (terminada) {
+        accept();
+        return;
+    }
+    PonerTitulo();
+    Combo1->setEditText("");
+    Combo2->setEditText("");
+    Label1->setText(T("Los siguientes(W):"));
+    Command1->setEnabled(false);
+}
+
+void carga::reject()
+{
+    editor_.Abandonar();
+    QDialog::reject();
+}
+
+} // namespace trazel::ui

@@ -1,0 +1,47 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace trazel {
+class EditorCargaGeneral;
+}
+
+namespace trazel::ui {
+
+// The general-load table editor `carga`: one row at a time, a block in W
+// (or "Resto" for the rest) and its percentage; the row "Resto" finishes the
+// table. Leaving it in any other way leaves the table as it was.
+class carga : public QDialog {
+    Q_OBJECT
+public:
+    explicit carga(EditorCargaGeneral& editor, QWidget* parent = nullptr);
+
+    QComboBox* Combo1;  // block in W, or "Resto"
+    QComboBox* Combo2;  // percentage
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Command1;  // "&OK"
+    QPushButton* Command2;  // "&Cancelar"
+
+    // A box left: the enabling, then its check.
+    void Combo1_Confirmado();
+    void Combo2_Confirmado();
+
+    void reject() override;
+
+private:
+    void Form_Activate();
+    void Habilitar();
+    void PonerTitulo();
+    bool ValidarBloque();
+    bool ValidarPorcentaje();
+    void Command1_Click();
+    QString T(const char* clave) const;
+
+    EditorCargaGeneral& editor_;
+};
+
+} // namespace trazel::ui

@@ -1,0 +1,277 @@
+#include "config/ui/paneles.h"
+
+#include "common/error.h"
+#include "common/numero.h"
+#include "config/catalogo_paneles.h"
+#include "config/ui/avisos.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "shell/sesion.h"
+#include "shell/traduccion.h"
+#include "shell/ui/traduccion_ventana.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace trazel::ui {
+
+namespace {
+
+void MostrarError(QWidget* ventana, const Sesion& sesion, const Error& x)
+{
+    const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+    AdvertirEnControl(ventana, TraducirError(x, idioma));
+}
+
+} // namespace
+
+paneles::paneles(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+{
+    setObjectName("paneles");
+    setWindowTitle(QString::fromUtf8("Panales Disponibles en el Mercado..."));
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    Label1 = new QLabel(QString::fromUtf8("Lista de Paneles:"), this);
+    Label1->setObjectName("Label1");
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setToolTip(QString::fromUtf8("Lista de paneles disponibles"));
+    List1->setProperty("trazelNoTraducir", true);  // the lines are built already translated
+    Command1 = new QPushButton(QString::fromUtf8("&OK"), this);
+    Command1->setObjectName("Command1");
+    Command2 = new QPushButton(QString::fromUtf8("&Añadir..."), this);
+    Command2->setObjectName("Command2");
+    Command2->setToolTip(QString::fromUtf8("Presione para añadir nuevo(s) panele(es)"));
+    Command3 = new QPushButton(QString::fromUtf8("&Eliminar"), this);
+    Command3->setObjectName("Command3");
+    Command3->setToolTip(QString::fromUtf8("Presione para eliminar panel"));
+    for (QPushButton* b : {Command1, Command2, Command3}) b->setAutoDefault(false);
+
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(Command1);
+    botones->addWidget(Command2);
+    botones->addWidget(Command3);
+    botones->addStretch();
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(Label1);
+    todo->addWidget(List1);
+    todo->addLayout(botones);
+    resize(520, 360);
+
+    connect(List1, &QListWidget::itemSelectionChanged, this, &paneles::List1_Click);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Command2, &QPushButton::clicked, this, &paneles::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &paneles::Command3_Click);
+
+    TraducirVentana(this, sesion_.Idioma);
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void paneles::Form_Activate()
+{
+    if (OmitirActivacion(this)) return;
+    Rellenar();
+}
+
+void paneles::Rellenar()
+{
+    Command3->setEnabled(false);
+    List1->clear();
+    std::vector<RegistroPanel> registros;
+    try {
+        registros = LeerCatalogoPaneles(sesion_.RutaPrograma);
+    } catch (const Error& x) {
+        MostrarError(this, sesion_, x);
+        return;
+    }
+    auto traducir = [this](std::string_view clave) { return TraducirCorrectoVentana(this, clave); };
+    for (const RegistroPanel& r : registros)
+        List1->addItem(QString::fromStdString(NormalizarTexto(LineaCatalogo(r, traducir))));
+}
+
+void paneles::List1_Click() { Command3->setEnabled(!List1->selectedItems().isEmpty()); }
+
+void paneles::Command2_Click()
+{
+    addpanel dialogo(sesion_, this);
+    dialogo.exec();
+}
+
+void paneles::Command3_Click()
+{
+    const int fila = List1->currentRow();
+    if (fila < 0 || List1->selectedItems().isEmpty()) return;
+    auto* m = plataforma::Actuales().mensajes;
+    if (!m) return;
+    const auto r = m->Mostrar(TraducirCorrectoVentana(this, "¡Esta seguro que desea eliminar este panel!"),
+                              plataforma::Botones::SiNo, plataforma::Icono::Exclamacion);
+    if (r != plataforma::Respuesta::Si) return;
+    try {
+        EliminarPanel(sesion_.RutaPrograma, static_cast<size_t>(fila));
+        Rellenar();
+        // The dwelling calculation chooses among one-phase panels only.
+        if (!HayPanelMonofasico(LeerCatalogoPaneles(sesion_.RutaPrograma))) {
+            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+            AdvertirEnControl(this, TraducirCorrecto("No queda ningún panel monofásico en la lista: el cálculo de "
+                                                     "una vivienda necesita al menos uno.",
+                                                     idioma));
+        }
+    } catch (const Error& x) {
+        MostrarError(this, sesion_, x);
+        Rellenar();
+    }
+    Command3->setEnabled(!List1->selectedItems().isEmpty());
+}
+
+addpanel::addpanel(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+{
+    setObjectName("addpanel");
+    setWindowTitle(QString::fromUtf8("Añadiendo Paneles..."));
+    setModal(true);
+
+    Label1 = new QLabel(QString::fromUtf8("Cantidad de fases:"), this);
+    Label2 = new QLabel(QString::fromUtf8("Cantidad de interruptores:"), this);
+    Label3 = new QLabel(QString::fromUtf8("Ampacidad de la barra(A):"), this);
+    Label4 = new QLabel(QString::fromUtf8("Comentario:"), this);
+    Combo1 = new QComboBox(this);
+    Combo1->setToolTip(QString::fromUtf8("Seleccione la cantidad de fases"));
+    Text1 = new QLineEdit(this);
+    Text1->setToolTip(QString::fromUtf8("Intoduzca cantidad de interruptores"));
+    Text2 = new QLineEdit(this);
+    Text2->setToolTip(QString::fromUtf8("Ampacidad en Amperios"));
+    Text3 = new QLineEdit(this);
+    Text3->setToolTip(QString::fromUtf8("Descripción del archivo"));
+    Command1 = new QPushButton(QString::fromUtf8("&Salir..."), this);
+    Command1->setToolTip(QString::fromUtf8("Presione para continuar"));
+    Command1->setAutoDefault(false);
+    Label1->setObjectName("Label1");
+    Label2->setObjectName("Label2");
+    Label3->setObjectName("Label3");
+    Label4->setObjectName("Label4");
+    Combo1->setObjectName("Combo1");
+    Text1->setObjectName("Text1");
+    Text2->setObjectName("Text2");
+    Text3->setObjectName("Text3");
+    Command1->setObjectName("Command1");
+
+    auto* rejilla = new QGridLayout;
+    rejilla->addWidget(Label1, 0, 0);
+    rejilla->addWidget(Combo1, 0, 1);
+    rejilla->addWidget(Label2, 1, 0);
+    rejilla->addWidget(Text1, 1, 1);
+    rejilla->addWidget(Label3, 2, 0);
+    rejilla->addWidget(Text2, 2, 1);
+    rejilla->addWidget(Label4, 3, 0);
+    rejilla->addWidget(Text3, 3, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(Command1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(rejilla);
+    todo->addLayout(botones);
+
+    TraducirVentana(this, sesion_.Idioma);
+    LlenarFases();
+
+    connect(Combo1, &QComboBox::currentTextChanged, this, &addpanel::Cambio);
+    connect(Text1, &QLineEdit::textChanged, this, &addpanel::Cambio);
+    connect(Text2, &QLineEdit::textChanged, this, &addpanel::Cambio);
+    connect(Text3, &QLineEdit::textChanged, this, &addpanel::Cambio);
+    connect(Text1, &QLineEdit::editingFinished, this, &addpanel::Text1_Confirmado);
+    connect(Text2, &QLineEdit::editingFinished, this, &addpanel::Text2_Confirmado);
+    connect(Command1, &QPushButton::clicked, this, &addpanel::Command1_Click);
+
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void addpanel::LlenarFases()
+{
+    // A list of two choices, nothing typed: whatever the box shows is written
+    // to the catalogue as the phase count.
+    const QSignalBlocker bloqueo(Combo1);
+    Combo1->clear();
+    Combo1->addItem("1");
+    Combo1->addItem("3");
+    Combo1->setCurrentIndex(-1);
+}
+
+void addpanel::Form_Activate()
+{
+    if (OmitirActivacion(this)) return;
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+}
+
+bool addpanel::Listo() const
+{
+    return !Combo1->currentText().isEmpty() && !Text1->text().isEmpty() && !Text2->text().isEmpty();
+}
+
+void addpanel::Cambio()
+{
+    if (Listo()) Command1->setText(QString::fromStdString(TraducirCorrectoVentana(this, "&Siguiente...")));
+}
+
+bool addpanel::Validar(QLineEdit* caja, const char* aviso)
+{
+    if (LeerNumero(caja->text().toStdString())) return true;
+    AdvertirEnControl(this, TraducirCorrectoVentana(this, aviso));
+    caja->clear();
+    return false;
+}
+
+void addpanel::Text1_Confirmado()
+{
+    Validar(Text1, "El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
+                   "continuar.");
+}
+
+void addpanel::Text2_Confirmado()
+{
+    Validar(Text2, "El valor introducido para la ampacidad de la barra es incoherente, favor corregirlo para y "
+                   "continuar.");
+}
+
+void addpanel::Command1_Click()
+{
+    if (!Listo()) {
+        accept();
+        return;
+    }
+    // A value typed and not yet committed is checked here as on leaving its box.
+    if (!LeerNumero(Text1->text().toStdString())) {
+        Text1_Confirmado();
+        return;
+    }
+    if (!LeerNumero(Text2->text().toStdString())) {
+        Text2_Confirmado();
+        return;
+    }
+    try {
+        AgregarPanel(sesion_.RutaPrograma, Combo1->currentText().toStdString(), Text1->text().toStdString(),
+                     Text2->text().toStdString(), Text3->text().toStdString());
+    } catch (const Error& x) {
+        MostrarError(this, sesion_, x);
+        return;
+    }
+    {
+        const QSignalBlocker b1(Text1), b2(Text2), b3(Text3);
+        Text1->clear();
+        Text2->clear();
+        Text3->clear();
+    }
+    LlenarFases();
+    Command1->setText(QString::fromStdString(TraducirCorrectoVentana(this, "&Salir...")));
+}
+
+} // namespace trazel::ui

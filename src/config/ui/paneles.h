@@ -1,0 +1,71 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace trazel {
+struct Sesion;
+}
+
+namespace trazel::ui {
+
+// The panel catalogue window `paneles`: one line per panel of
+// "\sistema\paneles.bak", deletion of the selected one, and the add dialog.
+class paneles : public QDialog {
+    Q_OBJECT
+public:
+    explicit paneles(Sesion& sesion, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QListWidget* List1;
+    QPushButton* Command1;  // "&OK"
+    QPushButton* Command2;  // "&Añadir..."
+    QPushButton* Command3;  // "&Eliminar"
+
+private:
+    void Form_Activate();
+    void Rellenar();
+    void List1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    Sesion& sesion_;
+};
+
+// The add dialog `addpanel`: appends panels one after the other; clicking
+// its button while a required field is empty closes it.
+class addpanel : public QDialog {
+    Q_OBJECT
+public:
+    explicit addpanel(Sesion& sesion, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QComboBox* Combo1;    // phases: "1" or "3"
+    QLineEdit* Text1;     // breaker spaces
+    QLineEdit* Text2;     // bus ampacity
+    QLineEdit* Text3;     // description
+    QPushButton* Command1;  // "&Salir..." / "&Siguiente..."
+
+    // The commits of the two numeric boxes (the user leaves them).
+    void Text1_Confirmado();
+    void Text2_Confirmado();
+
+private:
+    void Form_Activate();
+    bool Listo() const;
+    void Cambio();
+    void LlenarFases();
+    bool Validar(QLineEdit* caja, const char* aviso);
+    void Command1_Click();
+
+    Sesion& sesion_;
+};
+
+} // namespace trazel::ui

@@ -1,0 +1,340 @@
+#include "config/ui/setups.h"
+
+#include "common/error.h"
+#include "common/numero.h"
+#include "config/carga_general.h"
+#include "config/prefijar.h"
+#include "config/ui/avisos.h"
+#include "config/ui/carga.h"
+#include "config/ui/paneles.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "shell/reg_settings.h"
+#include "shell/traduccion.h"
+#include "shell/ui/leng.h"
+#include "shell/ui/traduccion_ventana.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
+
+namespace trazel::ui {
+
+namespace {
+
+// Tooltips of the boxes, in preset order.
+constexpr const char* kAyudas[14] = {
+    "Factor de demanda para aparatos sin preindicaciones",
+    "Ampacidad de circuitos de carga de uso común (lamparas y tomacorrientes)",
+    "Cantidad de circuitos de cocina",
+    "Capacidad de cada circuito de cocina",
+    "Cantidad de circuitos de lavandería",
+    "Capacidad de cada circuito de lavandería",
+    "Factor de seguridad para circuito ramal",
+    "Factor de seguridad para alimentador",
+    "Factor de utilización (aparatos resistivos)",
+    "Factor de seguridad para circuito ramal",
+    "Factor de seguridad para alimentador",
+    "Factor de seguridad para circuito ramal",
+    "Factor de seguridad para alimentador",
+    "Potenica (W)",
+};
+
+CRegSettings Ajustes()
+{
+    CRegSettings reg;
+    reg.Company("Morva Tessand");
+    reg.AppName("Trazel");
+    return reg;
+}
+
+QLabel* Etiqueta(const char* texto, QWidget* padre)
+{
+    auto* l = new QLabel(QString::fromUtf8(texto), padre);
+    return l;
+}
+
+} // namespace
+
+Setup::Setup(QWidget* parent, Sesion& sesion) : QDialog(parent), sesion_(sesion)
+{
+    setObjectName("Setup");
+    setWindowTitle(QString::fromUtf8("Prefijar (NEC 1996)"));
+    setModal(true);
+
+    for (size_t i = 0; i < cajas.size(); ++i) {
+        cajas[i] = new QLineEdit(this);
+        cajas[i]->setObjectName(CajasFactores()[i].nombre);
+        cajas[i]->setToolTip(QString::fromUtf8(kAyudas[i]));
+        cajas[i]->setMaximumWidth(110);
+        connect(cajas[i], &QLineEdit::editingFinished, this, [this, i] { CajaConfirmada(static_cast<int>(i)); });
+    }
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName("Toolbar1");
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto accion = [this](const char* texto, const char* ayuda, const char* nombre, bool alternar) {
+        QAction* a = Toolbar1->addAction(QString::fromUtf8(texto));
+        a->setObjectName(nombre);
+        a->setToolTip(QString::fromUtf8(ayuda));
+        a->setCheckable(alternar);
+        return a;
+    };
+    restaurar = accion("&Restaurar NEC 1996", "Presione para restaurar valores del NEC 1996", "Restaurar", false);
+    guardar = accion("&Guardar", "Presione para guardar estos valores", "Guardar", false);
+    economizar = accion("&Economizar", "Seleccion que procura mayor economía de recursos", "Economizar", true);
+    sonido = accion("Sonido", "Seleccione para sonido de entrada", "Sonido", true);
+    salir = accion("&Salir", "Presione para regresar al menú principal", "Salir", false);
+
+    Command1 = new QPushButton(QString::fromUtf8("Entrar &Tablas de NEC..."), this);
+    Command1->setObjectName("Command1");
+    Command1->setToolTip(QString::fromUtf8("Presione para seleccionar tabals"));
+    Command4 = new QPushButton(QString::fromUtf8("&Lista de Paneles..."), this);
+    Command4->setObjectName("Command4");
+    Command4->setToolTip(QString::fromUtf8("Presione para ver y editar lista de paneles disponibles"));
+    Command6 = new QPushButton(QString::fromUtf8("&Carga General..."), this);
+    Command6->setObjectName("Command6");
+    Command6->setToolTip(QString::fromUtf8("Presione para asignar ponderación de carga general"));
+    Command7 = new QPushButton(QString::fromUtf8("&Lenguage..."), this);
+    Command7->setObjectName("Command7");
+    for (QPushButton* b : {Command1, Command4, Command6, Command7}) b->setAutoDefault(false);
+
+    // The boxes with their labels, in the groups of the preset.
+    auto* generales = new QGridLayout;
+    generales->addWidget(Etiqueta("Factor de Demanda Promedio:", this), 0, 0);
+    auto* demanda = new QHBoxLayout;
+    demanda->addWidget(cajas[0]);
+    demanda->addWidget(Etiqueta("W/pie", this));
+    auto* cuadrado = Etiqueta("2", this);
+    cuadrado->setAlignment(Qt::AlignTop);
+    QFont f = cuadrado->font();
+    f.setPointSizeF(f.pointSizeF() * 0.7);
+    cuadrado->setFont(f);
+    demanda->addWidget(cuadrado);
+    demanda->addStretch();
+    generales->addLayout(demanda, 0, 1);
+    generales->addWidget(Etiqueta("Ampacidad de Circuito Corriente(A):", this), 1, 0);
+    generales->addWidget(cajas[1], 1, 1);
+    generales->addWidget(Etiqueta("Potencia de Salida de Carga General:", this), 2, 0);
+    generales->addWidget(cajas[13], 2, 1);
+
+    auto grupo = [this](const char* titulo, std::initializer_list<std::pair<const char*, QLineEdit*>> filas) {
+        auto* g = new QGroupBox(QString::fromUtf8(titulo), this);
+        auto* rejilla = new QGridLayout(g);
+        int fila = 0;
+        for (const auto& [etiqueta, caja] : filas) {
+            if (caja) {
+                rejilla->addWidget(Etiqueta(etiqueta, g), fila, 0);
+                rejilla->addWidget(caja, fila, 1);
+            } else {
+                rejilla->addWidget(Etiqueta(etiqueta, g), fila, 0, 1, 2);
+            }
+            ++fila;
+        }
+        return g;
+    };
+    auto* cocina = grupo("Circuitos de Cocina:", {{"Cantidad:", cajas[2]}, {"Capacidad(W):", cajas[3]}});
+    auto* lavanderia = grupo("Circuitos de Lavandería:", {{"Cantidad:", cajas[4]}, {"Capacidad(W):", cajas[5]}});
+    auto* resistivos = grupo("Aparatos Resistivos (Estufas, Hornos y Secadoras):",
+                             {{"a- Factores de Seguridad:", nullptr},
+                              {"- Circuito Ramal:", cajas[6]},
+                              {"- Alimentador Principal:", cajas[7]},
+                              {"b- Factor de Utilización:", cajas[8]}});
+    auto* motores = grupo("Factores de Seguridad de Motores (triturador):",
+                          {{"- Circuito Ramal:", cajas[9]}, {"- Alimentador Principal:", cajas[10]}});
+    auto* otros = grupo("Factores de Seguridad para Aparatos en General:",
+                        {{"- Circuito Ramal:", cajas[11]}, {"- Alimentador Principal:", cajas[12]}});
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addLayout(generales);
+    izquierda->addWidget(cocina);
+    izquierda->addWidget(lavanderia);
+    izquierda->addStretch();
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(resistivos);
+    derecha->addWidget(motores);
+    derecha->addWidget(otros);
+    derecha->addStretch();
+    auto* columnas = new QHBoxLayout;
+    columnas->addLayout(izquierda);
+    columnas->addLayout(derecha);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {Command1, Command4, Command6, Command7}) botones->addWidget(b);
+    botones->addStretch();
+
+    auto* todo = new QVBoxLayout(this);
+    todo->setMenuBar(Toolbar1);
+    todo->addLayout(columnas);
+    todo->addLayout(botones);
+
+    connect(restaurar, &QAction::triggered, this, &Setup::Restaurar_Click);
+    connect(guardar, &QAction::triggered, this, &Setup::Guardar_Click);
+    connect(economizar, &QAction::triggered, this, &Setup::Economizar_Click);
+    connect(sonido, &QAction::triggered, this, &Setup::Sonido_Click);
+    connect(salir, &QAction::triggered, this, &QDialog::accept);
+    connect(Command1, &QPushButton::clicked, this, &Setup::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &Setup::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &Setup::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Setup::Command7_Click);
+
+    TraducirVentana(this, sesion_.Idioma);
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+QString Setup::T(const char* clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
+
+void Setup::PonerTitulo() { setWindowTitle(personal_ ? T("Prefijar (Personal)") : T("Prefijar (NEC 1996)")); }
+
+void Setup::Form_Activate()
+{
+    if (OmitirActivacion(this)) return;
+    auto n = LeerNumero(Ajustes().GetSetting("Setup", "Sonido", ""));
+    if (n && *n == 1)
+        sonido->setChecked(true);
+    else if (n && *n == 0)
+        sonido->setChecked(false);
+
+    PresetLeido leido;
+    try {
+        leido = LeerPresetVentana(sesion_.RutaPrograma);
+    } catch (const ErrorArchivo& x) {
+        // Not even the pointer could be written: the NEC values are shown
+        // and nothing else is touched.
+        leido.factores = ConjuntoFactores::Nec96();
+        auto f = FactoresEnOrden(std::as_const(leido.factores));
+        for (size_t i = 0; i < leido.textos.size(); ++i) leido.textos[i] = TextoNumero(f[i]->Double());
+        leido.fallo = x;
+    }
+    personal_ = leido.elegido == PresetElegido::Personal;
+    PonerTitulo();
+    sesion_.Factores = leido.factores;
+    auto balanceo = LeerNumero(leido.factores.BalanceoLimitado);
+    if (balanceo && *balanceo == 1)
+        economizar->setChecked(true);
+    else if (balanceo && *balanceo == 0)
+        economizar->setChecked(false);
+    for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromStdString(leido.textos[i]));
+
+    if (leido.fallo) {
+        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        const std::string motivo =
+            leido.fallo->MotivoTraducido([idioma](std::string_view c) { return TraducirCorrecto(c, idioma); });
+        if (auto* m = plataforma::Actuales().mensajes)
+            m->Mostrar(TraducirMensaje("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
+                                       "los factores del NEC 1996.",
+                                       idioma, {leido.fallo->ruta(), motivo}),
+                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
+                       TraducirCorrecto("¡ADVERTENCIA!...", idioma));
+    }
+}
+
+void Setup::CajaConfirmada(int indice)
+{
+    if (confirmando_) return;  // the warning takes the focus away from the box again
+    confirmando_ = true;
+    QLineEdit* caja = cajas[static_cast<size_t>(indice)];
+    const CajaFactor& c = CajasFactores()[static_cast<size_t>(indice)];
+    if (!ValorFactor(caja->text().toStdString())) {
+        AdvertirEnControl(this, TraducirCorrectoVentana(this, c.aviso));
+        caja->setText(QString::fromUtf8(c.valorNec));
+    }
+    confirmando_ = false;
+}
+
+void Setup::Restaurar_Click()
+{
+    try {
+        sesion_.Factores = RestaurarNec96(sesion_.RutaPrograma);
+    } catch (const ErrorArchivo& x) {
+        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        AdvertirEnControl(this, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        return;
+    }
+    personal_ = false;
+    PonerTitulo();
+    economizar->setChecked(false);
+    for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromUtf8(CajasFactores()[i].valorNec));
+}
+
+void Setup::Guardar_Click()
+{
+    // A toolbar button takes no focus, so the box being typed in has not
+    // been committed yet: every box is checked here, and a bad one is
+    // refused as on leaving it, before anything is written.
+    std::array<std::string, 14> textos;
+    for (size_t i = 0; i < cajas.size(); ++i) {
+        if (!ValorFactor(cajas[i]->text().toStdString())) {
+            CajaConfirmada(static_cast<int>(i));
+            return;
+        }
+        textos[i] = cajas[i]->text().toStdString();
+    }
+    ResultadoGuardar r;
+    try {
+        r = GuardarPersonal(sesion_.RutaPrograma, sesion_.Factores.BalanceoLimitado, textos);
+    } catch (const ErrorArchivo& x) {
+        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        AdvertirEnControl(this, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        return;
+    }
+    if (r.cajaInvalida) {
+        CajaConfirmada(*r.cajaInvalida);
+        return;
+    }
+    personal_ = true;
+    PonerTitulo();
+    sesion_.Factores = r.factores;
+}
+
+void Setup::Economizar_Click(bool pulsado) { sesion_.Factores.BalanceoLimitado = pulsado ? "1" : "0"; }
+
+void Setup::Sonido_Click(bool pulsado) { Ajustes().SaveSetting("Setup", "Sonido", pulsado ? "1" : "0"); }
+
+void Setup::Command1_Click()
+{
+    // The NEC viewer and its table wizards are a part of their own.
+    if (auto* m = plataforma::Actuales().mensajes)
+        m->Mostrar(TraducirCorrectoVentana(this, "Esta parte de Trazel V1.0 todavía no está disponible."));
+}
+
+void Setup::Command4_Click()
+{
+    paneles ventana(sesion_, this);
+    ventana.exec();
+}
+
+void Setup::Command6_Click()
+{
+    std::unique_ptr<EditorCargaGeneral> editor;
+    try {
+        editor = std::make_unique<EditorCargaGeneral>(sesion_.RutaPrograma);
+    } catch (const Error& x) {
+        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        if (auto* m = plataforma::Actuales().mensajes)
+            m->Mostrar(TraducirError(x, idioma), plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
+                       TraducirCorrecto("¡ADVERTENCIA!...", idioma));
+        return;
+    }
+    carga ventana(*editor, this);
+    ventana.exec();
+}
+
+void Setup::Command7_Click()
+{
+    CambiarIdioma(this, sesion_);
+    PonerTitulo();
+}
+
+QDialog* CrearSetup(QWidget* padre) { return new Setup(padre); }
+
+} // namespace trazel::ui
