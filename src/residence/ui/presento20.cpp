@@ -1,8 +1,67 @@
 #include "residence/ui/presento20.h"
 
+#include "common/error.h"
+#include "common/twips.h"
+#include "platform/impresora.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "residence/aparato.h"
+#include "residence/expansion.h"
+#include "residence/informe.h"
+#include "residence/lectura_resultados.h"
+#include "residence/ui/unifilar_ventana.h"
+#include "shell/reg_settings.h"
 #include "shell/sesion.h"
+#include "shell/traduccion.h"
+#include "shell/ui/traduccion_ventana.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace trazel::ui {
+namespace {
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+std::string S(const QString& t) { return t.toStdString(); }
+
+// The grid control's alignment codes as Qt alignments.
+Qt::Alignment Alineacion(int codigo)
+{
+    switch (codigo) {
+    case 3: return Qt::AlignHCenter | Qt::AlignTop;
+    case 2: return Qt::AlignLeft | Qt::AlignBottom;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto)
+{
+    auto* l = new QLabel(QString::fromUtf8(texto), padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+QLabel* EtiquetaValor(QWidget* padre, const char* nombre) { return Etiqueta(padre, nombre, "***"); }
+
+QToolButton* Imagen(QWidget* padre, const char* nombre)
+{
+    auto* b = new QToolButton(padre);
+    b->setObjectName(nombre);
+    b->setAutoRaise(true);
+    b->setIcon(padre->style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    return b;
+}
+
+} // namespace
 
 presento20::presento20(QWidget* parent) : presento20(SesionActual(), parent) {}
 
@@ -10,13 +69,327 @@ presento20::presento20(Sesion& sesion, QWidget* parent) : QDialog(parent), sesio
 {
     setObjectName("presento20");
     setWindowTitle("Resultados:");
+
+    Resultados = Etiqueta(this, "Resultados", "RESULTADOS");
+    QFont grande = Resultados->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    Resultados->setFont(grande);
+    Resultados->setAlignment(Qt::AlignCenter);
+
+    Grid1 = new QTableWidget(this);
+    Grid1->setObjectName("Grid1");
+    Grid1->setToolTip("Cuadro de carga");
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid1->verticalHeader()->hide();
+    Grid1->setWordWrap(false);
+
+    Label2 = Etiqueta(this, "Label2", "Corriente de Línea:");
+    ILinea = EtiquetaValor(this, "ILinea");
+    Label3 = Etiqueta(this, "Label3", "Corriente de Neutral:");
+    INeutral = EtiquetaValor(this, "INeutral");
+    Label10 = Etiqueta(this, "Label10", "Alimentador  c/Canalización:");
+    Label11 = EtiquetaValor(this, "Label11");
+    Label12 = Etiqueta(this, "Label12", "Protección:");
+    Label13 = EtiquetaValor(this, "Label13");
+    Label7 = Etiqueta(this, "Label7", "Conductor Neutral c/Canalización:");
+    neutral = EtiquetaValor(this, "neutral");
+    Label4 = Etiqueta(this, "Label4", "Canalización:");
+    tuberia = EtiquetaValor(this, "tuberia");
+    Label6 = Etiqueta(this, "Label6", "Conductor de Tierra en Cada Canalización:");
+    Label8 = EtiquetaValor(this, "Label8");
+    Label5 = Etiqueta(this, "Label5", "Panel Recomendado:");
+    nPanel = EtiquetaValor(this, "nPanel");
+    nFase = EtiquetaValor(this, "nFase");
+    nBK = EtiquetaValor(this, "nBK");
+    Ibarra2200 = EtiquetaValor(this, "Ibarra2200");
+    blabla = EtiquetaValor(this, "blabla");
+    Label1 = Etiqueta(this, "Label1", "Puesta a Tierra:");
+    gnd = EtiquetaValor(this, "gnd");
+    gnd->setWordWrap(true);
+    gnd->setMinimumHeight(2 * gnd->fontMetrics().lineSpacing());
+    Image1 = Imagen(this, "Image1");
+    Image2 = Imagen(this, "Image2");
+    Image3 = Imagen(this, "Image3");
+    Image4 = Imagen(this, "Image4");
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName("VScroll1");
+    VScroll1->setMinimum(1);
+    VScroll1->setMaximum(1);
+    VScroll1->setValue(1);
+    VScroll1->hide();
+    Label9 = Etiqueta(this, "Label9", "Piso #1");
+    Label9->hide();
+
+    Command2 = new QPushButton("Diagrama &Unifilar...", this);
+    Command2->setObjectName("Command2");
+    Command2->setToolTip("Presione para ver diagrama unifilar");
+    Command3 = new QPushButton("&Imprimir...", this);
+    Command3->setObjectName("Command3");
+    Command3->setToolTip("Presione para imprimir informe");
+    Command1 = new QPushButton("&Regresar...", this);
+    Command1->setObjectName("Command1");
+
+    // Title with the floor browser at its left.
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(VScroll1);
+    arriba->addWidget(Label9);
+    arriba->addWidget(Resultados, 1);
+
+    auto* corrientes = new QHBoxLayout;
+    corrientes->addWidget(Label2);
+    corrientes->addWidget(ILinea);
+    corrientes->addStretch();
+    corrientes->addWidget(Label3);
+    corrientes->addWidget(INeutral);
+    corrientes->addStretch();
+
+    // Four groups, each with its information picture at its left.
+    auto grupo = [](QToolButton* imagen, std::initializer_list<std::pair<QLabel*, QLabel*>> filas) {
+        auto* g = new QGridLayout;
+        g->addWidget(imagen, 0, 0, static_cast<int>(filas.size()), 1, Qt::AlignTop);
+        int f = 0;
+        for (auto [a, b] : filas) {
+            if (a) g->addWidget(a, f, 1);
+            if (b) g->addWidget(b, f, a ? 2 : 1, 1, a ? 1 : 2);
+            ++f;
+        }
+        g->setColumnStretch(2, 1);
+        return g;
+    };
+    auto* alimentador = grupo(Image1, {{Label10, Label11}, {Label12, Label13}, {Label7, neutral}});
+    auto* panel = grupo(Image3, {{Label5, nullptr}, {nullptr, nPanel}, {nullptr, nFase}, {nullptr, nBK},
+                                 {nullptr, Ibarra2200}, {nullptr, blabla}});
+    auto* canalizacion = grupo(Image2, {{Label4, tuberia}, {Label6, Label8}});
+    auto* tierra = grupo(Image4, {{Label1, gnd}});
+
+    auto* medio = new QGridLayout;
+    medio->addLayout(alimentador, 0, 0);
+    medio->addLayout(canalizacion, 0, 1);
+    medio->addLayout(panel, 1, 0);
+    medio->addLayout(tierra, 1, 1, Qt::AlignTop);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(Command2);
+    botones->addWidget(Command3);
+    botones->addWidget(Command1);
+    botones->addStretch();
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addWidget(Grid1, 1);
+    todo->addLayout(corrientes);
+    todo->addLayout(medio);
+    todo->addLayout(botones);
+
+    int ancho = 0;
+    for (const ColumnaGrid& c : kColumnasResultados)
+        ancho += TwipsAPixeles(c.anchoTwips, logicalDpiX());
+    Grid1->setMinimumWidth(ancho + 4 + Grid1->verticalScrollBar()->sizeHint().width());
+    Grid1->setMinimumHeight(8 * Grid1->fontMetrics().lineSpacing() * 2);
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, &presento20::VScroll1_Change);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Command2, &QPushButton::clicked, this, &presento20::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &presento20::Command3_Click);
+    connect(Image1, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaConductores); });
+    connect(Image2, &QToolButton::clicked, this, [this] { Informacion(T("Tubería ") + sesion_.TipoTuberia); });
+    connect(Image3, &QToolButton::clicked, this, [this] { Informacion(S(blabla->text())); });
+    connect(Image4, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaTierra); });
+
+    // Loaded: the settings store as every window makes it, then translated
+    // once; the filling translates its own texts as it goes.
+    CRegSettings reg;
+    reg.Company("Morva Tessand");
+    reg.AppName("Trazel");
+    TraducirVentana(this, sesion_.Idioma);
 }
 
 presento20::~presento20() = default;
 
+std::string presento20::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
+
 void presento20::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
+    if (mostrada_)
+        return;
+    mostrada_ = true;
+    if (!Llenar()) {
+        // Closed once its modal display has started, so exec() returns.
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+}
+
+void presento20::done(int resultado)
+{
+    Grid1->setRowCount(1);
+    Grid1->setColumnCount(1);
+    mostrada_ = false;
+    QDialog::done(resultado);
+}
+
+void presento20::Avisar(const std::string& clave, const std::string& dato)
+{
+    if (auto* m = plataforma::Actuales().mensajes) {
+        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        m->Mostrar(TraducirMensaje(clave, idioma, {dato}), plataforma::Botones::Aceptar,
+                   plataforma::Icono::Exclamacion);
+    }
+}
+
+bool presento20::Llenar()
+{
+    VentanaLista = 0;
+    const bool apartamento = sesion_.ModoEdificio != 0;
+    const Traductor t = [this](std::string_view c) { return T(c); };
+    VistaResultados v;
+    try {
+        const ResultadosLeidos r = LeerResultadosVivienda(sesion_.RutaPrograma);
+        const CableTierraLeido tierra = LeerCableTierra(sesion_.RutaPrograma);
+        const double expansion = PorcentajeExpansionNumero(sesion_.RutaPrograma);
+        v = ConstruirVistaResultados(r, tierra, expansion, sesion_.CargaGeneralVA, apartamento, t);
+        EscribirTextosUnifilar(sesion_.RutaPrograma, v.textosUnifilar);
+    } catch (const Error& e) {
+        Avisar("No se pueden mostrar los resultados: %1", TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        VentanaLista = 1;
+        return false;
+    }
+
+    VScroll1->setMaximum(PisosNavegador(sesion_.PisosPorTorre));
+    VScroll1->setValue(1);
+    // The floor shown goes back to the first with the browser, so the
+    // caption, the labels and the printed report name the same floor.
+    Label9->setText(Q(T("Piso #1")));
+
+    Label6->setText(Q(v.Label6));
+    Label8->setText(Q(v.Label8));
+    Resultados->setText(Q(v.Resultados));
+    Label9->setVisible(apartamento);
+    VScroll1->setVisible(apartamento);
+    Label1->setVisible(!apartamento);
+    gnd->setVisible(!apartamento);
+    Image4->setVisible(!apartamento);
+
+    LlenarGrid(v);
+    Label11->setText(Q(v.Label11));
+    Label13->setText(Q(v.Label13));
+    ILinea->setText(Q(v.ILinea));
+    INeutral->setText(Q(v.INeutral));
+    neutral->setText(Q(v.neutral));
+    tuberia->setText(Q(v.tuberia));
+    nPanel->setText(Q(v.nPanel));
+    nFase->setText(Q(v.nFase));
+    nBK->setText(Q(v.nBK));
+    Ibarra2200->setText(Q(v.Ibarra2200));
+    blabla->setText(Q(v.blabla));
+    gnd->setText(Q(v.gnd));
+    VentanaLista = 1;
+    return true;
+}
+
+void presento20::LlenarGrid(const VistaResultados& v)
+{
+    Grid1->clear();
+    Grid1->setColumnCount(kColumnasGrid);
+    Grid1->setRowCount(static_cast<int>(v.filas.size()) - 1);
+    const int dpi = logicalDpiX();
+    QStringList encabezados;
+    for (int c = 0; c < kColumnasGrid; ++c) {
+        const Qt::Alignment a = Alineacion(kColumnasResultados[c].alineacion);
+        auto* h = new QTableWidgetItem(Q(v.filas[0][c]));
+        h->setTextAlignment(a);
+        Grid1->setHorizontalHeaderItem(c, h);
+        Grid1->setColumnWidth(c, TwipsAPixeles(kColumnasResultados[c].anchoTwips, dpi));
+        for (size_t f = 1; f < v.filas.size(); ++f) {
+            auto* item = new QTableWidgetItem(Q(v.filas[f][c]));
+            item->setTextAlignment(a);
+            // The first column is fixed, like the heading row: it names the
+            // row and is never selected.
+            if (c == 0) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(Grid1->palette().button());
+            }
+            Grid1->setItem(static_cast<int>(f) - 1, c, item);
+        }
+    }
+}
+
+void presento20::VScroll1_Change(int valor)
+{
+    if (VentanaLista != 1)
+        return;
+    if (auto piso = TextosPiso(sesion_.AlimPisos, valor)) {
+        Label11->setText(Q((*piso)[0]));
+        tuberia->setText(Q((*piso)[1]));
+    }
+    Label9->setText(Q(T("Piso #") + std::to_string(valor)));
+}
+
+void presento20::Informacion(const std::string& texto)
+{
+    if (auto* m = plataforma::Actuales().mensajes)
+        m->Mostrar(texto);
+}
+
+void presento20::Command2_Click()
+{
+    {
+        Unifilar diagrama(sesion_, this);
+        diagrama.exec();
+    }
+    // Coming back from the diagram is an activation: everything is read again.
+    if (!Llenar())
+        reject();
+}
+
+EntradaInforme presento20::DatosInforme() const
+{
+    const auto& programa = sesion_.RutaPrograma;
+    EntradaInforme e;
+    e.apartamento = sesion_.ModoEdificio != 0;
+    e.piso = S(Label9->text());
+    e.alimentadorPiso = S(Label11->text());
+    if (auto piso = TextosPiso(sesion_.AlimPisos, VScroll1->value()))
+        e.alimentadorPiso = (*piso)[0];
+    e.ILinea = S(ILinea->text());
+    e.INeutral = S(INeutral->text());
+    e.tuberia = S(tuberia->text());
+    e.voltajePrimario = sesion_.TextoVoltajePrimario;
+    e.voltajeSecundario = sesion_.TextoVoltajeSecundario;
+    e.area = TextoArea(sesion_.AreaM2, sesion_.AreaPies2);
+    e.salidas = sesion_.SalidasCargaGeneral;
+    e.expansion = LeerPorcentajeExpansion(programa);
+    LecturaAparatos lectura = LeerFilasAparatos(programa);
+    if (!lectura.aviso.empty())
+        throw ErrorArchivo(lectura.archivo.string(), lectura.aviso, lectura.datosAviso);
+    e.aparatos = std::move(lectura.filas);
+    e.resultados = LeerResultadosVivienda(programa);
+    e.tierra = LeerCableTierra(programa);
+    return e;
+}
+
+void presento20::Command3_Click()
+{
+    plataforma::IImpresora* impresora = plataforma::Actuales().impresora;
+    if (!impresora)
+        return;
+    const int copias = impresora->Dialogo();
+    if (copias <= 0)
+        return;
+    const Traductor t = [this](std::string_view c) { return T(c); };
+    try {
+        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&](plataforma::IImpresora& i) {
+            // Every copy is built afresh from the files, as the appliance
+            // count is.
+            sesion_.NumAparatos = static_cast<int>(ContarAparatos(sesion_.RutaPrograma));
+            ImprimirLineas(i, ConstruirInforme(DatosInforme(), t));
+        });
+    } catch (const Error& e) {
+        Avisar("No se pudo imprimir: %1", TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+    }
 }
 
 } // namespace trazel::ui

@@ -1,0 +1,222 @@
+#include "residence/ui/unifilar_ventana.h"
+
+#include "common/error.h"
+#include "common/twips.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "residence/lectura_resultados.h"
+#include "shell/reg_settings.h"
+#include "shell/sesion.h"
+#include "shell/traduccion.h"
+#include "shell/ui/traduccion_ventana.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace trazel::ui {
+namespace {
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+
+// The diagram's captions are small, as on a drawing sheet.
+constexpr double kPuntosTexto = 8;
+constexpr double kPuntosTitulo = 12;
+
+QRect Rect(const RectTwips& r, double dpi)
+{
+    return QRect(TwipsAPixeles(r.x, dpi), TwipsAPixeles(r.y, dpi), TwipsAPixeles(r.ancho, dpi),
+                 TwipsAPixeles(r.alto, dpi));
+}
+
+void Flecha(QPainter& p, const QRectF& r, bool arriba)
+{
+    const double punta = (arriba ? r.width() : r.height()) * 0.35;
+    QPolygonF cabeza;
+    if (arriba) {
+        const double x = r.center().x();
+        p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.top() + punta));
+        cabeza << QPointF(x, r.top()) << QPointF(x - punta / 2, r.top() + punta) << QPointF(x + punta / 2, r.top() + punta);
+    } else {
+        const double y = r.center().y();
+        p.drawLine(QPointF(r.right(), y), QPointF(r.left() + punta, y));
+        cabeza << QPointF(r.left(), y) << QPointF(r.left() + punta, y - punta / 2) << QPointF(r.left() + punta, y + punta / 2);
+    }
+    p.drawPolygon(cabeza);
+}
+
+} // namespace
+
+void PintarUnifilar(QPainter& p, const ModeloUnifilar& modelo, double dpi, bool impreso)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(Rect({0, 0, kAnchoUnifilar, kAltoUnifilar}, dpi), Qt::white);
+    QPen pluma(Qt::black);
+    pluma.setWidthF(std::max(1.0, dpi / 96.0));
+    p.setPen(pluma);
+    p.setBrush(Qt::NoBrush);
+    for (const ElementoUnifilar& e : modelo.elementos) {
+        if (!e.visible || (e.soloImpreso && !impreso))
+            continue;
+        const QRect r = Rect(e.r, dpi);
+        switch (e.tipo) {
+        case TipoElemento::Linea:
+            p.drawLine(r.topLeft(), QPoint(r.x() + r.width(), r.y() + r.height()));
+            break;
+        case TipoElemento::Rectangulo:
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            break;
+        case TipoElemento::Circulo:
+            p.drawEllipse(r);
+            break;
+        case TipoElemento::FlechaArriba:
+        case TipoElemento::FlechaIzquierda:
+            p.setBrush(Qt::black);
+            Flecha(p, r, e.tipo == TipoElemento::FlechaArriba);
+            p.setBrush(Qt::NoBrush);
+            break;
+        case TipoElemento::Texto: {
+            QFont f(QStringLiteral("MS Sans Serif"));
+            f.setPixelSize(std::max(1, static_cast<int>(std::lround((e.negrita ? kPuntosTitulo : kPuntosTexto) * dpi / 72))));
+            f.setBold(e.negrita);
+            p.setFont(f);
+            const int alineacion = (e.centrado ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
+            p.drawText(r, alineacion, Q(e.texto));
+            break;
+        }
+        }
+    }
+    p.restore();
+}
+
+plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double dpi)
+{
+    QImage q(TwipsAPixeles(kAnchoUnifilar, dpi), TwipsAPixeles(kAltoUnifilar, dpi), QImage::Format_ARGB32);
+    q.fill(Qt::white);
+    {
+        QPainter p(&q);
+        PintarUnifilar(p, modelo, dpi, true);
+    }
+    plataforma::ImagenVentana imagen;
+    imagen.ancho = q.width();
+    imagen.alto = q.height();
+    imagen.puntosPorPulgada = dpi;
+    imagen.pixeles.resize(static_cast<size_t>(imagen.ancho) * imagen.alto);
+    for (int y = 0; y < imagen.alto; ++y) {
+        const auto* fila = reinterpret_cast<const uint32_t*>(q.constScanLine(y));
+        std::copy(fila, fila + imagen.ancho, imagen.pixeles.begin() + static_cast<ptrdiff_t>(y) * imagen.ancho);
+    }
+    return imagen;
+}
+
+Unifilar::Unifilar(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+{
+    setObjectName("Unifilar");
+    setWindowTitle("Diagrama Unifilar...");
+    const double dpi = logicalDpiX();
+    setFixedSize(TwipsAPixeles(kAnchoUnifilar, dpi), TwipsAPixeles(kAltoUnifilar, dpi));
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName("HScroll1");
+    HScroll1->setGeometry(Rect(kNavegadorUnifilar, dpi));
+    HScroll1->setRange(1, 1);
+    Command2 = new QPushButton("&Imprimir...", this);
+    Command2->setObjectName("Command2");
+    Command2->setToolTip("Presione para imprimir diagrama unifilar");
+    Command2->setGeometry(Rect(kBotonImprimirUnifilar, dpi));
+    Command1 = new QPushButton("&OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(Rect(kBotonOkUnifilar, dpi));
+    Command1->setDefault(true);
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Unifilar::HScroll1_Change);
+    connect(Command2, &QPushButton::clicked, this, &Unifilar::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    CRegSettings reg;
+    reg.Company("Morva Tessand");
+    reg.AppName("Trazel");
+    TraducirVentana(this, sesion_.Idioma);
+}
+
+Unifilar::~Unifilar() = default;
+
+std::string Unifilar::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
+
+void Unifilar::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (mostrada_)
+        return;
+    mostrada_ = true;
+    if (!Activar())
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
+bool Unifilar::Activar()
+{
+    const bool apartamento = sesion_.ModoEdificio == 1;
+    const Traductor t = [this](std::string_view c) { return T(c); };
+    try {
+        const CableTierraLeido tierra = LeerCableTierra(sesion_.RutaPrograma);
+        const auto textos = LeerTextosUnifilar(sesion_.RutaPrograma);
+        // The browser keeps its floor; the texts go back to the dwelling's own.
+        const std::string piso = modelo_.Texto("Label7");
+        modelo_ = ConstruirUnifilar(textos, tierra, apartamento, sesion_.PisosPorTorre, t);
+        if (!piso.empty())
+            if (ElementoUnifilar* e = modelo_.Buscar("Label7")) e->texto = piso;
+    } catch (const Error& e) {
+        if (auto* m = plataforma::Actuales().mensajes) {
+            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+            m->Mostrar(TraducirMensaje("No se puede mostrar el diagrama unifilar: %1", idioma, {TraducirError(e, idioma)}),
+                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
+        }
+        return false;
+    }
+    {
+        const QSignalBlocker sinCambio(HScroll1);
+        HScroll1->setRange(1, modelo_.pisos);
+    }
+    HScroll1->setVisible(apartamento);
+    update();
+    return true;
+}
+
+void Unifilar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PintarUnifilar(p, modelo_, logicalDpiX(), false);
+}
+
+void Unifilar::HScroll1_Change(int valor)
+{
+    MostrarPisoUnifilar(modelo_, valor, sesion_.AlimPisos, [this](std::string_view c) { return T(c); });
+    update();
+}
+
+void Unifilar::Command2_Click()
+{
+    plataforma::IImpresora* impresora = plataforma::Actuales().impresora;
+    if (!impresora)
+        return;
+    const int copias = impresora->Dialogo();
+    if (copias <= 0)
+        return;
+    // The page is painted from the drawing itself, with its footer and
+    // without buttons or browser, so the window never changes while it prints.
+    try {
+        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0",
+                                   [this](plataforma::IImpresora& i) { i.Imagen(ImagenUnifilar(modelo_)); });
+    } catch (const Error& e) {
+        if (auto* m = plataforma::Actuales().mensajes) {
+            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+            m->Mostrar(TraducirMensaje("No se pudo imprimir: %1", idioma, {TraducirError(e, idioma)}),
+                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
+        }
+    }
+}
+
+} // namespace trazel::ui

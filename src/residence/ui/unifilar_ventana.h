@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/impresora.h"
+#include "residence/unifilar.h"
+
+#include <QDialog>
+
+#include <string>
+#include <string_view>
+
+class QPainter;
+class QPushButton;
+class QScrollBar;
+
+namespace trazel {
+struct Sesion;
+}
+
+namespace trazel::ui {
+
+// Paints the single-line diagram at `puntosPorPulgada`, from the top left
+// corner of the painter. The printed copy shows its footer; the screen does
+// not.
+void PintarUnifilar(QPainter& pintor, const ModeloUnifilar& modelo, double puntosPorPulgada, bool impreso);
+
+// The diagram as printed: a picture of the drawing at its real size with the
+// footer and without the window's buttons and floor browser.
+plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double puntosPorPulgada = 200);
+
+// The single-line diagram of the dwelling the results window shows. It reads
+// the captions "\tmp\tmp.tm$" the results window wrote and
+// "\tmp\cab_tierra.tm$" each time it is shown. For one apartment of a
+// building a floor browser shows the feeder of each floor in place of the
+// grounding electrode. Created afresh for every showing.
+class Unifilar : public QDialog {
+    Q_OBJECT
+public:
+    explicit Unifilar(Sesion& sesion, QWidget* parent = nullptr);
+    ~Unifilar() override;
+
+    // Reads the files again; false (after telling the user) when they
+    // cannot be read.
+    bool Activar();
+
+    const ModeloUnifilar& Modelo() const { return modelo_; }
+
+    QScrollBar* HScroll1;
+    QPushButton* Command2;  // print
+    QPushButton* Command1;  // OK
+
+    std::string T(std::string_view clave) const;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void HScroll1_Change(int valor);
+    void Command2_Click();
+
+    Sesion& sesion_;
+    ModeloUnifilar modelo_;
+    bool mostrada_ = false;
+};
+
+} // namespace trazel::ui

@@ -1,0 +1,387 @@
+#include "residence/ui/presento20.h"
+
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+#include "common/twips.h"
+#include "platform/fake/impresora_falsa.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/plataforma.h"
+#include "residence/aparato.h"
+#include "residence/ui/unifilar_ventana.h"
+#include "shell/sesion.h"
+#include "shell/traduccion.h"
+#include "support/core_test_support.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace trazel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using plataforma::Icono;
+
+const fs::path kCaso = fs::path(TRAZEL_TEST_DATA) / "cases" / "dwelling" / "triturador-secadora";
+
+void Procesar()
+{
+    for (int i = 0; i < 6; ++i) QApplication::processEvents();
+}
+
+std::string S(const QString& q) { return q.toStdString(); }
+
+std::vector<std::string> Dorado()
+{
+    std::ifstream f(fs::path(TRAZEL_TEST_DATA) / "residence" / "fixtures" / "informe-triturador-secadora.txt",
+                    std::ios::binary);
+    std::vector<std::string> lineas;
+    for (std::string l; std::getline(f, l);) lineas.push_back(l);
+    return lineas;
+}
+
+// The worked example of a garbage disposer and a clothes dryer, calculated:
+// its results files, its appliance files and the session it left.
+class VentanaResultados : public ::testing::Test {
+protected:
+    VentanaResultados()
+    {
+        anteriores = plataforma::Actuales();
+        plataforma::Actuales().mensajes = &mensajes;
+        plataforma::Actuales().impresora = &impresora;
+        fs::create_directories(carpeta.Ruta() / "tmp");
+        fs::copy_file(kCaso / "resuelto.tm$", Archivo(archivos::kResuelto));
+        fs::copy_file(kCaso / "cab_tierra.tm$", Archivo(archivos::kCabTierra));
+        prueba::PonerBytes(Archivo(archivos::kExpansion), "0\r\n");
+        AgregarAparato(carpeta.Ruta(), {"Triturador de Basura", 1500, 120, 12.5, 1.25, 1.25, 1});
+        AgregarAparato(carpeta.Ruta(), {"Secadora de Ropa", 5000, 240, 24, 1, 1, 0.7});
+
+        sesion.RutaPrograma = carpeta.Ruta();
+        sesion.Idioma = Idioma::Espanol;
+        sesion.ModoEdificio = 0;
+        sesion.CargaGeneralVA = Fijo::DesdeCrudo(77291731);
+        sesion.TextoVoltajePrimario = "120";
+        sesion.TextoVoltajeSecundario = "240";
+        sesion.AreaM2 = Fijo::DesdeCrudo(1000000);
+        sesion.AreaPies2 = 1076;
+        sesion.SalidasCargaGeneral = Fijo::DesdeCrudo(215278);
+        sesion.DescTablaConductores = "Tabla 310-16 del NEC 1996";
+    }
+    ~VentanaResultados() override { plataforma::Actuales() = anteriores; }
+
+    fs::path Archivo(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
+
+    // One apartment of a building with four floors per tower.
+    void Apartamento()
+    {
+        std::string texto = prueba::Bytes(Archivo(archivos::kResuelto));
+        const auto tierra = texto.rfind("tierra\r\n");
+        texto = texto.substr(0, tierra) + "Morva\r\nMorva\r\n";
+        prueba::PonerBytes(Archivo(archivos::kResuelto), texto);
+        sesion.ModoEdificio = 1;
+        sesion.PisosPorTorre = Fijo::DesdeCrudo(40000);
+        sesion.AlimPisos = {{"", ""},
+                            {"2 # 2 AWG", "1 tubería de 1 1/4"},
+                            {"2 # 3 AWG", "1 tubería de 1 1/4"},
+                            {"2 # 4 AWG", "1 tubería de 1"},
+                            {"2 # 6 AWG", "1 tubería de 1"}};
+    }
+
+    prueba::CarpetaTemporal carpeta;
+    Sesion sesion;
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::ImpresoraFalsa impresora;
+    plataforma::Servicios anteriores;
+};
+
+TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
+{
+    presento20 w(sesion, nullptr);
+    w.show();
+    Procesar();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(mensajes.mostradas.empty());
+
+    QTableWidget* g = w.Grid1;
+    ASSERT_EQ(g->columnCount(), 5);
+    const char* encabezados[] = {"     TIPO DE APARATO", "   BARRA #1", "    BARRA #2",
+                                 "                         CIRCUITO", "                PROTECCIÓN"};
+    const int anchos[] = {2500, 1300, 1300, 4400, 3200};
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(S(g->horizontalHeaderItem(c)->text()), encabezados[c]);
+        EXPECT_EQ(g->columnWidth(c), TwipsAPixeles(anchos[c], w.logicalDpiX())) << c;
+    }
+    ASSERT_EQ(g->rowCount(), 7);
+    EXPECT_EQ(S(g->item(0, 0)->text()), "Triturador de Basura");
+    EXPECT_EQ(S(g->item(0, 1)->text()), "1875");
+    EXPECT_EQ(S(g->item(1, 3)->text()), "2 Circuito con 2 # 12 AWG");
+    EXPECT_EQ(S(g->item(2, 4)->text()), "BK de 25A, 1 Polo(c/u)");
+    EXPECT_EQ(S(g->item(5, 3)->text()), "8 Circuito(s)");
+    EXPECT_EQ(S(g->item(6, 2)->text()), "4827");
+    EXPECT_EQ(g->item(0, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
+    EXPECT_EQ(g->item(0, 4)->textAlignment(), int(Qt::AlignLeft | Qt::AlignBottom));
+
+    EXPECT_EQ(S(w.Resultados->text()), "RESULTADOS DE RESIDENCIA");
+    EXPECT_EQ(S(w.ILinea->text()), "56 A");
+    EXPECT_EQ(S(w.Label11->text()), "2 # 6 AWG");
+    EXPECT_EQ(S(w.tuberia->text()), "1 tubería de 1 plg  (No Metálica)");
+    EXPECT_EQ(S(w.Label8->text()), "1 # 10 AWG (Cobre)");
+    EXPECT_EQ(S(w.nBK->text()), "con 4 Espacios");
+    EXPECT_TRUE(w.gnd->isVisibleTo(&w));
+    EXPECT_FALSE(w.VScroll1->isVisibleTo(&w));
+    EXPECT_FALSE(w.Label9->isVisibleTo(&w));
+
+    EXPECT_EQ(prueba::Bytes(Archivo(archivos::kTmpTm)).substr(0, 31), "2 # 6 AWG\r\nBK de 60A, 2 Polos\r\n");
+
+    // The note of the conductor table, in a plain box.
+    w.Image1->click();
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "Tabla 310-16 del NEC 1996");
+    EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Ninguno);
+
+    w.Command1->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(VentanaResultados, EnIngles)
+{
+    sesion.Idioma = Idioma::Ingles;
+    presento20 w(sesion, nullptr);
+    w.show();
+    Procesar();
+    EXPECT_EQ(S(w.windowTitle()), TraducirCorrecto("Resultados:", Idioma::Ingles));
+    EXPECT_EQ(S(w.Grid1->horizontalHeaderItem(0)->text()), TraducirCorrecto("     TIPO DE APARATO", Idioma::Ingles));
+    EXPECT_EQ(S(w.Resultados->text()), TraducirCorrecto("RESULTADOS DE RESIDENCIA", Idioma::Ingles));
+    EXPECT_EQ(S(w.Command3->text()), TraducirCorrecto("&Imprimir...", Idioma::Ingles));
+}
+
+TEST_F(VentanaResultados, ImprimeUnDocumentoPorCopia)
+{
+    presento20 w(sesion, nullptr);
+    w.show();
+    Procesar();
+
+    impresora.copias = {2};
+    w.Command3->click();
+    ASSERT_EQ(impresora.documentos.size(), 2u);
+    EXPECT_EQ(impresora.Terminados(), 2);
+    for (const auto& d : impresora.documentos) {
+        EXPECT_EQ(d.fuentes, std::vector<std::string>{"MS Sans Serif"});
+        EXPECT_EQ(d.lineas, Dorado());
+    }
+    EXPECT_EQ(sesion.NumAparatos, 2);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+
+    // A cancelled dialog prints nothing.
+    impresora.documentos.clear();
+    w.Command3->click();
+    EXPECT_TRUE(impresora.documentos.empty());
+    EXPECT_TRUE(mensajes.mostradas.empty());
+}
+
+TEST_F(VentanaResultados, UnFalloDeLaImpresoraSeAvisa)
+{
+    presento20 w(sesion, nullptr);
+    w.show();
+    Procesar();
+    impresora.copias = {3};
+    impresora.fallarEnLinea = 60;  // in the second copy
+    w.Command3->click();
+    ASSERT_EQ(impresora.documentos.size(), 2u);
+    EXPECT_TRUE(impresora.documentos[0].terminado);
+    EXPECT_TRUE(impresora.documentos[1].abortado);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se pudo imprimir: ", 0), 0u) << mensajes.mostradas[0].texto;
+    EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
+    EXPECT_TRUE(w.isVisible());
+
+    // Appliance files that disagree are not printed from.
+    mensajes.mostradas.clear();
+    impresora.documentos.clear();
+    impresora.fallarEnLinea = 0;
+    prueba::PonerBytes(Archivo(archivos::kFutil), " 1 \r\n");
+    impresora.copias = {1};
+    w.Command3->click();
+    EXPECT_EQ(impresora.Terminados(), 0);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_NE(mensajes.mostradas[0].texto.find("futil.tm$"), std::string::npos) << mensajes.mostradas[0].texto;
+}
+
+TEST_F(VentanaResultados, SinArchivoDeResultadosAvisaYSeCierra)
+{
+    fs::remove(Archivo(archivos::kResuelto));
+    presento20 w(sesion, nullptr);
+    QTimer::singleShot(2000, &w, [&w] { w.reject(); });  // never left waiting
+    const int r = w.exec();
+    EXPECT_EQ(r, QDialog::Rejected);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se pueden mostrar los resultados: No se puede", 0), 0u)
+        << mensajes.mostradas[0].texto;
+    EXPECT_NE(mensajes.mostradas[0].texto.find("resuelto.tm$"), std::string::npos);
+    EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
+}
+
+TEST_F(VentanaResultados, ArchivoDanadoAvisaConLaLinea)
+{
+    std::string texto = prueba::Bytes(Archivo(archivos::kResuelto));
+    texto.replace(texto.find("feeder"), 6, "fider!");
+    prueba::PonerBytes(Archivo(archivos::kResuelto), texto);
+    presento20 w(sesion, nullptr);
+    w.show();
+    Procesar();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_NE(mensajes.mostradas[0].texto.find("La línea 22 debía ser \"feeder\""), std::string::npos)
+        << mensajes.mostradas[0].texto;
+}
+
+TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
+{
+    Apartamento();
+    presento20 w(sesion, nullptr);
+    w.show();
+    Procesar();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(S(w.Resultados->text()), "RESULTADOS POR APARTAMENTO");
+    EXPECT_TRUE(w.VScroll1->isVisibleTo(&w));
+    EXPECT_TRUE(w.Label9->isVisibleTo(&w));
+    EXPECT_FALSE(w.gnd->isVisibleTo(&w));
+    EXPECT_FALSE(w.Label1->isVisibleTo(&w));
+    EXPECT_FALSE(w.Image4->isVisibleTo(&w));
+    EXPECT_EQ(w.VScroll1->maximum(), 4);
+    EXPECT_EQ(S(w.Label9->text()), "Piso #1");
+    EXPECT_EQ(S(w.Label11->text()), "2 # 6 AWG");  // the apartment's own feeder
+
+    w.VScroll1->setValue(3);
+    EXPECT_EQ(S(w.Label11->text()), "2 # 4 AWG");
+    EXPECT_EQ(S(w.tuberia->text()), "1 tubería de 1");
+    EXPECT_EQ(S(w.Label9->text()), "Piso #3");
+
+    impresora.copias = {1};
+    w.Command3->click();
+    ASSERT_EQ(impresora.Terminados(), 1);
+    const auto& l = impresora.documentos[0].lineas;
+    EXPECT_EQ(l[0], "DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN APARTAMENTO (Piso #3):");
+    EXPECT_NE(std::find(l.begin(), l.end(), "\tConductor (c/canalización):\t2 # 4 AWG"), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "\tTubería:\t1 tubería de 1"), l.end());
+    EXPECT_EQ(std::find(l.begin(), l.end(), "Puesta a tierra:"), l.end());
+
+    // Coming back from the diagram reads everything again: the browser, its
+    // caption and the labels are back at the apartment's own figures.
+    QTimer::singleShot(0, [] {
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Unifilar*>(v); d && d->isVisible()) d->Command1->click();
+    });
+    w.Command2->click();
+    Procesar();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.VScroll1->value(), 1);
+    EXPECT_EQ(S(w.Label9->text()), "Piso #1");
+    EXPECT_EQ(S(w.Label11->text()), "2 # 6 AWG");
+    EXPECT_EQ(prueba::Bytes(Archivo(archivos::kTmpTm)).substr(prueba::Bytes(Archivo(archivos::kTmpTm)).size() - 7),
+              "Morva\r\n");
+}
+
+bool HayTinta(const plataforma::ImagenVentana& im, const RectTwips& r)
+{
+    const double k = im.puntosPorPulgada / kTwipsPorPulgada;
+    for (int y = int(r.y * k); y < int((r.y + r.alto) * k) && y < im.alto; ++y)
+        for (int x = int(r.x * k); x < int((r.x + r.ancho) * k) && x < im.ancho; ++x)
+            if ((im.pixeles[size_t(y) * im.ancho + x] & 0xFFFFFF) != 0xFFFFFF) return true;
+    return false;
+}
+
+TEST_F(VentanaResultados, DiagramaUnifilarDeLaResidencia)
+{
+    {
+        presento20 w(sesion, nullptr);
+        w.show();
+        Procesar();
+    }
+    Unifilar d(sesion, nullptr);
+    d.show();
+    Procesar();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Modelo().Texto("Label3"), "2 # 6 AWG c/Canalización (alimentación)");
+    EXPECT_EQ(d.Modelo().Texto("Label4"), "1 # 10 AWG de Cobre c/Canalización (tierra)");
+    EXPECT_EQ(d.Modelo().Texto("Label18").rfind("1 Conductor de puesta a tierra # 8 AWG", 0), 0u);
+    EXPECT_FALSE(d.HScroll1->isVisibleTo(&d));
+    EXPECT_EQ(d.width(), TwipsAPixeles(kAnchoUnifilar, d.logicalDpiX()));
+
+    impresora.copias = {2};
+    d.Command2->click();
+    ASSERT_EQ(impresora.Terminados(), 2);
+    for (const auto& doc : impresora.documentos) {
+        ASSERT_EQ(doc.imagenes.size(), 1u);
+        const auto& im = doc.imagenes[0];
+        // The footer is printed; where the buttons sit the paper stays blank.
+        EXPECT_TRUE(HayTinta(im, {1275, 4170, 3480, 420}));
+        EXPECT_FALSE(HayTinta(im, kBotonImprimirUnifilar));
+        EXPECT_FALSE(HayTinta(im, kBotonOkUnifilar));
+        EXPECT_TRUE(HayTinta(im, {1155 - 20, 4000, 40, 2000}));  // the grounding line
+    }
+    EXPECT_TRUE(d.Command1->isVisible());
+    EXPECT_TRUE(d.Command2->isVisible());
+
+    // A printer that fails is reported and the window stays as it was.
+    impresora.copias = {1};
+    impresora.fallarEnImagen = 3;
+    d.Command2->click();
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
+    EXPECT_TRUE(impresora.documentos.back().abortado);
+    EXPECT_TRUE(d.Command1->isVisible());
+    EXPECT_TRUE(d.Command2->isVisible());
+}
+
+TEST_F(VentanaResultados, DiagramaDeUnApartamento)
+{
+    Apartamento();
+    {
+        presento20 w(sesion, nullptr);
+        w.show();
+        Procesar();
+    }
+    Unifilar d(sesion, nullptr);
+    d.show();
+    Procesar();
+    EXPECT_TRUE(d.HScroll1->isVisibleTo(&d));
+    EXPECT_EQ(d.HScroll1->minimum(), 1);
+    EXPECT_EQ(d.HScroll1->maximum(), 4);
+    EXPECT_EQ(d.Modelo().Texto("Label7"), "Piso #1");
+    EXPECT_FALSE(d.Modelo().Buscar("Label18")->visible);
+    d.HScroll1->setValue(3);
+    EXPECT_EQ(d.Modelo().Texto("Label7"), "Piso # 3");
+    EXPECT_EQ(d.Modelo().Texto("Label3"), "2 # 4 AWG c/Canalización (alimentación)");
+    EXPECT_EQ(d.Modelo().Texto("Label16"), "1 tubería de 1");
+
+    impresora.copias = {1};
+    d.Command2->click();
+    ASSERT_EQ(impresora.Terminados(), 1);
+    EXPECT_FALSE(HayTinta(impresora.documentos[0].imagenes[0], kNavegadorUnifilar));
+    EXPECT_TRUE(d.HScroll1->isVisible());
+}
+
+TEST_F(VentanaResultados, SinTextosElDiagramaAvisa)
+{
+    Unifilar d(sesion, nullptr);  // the results window never wrote its captions
+    d.show();
+    Procesar();
+    EXPECT_FALSE(d.isVisible());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se puede mostrar el diagrama unifilar: ", 0), 0u);
+}
+
+} // namespace
+} // namespace trazel::ui
