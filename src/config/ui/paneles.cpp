@@ -45,7 +45,6 @@ paneles::paneles(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(ses
     List1->setObjectName("List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setToolTip(QString::fromUtf8("Lista de paneles disponibles"));
-    List1->setProperty("trazelNoTraducir", true);  // the lines are built already translated
     Command1 = new QPushButton(QString::fromUtf8("&OK"), this);
     Command1->setObjectName("Command1");
     Command2 = new QPushButton(QString::fromUtf8("&Añadir..."), this);

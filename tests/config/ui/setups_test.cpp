@@ -354,6 +354,32 @@ void Fila(carga& c, const QString& bloque, const QString& porcentaje)
     c.Command1->click();
 }
 
+TEST_F(Configuracion, ListaDePanelesDesdeLaVentanaEnIngles)
+{
+    sesion.Idioma = Idioma::Ingles;
+    VentanaSetup v;
+    Mostrar(v);
+    Teclear(v.cajas[0], "9");  // not saved: gone when the window comes back
+    int filas = 0;
+    QString linea, ayuda;
+    AlAbrirse<paneles>([&](paneles& p) {
+        // The list is filled by the window's activation, queued when it was
+        // shown: look at it once that has run.
+        QTimer::singleShot(0, &p, [&] {
+            filas = p.List1->count();
+            if (filas > 9) linea = p.List1->item(9)->text();
+            ayuda = p.List1->toolTip();
+            p.Command1->click();
+        });
+    });
+    v.Command4->click();
+    Eventos();
+    EXPECT_EQ(filas, 24);
+    EXPECT_EQ(linea, "1 phase, 42 Breakers, bus bar of 225A; General Electric.");
+    EXPECT_EQ(ayuda.toStdString(), TraducirCorrecto("Lista de paneles disponibles", Idioma::Ingles));
+    EXPECT_EQ(v.cajas[0]->text(), "3");
+}
+
 TEST_F(Configuracion, CargaGeneralSinTerminarDejaLaTabla)
 {
     const std::string antes = Bytes(R(archivos::kCargaGeneral));
