@@ -161,4 +161,17 @@ ResultadoGuardar GuardarPersonal(const fs::path& programa, const std::string& ba
     return r;
 }
 
+std::string LineaVisorNec(const fs::path& programa)
+{
+    const fs::path ruta = RutaReal(programa, archivos::kVisorNec);
+    std::error_code ec;
+    if (!fs::exists(ruta, ec)) {
+        EscritorLineas e;
+        e.Texto(kLineaVisorNecPredeterminada);
+        EscribirAtomico(ruta, e);
+    }
+    LectorLineas lector(ruta);
+    return lector.Fin() ? std::string() : lector.SiguienteTexto();
+}
+
 } // namespace trazel

@@ -71,4 +71,10 @@ struct ResultadoGuardar {
 ResultadoGuardar GuardarPersonal(const std::filesystem::path& programa, const std::string& balanceoLimitado,
                                  const std::array<std::string, 14>& textos);
 
+// The command line of the outside NEC viewer, "\sistema\nec_loc.bak": its
+// first line, the file being written with the default line first when it is
+// missing. Throws ErrorArchivo when it can be neither read nor written.
+inline constexpr const char* kLineaVisorNecPredeterminada = "C:\\NECWIN96\\BVIEWS.EXE C:\\NECWIN96\\NEC96WIN.NFO";
+std::string LineaVisorNec(const std::filesystem::path& programa);
+
 } // namespace trazel

@@ -141,6 +141,15 @@ TEST_F(Prefijar, PresetActivoDanadoDaNec96)
     }
 }
 
+TEST_F(Prefijar, LineaDelVisorNec)
+{
+    EXPECT_EQ(LineaVisorNec(dir.Ruta()), "C:\\NECWIN96\\BVIEWS.EXE C:\\NECWIN96\\NEC96WIN.NFO");
+    EXPECT_EQ(Bytes(Ruta(archivos::kVisorNec)), ConCrLf({"C:\\NECWIN96\\BVIEWS.EXE C:\\NECWIN96\\NEC96WIN.NFO"}));
+    // A line of the user's own is kept.
+    PonerBytes(Ruta(archivos::kVisorNec), ConCrLf({"/usr/bin/visor /datos/nec.nfo", "otra"}));
+    EXPECT_EQ(LineaVisorNec(dir.Ruta()), "/usr/bin/visor /datos/nec.nfo");
+}
+
 TEST(ValorFactor, NumerosDeCualquierSignoSiQuepan)
 {
     EXPECT_EQ(ValorFactor("-2.5"), Fijo::DesdeCrudo(-25000));

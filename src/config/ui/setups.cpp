@@ -50,6 +50,12 @@ constexpr const char* kAyudas[14] = {
     "Potenica (W)",
 };
 
+std::function<QDialog*(QWidget*)>& FabricaNecform()
+{
+    static std::function<QDialog*(QWidget*)> fabrica;
+    return fabrica;
+}
+
 CRegSettings Ajustes()
 {
     CRegSettings reg;
@@ -302,9 +308,26 @@ void Setup::Sonido_Click(bool pulsado) { Ajustes().SaveSetting("Setup", "Sonido"
 
 void Setup::Command1_Click()
 {
-    // The NEC viewer and its table wizards are a part of their own.
-    if (auto* m = plataforma::Actuales().mensajes)
-        m->Mostrar(TraducirCorrectoVentana(this, "Esta parte de Trazel V1.0 todavía no está disponible."));
+    auto& fabrica = FabricaNecform();
+    if (!fabrica) {
+        if (auto* m = plataforma::Actuales().mensajes)
+            m->Mostrar(TraducirCorrectoVentana(this, "Esta parte de Trazel V1.0 todavía no está disponible."));
+        return;
+    }
+    try {
+        LineaVisorNec(sesion_.RutaPrograma);
+    } catch (const ErrorArchivo& x) {
+        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        AdvertirEnControl(this, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        return;
+    }
+    std::unique_ptr<QDialog> visor(fabrica(this));
+    if (visor) visor->exec();
+}
+
+void RegistrarVentanaNecform(std::function<QDialog*(QWidget* padre)> fabrica)
+{
+    FabricaNecform() = std::move(fabrica);
 }
 
 void Setup::Command4_Click()

@@ -245,6 +245,24 @@ TEST_F(Configuracion, TablasDelNecNoDisponibles)
     EXPECT_EQ(mensajes.mostradas[0].texto, "Esta parte de Trazel V1.0 todavía no está disponible.");
 }
 
+TEST_F(Configuracion, TablasDelNecConElVisorRegistrado)
+{
+    int mostrados = 0;
+    RegistrarVentanaNecform([&](QWidget* padre) -> QDialog* {
+        ++mostrados;
+        auto* d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    VentanaSetup v;
+    Mostrar(v);
+    v.Command1->click();
+    RegistrarVentanaNecform(nullptr);
+    EXPECT_EQ(mostrados, 1);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(Bytes(R(archivos::kVisorNec)), ConCrLf({"C:\\NECWIN96\\BVIEWS.EXE C:\\NECWIN96\\NEC96WIN.NFO"}));
+}
+
 // --- Panel catalogue -------------------------------------------------------
 
 TEST_F(Configuracion, EliminarUnPanel)
