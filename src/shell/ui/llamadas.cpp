@@ -1,8 +1,10 @@
 #include "shell/ui/llamadas.h"
 
+#include "common/error.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "shell/sesion.h"
+#include "shell/traduccion.h"
 #include "shell/traspaso.h"
 #include "shell/ui/traduccion_ventana.h"
 
@@ -37,13 +39,13 @@ void Registrar(Ventana v, FabricaVentana fabrica)
     if (r.guardada) delete r.guardada.data();
 }
 
+} // namespace
+
 void NotaNoDisponible(QWidget* padre)
 {
     if (auto* m = plataforma::Actuales().mensajes)
         m->Mostrar(TraducirCorrectoVentana(padre, "Esta parte de Trazel V1.0 todavía no está disponible."));
 }
-
-} // namespace
 
 void RegistrarVentanaCasas(FabricaVentana f) { Registrar(Ventana::Casas, std::move(f)); }
 void RegistrarVentanaEdificios(FabricaVentana f) { Registrar(Ventana::Edificios, std::move(f)); }
@@ -86,24 +88,34 @@ bool MostrarVentana(Ventana ventana, QWidget* padre)
     return true;
 }
 
-void casasCALL(QWidget* padre, Sesion& sesion)
+namespace {
+void DisenoCALL(Ventana ventana, int tipo, QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmar)
 {
-    if (!VentanaDisponible(Ventana::Casas)) {
+    if (!VentanaDisponible(ventana)) {
         NotaNoDisponible(padre);
         return;
     }
-    PrepararVentanaDiseno(sesion, kTipoCasa);
-    MostrarVentana(Ventana::Casas, padre);
+    if (CambiaTipoDiseno(sesion, tipo) && confirmar && !confirmar()) return;
+    try {
+        PrepararVentanaDiseno(sesion, tipo);
+    } catch (const Error& x) {
+        if (auto* m = plataforma::Actuales().mensajes)
+            m->Mostrar(TraducirError(x, sesion.Idioma), plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
+                       TraducirCorrecto("¡ADVERTENCIA!...", sesion.Idioma));
+        return;
+    }
+    MostrarVentana(ventana, padre);
+}
+} // namespace
+
+void casasCALL(QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmarCambio)
+{
+    DisenoCALL(Ventana::Casas, kTipoCasa, padre, sesion, confirmarCambio);
 }
 
-void edificiosCALL(QWidget* padre, Sesion& sesion)
+void edificiosCALL(QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmarCambio)
 {
-    if (!VentanaDisponible(Ventana::Edificios)) {
-        NotaNoDisponible(padre);
-        return;
-    }
-    PrepararVentanaDiseno(sesion, kTipoEdificio);
-    MostrarVentana(Ventana::Edificios, padre);
+    DisenoCALL(Ventana::Edificios, kTipoEdificio, padre, sesion, confirmarCambio);
 }
 
 void setupsCALL(QWidget* padre) { MostrarVentana(Ventana::Setups, padre); }

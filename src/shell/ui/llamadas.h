@@ -53,13 +53,17 @@ bool VentanaDisponible(Ventana ventana);
 // leaves it. False (and a note that the part is not available yet) when no
 // window is registered.
 bool MostrarVentana(Ventana ventana, QWidget* padre);
+// The note that a part of the program is not available yet.
+void NotaNoDisponible(QWidget* padre);
 
 // The session operations of the main window. casasCALL and edificiosCALL set
 // the hand-over flags for a residence or a building and show that window;
 // setupsCALL and cortosCALL only show theirs. A window that is not available
-// leaves the session untouched.
-void casasCALL(QWidget* padre, Sesion& sesion);
-void edificiosCALL(QWidget* padre, Sesion& sesion);
+// leaves the session untouched. When the window would start a design of
+// another kind, `confirmarCambio` (if given) is asked first, and false keeps
+// the current design and shows nothing.
+void casasCALL(QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmarCambio = {});
+void edificiosCALL(QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmarCambio = {});
 void setupsCALL(QWidget* padre);
 void cortosCALL(QWidget* padre);
 

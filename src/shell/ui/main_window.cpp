@@ -1,16 +1,70 @@
 #include "shell/ui/main_window.h"
 
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+#include "platform/ayuda.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
 #include "platform/procesos.h"
 #include "platform/qt/activacion.h"
+#include "shell/fabricante.h"
+#include "shell/reg_settings.h"
+#include "shell/reinicio.h"
+#include "shell/traspaso.h"
 #include "shell/ui/inicio.h"
+#include "shell/ui/leng.h"
+#include "shell/ui/llamadas.h"
 #include "shell/ui/traduccion_ventana.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace trazel::ui {
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Without a dialog service every file dialog is cancelled: nothing is chosen.
+class SinDialogos : public plataforma::IDialogosArchivo {
+public:
+    std::string Abrir(const std::string&, const std::vector<plataforma::FiltroArchivo>&, int,
+                      const std::string&) override
+    {
+        return {};
+    }
+    std::string Guardar(const std::string&, const std::vector<plataforma::FiltroArchivo>&, int,
+                        const std::string&) override
+    {
+        return {};
+    }
+};
+
+// Without a message service every box gets the cautious answer.
+class SinMensajes : public plataforma::IMensajes {
+public:
+    plataforma::Respuesta Mostrar(const std::string&, plataforma::Botones b, plataforma::Icono,
+                                  const std::string&) override
+    {
+        return b == plataforma::Botones::Aceptar ? plataforma::Respuesta::Aceptar
+               : b == plataforma::Botones::SiNo  ? plataforma::Respuesta::No
+                                                 : plataforma::Respuesta::Cancelar;
+    }
+    std::string Entrada(const std::string&, const std::string&, const std::string&) override { return {}; }
+};
+
+} // namespace
 
 VentanaPrincipal::VentanaPrincipal(EntornoArranque entorno, QWidget* parent) : QMainWindow(parent), e_(std::move(entorno))
 {
@@ -18,25 +72,155 @@ VentanaPrincipal::VentanaPrincipal(EntornoArranque entorno, QWidget* parent) : Q
     setObjectName("main");
     setWindowTitle(QStringLiteral("Trazel V1.0"));
 
-    a0_ = menuBar()->addMenu(QStringLiteral("A&rchivo"));
-    a0_->setObjectName("a0");
-    salir_ = a0_->addAction(QStringLiteral("&Salir"));
-    salir_->setObjectName("salir");
+    CrearMenus();
+    CrearBotones();
+    resize(620, 400);
+
+    PreguntarGuardar = [this](bool) { return Comandos().PreguntaGuardar() == ComandosDiseno::Resultado::Seguir; };
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+VentanaPrincipal::~VentanaPrincipal() = default;
+
+void VentanaPrincipal::CrearMenus()
+{
+    // The menu tree in its order; separators carry names of their own.
+    auto accion = [](QMenu* menu, const char* nombre, const char* texto) {
+        QAction* a = menu->addAction(Q(texto));
+        a->setObjectName(nombre);
+        return a;
+    };
+    auto separador = [](QMenu* menu, const char* nombre) { menu->addSeparator()->setObjectName(nombre); };
+    auto menu = [this](const char* nombre, const char* texto) {
+        QMenu* m = menuBar()->addMenu(Q(texto));
+        m->setObjectName(nombre);
+        m->menuAction()->setObjectName(nombre);
+        return m;
+    };
+
+    a0_ = menu("a0", "A&rchivo");
+    connect(accion(a0_, "nuevo", "&Nuevo"), &QAction::triggered, this, &VentanaPrincipal::nuevo_Click);
+    separador(a0_, "a3");
+    connect(accion(a0_, "abrir", "&Abrir..."), &QAction::triggered, this, &VentanaPrincipal::abrir_Click);
+    separador(a0_, "a1");
+    Guardar0_ = accion(a0_, "Guardar0", "&Guardar Diseño");
+    connect(Guardar0_, &QAction::triggered, this, &VentanaPrincipal::Guardar0_Click);
+    guardar1_ = accion(a0_, "guardar1", "Guardar Diseño &Como...");
+    connect(guardar1_, &QAction::triggered, this, &VentanaPrincipal::guardar1_Click);
+    separador(a0_, "Z1");
+    connect(accion(a0_, "z0", "Abrir Nueva Configuración..."), &QAction::triggered, this,
+            &VentanaPrincipal::PaqueteNoDisponible);
+    connect(accion(a0_, "z2", "Guardar Configuración Actual..."), &QAction::triggered, this,
+            &VentanaPrincipal::PaqueteNoDisponible);
+    separador(a0_, "a2");
+    salir_ = accion(a0_, "salir", "&Salir");
     connect(salir_, &QAction::triggered, this, &VentanaPrincipal::ExitTz);
 
-    auto* Label1 = new QLabel(QStringLiteral("Trazel V1.0"), this);
+    a4_ = menu("a4", "&Opciones");
+    connect(accion(a4_, "ppcasas", "&Casas..."), &QAction::triggered, this, &VentanaPrincipal::casasCALL);
+    connect(accion(a4_, "ppedificios", "&Edificios..."), &QAction::triggered, this, &VentanaPrincipal::edificiosCALL);
+    connect(accion(a4_, "K0", "Calculo de Corr&iente de Corto Circuito..."), &QAction::triggered, this,
+            &VentanaPrincipal::cortosCALL);
+    separador(a4_, "z3");
+    connect(accion(a4_, "Len", "&Lenguage..."), &QAction::triggered, this, &VentanaPrincipal::Len_Click);
+    separador(a4_, "a5");
+    connect(accion(a4_, "prefijar", "&Prefijar..."), &QAction::triggered, this, &VentanaPrincipal::setupsCALL);
+    separador(a4_, "a6");
+    sonido_ = accion(a4_, "sonido", "S&onido");
+    sonido_->setCheckable(true);
+    connect(sonido_, &QAction::triggered, this, &VentanaPrincipal::sonido_Click);
+    separador(a4_, "B0");
+    connect(accion(a4_, "initrazel", "&Inicializar Trazel V1.0"), &QAction::triggered, this,
+            &VentanaPrincipal::initrazel_Click);
+
+    a7_ = menu("a7", "A&yuda...");
+    // The "F1" is part of the caption; the key itself works in every window.
+    connect(accion(a7_, "ayuda", "&Ayuda...                   F1"), &QAction::triggered, this,
+            &VentanaPrincipal::ayuda_Click);
+    separador(a7_, "Actual");
+    connect(accion(a7_, "ActualizandoShow", "Actualizar..."), &QAction::triggered, this,
+            &VentanaPrincipal::ActualizandoShow_Click);
+    separador(a7_, "a8");
+    connect(accion(a7_, "trazelv1", "Sobre &Trazel V1.0..."), &QAction::triggered, this,
+            &VentanaPrincipal::trazelv1_Click);
+
+    // Nothing to save until a design exists.
+    Guardar0_->setEnabled(false);
+    guardar1_->setEnabled(false);
+}
+
+void VentanaPrincipal::CrearBotones()
+{
+    auto* centro = new QWidget(this);
+    auto* columna = new QVBoxLayout(centro);
+
+    auto* Label1 = new QLabel(QStringLiteral("Trazel V1.0"), centro);
     Label1->setObjectName("Label1");
-    Label1->setToolTip(QString::fromUtf8("Diseño Eléctrico en Casas y Edificios"));
+    Label1->setToolTip(Q("Diseño Eléctrico en Casas y Edificios"));
     Label1->setAlignment(Qt::AlignCenter);
     QFont f = Label1->font();
     f.setPointSize(f.pointSize() + 10);
     f.setBold(true);
     Label1->setFont(f);
-    setCentralWidget(Label1);
-    resize(560, 360);
+    columna->addWidget(Label1);
 
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    auto* fila = new QHBoxLayout;
+    auto boton = [&](const char* nombre, const char* texto, const char* ayuda, QStyle::StandardPixmap imagen,
+                     void (VentanaPrincipal::*accion)()) {
+        auto* b = new QToolButton(centro);
+        b->setObjectName(nombre);
+        b->setText(Q(texto));
+        b->setToolTip(Q(ayuda));
+        b->setIcon(style()->standardIcon(imagen));
+        b->setIconSize(QSize(48, 48));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        connect(b, &QToolButton::clicked, this, accion);
+        fila->addWidget(b);
+    };
+    boton("Command1", "&Casas", "Presione aquí para hacer diseño de un casa", QStyle::SP_DirHomeIcon,
+          &VentanaPrincipal::casasCALL);
+    boton("Command2", "&Edificios", "Presione aquí para hacer diseño de un edificios", QStyle::SP_ComputerIcon,
+          &VentanaPrincipal::edificiosCALL);
+    boton("Command3", "Configurar", "Presione aquí para configurar el Trazel V1.0",
+          QStyle::SP_FileDialogDetailedView, &VentanaPrincipal::setupsCALL);
+    boton("Command4", "&Icc", "Presione aquí para hacer los cálculos de Corriente de Corto Circuito",
+          QStyle::SP_MessageBoxWarning, &VentanaPrincipal::cortosCALL);
+    columna->addLayout(fila, 1);
+
+    Label2_ = new QLabel(Q(fabricante::kLinea), centro);
+    Label2_->setObjectName("Label2");
+    Label2_->setToolTip(Q(fabricante::kVisiteWeb));
+    Label2_->setAlignment(Qt::AlignCenter);
+    Label2_->setCursor(Qt::PointingHandCursor);
+    QFont enlace = Label2_->font();
+    enlace.setUnderline(true);
+    Label2_->setFont(enlace);
+    Label2_->installEventFilter(this);
+    columna->addWidget(Label2_);
+
+    setCentralWidget(centro);
 }
+
+ComandosDiseno& VentanaPrincipal::Comandos()
+{
+    static SinDialogos sinDialogos;
+    static SinMensajes sinMensajes;
+    plataforma::IMensajes* m = e_.mensajes ? e_.mensajes : plataforma::Actuales().mensajes;
+    plataforma::IDialogosArchivo* d = plataforma::Actuales().dialogos;
+    if (!comandos_) {
+        comandos_ = std::make_unique<ComandosDiseno>(*e_.sesion, m ? *m : sinMensajes, d ? *d : sinDialogos);
+        comandos_->disponible = [](int tipo) {
+            return VentanaDisponible(tipo == kTipoCasa ? Ventana::Casas : Ventana::Edificios);
+        };
+        comandos_->mostrar = [this](int tipo) {
+            MostrarVentana(tipo == kTipoCasa ? Ventana::Casas : Ventana::Edificios, this);
+        };
+    }
+    return *comandos_;
+}
+
+std::string VentanaPrincipal::T(const char* clave) const { return TraducirCorrecto(clave, e_.sesion->Idioma); }
 
 bool VentanaPrincipal::Cargar()
 {
@@ -50,19 +234,146 @@ bool VentanaPrincipal::Cargar()
     }
     if (e_.procesos && e_.procesos->Terminando()) return false;
 
-    // Both save commands start disabled: nothing to save yet. They join the
-    // file menu with the design files.
     CargarPrincipalDespuesDeInicio(e_);
+    e_.sesion->GuardarHabilitado = false;
+    e_.sesion->GuardarComoHabilitado = false;
+    MostrarEstado();
     cargaCompleta_ = true;
     show();
     return true;
 }
 
+void VentanaPrincipal::MostrarEstado()
+{
+    Guardar0_->setEnabled(e_.sesion->GuardarHabilitado);
+    guardar1_->setEnabled(e_.sesion->GuardarComoHabilitado);
+    setWindowTitle(Q(TituloPrincipal(*e_.sesion)));
+}
+
 void VentanaPrincipal::Form_Activate()
 {
     if (!cargaCompleta_ || saliendo_) return;
-    TraducirVentana(this, e_.sesion->Idioma);
+    // A window this one opened is still up (its closing scheduled this call
+    // before the next one was shown): the design window it showed consumes
+    // the hand-over first, and this window's turn comes when it closes.
+    if (QApplication::activeModalWidget()) return;
+    Sesion& s = *e_.sesion;
+    TraducirVentana(this, s.Idioma);
+    if (!s.LineaComando.empty()) {
+        Comandos().AbrirLineaComando();
+        MostrarEstado();
+        return;
+    }
+    ActivacionPrincipal(s);
+    CRegSettings reg(e_.ajustes);
+    const auto valor = LeerNumero(reg.GetSetting("Setup", "Sonido", ""));
+    sonido_->setChecked(!(valor && *valor == 0));
+    MostrarEstado();
     if (AlActivarse) AlActivarse();
+}
+
+void VentanaPrincipal::nuevo_Click()
+{
+    Comandos().nuevo();
+    MostrarEstado();
+}
+
+void VentanaPrincipal::abrir_Click()
+{
+    Comandos().abrir();
+    MostrarEstado();
+}
+
+void VentanaPrincipal::Guardar0_Click()
+{
+    Comandos().Guardar0();
+    MostrarEstado();
+}
+
+void VentanaPrincipal::guardar1_Click()
+{
+    Comandos().guardar1();
+    MostrarEstado();
+}
+
+void VentanaPrincipal::casasCALL()
+{
+    ui::casasCALL(this, *e_.sesion, [this] { return Comandos().AntesDeCambiarTipo(kTipoCasa); });
+    MostrarEstado();
+}
+
+void VentanaPrincipal::edificiosCALL()
+{
+    ui::edificiosCALL(this, *e_.sesion, [this] { return Comandos().AntesDeCambiarTipo(kTipoEdificio); });
+    MostrarEstado();
+}
+
+void VentanaPrincipal::setupsCALL() { ui::setupsCALL(this); }
+void VentanaPrincipal::cortosCALL() { ui::cortosCALL(this); }
+
+void VentanaPrincipal::Len_Click()
+{
+    CambiarIdioma(this, *e_.sesion);
+    MostrarEstado();
+}
+
+void VentanaPrincipal::sonido_Click()
+{
+    // The action has already toggled its mark: store what it shows now.
+    CRegSettings reg(e_.ajustes);
+    reg.SaveSetting("Setup", "Sonido", sonido_->isChecked() ? "1" : "0");
+}
+
+void VentanaPrincipal::initrazel_Click()
+{
+    plataforma::IMensajes* m = e_.mensajes ? e_.mensajes : plataforma::Actuales().mensajes;
+    if (!m) return;
+    const auto r = m->Mostrar(T("Esta intentando Inicializar Trazel V1.0, esto causará la perida de los datos que no "
+                                "se halla guardado y la salida de Trazel V1.0.  ¿Aún desea continuar?"),
+                              plataforma::Botones::SiNo, plataforma::Icono::Exclamacion, T("Trazel V1.0"));
+    if (r != plataforma::Respuesta::Si) return;
+    const auto fallidos = BorrarArchivosSistema(e_.sesion->RutaPrograma);
+    if (!fallidos.empty()) {
+        std::string lista;
+        for (const auto& f : fallidos) lista += (lista.empty() ? "" : ", ") + f;
+        m->Mostrar(TraducirMensaje("No se pudieron borrar estos archivos: %1", e_.sesion->Idioma, {lista}),
+                   plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+    }
+    m->Mostrar(T("Debe iniciar una nueva sesión de Trazel V1.0"), plataforma::Botones::Aceptar,
+               plataforma::Icono::Ninguno, T("Trazel V1.0"));
+    // The end comes at once: the user was warned that unsaved data goes.
+    Terminar();
+}
+
+void VentanaPrincipal::ayuda_Click()
+{
+    if (auto* a = plataforma::Actuales().ayuda) a->MostrarAyuda(RutaReal(e_.sesion->RutaPrograma, archivos::kAyuda));
+}
+
+void VentanaPrincipal::ActualizandoShow_Click() { MostrarVentana(Ventana::Actualizando, this); }
+void VentanaPrincipal::trazelv1_Click() { MostrarVentana(Ventana::Propaganda, this); }
+
+void VentanaPrincipal::Label2_Click()
+{
+    // A failure of the desktop to open the page is of no consequence here.
+    plataforma::IProcesos* p = e_.procesos ? e_.procesos : plataforma::Actuales().procesos;
+    if (p) p->AbrirDireccion(fabricante::kDireccionWeb);
+}
+
+void VentanaPrincipal::PaqueteNoDisponible()
+{
+    // The table package has no window of its own yet.
+    NotaNoDisponible(this);
+}
+
+bool VentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Label2_ && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        Label2_Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 void VentanaPrincipal::BorrandoDir() { trazel::BorrandoDir(e_.sesion->RutaPrograma); }

@@ -1,0 +1,246 @@
+#include "shell/archivos_diseno.h"
+
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "platform/mensajes.h"
+#include "residence/aparato.h"
+#include "residence/diseno_casa.h"
+#include "shell/traduccion.h"
+#include "shell/traspaso.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace trazel {
+
+std::vector<plataforma::FiltroArchivo> FiltrosDiseno()
+{
+    return {{"Todos los Archivos (*.*)", "*"}, {"Trazel V1.0 (*.tz1)", "*.tz1"}};
+}
+
+bool DisenoSinCambios(const fs::path& archivo, const fs::path& instantanea)
+{
+    try {
+        LectorLineas a(archivo);
+        LectorLineas b(instantanea);
+        if (a.Total() != b.Total()) return false;
+        while (!a.Fin()) {
+            // Valor compares numbers as numbers and texts as texts, and a
+            // number never equals a text.
+            if (!(LeerLinea(a) == LeerLinea(b))) return false;
+        }
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool DisenoSinCambios(const Sesion& s)
+{
+    if (s.ArchivoActual.empty()) return false;
+    return DisenoSinCambios(fs::path(s.ArchivoActual), RutaReal(s.RutaPrograma, archivos::kInstantanea));
+}
+
+void CopiarInstantanea(const fs::path& programa, const fs::path& destino)
+{
+    const std::string bytes = LeerBytes(RutaReal(programa, archivos::kInstantanea));
+    EscribirBytesAtomico(destino, bytes);
+}
+
+ComprobacionDiseno ComprobarArchivoDiseno(const fs::path& ruta, Idioma idioma)
+{
+    ComprobacionDiseno c;
+    std::error_code ec;
+    if (ruta.empty() || !fs::exists(ruta, ec)) {
+        c.estado = ComprobacionDiseno::Estado::NoExiste;
+        return c;
+    }
+    try {
+        LectorLineas lector(ruta);
+        // The header is compared exactly, case included: anything else is not
+        // one of our designs.
+        if (lector.Fin()) {
+            c.estado = ComprobacionDiseno::Estado::Ajeno;
+            return c;
+        }
+        Valor cabecera = LeerLinea(lector);
+        if (cabecera.EsNumero() || cabecera.Texto() != kCabeceraDiseno || lector.Fin()) {
+            c.estado = ComprobacionDiseno::Estado::Ajeno;
+            return c;
+        }
+        Valor tipo = LeerLinea(lector);
+        if (!tipo.EsNumero() || (tipo.Numero() != kTipoCasa && tipo.Numero() != kTipoEdificio)) {
+            c.estado = ComprobacionDiseno::Estado::Ajeno;
+            return c;
+        }
+        c.tipo = static_cast<int>(tipo.Numero());
+        if (c.tipo == kTipoCasa) {
+            // Read the body on a copy: the window gets the file still
+            // positioned after the header, as if nothing had read it.
+            LectorLineas prueba = lector;
+            LeerDisenoCasa(prueba, idioma);
+        }
+        c.estado = ComprobacionDiseno::Estado::Valido;
+        c.lector = std::move(lector);
+    } catch (const ErrorArchivo& x) {
+        c.estado = ComprobacionDiseno::Estado::Danado;
+        c.motivo = x.MotivoTraducido([idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); });
+    } catch (const Error& x) {
+        c.estado = ComprobacionDiseno::Estado::Danado;
+        c.motivo = TraducirError(x, idioma);
+    }
+    return c;
+}
+
+ComandosDiseno::ComandosDiseno(Sesion& sesion, plataforma::IMensajes& mensajes,
+                               plataforma::IDialogosArchivo& dialogos)
+    : s_(sesion), m_(mensajes), d_(dialogos)
+{
+}
+
+std::string ComandosDiseno::T(const char* clave) const { return TraducirCorrecto(clave, s_.Idioma); }
+
+void ComandosDiseno::Advertir(const std::string& texto)
+{
+    m_.Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+}
+
+bool ComandosDiseno::GuardarEn(const std::string& destino)
+{
+    if (!HayDisenoParaGuardar(s_)) {
+        Advertir(T("No hay ningún diseño que guardar: entre en la ventana del diseño y agregue sus aparatos."));
+        return false;
+    }
+    try {
+        CopiarInstantanea(s_.RutaPrograma, fs::path(destino));
+    } catch (const ErrorArchivo& x) {
+        const std::string motivo =
+            x.MotivoTraducido([this](std::string_view clave) { return TraducirCorrecto(clave, s_.Idioma); });
+        Advertir(TraducirMensaje("No se pudo guardar el diseño en el archivo %1: %2", s_.Idioma, {destino, motivo}));
+        return false;
+    }
+    if (s_.CaracteresPerdidosInstantanea > 0)
+        Advertir(TraducirMensaje(
+            "El diseño se guardó, pero %1 caracteres que el archivo no puede contener se escribieron como \"?\".",
+            s_.Idioma, {std::to_string(s_.CaracteresPerdidosInstantanea)}));
+    return true;
+}
+
+ComandosDiseno::Resultado ComandosDiseno::PreguntaGuardar()
+{
+    if (s_.GuardarHabilitado && DisenoSinCambios(s_)) return Resultado::Seguir;
+    if (!s_.GuardarComoHabilitado || !HayDisenoParaGuardar(s_)) return Resultado::Seguir;
+    const auto r = m_.Mostrar(T("¿Desea guardar los datos del diseño actual en un archivo?"),
+                              plataforma::Botones::SiNoCancelar, plataforma::Icono::Exclamacion);
+    if (r == plataforma::Respuesta::No) return Resultado::Seguir;
+    if (r != plataforma::Respuesta::Si) return Resultado::Cancelar;
+    const std::string destino = d_.Guardar(T("Guardar diseño"), FiltrosDiseno(), kFiltroDisenoPreseleccionado,
+                                           s_.ArchivoActual);
+    // The user asked to keep the design: a dialog closed without a name, or a
+    // save that failed, must not let it go.
+    if (destino.empty() || !GuardarEn(destino)) return Resultado::Cancelar;
+    return Resultado::Seguir;
+}
+
+void ComandosDiseno::abrir()
+{
+    if (PreguntaGuardar() == Resultado::Cancelar) return;
+    const std::string ruta =
+        d_.Abrir(T("Abrir diseño"), FiltrosDiseno(), kFiltroDisenoPreseleccionado, s_.ArchivoActual);
+    if (ruta.empty()) return;
+    AbrirRuta(ruta);
+}
+
+void ComandosDiseno::AbrirLineaComando()
+{
+    s_.ArchivoComando = s_.LineaComando;
+    s_.LineaComando.clear();
+    AbrirRuta(s_.ArchivoComando);
+}
+
+void ComandosDiseno::AbrirRuta(const std::string& ruta)
+{
+    ComprobacionDiseno c = ComprobarArchivoDiseno(fs::path(ruta), s_.Idioma);
+    using E = ComprobacionDiseno::Estado;
+    switch (c.estado) {
+    case E::NoExiste:
+        Advertir(T("El archivo ") + ruta + T(" no existe."));
+        return;
+    case E::Ajeno:
+        Advertir(T("El archivo ") + ruta + T(" no puede ser abierto por Trazel V1.0."));
+        return;
+    case E::Danado:
+        Advertir(TraducirMensaje("El archivo %1 no se abrió: %2", s_.Idioma, {ruta, c.motivo}));
+        return;
+    case E::Valido: break;
+    }
+    if (!disponible || !disponible(c.tipo)) {
+        if (c.tipo == kTipoEdificio)
+            Advertir(TraducirMensaje("Los diseños de edificios todavía no están disponibles: el archivo %1 no se abrió.",
+                                     s_.Idioma, {ruta}));
+        else
+            Advertir(T("Esta parte de Trazel V1.0 todavía no está disponible."));
+        return;
+    }
+    // The file is good: from here on it replaces the design in tmp. The
+    // appliance files go empty so no unit of the old design survives beside
+    // the ones the window writes from the file.
+    try {
+        VaciarAparatos(s_.RutaPrograma, ListaAparatos::Edificio);
+    } catch (const Error& x) {
+        Advertir(TraducirError(x, s_.Idioma));
+        return;
+    }
+    s_.ArchivoActual = ruta;
+    s_.GuardarHabilitado = true;
+    s_.GuardarComoHabilitado = true;
+    s_.ModoEdificio = c.tipo;
+    s_.NumAparatos = 0;
+    // The file brings its own inputs: a new design asked for earlier must not
+    // wipe them after the window has read them.
+    s_.DisenoNuevo = 0;
+    s_.CaracteresPerdidosInstantanea = 0;
+    s_.ArchivoDisenoAbierto = std::move(c.lector);
+    s_.AbriendoArchivo = 1;
+    if (mostrar) mostrar(c.tipo);
+}
+
+bool ComandosDiseno::Guardar0()
+{
+    if (s_.ArchivoActual.empty()) return guardar1();
+    return GuardarEn(s_.ArchivoActual);
+}
+
+bool ComandosDiseno::guardar1()
+{
+    const std::string destino = d_.Guardar(T("Guardar diseño"), FiltrosDiseno(), kFiltroDisenoPreseleccionado,
+                                           s_.ArchivoActual);
+    if (destino.empty()) return false;
+    if (!GuardarEn(destino)) return false;
+    s_.ArchivoActual = destino;
+    s_.GuardarHabilitado = true;
+    s_.GuardarComoHabilitado = true;
+    return true;
+}
+
+bool ComandosDiseno::nuevo()
+{
+    if (PreguntaGuardar() == Resultado::Cancelar) return false;
+    try {
+        NuevoDiseno(s_);
+    } catch (const Error& x) {
+        Advertir(TraducirError(x, s_.Idioma));
+    }
+    return true;
+}
+
+bool ComandosDiseno::AntesDeCambiarTipo(int tipo)
+{
+    if (!CambiaTipoDiseno(s_, tipo) || s_.ModoEdificio == kTipoNinguno) return true;
+    return PreguntaGuardar() == Resultado::Seguir;
+}
+
+} // namespace trazel

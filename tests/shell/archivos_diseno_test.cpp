@@ -1,0 +1,417 @@
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "platform/fake/dialogos_falsos.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "residence/aparato.h"
+#include "shell/archivos_diseno.h"
+#include "shell/traspaso.h"
+#include "support/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <unistd.h>
+
+namespace trazel {
+namespace {
+
+namespace fs = std::filesystem;
+using plataforma::Respuesta;
+using prueba::Bytes;
+using prueba::ConCrLf;
+using prueba::PonerBytes;
+
+const std::string kNoMetalica = "No Met\xe1lica";
+
+// A residence of one oven: 25 % expansion, 92.90304 m², 20 outlets, 120/240 V.
+const std::string kCasa = ConCrLf({"Trazel V1.0", "0", " 25 ", kNoMetalica, " 92.90304 ", " 20 ", "120", "240", " 1 ",
+                                   "Horno", " 3000 ", " 240 ", " 12.5 ", " 1.25 ", " 1.25 ", " .7 "});
+
+TEST(DisenoSinCambios, ComparaValoresLineaALinea)
+{
+    prueba::CarpetaTemporal dir;
+    const auto a = dir.Ruta() / "a.tz1";
+    const auto b = dir.Ruta() / "b.tz1";
+    struct Caso {
+        const char* nombre;
+        std::string archivo, instantanea;
+        bool igual;
+    };
+    const Caso casos[] = {
+        {"same bytes", kCasa, kCasa, true},
+        {"a number in another form", ConCrLf({"Trazel V1.0", "0.70", "1.50"}), ConCrLf({"Trazel V1.0", " .7 ", " 1.5 "}),
+         true},
+        {"a line fewer", ConCrLf({"Trazel V1.0", "0"}), ConCrLf({"Trazel V1.0", "0", "x"}), false},
+        {"empty lines count", ConCrLf({"Trazel V1.0", "", "0"}), ConCrLf({"Trazel V1.0", "0", ""}), false},
+        {"text differs in case", ConCrLf({"Trazel V1.0", "Horno"}), ConCrLf({"Trazel V1.0", "horno"}), false},
+        {"a number against a text", ConCrLf({"1"}), ConCrLf({"1a"}), false},
+        {"one appliance power changed", kCasa,
+         ConCrLf({"Trazel V1.0", "0", " 25 ", kNoMetalica, " 92.90304 ", " 20 ", "120", "240", " 1 ", "Horno",
+                  " 3500 ", " 240 ", " 12.5 ", " 1.25 ", " 1.25 ", " .7 "}),
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PonerBytes(a, c.archivo);
+        PonerBytes(b, c.instantanea);
+        EXPECT_EQ(DisenoSinCambios(a, b), c.igual);
+    }
+    // A design file that has vanished is changed: the user gets asked.
+    EXPECT_FALSE(DisenoSinCambios(dir.Ruta() / "no.tz1", b));
+}
+
+TEST(ComprobarArchivoDiseno, ClasificaCadaArchivo)
+{
+    prueba::CarpetaTemporal dir;
+    using E = ComprobacionDiseno::Estado;
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        E estado;
+        int tipo;
+    };
+    const Caso casos[] = {
+        {"residence", kCasa, E::Valido, 0},
+        {"building (body left to its window)", ConCrLf({"Trazel V1.0", "1", "whatever"}), E::Valido, 1},
+        {"header in another case", ConCrLf({"trazel V1.0", "0"}), E::Ajeno, 0},
+        {"empty file", "", E::Ajeno, 0},
+        {"kind 7", ConCrLf({"Trazel V1.0", "7"}), E::Ajeno, 0},
+        {"kind not a number", ConCrLf({"Trazel V1.0", "casa"}), E::Ajeno, 0},
+        {"appliance record cut short", kCasa.substr(0, kCasa.size() - 6), E::Danado, 0},
+        {"header only", ConCrLf({"Trazel V1.0", "0"}), E::Danado, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto ruta = dir.Ruta() / "d.tz1";
+        PonerBytes(ruta, c.bytes);
+        const auto r = ComprobarArchivoDiseno(ruta, Idioma::Espanol);
+        EXPECT_EQ(r.estado, c.estado);
+        if (r.estado == E::Valido) {
+            EXPECT_EQ(r.tipo, c.tipo);
+            ASSERT_TRUE(r.lector.has_value());
+            EXPECT_EQ(r.lector->Posicion(), 2u);  // after the two header lines
+        }
+        if (r.estado == E::Danado) EXPECT_FALSE(r.motivo.empty());
+    }
+    EXPECT_EQ(ComprobarArchivoDiseno(dir.Ruta() / "falta.tz1", Idioma::Espanol).estado, E::NoExiste);
+}
+
+class Comandos : public ::testing::Test {
+protected:
+    Comandos() : c(s, mensajes, dialogos)
+    {
+        fs::create_directories(dir_.Ruta() / "tmp");
+        s.RutaPrograma = dir_.Ruta();
+        c.disponible = [this](int tipo) { return tipo == kTipoCasa ? casaDisponible : false; };
+        c.mostrar = [this](int tipo) { mostradas.push_back(tipo); };
+    }
+    fs::path R(const char* relativo) const { return RutaReal(s.RutaPrograma, relativo); }
+    fs::path Ruta(const char* nombre) const { return dir_.Ruta() / nombre; }
+
+    // A residence left with appliances: its snapshot written, "Save As" on.
+    void DisenoEnTmp(const std::string& bytes = kCasa)
+    {
+        s.ModoEdificio = kTipoCasa;
+        s.SinDatosGuardar = 0;
+        PonerBytes(R(archivos::kInstantanea), bytes);
+        AgregarAparato(s.RutaPrograma, {"Horno", 3000, 240, 12.5, 1.25, 1.25, 0.7});
+        PonerBytes(R(archivos::kExpansion), "25\r\n");
+        ActivacionPrincipal(s);
+    }
+
+    // Everything of tmp with its bytes.
+    std::map<std::string, std::string> EstadoTmp() const
+    {
+        std::map<std::string, std::string> m;
+        for (const auto& e : fs::directory_iterator(s.RutaPrograma / "tmp"))
+            m[e.path().filename().string()] = Bytes(e.path());
+        return m;
+    }
+
+    prueba::CarpetaTemporal dir_;
+
+protected:
+    Sesion s;
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::DialogosFalsos dialogos;
+    ComandosDiseno c;
+    bool casaDisponible = true;
+    std::vector<int> mostradas;
+};
+
+TEST_F(Comandos, AbrirUnaCasaLaEntregaASuVentana)
+{
+    PonerBytes(Ruta("casa.tz1"), kCasa);
+    dialogos.respuestas = {Ruta("casa.tz1").string()};
+    s.DisenoNuevo = 1;  // a new design asked for earlier must not wipe the file's inputs
+    c.abrir();
+
+    ASSERT_EQ(dialogos.mostrados.size(), 1u);
+    EXPECT_FALSE(dialogos.mostrados[0].guardar);
+    ASSERT_EQ(dialogos.mostrados[0].filtros.size(), 2u);
+    EXPECT_EQ(dialogos.mostrados[0].filtros[0].descripcion, "Todos los Archivos (*.*)");
+    EXPECT_EQ(dialogos.mostrados[0].filtros[1].descripcion, "Trazel V1.0 (*.tz1)");
+    EXPECT_EQ(dialogos.mostrados[0].filtros[1].patrones, "*.tz1");
+    EXPECT_EQ(dialogos.mostrados[0].preseleccionado, 1);
+    EXPECT_TRUE(mensajes.mostradas.empty());  // nothing to save, nothing wrong
+
+    EXPECT_EQ(mostradas, std::vector<int>{kTipoCasa});
+    EXPECT_EQ(s.ArchivoActual, Ruta("casa.tz1").string());
+    EXPECT_EQ(s.ModoEdificio, kTipoCasa);
+    EXPECT_EQ(s.AbriendoArchivo, 1);
+    EXPECT_EQ(s.DisenoNuevo, 0);
+    EXPECT_TRUE(s.GuardarHabilitado);
+    EXPECT_TRUE(s.GuardarComoHabilitado);
+    ASSERT_TRUE(s.ArchivoDisenoAbierto.has_value());
+    EXPECT_EQ(s.ArchivoDisenoAbierto->Posicion(), 2u);
+    EXPECT_EQ(LeerLinea(*s.ArchivoDisenoAbierto), Valor(25.0));
+}
+
+TEST_F(Comandos, UnArchivoRechazadoNoCambiaNada)
+{
+    DisenoEnTmp();
+    s.ArchivoActual = Ruta("actual.tz1").string();
+    PonerBytes(Ruta("actual.tz1"), kCasa);
+    ActivacionPrincipal(s);
+    const Sesion antes = s;
+    const auto tmpAntes = EstadoTmp();
+
+    struct Caso {
+        const char* nombre;
+        std::string bytes;  // empty: the file does not exist
+        std::string mensaje;
+    };
+    const std::string danado = Ruta("d.tz1").string();
+    const Caso casos[] = {
+        {"missing", "", "El archivo " + danado + " no existe."},
+        {"foreign header", ConCrLf({"TRAZEL V1.0", "0"}), "El archivo " + danado + " no puede ser abierto por Trazel V1.0."},
+        {"kind 3", ConCrLf({"Trazel V1.0", "3"}), "El archivo " + danado + " no puede ser abierto por Trazel V1.0."},
+        {"damaged body", kCasa.substr(0, kCasa.size() - 6), ""},
+        {"building", ConCrLf({"Trazel V1.0", "1"}),
+         "Los diseños de edificios todavía no están disponibles: el archivo " + danado + " no se abrió."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        fs::remove(Ruta("d.tz1"));
+        if (!caso.bytes.empty()) PonerBytes(Ruta("d.tz1"), caso.bytes);
+        mensajes.mostradas.clear();
+        dialogos.respuestas = {danado};
+        c.abrir();
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        const auto& caja = mensajes.mostradas[0];
+        if (!caso.mensaje.empty()) EXPECT_EQ(caja.texto, caso.mensaje);
+        EXPECT_NE(caja.texto.find(danado), std::string::npos);  // names the file
+        EXPECT_EQ(caja.icono, plataforma::Icono::Exclamacion);
+        EXPECT_EQ(caja.titulo, "¡ADVERTENCIA!...");
+
+        EXPECT_TRUE(mostradas.empty());
+        EXPECT_EQ(s.ArchivoActual, antes.ArchivoActual);
+        EXPECT_EQ(s.ModoEdificio, antes.ModoEdificio);
+        EXPECT_EQ(s.AbriendoArchivo, 0);
+        EXPECT_EQ(s.GuardarHabilitado, antes.GuardarHabilitado);
+        EXPECT_EQ(s.GuardarComoHabilitado, antes.GuardarComoHabilitado);
+        EXPECT_FALSE(s.ArchivoDisenoAbierto.has_value());
+        EXPECT_EQ(EstadoTmp(), tmpAntes);
+    }
+}
+
+TEST_F(Comandos, AbrirEnIngles)
+{
+    s.Idioma = Idioma::Ingles;
+    dialogos.respuestas = {"/nowhere/x.tz1"};
+    c.abrir();
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    // The dictionary's own English pieces, joined as the program always did.
+    EXPECT_EQ(mensajes.mostradas[0].texto, "The file/nowhere/x.tz1 not exist. ");
+    EXPECT_EQ(mensajes.mostradas[0].titulo, "WARNING! . . . ");
+}
+
+TEST_F(Comandos, CancelarElDialogoDeAbrirNoCambiaNada)
+{
+    DisenoEnTmp();
+    s.ArchivoActual = "/u/c.tz1";
+    s.GuardarHabilitado = true;
+    mensajes.respuestas = {Respuesta::No};
+    c.abrir();  // no path queued: the dialog is cancelled
+    EXPECT_EQ(dialogos.sinGuion, 1);
+    EXPECT_EQ(s.ArchivoActual, "/u/c.tz1");
+    EXPECT_TRUE(s.GuardarHabilitado);
+    EXPECT_TRUE(mostradas.empty());
+}
+
+TEST_F(Comandos, SinVentanaDeCasaElArchivoNoSeAbre)
+{
+    casaDisponible = false;
+    PonerBytes(Ruta("casa.tz1"), kCasa);
+    dialogos.respuestas = {Ruta("casa.tz1").string()};
+    c.abrir();
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "Esta parte de Trazel V1.0 todavía no está disponible.");
+    EXPECT_EQ(s.ArchivoActual, "");
+    EXPECT_EQ(s.AbriendoArchivo, 0);
+}
+
+TEST_F(Comandos, ArchivoDeLaLineaDeComandos)
+{
+    s.LineaComando = Ruta("falta.tz1").string();
+    c.AbrirLineaComando();
+    EXPECT_EQ(s.LineaComando, "");  // tried once
+    EXPECT_EQ(s.ArchivoComando, Ruta("falta.tz1").string());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "El archivo " + Ruta("falta.tz1").string() + " no existe.");
+    EXPECT_EQ(s.ArchivoActual, "");
+
+    mensajes.mostradas.clear();
+    PonerBytes(Ruta("casa.tz1"), kCasa);
+    s.LineaComando = Ruta("casa.tz1").string();
+    c.AbrirLineaComando();
+    EXPECT_TRUE(mensajes.mostradas.empty());  // no question: nothing was open yet
+    EXPECT_TRUE(dialogos.mostrados.empty());
+    EXPECT_EQ(mostradas, std::vector<int>{kTipoCasa});
+    EXPECT_EQ(s.ArchivoActual, Ruta("casa.tz1").string());
+}
+
+// The question every caller asks before a design is left behind.
+TEST_F(Comandos, PreguntaGuardar)
+{
+    using R = ComandosDiseno::Resultado;
+    // Nothing in progress: no question.
+    EXPECT_EQ(c.PreguntaGuardar(), R::Seguir);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+
+    DisenoEnTmp();
+    // No.
+    mensajes.respuestas = {Respuesta::No};
+    EXPECT_EQ(c.PreguntaGuardar(), R::Seguir);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "¿Desea guardar los datos del diseño actual en un archivo?");
+    EXPECT_EQ(mensajes.mostradas[0].botones, plataforma::Botones::SiNoCancelar);
+    EXPECT_EQ(mensajes.mostradas[0].icono, plataforma::Icono::Exclamacion);
+    EXPECT_EQ(mensajes.mostradas[0].titulo, "Trazel V1.0");
+    // Cancel.
+    mensajes.respuestas = {Respuesta::Cancelar};
+    EXPECT_EQ(c.PreguntaGuardar(), R::Cancelar);
+    // Yes, then the save dialog closed without a name: back to the program.
+    mensajes.respuestas = {Respuesta::Si};
+    EXPECT_EQ(c.PreguntaGuardar(), R::Cancelar);
+    EXPECT_TRUE(dialogos.mostrados.back().guardar);
+    // Yes with a name: the snapshot is copied there byte for byte, and the
+    // design file in use stays what it was.
+    mensajes.respuestas = {Respuesta::Si};
+    dialogos.respuestas = {Ruta("nuevo.tz1").string()};
+    EXPECT_EQ(c.PreguntaGuardar(), R::Seguir);
+    EXPECT_EQ(Bytes(Ruta("nuevo.tz1")), kCasa);
+    EXPECT_EQ(s.ArchivoActual, "");
+
+    // The design file in use holds the same values: no question.
+    s.ArchivoActual = Ruta("nuevo.tz1").string();
+    ActivacionPrincipal(s);
+    PonerBytes(Ruta("nuevo.tz1"), ConCrLf({"Trazel V1.0", "0", "25", kNoMetalica, "92.90304", "20.0", "120", "240", "1",
+                                           "Horno", "3000", "240", "12.50", "1.25", "1.25", "0.70"}));
+    mensajes.mostradas.clear();
+    EXPECT_EQ(c.PreguntaGuardar(), R::Seguir);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+}
+
+TEST_F(Comandos, SiYUnGuardadoQueFallaNoPierdeElDiseno)
+{
+    DisenoEnTmp();
+    mensajes.respuestas = {Respuesta::Si};
+    dialogos.respuestas = {(dir_.Ruta() / "no-such-folder" / "x.tz1").string()};
+    EXPECT_EQ(c.PreguntaGuardar(), ComandosDiseno::Resultado::Cancelar);
+    ASSERT_EQ(mensajes.mostradas.size(), 2u);
+    EXPECT_NE(mensajes.mostradas[1].texto.find("No se pudo guardar el diseño en el archivo"), std::string::npos);
+}
+
+TEST_F(Comandos, GuardarComo)
+{
+    DisenoEnTmp();
+    // Cancelled: nothing changes.
+    EXPECT_FALSE(c.guardar1());
+    EXPECT_EQ(s.ArchivoActual, "");
+    EXPECT_FALSE(s.GuardarHabilitado);
+
+    dialogos.respuestas = {Ruta("casa.tz1").string()};
+    EXPECT_TRUE(c.guardar1());
+    EXPECT_EQ(dialogos.mostrados.back().propuesta, "");
+    EXPECT_EQ(Bytes(Ruta("casa.tz1")), kCasa);
+    EXPECT_EQ(s.ArchivoActual, Ruta("casa.tz1").string());
+    EXPECT_TRUE(s.GuardarHabilitado);
+    EXPECT_TRUE(s.GuardarComoHabilitado);
+    EXPECT_TRUE(DisenoSinCambios(s));  // exiting now asks nothing
+
+    // The next "Save As" proposes the file in use.
+    c.guardar1();
+    EXPECT_EQ(dialogos.mostrados.back().propuesta, Ruta("casa.tz1").string());
+}
+
+TEST_F(Comandos, GuardarReemplazaElArchivoEnUso)
+{
+    PonerBytes(Ruta("casa.tz1"), "viejo\r\n");
+    DisenoEnTmp();
+    s.ArchivoActual = Ruta("casa.tz1").string();
+    ActivacionPrincipal(s);
+    ASSERT_TRUE(s.GuardarHabilitado);
+    EXPECT_TRUE(c.Guardar0());
+    EXPECT_TRUE(dialogos.mostrados.empty());
+    EXPECT_EQ(Bytes(Ruta("casa.tz1")), kCasa);
+    // No temporary file is left beside it.
+    int archivos = 0;
+    for (const auto& e : fs::directory_iterator(dir_.Ruta()))
+        if (e.is_regular_file()) ++archivos;
+    EXPECT_EQ(archivos, 1);
+}
+
+TEST_F(Comandos, GuardarSinDisenoLoDiceYNoEscribe)
+{
+    s.ModoEdificio = kTipoCasa;
+    dialogos.respuestas = {Ruta("casa.tz1").string()};
+    EXPECT_FALSE(c.guardar1());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto,
+              "No hay ningún diseño que guardar: entre en la ventana del diseño y agregue sus aparatos.");
+    EXPECT_FALSE(fs::exists(Ruta("casa.tz1")));
+    EXPECT_EQ(s.ArchivoActual, "");
+}
+
+TEST_F(Comandos, GuardarAvisaDeCaracteresPerdidos)
+{
+    DisenoEnTmp();
+    s.CaracteresPerdidosInstantanea = 2;
+    dialogos.respuestas = {Ruta("casa.tz1").string()};
+    EXPECT_TRUE(c.guardar1());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto,
+              "El diseño se guardó, pero 2 caracteres que el archivo no puede contener se escribieron como \"?\".");
+}
+
+TEST_F(Comandos, NuevoPreguntaPrimero)
+{
+    DisenoEnTmp();
+    const auto tmpAntes = EstadoTmp();
+    mensajes.respuestas = {Respuesta::Cancelar};
+    EXPECT_FALSE(c.nuevo());
+    EXPECT_EQ(EstadoTmp(), tmpAntes);
+    EXPECT_EQ(s.DisenoNuevo, 0);
+
+    mensajes.respuestas = {Respuesta::No};
+    EXPECT_TRUE(c.nuevo());
+    EXPECT_EQ(EstadoTmp(), (std::map<std::string, std::string>{{"expans.tm$", "0\r\n"}}));
+    EXPECT_EQ(s.DisenoNuevo, 1);
+    EXPECT_FALSE(s.GuardarComoHabilitado);
+}
+
+TEST_F(Comandos, CambiarDeTipoPreguntaSoloSiHayDiseno)
+{
+    EXPECT_TRUE(c.AntesDeCambiarTipo(kTipoCasa));  // first design: nothing to lose
+    DisenoEnTmp();
+    EXPECT_TRUE(c.AntesDeCambiarTipo(kTipoCasa));  // same kind: the design stays
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    mensajes.respuestas = {Respuesta::Cancelar};
+    EXPECT_FALSE(c.AntesDeCambiarTipo(kTipoEdificio));
+    mensajes.respuestas = {Respuesta::No};
+    EXPECT_TRUE(c.AntesDeCambiarTipo(kTipoEdificio));
+}
+
+} // namespace
+} // namespace trazel

@@ -1,0 +1,393 @@
+#include "shell/ui/main_window.h"
+
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "platform/ajustes_ini.h"
+#include "platform/fake/ayuda_falsa.h"
+#include "platform/fake/dialogos_falsos.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/fake/procesos_falsos.h"
+#include "platform/fake/sonido_falso.h"
+#include "platform/plataforma.h"
+#include "shell/reg_settings.h"
+#include "shell/traspaso.h"
+#include "shell/ui/inicio.h"
+#include "shell/ui/llamadas.h"
+#include "support/core_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace trazel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using plataforma::Respuesta;
+using prueba::Bytes;
+using prueba::ConCrLf;
+using prueba::PonerBytes;
+
+const std::string kCasa = ConCrLf({"Trazel V1.0", "0", " 0 ", "No Met\xe1lica", " 100 ", " 10 ", "120", "240", " 1 ",
+                                   "Horno", " 3000 ", " 240 ", " 12.5 ", " 1.25 ", " 1.25 ", " .7 "});
+
+// A design window that notes what the session held when it was shown, plays
+// the user (runs `alMostrarse`) and leaves at once.
+class VentanaDePrueba : public QDialog {
+public:
+    explicit VentanaDePrueba(QWidget* padre, std::function<void()> alMostrarse)
+        : QDialog(padre), alMostrarse_(std::move(alMostrarse))
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        QTimer::singleShot(0, this, [this] {
+            if (alMostrarse_) alMostrarse_();
+            hide();
+        });
+    }
+
+private:
+    std::function<void()> alMostrarse_;
+};
+
+struct Comandos : ::testing::Test {
+    prueba::CarpetaTemporal dir;
+    fs::path programa = dir.Ruta() / "Trazel";
+    plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::ProcesosFalsos procesos;
+    plataforma::fake::SonidoFalso sonido;
+    plataforma::fake::DialogosFalsos dialogos;
+    plataforma::fake::AyudaFalsa ayuda;
+    plataforma::Servicios previos = plataforma::Actuales();
+    Sesion sesion;
+    EntornoArranque e;
+    int intervaloPrevio = inicio::IntervaloTimer;
+    std::unique_ptr<VentanaPrincipal> v;
+    std::vector<std::string> vistas;  // what the design windows saw
+
+    Comandos()
+    {
+        inicio::IntervaloTimer = 20;
+        ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Path", programa.string());
+        e.sesion = &sesion;
+        e.mensajes = &mensajes;
+        e.procesos = &procesos;
+        e.sonido = &sonido;
+        e.ajustes = &ajustes;
+        e.cambiarCarpetaActual = false;
+        e.localeSistema = "es_ES";
+        auto& s = plataforma::Actuales();
+        s.mensajes = &mensajes;
+        s.dialogos = &dialogos;
+        s.ayuda = &ayuda;
+        s.procesos = &procesos;
+        s.ajustes = &ajustes;
+        RegistrarVentanaCasas(nullptr);
+        RegistrarVentanaEdificios(nullptr);
+    }
+    ~Comandos() override
+    {
+        v.reset();
+        OlvidarVentanas();
+        RegistrarVentanaCasas(nullptr);
+        RegistrarVentanaSetups(nullptr);
+        inicio::IntervaloTimer = intervaloPrevio;
+        plataforma::Actuales() = previos;
+    }
+    fs::path R(const char* relativo) const { return RutaReal(programa, relativo); }
+
+    VentanaPrincipal& Cargada()
+    {
+        v = std::make_unique<VentanaPrincipal>(e);
+        EXPECT_TRUE(v->Cargar());
+        Eventos();
+        return *v;
+    }
+    static void Eventos()
+    {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    QAction* Accion(const char* nombre) const { return v->findChild<QAction*>(nombre); }
+    QToolButton* Boton(const char* nombre) const { return v->findChild<QToolButton*>(nombre); }
+
+    // A residence window that, like the real one, reads the design handed to
+    // it and, when left with appliances, writes the snapshot.
+    void CasaQueGuarda(const std::string& instantanea = kCasa)
+    {
+        RegistrarVentanaCasas([this, instantanea](QWidget* padre) -> QDialog* {
+            return new VentanaDePrueba(padre, [this, instantanea] {
+                vistas.push_back("casas LimpiarLista=" + std::to_string(sesion.LimpiarLista.Crudo()) +
+                                 " Abriendo=" + std::to_string(sesion.AbriendoArchivo));
+                sesion.ArchivoDisenoAbierto.reset();
+                sesion.LimpiarLista = Fijo();
+                sesion.SinDatosGuardar = 0;
+                PonerBytes(R(archivos::kInstantanea), instantanea);
+            });
+        });
+    }
+};
+
+std::vector<std::string> Nombres(QMenu* menu)
+{
+    std::vector<std::string> r;
+    for (QAction* a : menu->actions()) r.push_back(a->objectName().toStdString());
+    return r;
+}
+
+TEST_F(Comandos, ArbolDeMenusYBotonesEnAmbosIdiomas)
+{
+    auto& w = Cargada();
+    auto* a0 = w.findChild<QMenu*>("a0");
+    auto* a4 = w.findChild<QMenu*>("a4");
+    auto* a7 = w.findChild<QMenu*>("a7");
+    ASSERT_TRUE(a0 && a4 && a7);
+    EXPECT_EQ(Nombres(a0), (std::vector<std::string>{"nuevo", "a3", "abrir", "a1", "Guardar0", "guardar1", "Z1", "z0",
+                                                     "z2", "a2", "salir"}));
+    EXPECT_EQ(Nombres(a4), (std::vector<std::string>{"ppcasas", "ppedificios", "K0", "z3", "Len", "a5", "prefijar",
+                                                     "a6", "sonido", "B0", "initrazel"}));
+    EXPECT_EQ(Nombres(a7), (std::vector<std::string>{"ayuda", "Actual", "ActualizandoShow", "a8", "trazelv1"}));
+    for (const char* sep : {"a3", "a1", "Z1", "a2", "z3", "a5", "a6", "B0", "Actual", "a8"})
+        EXPECT_TRUE(Accion(sep)->isSeparator()) << sep;
+
+    struct Texto {
+        const char* nombre;
+        const char* espanol;
+        const char* ingles;
+    };
+    const Texto textos[] = {
+        {"Guardar0", "&Guardar Diseño", "&Save Design..."},
+        {"z2", "Guardar Configuración Actual...", "Save This Configuratión..."},
+        {"prefijar", "&Configurar...", "&Setup..."},
+        {"Len", "&Lenguage...", "&Language..."},
+        {"ayuda", "&Ayuda...                   F1", "&Help...                   F1"},
+        {"ActualizandoShow", "Actualizar...", "Actualize..."},
+    };
+    const std::pair<const char*, std::pair<const char*, const char*>> botones[] = {
+        {"Command1", {"&Casas", "&House"}},
+        {"Command2", {"&Edificios", "&Buildings"}},
+        {"Command3", {"&Configurar...", "&Setup..."}},
+        {"Command4", {"&Icc", "&Icc"}},
+    };
+    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+        SCOPED_TRACE(static_cast<int>(idioma));
+        const bool es = idioma == Idioma::Espanol;
+        sesion.Idioma = idioma;
+        w.Form_Activate();  // the main window translates itself on every activation
+        EXPECT_EQ(a0->title().toStdString(), es ? "A&rchivo" : "&File");
+        for (const auto& t : textos) EXPECT_EQ(Accion(t.nombre)->text().toStdString(), es ? t.espanol : t.ingles);
+        for (const auto& [nombre, texto] : botones)
+            EXPECT_EQ(Boton(nombre)->text().toStdString(), es ? texto.first : texto.second);
+        EXPECT_EQ(Boton("Command1")->toolTip().toStdString(),
+                  es ? "Presione aquí para hacer diseño eléctrico de un casa"
+                     : "Press here to make electrical design of a house");
+        EXPECT_EQ(w.findChild<QLabel*>("Label1")->toolTip().toStdString(),
+                  es ? "Diseño Eléctrico en Casas y Edificios" : "Electrical design  in Houses and Buildings");
+    }
+    // No item has a shortcut of its own.
+    for (QAction* a : w.findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+}
+
+TEST_F(Comandos, BotonYMenuAbrenLaCasaConElTraspaso)
+{
+    CasaQueGuarda();
+    auto& w = Cargada();
+    EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 ");
+    EXPECT_FALSE(w.Guardar0()->isEnabled());
+    EXPECT_FALSE(w.guardar1()->isEnabled());
+
+    Boton("Command1")->click();
+    Eventos();
+    ASSERT_EQ(vistas, std::vector<std::string>{"casas LimpiarLista=10000 Abriendo=0"});
+    EXPECT_EQ(sesion.ModoEdificio, kTipoCasa);
+    // Left with appliances and no design file: only "Save As".
+    EXPECT_FALSE(w.Guardar0()->isEnabled());
+    EXPECT_TRUE(w.guardar1()->isEnabled());
+
+    sesion.NumAparatos = 1;
+    Accion("ppcasas")->trigger();
+    Eventos();
+    ASSERT_EQ(vistas.size(), 2u);
+    EXPECT_EQ(vistas[1], "casas LimpiarLista=0 Abriendo=0");  // same kind with records: rebuilt
+}
+
+TEST_F(Comandos, VentanasQueAunNoExistenLoDicen)
+{
+    auto& w = Cargada();
+    const Sesion antes = sesion;
+    for (const char* nombre : {"ppedificios", "K0", "z0", "z2", "ActualizandoShow"}) {
+        SCOPED_TRACE(nombre);
+        mensajes.mostradas.clear();
+        Accion(nombre)->trigger();
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas[0].texto, "Esta parte de Trazel V1.0 todavía no está disponible.");
+    }
+    Boton("Command2")->click();
+    EXPECT_EQ(sesion.ModoEdificio, antes.ModoEdificio);
+    EXPECT_EQ(sesion.LimpiarLista, antes.LimpiarLista);
+    (void)w;
+}
+
+TEST_F(Comandos, ConfigurarAbreSuVentanaDesdeBotonYMenu)
+{
+    int veces = 0;
+    RegistrarVentanaSetups([&](QWidget* padre) -> QDialog* { return new VentanaDePrueba(padre, [&] { ++veces; }); });
+    Cargada();
+    Boton("Command3")->click();
+    Accion("prefijar")->trigger();
+    EXPECT_EQ(veces, 2);
+}
+
+TEST_F(Comandos, SonidoSigueElAjuste)
+{
+    auto& w = Cargada();
+    CRegSettings reg(&ajustes);
+    reg.SaveSetting("Setup", "Sonido", "0");
+    w.Form_Activate();
+    EXPECT_FALSE(w.sonido()->isChecked());
+    reg.SaveSetting("Setup", "Sonido", "1");
+    w.Form_Activate();
+    EXPECT_TRUE(w.sonido()->isChecked());
+
+    w.sonido()->trigger();
+    EXPECT_EQ(reg.GetSetting("Setup", "Sonido", ""), "0");
+    w.sonido()->trigger();
+    EXPECT_EQ(reg.GetSetting("Setup", "Sonido", ""), "1");
+    w.Form_Activate();
+    EXPECT_TRUE(w.sonido()->isChecked());
+}
+
+TEST_F(Comandos, AyudaYEnlace)
+{
+    auto& w = Cargada();
+    Accion("ayuda")->trigger();
+    ASSERT_EQ(ayuda.mostradas.size(), 1u);
+    EXPECT_EQ(ayuda.mostradas[0], RutaReal(programa, archivos::kAyuda));
+
+    auto* Label2 = w.findChild<QLabel*>("Label2");
+    ASSERT_TRUE(Label2);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(Label2, &suelta);
+    EXPECT_EQ(procesos.direcciones, std::vector<std::string>{"http://www.morvatessand.example"});
+}
+
+TEST_F(Comandos, InicializarNoDejaNadaSiSeResponde)
+{
+    auto& w = Cargada();
+    mensajes.respuestas = {Respuesta::No};
+    Accion("initrazel")->trigger();
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].botones, plataforma::Botones::SiNo);
+    EXPECT_EQ(mensajes.mostradas[0].icono, plataforma::Icono::Exclamacion);
+    EXPECT_EQ(mensajes.mostradas[0].titulo, "Trazel V1.0");
+    EXPECT_TRUE(fs::exists(R(archivos::kConductores)));
+    EXPECT_FALSE(procesos.Terminando());
+
+    fs::create_directories(programa / "sistema" / "carpeta");
+    mensajes.respuestas = {Respuesta::Si};
+    Accion("initrazel")->trigger();
+    ASSERT_EQ(mensajes.mostradas.size(), 3u);
+    EXPECT_EQ(mensajes.mostradas[2].texto, "Debe iniciar una nueva sesión de Trazel V1.0");
+    EXPECT_EQ(mensajes.mostradas[2].icono, plataforma::Icono::Ninguno);
+    // Every file of sistema is gone, the folder stays, folders in it are not ours.
+    std::vector<std::string> quedan;
+    for (const auto& x : fs::directory_iterator(programa / "sistema")) quedan.push_back(x.path().filename().string());
+    EXPECT_EQ(quedan, std::vector<std::string>{"carpeta"});
+    EXPECT_FALSE(fs::exists(programa / "tmp"));
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
+    EXPECT_EQ(procesos.codigoFin, 0);
+    (void)w;
+}
+
+TEST_F(Comandos, SalirYCerrarConUnDisenoSinGuardar)
+{
+    CasaQueGuarda();
+    auto& w = Cargada();
+    Boton("Command1")->click();
+    Eventos();
+    ASSERT_TRUE(w.guardar1()->isEnabled());
+
+    // Closing the window with Cancel keeps the program and the design.
+    mensajes.respuestas = {Respuesta::Cancelar};
+    w.close();
+    EXPECT_FALSE(procesos.Terminando());
+    EXPECT_TRUE(fs::exists(R(archivos::kInstantanea)));
+    EXPECT_EQ(mensajes.mostradas.back().texto, "¿Desea guardar los datos del diseño actual en un archivo?");
+
+    // Exit, Yes, a name: saved there, then the end.
+    mensajes.respuestas = {Respuesta::Si};
+    dialogos.respuestas = {(dir.Ruta() / "casa.tz1").string()};
+    w.salir()->trigger();
+    EXPECT_EQ(Bytes(dir.Ruta() / "casa.tz1"), kCasa);
+    EXPECT_EQ(procesos.codigoFin, 0);
+    EXPECT_FALSE(fs::exists(programa / "tmp"));
+}
+
+TEST_F(Comandos, GuardarComoYSalirSinPregunta)
+{
+    CasaQueGuarda();
+    auto& w = Cargada();
+    Boton("Command1")->click();
+    Eventos();
+    dialogos.respuestas = {(dir.Ruta() / "casa.tz1").string()};
+    w.guardar1()->trigger();
+    const std::string ruta = (dir.Ruta() / "casa.tz1").string();
+    EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 (" + ruta + ")");
+    EXPECT_TRUE(w.Guardar0()->isEnabled());
+    EXPECT_TRUE(w.guardar1()->isEnabled());
+    mensajes.mostradas.clear();
+    w.salir()->trigger();
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(procesos.codigoFin, 0);
+}
+
+TEST_F(Comandos, AbrirYNuevoDesdeElMenu)
+{
+    CasaQueGuarda();
+    PonerBytes(dir.Ruta() / "casa.tz1", kCasa);
+    auto& w = Cargada();
+    dialogos.respuestas = {(dir.Ruta() / "casa.tz1").string()};
+    Accion("abrir")->trigger();
+    Eventos();
+    ASSERT_EQ(vistas, std::vector<std::string>{"casas LimpiarLista=0 Abriendo=1"});
+    const std::string ruta = (dir.Ruta() / "casa.tz1").string();
+    EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 (" + ruta + ")");
+    EXPECT_TRUE(w.Guardar0()->isEnabled());
+    EXPECT_EQ(sesion.AbriendoArchivo, 0);
+
+    // The design is the file's: "New" asks nothing and starts over.
+    mensajes.mostradas.clear();
+    Accion("nuevo")->trigger();
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 ");
+    EXPECT_FALSE(w.Guardar0()->isEnabled());
+    EXPECT_FALSE(w.guardar1()->isEnabled());
+    EXPECT_EQ(sesion.DisenoNuevo, 1);
+}
+
+TEST_F(Comandos, ArchivoDeLaLineaDeComandosAlPrimerActivarse)
+{
+    CasaQueGuarda();
+    PonerBytes(dir.Ruta() / "casa.tz1", kCasa);
+    procesos.argumentos = (dir.Ruta() / "casa.tz1").string();
+    Cargada();
+    ASSERT_EQ(vistas, std::vector<std::string>{"casas LimpiarLista=0 Abriendo=1"});
+    EXPECT_EQ(sesion.LineaComando, "");
+    EXPECT_EQ(sesion.ArchivoActual, (dir.Ruta() / "casa.tz1").string());
+    EXPECT_TRUE(v->Guardar0()->isEnabled());
+}
+
+} // namespace
+} // namespace trazel::ui
