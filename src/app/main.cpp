@@ -9,6 +9,7 @@
 #include "platform/qt/procesos_qt.h"
 #include "platform/qt/sonido_qt.h"
 #include "config/ui/setups.h"
+#include "residence/ui/casas.h"
 #include "shell/arranque.h"
 #include "shell/ui/acerca.h"
 #include "shell/ui/llamadas.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     // (see shell/ui/llamadas.h). One not registered is "not available yet".
     ui::RegistrarVentanaSetups(ui::CrearSetup);
     ui::RegistrarVentanaPropaganda(ui::CrearPropaganda);
+    ui::RegistrarVentanaCasas(ui::CrearCasas);
 
     EntornoArranque entorno = EntornoDesdeServicios();
     entorno.localeSistema = QLocale::system().name().toStdString();

@@ -31,16 +31,21 @@ inline void Procesar()
 }
 
 // Runs what the user does in the modal window of type V as soon as it is on
-// screen (the caller then opens it).
+// screen (the caller then opens it, or lets an activation open it). Waits a
+// few turns of the event loop for it, since an activation is itself queued.
 template <typename V>
-void AlAbrirse(std::function<void(V&)> hacer)
+void AlAbrirse(std::function<void(V&)> hacer, int intentos = 50)
 {
-    QTimer::singleShot(0, [hacer] {
+    QTimer::singleShot(0, [hacer, intentos] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* v = qobject_cast<V*>(w); v && v->isVisible() && v->isModal()) {
                 hacer(*v);
                 return;
             }
+        if (intentos > 0) {
+            AlAbrirse<V>(hacer, intentos - 1);
+            return;
+        }
         ADD_FAILURE() << "the window did not open";
     });
 }

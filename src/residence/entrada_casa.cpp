@@ -1,0 +1,88 @@
+#include "residence/entrada_casa.h"
+
+#include "common/numero.h"
+#include "residence/pagina_aparato.h"
+#include "shell/traduccion.h"
+
+#include <cmath>
+
+namespace trazel {
+namespace {
+
+// Beyond this a value no longer fits the four-decimal fixed point the
+// reports and the calculation keep it in.
+constexpr double kMaximoPies2 = 9e14;
+
+std::string NumeroRedondeado(const Valor& v)
+{
+    if (!v.EsNumero()) return v.Texto();
+    return EscribirNumero(std::floor(v.Numero()));
+}
+
+std::string Entero(double x) { return TextoNumero(std::floor(x)); }
+
+} // namespace
+
+std::optional<double> SalidasDeArea(double areaM2, const ConjuntoFactores& f)
+{
+    const double fugen = f.fugen.Double();
+    if (fugen == 0) return std::nullopt;
+    const double nn = areaM2 / kMetrosPorPie2 * f.demprom.Double() / fugen;
+    if (!std::isfinite(nn)) return std::nullopt;
+    return nn;
+}
+
+std::optional<double> AreaDeSalidas(double salidas, const ConjuntoFactores& f)
+{
+    const double demprom = f.demprom.Double();
+    if (demprom == 0) return std::nullopt;
+    const double area = salidas / demprom * f.fugen.Double() * kMetrosPorPie2;
+    if (!std::isfinite(area)) return std::nullopt;
+    return area;
+}
+
+std::optional<int64_t> PiesCuadrados(double areaM2)
+{
+    const double pies = areaM2 / kMetrosPorPie2;
+    if (!std::isfinite(pies) || std::fabs(pies) > kMaximoPies2) return std::nullopt;
+    // nearbyint rounds halves to even under the default rounding mode.
+    return static_cast<int64_t>(std::nearbyint(pies));
+}
+
+std::optional<std::string> NormalizarVoltaje(std::string_view texto)
+{
+    auto n = LeerNumero(texto);
+    if (!n || !std::isfinite(*n)) return std::nullopt;
+    return TextoNumero(*n);
+}
+
+std::string LineaListaAparato(const FilaAparato& fila)
+{
+    auto campo = [&](std::size_t k) { return k < fila.size() ? fila[k] : Valor(std::string()); };
+    const std::string linea = campo(0).Texto() + " de " + NumeroRedondeado(campo(1)) + " W, " +
+                              NumeroRedondeado(campo(2)) + " V, " + NumeroRedondeado(campo(3)) + " A";
+    // The list shows what the files can hold.
+    return NormalizarTexto(linea);
+}
+
+std::string DetallesAparato(const RegistroAparato& r, const TraductorMensajes& t)
+{
+    std::string s = r.tipo + t(" de ") + Entero(r.potencia) + t(" W, alimentado con ") + Entero(r.voltaje) +
+                    t(" V y una corriente de ") + Entero(r.amperio) + t(" A; con factores de seguridad de ") +
+                    TextoNumero(r.motramal) + t(" para su circuito ramal y ") + TextoNumero(r.motprin);
+    if (EsTipoResistivo(r.tipo))
+        s += t(" para el alimentador principal y un factor de utilización de ") + TextoNumero(r.futil) + t(".");
+    else
+        s += t(" para el alimentador principal.");
+    return s;
+}
+
+bool HayExpansion(const Valor& porcentaje) { return porcentaje.EsNumero() && porcentaje.Numero() != 0; }
+
+std::string AyudaExpansion(const Valor& porcentaje, const TraductorMensajes& t)
+{
+    if (!HayExpansion(porcentaje)) return t("Seleccione para considerar futuro (actualmente no se está considerando)");
+    return t("Seleccione para considerar futuro(actualmente ") + porcentaje.Texto() + "%)";
+}
+
+} // namespace trazel

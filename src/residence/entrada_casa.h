@@ -1,0 +1,56 @@
+#pragma once
+#include "common/error.h"
+#include "common/linea.h"
+#include "config/factores.h"
+#include "residence/aparato.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trazel {
+
+// What the residence window works out from its boxes, kept apart from the
+// window so each rule can be checked alone.
+
+// Square metres in one square foot: the boxes take metres, the NEC's
+// general-lighting load is given per square foot.
+inline constexpr double kMetrosPorPie2 = 0.09290304;
+
+// The outlets an area calls for: its general-lighting load (W per square
+// foot) spread over outlets of fugen W each. Nothing when fugen is 0 or the
+// result is not a number.
+std::optional<double> SalidasDeArea(double areaM2, const ConjuntoFactores& f);
+
+// The area whose general-lighting load the outlets carry. Nothing when
+// demprom is 0 or the result is not a number.
+std::optional<double> AreaDeSalidas(double salidas, const ConjuntoFactores& f);
+
+// An area in whole square feet, halves to the even neighbour. Nothing for a
+// value that is not finite or too large for the reports to hold.
+std::optional<int64_t> PiesCuadrados(double areaM2);
+
+// A supply voltage as its box must show it: the shortest text of its number
+// ("0120" is "120", "208." is "208"). Nothing for a text that is not a
+// number, the empty text and a lone sign included.
+std::optional<std::string> NormalizarVoltaje(std::string_view texto);
+
+// The line of an appliance in the residence window's list: the kind, " de ",
+// then power, voltage and current rounded down, each in the file form of a
+// number (a blank before and after): "Horno de  3000  W,  240  V,  12  A".
+// The units are not translated.
+std::string LineaListaAparato(const FilaAparato& fila);
+
+// The details of an appliance as the window tells them, every fixed piece
+// in the language of `traducir`.
+std::string DetallesAparato(const RegistroAparato& r, const TraductorMensajes& traducir);
+
+// The tooltip of the expansion check box for the percentage in force.
+std::string AyudaExpansion(const Valor& porcentaje, const TraductorMensajes& traducir);
+
+// Whether a percentage read from "\tmp\expans.tm$" means an expansion is
+// considered (anything but 0).
+bool HayExpansion(const Valor& porcentaje);
+
+} // namespace trazel

@@ -1,0 +1,670 @@
+#include "residence/ui/casas.h"
+
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "residence/aparato.h"
+#include "residence/diseno_casa.h"
+#include "residence/entrada_casa.h"
+#include "residence/expansion.h"
+#include "residence/ui/aparatos.h"
+#include "residence/ui/expan.h"
+#include "residence/ui/num_combo.h"
+#include "residence/ui/presento20.h"
+#include "shell/sesion.h"
+#include "shell/ui/traduccion_ventana.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace trazel::ui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& q) { return q.toStdString(); }
+
+constexpr const char* kPrimarioPredeterminado = "120";
+constexpr const char* kSecundarioPredeterminado = "240";
+
+bool EsUno(Fijo f) { return f == Fijo::DesdeCrudo(Fijo::kEscala); }
+
+// The box's value as the design record keeps it: a number, a text, or the
+// empty text of an empty box.
+Valor ValorDeCaja(const NumCombo* caja)
+{
+    if (caja->Vacio()) return Valor(std::string());
+    if (auto v = caja->Valor()) return Valor(*v);
+    return Valor(caja->Texto());
+}
+
+void PonerCaja(NumCombo* caja, const Valor& v)
+{
+    if (v.EsNumero())
+        caja->PonerValor(v.Numero());
+    else
+        caja->PonerTexto(v.Texto());
+}
+
+// The hourglass over the whole program while the calculation runs.
+class Reloj {
+public:
+    Reloj() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Reloj() { Quitar(); }
+    void Quitar()
+    {
+        if (puesto_) QApplication::restoreOverrideCursor();
+        puesto_ = false;
+    }
+
+private:
+    bool puesto_ = true;
+};
+
+} // namespace
+
+casas::casas(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+{
+    setObjectName("casas");
+    setWindowTitle(QString::fromUtf8("Diseño de Instalaciones Electricas en Casas"));
+    setModal(true);
+
+    auto etiqueta = [this](const char* nombre, const char* texto) {
+        auto* l = new QLabel(QString::fromUtf8(texto), this);
+        l->setObjectName(nombre);
+        return l;
+    };
+    auto boton = [this](const char* nombre, const char* texto, const char* ayuda) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), this);
+        b->setObjectName(nombre);
+        b->setToolTip(QString::fromUtf8(ayuda));
+        // Enter commits a box; it must never run a command by itself.
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto combo = [this](const char* nombre, const char* texto, const char* ayuda) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(nombre);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setEditText(QString::fromUtf8(texto));
+        c->setToolTip(QString::fromUtf8(ayuda));
+        return c;
+    };
+
+    auto* Label1 = etiqueta("Label1", "Area c/Apart.");
+    auto* Label2 = etiqueta("Label2", "(m ):");
+    auto* Label3 = etiqueta("Label3", "2");
+    QFont chica = Label3->font();
+    chica.setPointSizeF(chica.pointSizeF() * 0.7);
+    Label3->setFont(chica);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area = new NumCombo(this);
+    area->setObjectName("area");
+    auto* Label4 = etiqueta("Label4", "# Salidas c/Apart.:");
+    nn = new NumCombo(this);
+    nn->setObjectName("nn");
+    auto* Label5 = etiqueta("Label5", "Voltajes de Alimentación:");
+    primario = combo("primario", kPrimarioPredeterminado, "Seleccione o escriba el voltaje de alimentación (2 hilos)");
+    auto* Label6 = etiqueta("Label6", "y");
+    secundario = combo("secundario", kSecundarioPredeterminado, "Selccione o escriba el voltaje de alimentación (3 hilos)");
+    auto* Label7 = etiqueta("Label7", "Tipo de Tubería:");
+    Combo1 = combo("Combo1", "", "Seleccione el Tipo de Tubería");
+    Combo1->addItem(QString::fromUtf8("Metálica"));
+    Combo1->addItem(QString::fromUtf8("No Metálica"));
+    Combo1->setEditText(QString::fromUtf8("No Metálica"));
+    Check1 = new QCheckBox(QString::fromUtf8("Considerar &Futuras Expansiones..."), this);
+    Check1->setObjectName("Check1");
+    Check1->setToolTip(QString::fromUtf8("Seleccione para considerar futuro(%)"));
+    auto* Label8 = etiqueta("Label8", "Listado de Aparatos");
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setToolTip(QString::fromUtf8("Lista de aparatos"));
+    Command4 = boton("Command4", "&Añadir...", "Presione para añadir un nuevo aparto a la lista");
+    Command5 = boton("Command5", "&Eliminar", "Presione para eliminar un aparato");
+    Command3 = boton("Command3", "&Resultados...", "Resolver");
+    Command2 = boton("Command2", "&Salir", "Regresar al menú principal");
+    Command5->setEnabled(false);
+    Command3->setEnabled(false);
+    PBar = new QProgressBar(this);
+    PBar2 = new QProgressBar(this);
+    for (auto [b, nombre] : {std::pair{PBar, "PBar"}, std::pair{PBar2, "PBar2"}}) {
+        b->setObjectName(nombre);
+        b->setToolTip(QString::fromUtf8("Progreso de calculos"));
+        b->setRange(0, 100);
+        b->setTextVisible(false);
+        b->hide();
+    }
+
+    auto* areaFila = new QHBoxLayout;
+    areaFila->setSpacing(0);
+    areaFila->addWidget(Label1);
+    areaFila->addWidget(Label2);
+    areaFila->addWidget(Label3);
+    areaFila->addStretch();
+    auto* voltajes = new QHBoxLayout;
+    voltajes->addWidget(primario, 1);
+    voltajes->addWidget(Label6);
+    voltajes->addWidget(secundario, 1);
+    auto* datos = new QGridLayout;
+    datos->addLayout(areaFila, 0, 0);
+    datos->addWidget(area, 0, 1);
+    datos->addWidget(Label4, 1, 0);
+    datos->addWidget(nn, 1, 1);
+    datos->addWidget(Label5, 2, 0);
+    datos->addLayout(voltajes, 2, 1);
+    datos->addWidget(Label7, 3, 0);
+    datos->addWidget(Combo1, 3, 1);
+    datos->addWidget(Check1, 4, 0, 1, 2);
+    datos->setColumnStretch(1, 1);
+    auto* botones = new QVBoxLayout;
+    for (QPushButton* b : {Command4, Command5, Command3, Command2}) botones->addWidget(b);
+    botones->addStretch();
+    auto* lista = new QHBoxLayout;
+    lista->addWidget(List1, 1);
+    lista->addLayout(botones);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(datos);
+    todo->addWidget(Label8);
+    todo->addLayout(lista, 1);
+    todo->addWidget(PBar);
+    todo->addWidget(PBar2);
+
+    Calculo = [](const EntradaVivienda& e, const ProgresoVivienda& p) { return CalculoVivienda(e, p); };
+
+    // Load: the window translated, the voltages offered, and outside the
+    // opening of a design file no list and no expansion.
+    TraducirVentana(this, sesion_.Idioma);
+    primario->addItems({"110", "120"});
+    secundario->addItems({"208", "230", "240"});
+    primario->setEditText(kPrimarioPredeterminado);
+    secundario->setEditText(kSecundarioPredeterminado);
+    if (sesion_.AbriendoArchivo != 1) {
+        List1->clear();
+        try {
+            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
+        } catch (const Error&) {
+            // Start-up wrote it already; the first change of the box writes it again.
+        }
+    }
+
+    connect(area, &QLineEdit::textChanged, this, &casas::area_Change);
+    connect(nn, &QLineEdit::textChanged, this, &casas::area_Change);
+    connect(area, &NumCombo::Confirmado, this, &casas::area_Commit);
+    connect(nn, &NumCombo::Confirmado, this, &casas::nn_Commit);
+    connect(primario, &QComboBox::editTextChanged, this, [this] { Voltaje_Change(primario, kPrimarioPredeterminado); });
+    connect(secundario, &QComboBox::editTextChanged, this,
+            [this] { Voltaje_Change(secundario, kSecundarioPredeterminado); });
+    connect(primario, &QComboBox::activated, this, [this] { sesion_.TextoVoltajePrimario = S(primario->currentText()); });
+    connect(secundario, &QComboBox::activated, this,
+            [this] { sesion_.TextoVoltajeSecundario = S(secundario->currentText()); });
+    primario->installEventFilter(this);
+    secundario->installEventFilter(this);
+    connect(Check1, &QCheckBox::clicked, this, &casas::Check1_Click);
+    connect(List1, &QListWidget::itemSelectionChanged, this,
+            [this] { Command5->setEnabled(!List1->selectedItems().isEmpty()); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, &casas::List1_DblClick);
+    connect(Command4, &QPushButton::clicked, this, &casas::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &casas::Command5_Click);
+    connect(Command3, &QPushButton::clicked, this, &casas::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &casas::Command2_Click);
+
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+casas::~casas() = default;
+
+std::string casas::TraducirCorrecto(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
+
+void casas::Aviso(const std::string& texto)
+{
+    if (auto* mensajes = plataforma::Actuales().mensajes)
+        mensajes->Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+}
+
+void casas::AvisoError(const Error& e) { Aviso(trazel::TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma))); }
+
+// ---- area and outlets ----
+
+void casas::HabilitarResultados() { Command3->setEnabled(!area->Vacio() && List1->count() >= 1); }
+
+void casas::area_Change()
+{
+    // A change of either box asks the same question: is there an area and
+    // an appliance to calculate with.
+    HabilitarResultados();
+}
+
+void casas::area_Commit()
+{
+    if (area->Vacio()) return;
+    const auto valor = area->Valor();
+    std::optional<double> salidas;
+    std::optional<int64_t> pies;
+    if (valor) {
+        salidas = SalidasDeArea(*valor, sesion_.Factores);
+        pies = PiesCuadrados(*valor);
+    }
+    std::optional<Fijo> fijo;
+    if (salidas && pies) try {
+            fijo = Fijo::DesdeDouble(*salidas);
+        } catch (const Error&) {
+        }
+    if (!fijo) {
+        // Also a design factor of 0, which leaves no outlet count to give.
+        Aviso(T("El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar."));
+        area->PonerTexto("");
+        nn->PonerTexto("");
+        return;
+    }
+    nn->PonerValor(*salidas);
+    sesion_.SalidasCargaGeneral = *fijo;
+    sesion_.AreaPies2 = static_cast<long>(*pies);
+}
+
+void casas::nn_Commit()
+{
+    if (nn->Vacio()) return;
+    const auto valor = nn->Valor();
+    std::optional<double> superficie;
+    std::optional<int64_t> pies;
+    std::optional<Fijo> fijo;
+    if (valor) {
+        superficie = AreaDeSalidas(*valor, sesion_.Factores);
+        if (superficie) pies = PiesCuadrados(*superficie);
+        try {
+            fijo = Fijo::DesdeDouble(*valor);
+        } catch (const Error&) {
+        }
+    }
+    if (!superficie || !pies || !fijo) {
+        Aviso(T("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar."));
+        nn->PonerTexto("");
+        area->PonerTexto("");
+        return;
+    }
+    area->PonerValor(*superficie);
+    sesion_.SalidasCargaGeneral = *fijo;
+    sesion_.AreaPies2 = static_cast<long>(*pies);
+}
+
+// ---- supply voltages ----
+
+void casas::Voltaje_Change(QComboBox* combo, const char* predeterminado)
+{
+    if (normalizando_) return;
+    normalizando_ = true;
+    const std::string texto = S(combo->currentText());
+    if (auto n = NormalizarVoltaje(texto)) {
+        if (*n != texto) combo->setEditText(Q(*n));
+    } else {
+        Aviso(T("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor corregirlo para y continuar."));
+        combo->setEditText(predeterminado);
+    }
+    normalizando_ = false;
+}
+
+void casas::Voltaje_LostFocus(QComboBox* combo, const char* predeterminado)
+{
+    Voltaje_Change(combo, predeterminado);
+    auto n = LeerNumero(S(combo->currentText()));
+    if (n && *n == 0) {
+        avisandoVoltaje_ = true;
+        Aviso(T("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor corregirlo para y continuar."));
+        avisandoVoltaje_ = false;
+        QSignalBlocker bloqueo(combo);
+        combo->setEditText(predeterminado);
+    }
+}
+
+bool casas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if ((objeto == primario || objeto == secundario) && evento->type() == QEvent::FocusOut && !avisandoVoltaje_) {
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
+            if (objeto == primario)
+                Voltaje_LostFocus(primario, kPrimarioPredeterminado);
+            else
+                Voltaje_LostFocus(secundario, kSecundarioPredeterminado);
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+// ---- future expansion ----
+
+void casas::AyudaCheck1()
+{
+    Valor p(0.0);
+    try {
+        p = LeerPorcentajeExpansion(sesion_.RutaPrograma);
+    } catch (const Error&) {
+    }
+    Check1->setToolTip(Q(AyudaExpansion(p, [this](std::string_view k) { return TraducirCorrectoVentana(this, k); })));
+}
+
+void casas::Check1_Click()
+{
+    if (Check1->isChecked()) {
+        expan dialogo(sesion_, this);
+        dialogo.exec();
+    } else {
+        try {
+            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
+        } catch (const Error& e) {
+            AvisoError(e);
+        }
+    }
+    AyudaCheck1();
+}
+
+void casas::PonerCheck1(bool marcado)
+{
+    if (Check1->isChecked() == marcado) return;
+    Check1->setChecked(marcado);
+    Check1_Click();
+}
+
+// ---- the appliance list ----
+
+void casas::Command4_Click()
+{
+    sesion_.LimpiarLista = Fijo();
+    sesion_.TextoVoltajePrimario = S(primario->currentText());
+    sesion_.TextoVoltajeSecundario = S(secundario->currentText());
+    sesion_.NumeroAparato = 1;
+    sesion_.NumAparatos += 1;
+    aparatos dialogo(sesion_, this);
+    dialogo.setWindowTitle(Q(T("Añadiendo Nuevos Aparatos...")));
+    try {
+        AbrirAparatosParaAgregar(sesion_.RutaPrograma);
+    } catch (const Error& e) {
+        AvisoError(e);
+        return;
+    }
+    dialogo.exec();
+    // Becoming active again, the window rebuilds its list from the files.
+}
+
+void casas::ReconstruirLista()
+{
+    List1->clear();
+    LecturaAparatos lectura = LeerFilasAparatos(sesion_.RutaPrograma);
+    for (const FilaAparato& fila : lectura.filas) List1->addItem(Q(LineaListaAparato(fila)));
+    // The files themselves say how many records there are: a count carried
+    // through the windows can be one off, and reading past the end of a file
+    // would lose the design.
+    sesion_.NumAparatos = static_cast<int>(lectura.filas.size());
+    if (!lectura.aviso.empty())
+        AvisoError(ErrorArchivo(lectura.archivo.string(), lectura.aviso, lectura.datosAviso));
+}
+
+void casas::Command5_Click()
+{
+    const int fila = List1->currentRow();
+    if (fila < 0 || List1->selectedItems().isEmpty()) return;
+    auto* mensajes = plataforma::Actuales().mensajes;
+    if (!mensajes) return;
+    if (mensajes->Mostrar(T("¡Esta seguro que desea eliminar este aparato!"), plataforma::Botones::SiNo,
+                          plataforma::Icono::Exclamacion) != plataforma::Respuesta::Si)
+        return;
+    try {
+        sesion_.NumAparatos = static_cast<int>(EliminarAparato(sesion_.RutaPrograma, static_cast<std::size_t>(fila)));
+    } catch (const Error& e) {
+        AvisoError(e);
+        return;
+    }
+    delete List1->takeItem(fila);
+    List1->clearSelection();
+    List1->setCurrentRow(-1);
+    Command5->setEnabled(!List1->selectedItems().isEmpty());
+}
+
+void casas::List1_DblClick()
+{
+    const int fila = List1->currentRow();
+    if (fila < 0) return;
+    try {
+        const LecturaAparatos lectura = LeerFilasAparatos(sesion_.RutaPrograma);
+        if (static_cast<std::size_t>(fila) >= lectura.filas.size()) return;
+        const RegistroAparato r = RegistroDe(lectura.filas[static_cast<std::size_t>(fila)],
+                                             RutaReal(sesion_.RutaPrograma, archivos::kPotencia).string());
+        auto* mensajes = plataforma::Actuales().mensajes;
+        if (!mensajes) return;
+        mensajes->Mostrar(DetallesAparato(r, [this](std::string_view k) { return TraducirCorrectoVentana(this, k); }),
+                          plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("Detalles del Aparato..."));
+    } catch (const Error& e) {
+        AvisoError(e);
+    }
+}
+
+// ---- the calculation ----
+
+void casas::Command3_Click()
+{
+    const auto superficie = area->Valor();
+    if (!superficie) {
+        Aviso(T("El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar."));
+        return;
+    }
+    const auto salidas = nn->Valor();
+    if (!salidas) {
+        Aviso(T("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar."));
+        return;
+    }
+
+    EntradaVivienda entrada;
+    entrada.AreaM2 = *superficie;
+    entrada.Salidas = *salidas;
+    entrada.TextoVoltajePrimario = S(primario->currentText());
+    entrada.TextoVoltajeSecundario = S(secundario->currentText());
+    entrada.TipoTuberia = S(Combo1->currentText());
+    entrada.Factores = sesion_.Factores;
+    const Idioma idioma = sesion_.Idioma;
+    entrada.Traducir = [idioma](std::string_view k) { return trazel::TraducirCorrecto(k, idioma); };
+    entrada.Variante = VarianteVivienda::Residencia;
+
+    // The window is busy until the calculation ends, whichever way it ends.
+    Command3->setEnabled(false);
+    PBar->setValue(0);
+    PBar2->setValue(0);
+    Reloj reloj;
+    PBar->show();
+    PBar2->show();
+    auto fin = [&] {
+        PBar->hide();
+        PBar2->hide();
+        reloj.Quitar();
+        Command3->setEnabled(true);
+    };
+
+    sesion_.TipoTuberia = entrada.TipoTuberia;
+    sesion_.TextoVoltajePrimario = entrada.TextoVoltajePrimario;
+    sesion_.TextoVoltajeSecundario = entrada.TextoVoltajeSecundario;
+
+    ResultadoVivienda r;
+    try {
+        entrada.Aparatos = LeerAparatos(sesion_.RutaPrograma);
+        sesion_.NumAparatos = static_cast<int>(entrada.Aparatos.size());
+        entrada.PorcentajeExpansion = PorcentajeExpansionNumero(sesion_.RutaPrograma);
+        entrada.Tablas = CargarTablasMotor(sesion_.RutaPrograma);
+        r = Calculo(entrada, [this](double barra1, double barra2) {
+            PBar->setValue(static_cast<int>(barra1 * 100));
+            PBar2->setValue(static_cast<int>(barra2 * 100));
+            // No events are pumped during the run: paint the bars now.
+            PBar->repaint();
+            PBar2->repaint();
+        });
+    } catch (const Error& e) {
+        fin();
+        AvisoError(e);
+        return;
+    }
+    if (!r.Ok()) {
+        fin();
+        Aviso(r.Advertencia);
+        return;
+    }
+    try {
+        EscribirResultadoVivienda(sesion_.RutaPrograma, r);
+    } catch (const Error& e) {
+        fin();
+        AvisoError(e);
+        return;
+    }
+    sesion_.CargaGeneralVA = r.CargaGeneralVA;
+    sesion_.DescTablaConductores = r.DescTablaConductores;
+    sesion_.DescTablaTierra = r.DescTablaTierra;
+    sesion_.TipoTuberia = r.TipoTuberia;
+    sesion_.TextoVoltajePrimario = r.TextoVoltajePrimario;
+    sesion_.TextoVoltajeSecundario = r.TextoVoltajeSecundario;
+    sesion_.SalidasCargaGeneral = r.SalidasCargaGeneral;
+    sesion_.AreaM2 = r.AreaM2;
+    sesion_.AreaPies2 = static_cast<long>(r.AreaPies2);
+    sesion_.NumAparatos = r.NumAparatos;
+    fin();
+
+    presento20 resultados(sesion_, this);
+    resultados.exec();
+}
+
+// ---- leaving ----
+
+bool casas::Command2_Click()
+{
+    Valor porcentaje("0");
+    if (Check1->isChecked()) try {
+            porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
+        } catch (const Error&) {
+        }
+    PonerCheck1(false);
+    try {
+        EscribirPorcentajeExpansion(sesion_.RutaPrograma, porcentaje);
+        if (List1->count() == 0) {
+            sesion_.SinDatosGuardar = 1;
+        } else {
+            sesion_.NumAparatos = static_cast<int>(ContarAparatos(sesion_.RutaPrograma));
+            const RegistroDisenoCasa diseno =
+                DisenoCasaDesdeTmp(sesion_.RutaPrograma, S(Combo1->currentText()), ValorDeCaja(area), ValorDeCaja(nn),
+                                   S(primario->currentText()), S(secundario->currentText()));
+            sesion_.CaracteresPerdidosInstantanea = EscribirInstantaneaCasa(sesion_.RutaPrograma, diseno);
+            sesion_.SinDatosGuardar = 0;
+        }
+    } catch (const Error& e) {
+        // The design stays on screen rather than leave with nothing to save.
+        AvisoError(e);
+        return false;
+    }
+    hide();
+    QDialog::done(QDialog::Accepted);
+    return true;
+}
+
+void casas::reject() { Command2_Click(); }
+
+QDialog* CrearCasas(QWidget* padre) { return new casas(SesionActual(), padre); }
+
+// ---- activation ----
+
+void casas::LeerDisenoAbierto()
+{
+    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+    RegistroDisenoCasa diseno;
+    try {
+        diseno = LeerDisenoCasa(*sesion_.ArchivoDisenoAbierto, idioma);
+        sesion_.ArchivoDisenoAbierto.reset();
+        AplicarDisenoCasa(sesion_.RutaPrograma, diseno);
+    } catch (const Error& e) {
+        sesion_.ArchivoDisenoAbierto.reset();
+        AvisoError(e);
+        return;
+    }
+    Combo1->setEditText(Q(diseno.TipoTuberia));
+    PonerCaja(area, diseno.Area);
+    PonerCaja(nn, diseno.Salidas);
+    primario->setEditText(Q(diseno.TextoVoltajePrimario));
+    secundario->setEditText(Q(diseno.TextoVoltajeSecundario));
+    sesion_.AparatosCerrados = 1;
+    sesion_.LimpiarLista = Fijo();
+    sesion_.NumAparatos = static_cast<int>(diseno.Aparatos.size()) + 1;
+}
+
+void casas::Form_Activate()
+{
+    // 1. The language may have changed while the window was hidden. The
+    // conduit box keeps its material in the new language.
+    const std::string tuberia = NombreEspanol(S(Combo1->currentText()));
+    const QString p = primario->currentText(), s = secundario->currentText();
+    TraducirVentana(this, sesion_.Idioma);
+    Combo1->setEditText(Q(T(tuberia.c_str())));
+    primario->setEditText(p);
+    secundario->setEditText(s);
+
+    // 2.
+    if (Combo1->currentText().isEmpty()) Combo1->setEditText(Q(T("No Metálica")));
+
+    // 3. A design file waits to be read.
+    if (sesion_.AbriendoArchivo == 1 && sesion_.ArchivoDisenoAbierto) LeerDisenoAbierto();
+
+    // 4. A new design.
+    if (sesion_.DisenoNuevo == 1) {
+        area->PonerTexto("");
+        nn->PonerTexto("");
+        primario->setEditText(kPrimarioPredeterminado);
+        secundario->setEditText(kSecundarioPredeterminado);
+        Combo1->setEditText(Q(T("No Metálica")));
+        try {
+            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
+        } catch (const Error& e) {
+            AvisoError(e);
+        }
+        sesion_.DisenoNuevo = 0;
+    }
+
+    // 5. The check box follows the percentage in force; checking it opens
+    // the expansion dialog.
+    Valor porcentaje(0.0);
+    try {
+        porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
+    } catch (const Error&) {
+    }
+    PonerCheck1(HayExpansion(porcentaje));
+
+    // 6.
+    sesion_.AbriendoArchivo = 0;
+
+    // 7. The list rebuilt from the files.
+    if (!EsUno(sesion_.LimpiarLista) && sesion_.AparatosCerrados != 0) {
+        ReconstruirLista();
+        sesion_.AparatosCerrados = 0;
+    }
+
+    // 8.
+    HabilitarResultados();
+
+    // 9.
+    if (EsUno(sesion_.LimpiarLista)) {
+        List1->clear();
+        sesion_.LimpiarLista = Fijo();
+    }
+
+    // 10.
+    AyudaCheck1();
+}
+
+} // namespace trazel::ui

@@ -1,0 +1,98 @@
+#pragma once
+#include "common/error.h"
+#include "residence/motor_vivienda.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace trazel {
+struct Sesion;
+}
+
+namespace trazel::ui {
+
+class NumCombo;
+
+// The residence window: floor area and general-load outlets, the two supply
+// voltages, the conduit material, the future expansion and the list of
+// special appliances, from which the dwelling calculation runs. Built once
+// and kept: leaving it hides it, and every time it becomes active (shown, or
+// a window it opened closes) it catches up with the session's hand-over
+// flags: a design file to read, a new design, a list to empty or rebuild.
+// Leaving it with appliances writes the design snapshot "\tmp\tmpSET.tm$".
+class casas : public QDialog {
+    Q_OBJECT
+public:
+    explicit casas(Sesion& sesion, QWidget* parent = nullptr);
+    ~casas() override;
+
+    NumCombo* area;         // floor area, m²
+    NumCombo* nn;           // general-load outlets
+    QComboBox* primario;    // supply voltage, 2 wires
+    QComboBox* secundario;  // supply voltage, 3 wires
+    QComboBox* Combo1;      // conduit material
+    QCheckBox* Check1;      // consider future expansion
+    QListWidget* List1;     // one line per appliance record
+    QPushButton* Command4;  // "&Añadir..."
+    QPushButton* Command5;  // "&Eliminar"
+    QPushButton* Command3;  // "&Resultados..."
+    QPushButton* Command2;  // "&Salir"
+    QProgressBar* PBar;
+    QProgressBar* PBar2;
+
+    // The display text of a Spanish literal in the window's language.
+    std::string TraducirCorrecto(const char* clave) const;
+
+    // What becoming active does (the platform's activation calls it).
+    void Form_Activate();
+
+    // The calculation the results command runs; tests put their own in to
+    // look at the window while it runs.
+    std::function<ResultadoVivienda(const EntradaVivienda&, const ProgresoVivienda&)> Calculo;
+
+    // Escape and the close box leave the window as "&Salir" does.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void area_Change();
+    void area_Commit();
+    void nn_Commit();
+    void Voltaje_Change(QComboBox* combo, const char* predeterminado);
+    void Voltaje_LostFocus(QComboBox* combo, const char* predeterminado);
+    void Check1_Click();
+    void PonerCheck1(bool marcado);
+    void AyudaCheck1();
+    void Command4_Click();
+    void Command5_Click();
+    void List1_DblClick();
+    void Command3_Click();
+    bool Command2_Click();
+    void LeerDisenoAbierto();
+    void ReconstruirLista();
+    void HabilitarResultados();
+    void Aviso(const std::string& texto);
+    void AvisoError(const trazel::Error& e);
+    std::string T(const char* clave) const { return TraducirCorrecto(clave); }
+
+    Sesion& sesion_;
+    bool normalizando_ = false;
+    bool avisandoVoltaje_ = false;
+};
+
+// The residence window on the program's session, for the main window to
+// register (RegistrarVentanaCasas).
+QDialog* CrearCasas(QWidget* padre);
+
+} // namespace trazel::ui
