@@ -67,7 +67,9 @@ aparatos::aparatos(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(s
     voltaje->setEditable(true);
     voltaje->setInsertPolicy(QComboBox::NoInsert);
     voltaje->setToolTip(QString::fromUtf8("Seleccione voltaje de alimentación"));
+    // Whichever of the two holds the focus reports leaving the box.
     voltaje->installEventFilter(this);
+    voltaje->lineEdit()->installEventFilter(this);
     Label5 = etiqueta("Label5", "Corriente (A):");
     corriente = numero("corriente", "Corriente exigiada");
     Label1 = etiqueta("Label1", "Factores de Protección:");
@@ -235,7 +237,7 @@ void aparatos::ValidarFactor(NumCombo* caja, const char* clave)
 
 bool aparatos::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == voltaje && evento->type() == QEvent::FocusOut && !avisando_) {
+    if ((objeto == voltaje || objeto == voltaje->lineEdit()) && evento->type() == QEvent::FocusOut && !avisando_) {
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) voltaje_LostFocus();
     }

@@ -213,8 +213,11 @@ casas::casas(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
     connect(primario, &QComboBox::activated, this, [this] { sesion_.TextoVoltajePrimario = S(primario->currentText()); });
     connect(secundario, &QComboBox::activated, this,
             [this] { sesion_.TextoVoltajeSecundario = S(secundario->currentText()); });
-    primario->installEventFilter(this);
-    secundario->installEventFilter(this);
+    // Whichever of the combo and its text box holds the focus reports leaving.
+    for (QComboBox* c : {primario, secundario}) {
+        c->installEventFilter(this);
+        c->lineEdit()->installEventFilter(this);
+    }
     connect(Check1, &QCheckBox::clicked, this, &casas::Check1_Click);
     connect(List1, &QListWidget::itemSelectionChanged, this,
             [this] { Command5->setEnabled(!List1->selectedItems().isEmpty()); });
@@ -334,10 +337,12 @@ void casas::Voltaje_LostFocus(QComboBox* combo, const char* predeterminado)
 
 bool casas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if ((objeto == primario || objeto == secundario) && evento->type() == QEvent::FocusOut && !avisandoVoltaje_) {
+    const bool dePrimario = objeto == primario || objeto == primario->lineEdit();
+    const bool deSecundario = objeto == secundario || objeto == secundario->lineEdit();
+    if ((dePrimario || deSecundario) && evento->type() == QEvent::FocusOut && !avisandoVoltaje_) {
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
-            if (objeto == primario)
+            if (dePrimario)
                 Voltaje_LostFocus(primario, kPrimarioPredeterminado);
             else
                 Voltaje_LostFocus(secundario, kSecundarioPredeterminado);

@@ -47,7 +47,9 @@ expan::expan(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
     expans->setInsertPolicy(QComboBox::NoInsert);
     expans->setToolTip(QString::fromUtf8("Porcentaje de expansión"));
     expans->setEditText("0");
+    // Whichever of the two holds the focus reports leaving the box.
     expans->installEventFilter(this);
+    expans->lineEdit()->installEventFilter(this);
     Command1->setDefault(true);
 
     auto* caja = new QHBoxLayout;
@@ -99,7 +101,7 @@ bool expan::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Opening the list or a window taking the focus (the warning itself) is
     // not leaving the box.
-    if (objeto == expans && evento->type() == QEvent::FocusOut && !validando_) {
+    if ((objeto == expans || objeto == expans->lineEdit()) && evento->type() == QEvent::FocusOut && !validando_) {
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) expans_LostFocus();
     }

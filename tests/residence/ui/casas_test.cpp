@@ -333,6 +333,19 @@ TEST_F(VentanaCasas, EliminarYDetalles)
     EXPECT_FALSE(w.Command5->isEnabled());
     EXPECT_FALSE(Existe("\\tmp\\tipo.t$$"));
     EXPECT_FALSE(Existe("\\tmp\\potencia.t$$"));
+
+    // The results command keeps its state when the list empties.
+    Confirmar(w.area, "100");
+    ASSERT_TRUE(w.Command3->isEnabled());
+    for (int i = 0; i < 2; ++i) {
+        w.List1->setCurrentRow(0);
+        mensajes.respuestas = {Respuesta::Si};
+        w.Command5->click();
+    }
+    EXPECT_EQ(w.List1->count(), 0);
+    EXPECT_EQ(ContarAparatos(carpeta.Ruta()), 0u);
+    EXPECT_TRUE(Existe(archivos::kPotencia));
+    EXPECT_TRUE(w.Command3->isEnabled());
 }
 
 TEST_F(VentanaCasas, SalirEscribeLaInstantaneaYVolverReconstruyeLaLista)
