@@ -65,7 +65,9 @@ void ActivacionPrincipal(Sesion& s)
     s.GuardarHabilitado = s.GuardarComoHabilitado && !s.ArchivoActual.empty();
 
     s.AparatosCerrados = 1;
-    s.DisenoNuevo = 0;
+    // A new design asked for stays asked for until a design window has reset
+    // its inputs: the question "&Nuevo" asks first closes a message box, and
+    // the activation that follows must not cancel the request it precedes.
     s.AbriendoArchivo = 0;
     // A design file handed over and never read (its window could not be
     // shown) is closed here: nobody is left to read it.

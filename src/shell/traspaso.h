@@ -24,8 +24,9 @@ void PrepararVentanaDiseno(Sesion& sesion, int tipo);
 bool CambiaTipoDiseno(const Sesion& sesion, int tipo);
 
 // The part of the main window's activation that concerns the session: the
-// save commands follow what there is to save, and the requests to the design
-// windows that this activation consumes are set back.
+// save commands follow what there is to save, a design file handed over is
+// closed, and the list is marked for a rebuild. A pending new design is left
+// for the design window to consume.
 void ActivacionPrincipal(Sesion& sesion);
 
 // The main window's caption: "Trazel V1.0 " with no design file in use, else

@@ -91,7 +91,9 @@ TEST(ComprobarArchivoDiseno, ClasificaCadaArchivo)
             ASSERT_TRUE(r.lector.has_value());
             EXPECT_EQ(r.lector->Posicion(), 2u);  // after the two header lines
         }
-        if (r.estado == E::Danado) EXPECT_FALSE(r.motivo.empty());
+        if (r.estado == E::Danado) {
+            EXPECT_FALSE(r.motivo.empty());
+        }
     }
     EXPECT_EQ(ComprobarArchivoDiseno(dir.Ruta() / "falta.tz1", Idioma::Espanol).estado, E::NoExiste);
 }
@@ -199,7 +201,9 @@ TEST_F(Comandos, UnArchivoRechazadoNoCambiaNada)
         c.abrir();
         ASSERT_EQ(mensajes.mostradas.size(), 1u);
         const auto& caja = mensajes.mostradas[0];
-        if (!caso.mensaje.empty()) EXPECT_EQ(caja.texto, caso.mensaje);
+        if (!caso.mensaje.empty()) {
+            EXPECT_EQ(caja.texto, caso.mensaje);
+        }
         EXPECT_NE(caja.texto.find(danado), std::string::npos);  // names the file
         EXPECT_EQ(caja.icono, plataforma::Icono::Exclamacion);
         EXPECT_EQ(caja.titulo, "¡ADVERTENCIA!...");

@@ -150,7 +150,9 @@ TEST_F(Traspaso, ActivacionConsumeLasPeticiones)
     s.ArchivoDisenoAbierto = LectorLineas::DesdeTexto("Trazel V1.0\n0\n");
     ActivacionPrincipal(s);
     EXPECT_EQ(s.AparatosCerrados, 1);
-    EXPECT_EQ(s.DisenoNuevo, 0);
+    // The box of the question before "New" closes after the request was made:
+    // the activation it causes leaves the request for the design window.
+    EXPECT_EQ(s.DisenoNuevo, 1);
     EXPECT_EQ(s.AbriendoArchivo, 0);
     EXPECT_FALSE(s.ArchivoDisenoAbierto.has_value());
 }

@@ -33,7 +33,9 @@ struct Sesion;
 // activation. Opening a design file leaves Sesion::ArchivoDisenoAbierto
 // holding the whole file, already checked, positioned after its two header
 // lines; the residence window reads the rest with LeerDisenoCasa and then
-// resets ArchivoDisenoAbierto (the file is "closed").
+// resets ArchivoDisenoAbierto (the file is "closed"). A design window that
+// writes the snapshot puts the count of characters written as "?" in
+// Sesion::CaracteresPerdidosInstantanea; saving tells the user.
 namespace trazel::ui {
 
 using FabricaVentana = std::function<QDialog*(QWidget* padre)>;

@@ -375,6 +375,10 @@ TEST_F(Comandos, AbrirYNuevoDesdeElMenu)
     EXPECT_FALSE(w.Guardar0()->isEnabled());
     EXPECT_FALSE(w.guardar1()->isEnabled());
     EXPECT_EQ(sesion.DisenoNuevo, 1);
+    // A box closed over the main window activates it: the request stays for
+    // the residence window.
+    w.Form_Activate();
+    EXPECT_EQ(sesion.DisenoNuevo, 1);
 }
 
 TEST_F(Comandos, ArchivoDeLaLineaDeComandosAlPrimerActivarse)

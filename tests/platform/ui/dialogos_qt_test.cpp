@@ -1,0 +1,79 @@
+#include "platform/qt/dialogos_qt.h"
+
+#include "support/core_test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace trazel::plataforma::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<FiltroArchivo> kFiltros = {{"Todos los Archivos (*.*)", "*"}, {"Trazel V1.0 (*.tz1)", "*.tz1"}};
+
+// Plays the user on the next file dialog: `accion` gets the dialog.
+void AlAbrirse(std::function<void(QFileDialog*)> accion)
+{
+    QTimer::singleShot(0, [accion] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        accion(d);
+    });
+}
+
+struct CarpetaActual {
+    QString previa = QDir::currentPath();
+    ~CarpetaActual() { QDir::setCurrent(previa); }
+};
+
+TEST(DialogosQt, CancelarNoEligeNadaYLaCarpetaActualVuelve)
+{
+    CarpetaActual guardia;
+    prueba::CarpetaTemporal dir;
+    fs::create_directories(dir.Ruta() / "programa");
+    fs::create_directories(dir.Ruta() / "otra");
+    QDir::setCurrent(QString::fromStdString((dir.Ruta() / "programa").string()));
+    const QString antes = QDir::currentPath();
+
+    QStringList filtros;
+    QString preseleccionado;
+    AlAbrirse([&](QFileDialog* d) {
+        filtros = d->nameFilters();
+        preseleccionado = d->selectedNameFilter();
+        // Whatever browsing does to the current folder...
+        QDir::setCurrent(QString::fromStdString((dir.Ruta() / "otra").string()));
+        d->reject();
+    });
+    DialogosQt dialogos;
+    EXPECT_EQ(dialogos.Abrir("Abrir", kFiltros, 1), "");
+    // ...the folder the program names its own files from comes back.
+    EXPECT_EQ(QDir::currentPath(), antes);
+    ASSERT_EQ(filtros.size(), 2);
+    // The dialog shows an entry without the patterns Qt appends to it.
+    EXPECT_TRUE(filtros[1].startsWith(preseleccionado)) << preseleccionado.toStdString();
+    EXPECT_TRUE(preseleccionado.startsWith("Trazel V1.0")) << preseleccionado.toStdString();
+    EXPECT_TRUE(filtros[1].contains("*.tz1"));
+}
+
+TEST(DialogosQt, GuardarDevuelveLaRutaElegida)
+{
+    CarpetaActual guardia;
+    prueba::CarpetaTemporal dir;
+    const QString ruta = QString::fromStdString((dir.Ruta() / "casa.tz1").string());
+    AlAbrirse([&](QFileDialog* d) {
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        d->selectFile(ruta);
+        static_cast<QDialog*>(d)->accept();
+    });
+    DialogosQt dialogos;
+    EXPECT_EQ(dialogos.Guardar("Guardar", kFiltros, 1, ruta.toStdString()), ruta.toStdString());
+}
+
+} // namespace
+} // namespace trazel::plataforma::qt
