@@ -217,11 +217,14 @@ TEST_F(VentanaCasas, SeAnadenAparatosYSeCalculaLaResidencia)
 
     // While it runs the window is busy: bars shown, button off, hourglass.
     bool ocupada = false;
+    std::pair<int, int> barras;
     EntradaVivienda vista;
     w.Calculo = [&](const EntradaVivienda& e, const ProgresoVivienda& p) {
         ocupada = w.PBar->isVisible() && w.PBar2->isVisible() && !w.Command3->isEnabled() &&
                   QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         vista = e;
+        p(0.5, 0.25);
+        barras = {w.PBar->value(), w.PBar2->value()};
         return CalculoVivienda(e, p);
     };
     CerrarResultados();
@@ -229,6 +232,7 @@ TEST_F(VentanaCasas, SeAnadenAparatosYSeCalculaLaResidencia)
     Procesar();
 
     EXPECT_TRUE(ocupada);
+    EXPECT_EQ(barras, std::make_pair(50, 25));  // the search drives the two bars
     EXPECT_DOUBLE_EQ(vista.AreaM2, 100);
     EXPECT_DOUBLE_EQ(vista.Salidas, 21.52782083341944);
     EXPECT_EQ(vista.TextoVoltajePrimario, "120");
