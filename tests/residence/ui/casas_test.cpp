@@ -535,6 +535,26 @@ TEST_F(VentanaCasas, SeTraduceAlInglesYVuelveAlEspanol)
     EXPECT_EQ(w.Combo1->currentText().toStdString(), "No Metálica");
 }
 
+TEST_F(VentanaCasas, PasarAOtraCajaConfirmaLaQueSeDeja)
+{
+    casas& w = Mostrar();
+    w.activateWindow();
+    Procesar();
+    w.area->setFocus(Qt::TabFocusReason);
+    Procesar();
+    w.area->setText("100");
+    w.primario->setFocus(Qt::TabFocusReason);
+    Procesar();
+    EXPECT_EQ(w.nn->text().toStdString(), "21.5278208334194");
+    w.primario->setEditText("0");
+    w.nn->setFocus(Qt::TabFocusReason);
+    Procesar();
+    EXPECT_EQ(w.primario->currentText().toStdString(), "120");
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es "
+                                           "incoherente, favor corregirlo para continuar.");
+}
+
 TEST_F(VentanaCasas, LaVentanaPrincipalLaAbreYLaConserva)
 {
     RegistrarVentanaCasas([this](QWidget* padre) -> QDialog* { return new casas(sesion, padre); });
