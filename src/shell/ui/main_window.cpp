@@ -259,11 +259,10 @@ void VentanaPrincipal::Form_Activate()
     if (QApplication::activeModalWidget()) return;
     Sesion& s = *e_.sesion;
     TraducirVentana(this, s.Idioma);
-    if (!s.LineaComando.empty()) {
-        Comandos().AbrirLineaComando();
-        MostrarEstado();
-        return;
-    }
+    // The design file named on the command line, once. Its window's closing
+    // would run the rest of the activation anyway; running it now also
+    // covers a refused file, whose warning does not activate this window.
+    if (!s.LineaComando.empty()) Comandos().AbrirLineaComando();
     ActivacionPrincipal(s);
     CRegSettings reg(e_.ajustes);
     const auto valor = LeerNumero(reg.GetSetting("Setup", "Sonido", ""));

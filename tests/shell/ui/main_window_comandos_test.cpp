@@ -393,5 +393,18 @@ TEST_F(Comandos, ArchivoDeLaLineaDeComandosAlPrimerActivarse)
     EXPECT_TRUE(v->Guardar0()->isEnabled());
 }
 
+TEST_F(Comandos, ArchivoDeLaLineaDeComandosQueFalta)
+{
+    CRegSettings(&ajustes).SaveSetting("Setup", "Sonido", "1");
+    procesos.argumentos = (dir.Ruta() / "falta.tz1").string();
+    Cargada();
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "El archivo " + procesos.argumentos + " no existe.");
+    EXPECT_EQ(sesion.ArchivoActual, "");
+    EXPECT_EQ(v->windowTitle().toStdString(), "Trazel V1.0 ");
+    EXPECT_TRUE(v->sonido()->isChecked());
+    EXPECT_FALSE(v->guardar1()->isEnabled());
+}
+
 } // namespace
 } // namespace trazel::ui
