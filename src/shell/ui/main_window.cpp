@@ -10,6 +10,7 @@
 #include "platform/procesos.h"
 #include "platform/qt/activacion.h"
 #include "shell/fabricante.h"
+#include "shell/paquete.h"
 #include "shell/reg_settings.h"
 #include "shell/reinicio.h"
 #include "shell/traspaso.h"
@@ -109,9 +110,9 @@ void VentanaPrincipal::CrearMenus()
     connect(guardar1_, &QAction::triggered, this, &VentanaPrincipal::guardar1_Click);
     separador(a0_, "Z1");
     connect(accion(a0_, "z0", "Abrir Nueva Configuración..."), &QAction::triggered, this,
-            &VentanaPrincipal::PaqueteNoDisponible);
+            &VentanaPrincipal::z0_Click);
     connect(accion(a0_, "z2", "Guardar Configuración Actual..."), &QAction::triggered, this,
-            &VentanaPrincipal::PaqueteNoDisponible);
+            &VentanaPrincipal::z2_Click);
     separador(a0_, "a2");
     salir_ = accion(a0_, "salir", "&Salir");
     connect(salir_, &QAction::triggered, this, &VentanaPrincipal::ExitTz);
@@ -202,14 +203,24 @@ void VentanaPrincipal::CrearBotones()
     setCentralWidget(centro);
 }
 
-ComandosDiseno& VentanaPrincipal::Comandos()
+plataforma::IMensajes& VentanaPrincipal::Mensajes()
 {
-    static SinDialogos sinDialogos;
     static SinMensajes sinMensajes;
     plataforma::IMensajes* m = e_.mensajes ? e_.mensajes : plataforma::Actuales().mensajes;
+    return m ? *m : sinMensajes;
+}
+
+plataforma::IDialogosArchivo& VentanaPrincipal::Dialogos()
+{
+    static SinDialogos sinDialogos;
     plataforma::IDialogosArchivo* d = plataforma::Actuales().dialogos;
+    return d ? *d : sinDialogos;
+}
+
+ComandosDiseno& VentanaPrincipal::Comandos()
+{
     if (!comandos_) {
-        comandos_ = std::make_unique<ComandosDiseno>(*e_.sesion, m ? *m : sinMensajes, d ? *d : sinDialogos);
+        comandos_ = std::make_unique<ComandosDiseno>(*e_.sesion, Mensajes(), Dialogos());
         comandos_->disponible = [](int tipo) {
             return VentanaDisponible(tipo == kTipoCasa ? Ventana::Casas : Ventana::Edificios);
         };
@@ -325,8 +336,7 @@ void VentanaPrincipal::sonido_Click()
 
 void VentanaPrincipal::initrazel_Click()
 {
-    plataforma::IMensajes* m = e_.mensajes ? e_.mensajes : plataforma::Actuales().mensajes;
-    if (!m) return;
+    plataforma::IMensajes* m = &Mensajes();
     const auto r = m->Mostrar(T("Esta intentando Inicializar Trazel V1.0, esto causará la perida de los datos que no "
                                 "se halla guardado y la salida de Trazel V1.0.  ¿Aún desea continuar?"),
                               plataforma::Botones::SiNo, plataforma::Icono::Exclamacion, T("Trazel V1.0"));
@@ -359,11 +369,8 @@ void VentanaPrincipal::Label2_Click()
     if (p) p->AbrirDireccion(fabricante::kDireccionWeb);
 }
 
-void VentanaPrincipal::PaqueteNoDisponible()
-{
-    // The table package has no window of its own yet.
-    NotaNoDisponible(this);
-}
+void VentanaPrincipal::z0_Click() { ImportarConfiguracion(*e_.sesion, Mensajes(), Dialogos()); }
+void VentanaPrincipal::z2_Click() { ExportarConfiguracion(*e_.sesion, Mensajes(), Dialogos()); }
 
 bool VentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {

@@ -53,6 +53,8 @@ public:
 
     // The commands, as the menus and buttons run them.
     void nuevo_Click();
+    void z0_Click();
+    void z2_Click();
     void abrir_Click();
     void Guardar0_Click();
     void guardar1_Click();
@@ -87,7 +89,8 @@ private:
     void MostrarEstado();
     bool Terminar();
     std::string T(const char* clave) const;
-    void PaqueteNoDisponible();
+    plataforma::IMensajes& Mensajes();
+    plataforma::IDialogosArchivo& Dialogos();
 
     EntornoArranque e_;
     std::unique_ptr<ComandosDiseno> comandos_;

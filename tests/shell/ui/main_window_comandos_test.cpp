@@ -226,7 +226,7 @@ TEST_F(Comandos, VentanasQueAunNoExistenLoDicen)
 {
     auto& w = Cargada();
     const Sesion antes = sesion;
-    for (const char* nombre : {"ppedificios", "K0", "z0", "z2", "ActualizandoShow"}) {
+    for (const char* nombre : {"ppedificios", "K0", "ActualizandoShow"}) {
         SCOPED_TRACE(nombre);
         mensajes.mostradas.clear();
         Accion(nombre)->trigger();
@@ -247,6 +247,21 @@ TEST_F(Comandos, ConfigurarAbreSuVentanaDesdeBotonYMenu)
     Boton("Command3")->click();
     Accion("prefijar")->trigger();
     EXPECT_EQ(veces, 2);
+}
+
+TEST_F(Comandos, ConfiguracionGuardadaYAbiertaDesdeElMenu)
+{
+    Cargada();
+    const std::string paquete = (dir.Ruta() / "config.SET").string();
+    dialogos.respuestas = {paquete};
+    Accion("z2")->trigger();
+    ASSERT_TRUE(fs::exists(paquete));
+    PonerBytes(R(archivos::kBreakers), "cambiada\r\n");
+    dialogos.respuestas = {paquete};
+    Accion("z0")->trigger();
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    // The breaker table is the exported one again.
+    EXPECT_NE(Bytes(R(archivos::kBreakers)), "cambiada\r\n");
 }
 
 TEST_F(Comandos, SonidoSigueElAjuste)

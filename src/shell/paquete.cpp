@@ -1,0 +1,212 @@
+#include "shell/paquete.h"
+
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "platform/mensajes.h"
+#include "shell/traduccion.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace trazel {
+
+namespace {
+
+void EscribirComoLeido(EscritorLineas& e, const Valor& v)
+{
+    if (v.EsNumero()) e.Numero(v.Numero());
+    else e.Texto(v.Texto());
+}
+
+std::string Minusculas(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The bare name of a program constant ("\sistema\Conductor.amp" -> "Conductor.amp").
+std::string NombreDe(const char* relativo)
+{
+    std::string r = relativo;
+    return r.substr(r.find_last_of('\\') + 1);
+}
+
+// Packages made where names do not depend on case may spell a table
+// differently; the program's own spelling is the one its readers open.
+std::string NombreCanonico(const std::string& nombre)
+{
+    for (const char* c : {archivos::kConductores, archivos::kCargaGeneral, archivos::kBreakers, archivos::kPaneles,
+                          archivos::kTierra, archivos::kDemandaSecadoras, archivos::kResistencias, archivos::kVisorNec,
+                          archivos::kPresetNec96, archivos::kPresetPersonal, archivos::kPresetActivo}) {
+        const std::string propio = NombreDe(c);
+        if (Minusculas(propio) == Minusculas(nombre)) return propio;
+    }
+    return nombre;
+}
+
+bool NombreAceptable(const std::string& nombre)
+{
+    return !nombre.empty() && nombre != "." && nombre != ".." && nombre.find('/') == std::string::npos &&
+           nombre.find('\\') == std::string::npos;
+}
+
+} // namespace
+
+const std::string& MarcaPaquete()
+{
+    // Bytes 7E FD CF 5F FE DC A2 32 D6 B5 of Windows-1252.
+    static const std::string marca = "~\xC3\xBD\xC3\x8F_\xC3\xBE\xC3\x9C\xC2\xA2" "2\xC3\x96\xC2\xB5";
+    return marca;
+}
+
+EscritorLineas LineasPaquete(const fs::path& programa)
+{
+    const fs::path sistema = RutaReal(programa, archivos::kSistema);
+    std::vector<fs::path> archivosSistema;
+    std::error_code ec;
+    for (fs::directory_iterator it(sistema, ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::error_code ec2;
+        const std::string nombre = it->path().filename().string();
+        // Folders and hidden files are not part of the configuration.
+        if (it->is_regular_file(ec2) && !nombre.empty() && nombre[0] != '.') archivosSistema.push_back(it->path());
+    }
+    std::sort(archivosSistema.begin(), archivosSistema.end());
+    EscritorLineas e;
+    for (const auto& ruta : archivosSistema) {
+        e.Texto(MarcaPaquete());
+        e.Texto(ruta.filename().string());
+        LectorLineas lector(ruta);
+        while (!lector.Fin()) EscribirComoLeido(e, LeerLinea(lector));
+    }
+    return e;
+}
+
+std::vector<RegistroPaquete> LeerPaquete(const fs::path& ruta)
+{
+    LectorLineas lector(ruta);
+    if (lector.Fin() || lector.SiguienteTexto() != MarcaPaquete())
+        throw ErrorArchivo(ruta.string(), "El archivo no es un paquete de configuración de Trazel V1.0");
+    std::vector<RegistroPaquete> registros;
+    while (!lector.Fin()) {
+        RegistroPaquete r;
+        r.nombre = lector.SiguienteTexto();
+        if (!NombreAceptable(r.nombre))
+            throw ErrorArchivo(ruta.string(), "El paquete nombra un archivo que no puede ser de la carpeta sistema: \"%1\"",
+                               {r.nombre});
+        while (!lector.Fin()) {
+            Valor v = LeerLinea(lector);
+            if (!v.EsNumero() && v.Texto() == MarcaPaquete()) break;
+            r.lineas.push_back(std::move(v));
+        }
+        registros.push_back(std::move(r));
+    }
+    return registros;
+}
+
+void InstalarPaquete(const fs::path& programa, const std::vector<RegistroPaquete>& registros)
+{
+    const fs::path sistema = RutaReal(programa, archivos::kSistema);
+    std::error_code ec;
+    fs::create_directories(sistema, ec);
+    for (const auto& r : registros) {
+        EscritorLineas e;
+        for (const auto& v : r.lineas) EscribirComoLeido(e, v);
+        EscribirAtomico(sistema / NombreCanonico(r.nombre), e);
+    }
+}
+
+bool CorregirPunteroPreset(const fs::path& programa)
+{
+    const fs::path puntero = RutaReal(programa, archivos::kPresetActivo);
+    std::error_code ec;
+    if (!fs::exists(puntero, ec)) return false;
+    std::string nombre;
+    try {
+        LectorLineas lector(puntero);
+        if (!lector.Fin()) nombre = LeerLinea(lector).Texto();
+    } catch (const Error&) {
+    }
+    if (!nombre.empty() && fs::is_regular_file(fs::path(nombre), ec)) return false;
+    // The preset of the same name here, if there is one: the pointer was
+    // written where the package was made, in a folder of its own.
+    std::string base = nombre.substr(nombre.find_last_of("/\\") == std::string::npos ? 0
+                                                                                     : nombre.find_last_of("/\\") + 1);
+    fs::path destino = RutaReal(programa, archivos::kSistema) / NombreCanonico(base);
+    if (base.empty() || !fs::is_regular_file(destino, ec)) destino = RutaReal(programa, archivos::kPresetNec96);
+    EscritorLineas e;
+    e.Texto(destino.string());
+    EscribirAtomico(puntero, e);
+    return true;
+}
+
+std::vector<plataforma::FiltroArchivo> FiltrosPaquete()
+{
+    return {{"Todos los Archivos (*.*)", "*"}, {"Trazel V1.0 (*.SET)", "*.SET"}};
+}
+
+namespace {
+void Advertir(plataforma::IMensajes& m, const std::string& texto, Idioma idioma)
+{
+    m.Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
+              TraducirCorrecto("¡ADVERTENCIA!...", idioma));
+}
+} // namespace
+
+void ExportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma::IDialogosArchivo& d)
+{
+    const fs::path temporal = RutaReal(s.RutaPrograma, archivos::kPaqueteTemporal);
+    try {
+        // Assembled before the dialog: what the user names is a copy.
+        Escribir(temporal, LineasPaquete(s.RutaPrograma));
+    } catch (const Error& x) {
+        Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+        return;
+    }
+    const std::string destino =
+        d.Guardar(TraducirCorrecto("Guardar Configuración Actual...", s.Idioma), FiltrosPaquete(), 1);
+    if (destino.empty()) return;
+    try {
+        EscribirBytesAtomico(fs::path(destino), LeerBytes(temporal));
+    } catch (const Error& x) {
+        Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+    }
+}
+
+void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma::IDialogosArchivo& d)
+{
+    const std::string ruta =
+        d.Abrir(TraducirCorrecto("Abrir Nueva Configuración...", s.Idioma), FiltrosPaquete(), 1);
+    if (ruta.empty()) return;
+    std::error_code ec;
+    if (!fs::exists(fs::path(ruta), ec)) {
+        Advertir(m, TraducirCorrecto("El archivo ", s.Idioma) + ruta + TraducirCorrecto(" no existe.", s.Idioma),
+                 s.Idioma);
+        return;
+    }
+    std::vector<RegistroPaquete> registros;
+    try {
+        // The whole package is read and checked before any table changes.
+        registros = LeerPaquete(fs::path(ruta));
+    } catch (const ErrorArchivo& x) {
+        if (x.clave() == "El archivo no es un paquete de configuración de Trazel V1.0")
+            Advertir(m,
+                     TraducirCorrecto("El archivo ", s.Idioma) + ruta +
+                         TraducirCorrecto(" no puede ser abierto por Trazel V1.0.", s.Idioma),
+                     s.Idioma);
+        else
+            Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+        return;
+    }
+    try {
+        InstalarPaquete(s.RutaPrograma, registros);
+        CorregirPunteroPreset(s.RutaPrograma);
+    } catch (const Error& x) {
+        Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+    }
+}
+
+} // namespace trazel

@@ -1,0 +1,175 @@
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "config/tablas_integradas.h"
+#include "platform/fake/dialogos_falsos.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "shell/paquete.h"
+#include "support/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace trazel {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::Bytes;
+using prueba::ConCrLf;
+using prueba::PonerBytes;
+
+// The signature as it lies on disk: ten bytes of Windows-1252.
+const std::string kMarca = "\x7E\xFD\xCF\x5F\xFE\xDC\xA2\x32\xD6\xB5";
+
+// Every line of every file of a folder, as the line reader gives them.
+std::map<std::string, std::vector<Valor>> Valores(const fs::path& carpeta)
+{
+    std::map<std::string, std::vector<Valor>> m;
+    for (const auto& e : fs::directory_iterator(carpeta)) {
+        LectorLineas l(e.path());
+        auto& v = m[e.path().filename().string()];
+        while (!l.Fin()) v.push_back(LeerLinea(l));
+    }
+    return m;
+}
+
+std::map<std::string, std::string> BytesDe(const fs::path& carpeta)
+{
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::directory_iterator(carpeta)) m[e.path().filename().string()] = Bytes(e.path());
+    return m;
+}
+
+struct Paquete : ::testing::Test {
+    prueba::CarpetaTemporal dir;
+    Sesion s;
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::DialogosFalsos dialogos;
+
+    Paquete()
+    {
+        s.RutaPrograma = dir.Ruta() / "Trazel";
+        fs::create_directories(s.RutaPrograma / "tmp");
+        fs::create_directories(s.RutaPrograma / "sistema");
+        EscribirTablasFaltantes(s.RutaPrograma);
+        PonerBytes(R(archivos::kPresetNec96), ConCrLf({"0", "3", "20"}));
+        PonerBytes(R(archivos::kPresetActivo), ConCrLf({R(archivos::kPresetNec96).string()}));
+    }
+    fs::path R(const char* relativo) const { return RutaReal(s.RutaPrograma, relativo); }
+    fs::path Sistema() const { return R(archivos::kSistema); }
+};
+
+TEST_F(Paquete, ExportarEImportarDejaLosMismosValores)
+{
+    const auto antes = Valores(Sistema());
+    dialogos.respuestas = {(dir.Ruta() / "config.SET").string()};
+    ExportarConfiguracion(s, mensajes, dialogos);
+    ASSERT_EQ(dialogos.mostrados.size(), 1u);
+    EXPECT_TRUE(dialogos.mostrados[0].guardar);
+    EXPECT_EQ(dialogos.mostrados[0].filtros[1].patrones, "*.SET");
+    EXPECT_EQ(dialogos.mostrados[0].preseleccionado, 1);
+    EXPECT_EQ(dialogos.mostrados[0].propuesta, "");
+    const std::string paquete = Bytes(dir.Ruta() / "config.SET");
+    EXPECT_EQ(paquete, Bytes(R(archivos::kPaqueteTemporal)));
+    // The signature, then the first file's name.
+    EXPECT_EQ(paquete.substr(0, 12), kMarca + "\r\n");
+    // A numeric line travels in the line convention.
+    EXPECT_NE(paquete.find(kMarca + "\r\nnec96.set\r\n 0 \r\n 3 \r\n 20 \r\n"), std::string::npos);
+
+    // Tables changed meanwhile come back to the exported values.
+    PonerBytes(R(archivos::kPaneles), "x\r\n");
+    fs::remove(R(archivos::kTierra));
+    dialogos.respuestas = {(dir.Ruta() / "config.SET").string()};
+    ImportarConfiguracion(s, mensajes, dialogos);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(Valores(Sistema()), antes);
+}
+
+TEST_F(Paquete, SoloSeReemplazanLosArchivosDelPaquete)
+{
+    const auto antes = BytesDe(Sistema());
+    PonerBytes(dir.Ruta() / "dos.SET",
+               kMarca + "\r\ncarga_gen.bak\r\n1\r\n2.50\r\n" + kMarca + "\r\nPANELES.BAK\r\n" + kMarca + "\r\nnuevo.bak\r\nz\r\n");
+    dialogos.respuestas = {(dir.Ruta() / "dos.SET").string()};
+    ImportarConfiguracion(s, mensajes, dialogos);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    auto despues = BytesDe(Sistema());
+    EXPECT_EQ(despues["carga_gen.bak"], " 1 \r\n 2.5 \r\n");
+    EXPECT_EQ(despues["paneles.bak"], "");  // a record with no lines; the name in the program's spelling
+    EXPECT_EQ(despues["nuevo.bak"], "z\r\n");
+    EXPECT_EQ(despues.count("PANELES.BAK"), 0u);
+    for (const auto& [nombre, bytes] : antes)
+        if (nombre != "carga_gen.bak" && nombre != "paneles.bak") EXPECT_EQ(despues[nombre], bytes) << nombre;
+}
+
+TEST_F(Paquete, UnArchivoQueNoEsPaqueteNoCambiaNada)
+{
+    const auto antes = BytesDe(Sistema());
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        std::string mensaje;
+    };
+    const std::string ruta = (dir.Ruta() / "p.SET").string();
+    const Caso casos[] = {
+        {"text", ConCrLf({"Conductor.amp", "1"}), "El archivo " + ruta + " no puede ser abierto por Trazel V1.0."},
+        {"empty", "", "El archivo " + ruta + " no puede ser abierto por Trazel V1.0."},
+        {"a name with a folder", kMarca + "\r\nConductor.amp\r\n1\r\n" + kMarca + "\r\n../fuera.bak\r\n1\r\n", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PonerBytes(ruta, c.bytes);
+        mensajes.mostradas.clear();
+        dialogos.respuestas = {ruta};
+        ImportarConfiguracion(s, mensajes, dialogos);
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        if (!c.mensaje.empty()) {
+            EXPECT_EQ(mensajes.mostradas[0].texto, c.mensaje);
+        }
+        EXPECT_EQ(mensajes.mostradas[0].titulo, "¡ADVERTENCIA!...");
+        EXPECT_EQ(BytesDe(Sistema()), antes);
+    }
+    EXPECT_FALSE(fs::exists(s.RutaPrograma / "fuera.bak"));
+
+    mensajes.mostradas.clear();
+    dialogos.respuestas = {(dir.Ruta() / "falta.SET").string()};
+    ImportarConfiguracion(s, mensajes, dialogos);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "El archivo " + (dir.Ruta() / "falta.SET").string() + " no existe.");
+}
+
+TEST_F(Paquete, CancelarLaExportacionDejaSoloElTemporal)
+{
+    ExportarConfiguracion(s, mensajes, dialogos);
+    EXPECT_TRUE(fs::exists(R(archivos::kPaqueteTemporal)));
+    int paquetes = 0;
+    for (const auto& e : fs::directory_iterator(dir.Ruta()))
+        if (e.is_regular_file()) ++paquetes;
+    EXPECT_EQ(paquetes, 0);
+}
+
+TEST_F(Paquete, ElPunteroDeOtraInstalacionSeCorrige)
+{
+    PonerBytes(R(archivos::kPresetPersonal), ConCrLf({"1", "3"}));
+    struct Caso {
+        const char* nombre;
+        std::string puntero;
+        fs::path esperado;
+        bool cambia;
+    };
+    const Caso casos[] = {
+        {"a preset of this installation", R(archivos::kPresetPersonal).string(), R(archivos::kPresetPersonal), false},
+        {"the same preset elsewhere", "C:\\Archivos de programa\\Trazel\\sistema\\personal.set",
+         R(archivos::kPresetPersonal), true},
+        {"a preset this installation lacks", "/otra/Trazel/sistema/mio.set", R(archivos::kPresetNec96), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PonerBytes(R(archivos::kPresetActivo), ConCrLf({c.puntero}));
+        EXPECT_EQ(CorregirPunteroPreset(s.RutaPrograma), c.cambia);
+        EXPECT_EQ(Bytes(R(archivos::kPresetActivo)), ConCrLf({c.esperado.string()}));
+    }
+}
+
+} // namespace
+} // namespace trazel
