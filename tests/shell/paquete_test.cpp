@@ -99,7 +99,9 @@ TEST_F(Paquete, SoloSeReemplazanLosArchivosDelPaquete)
     EXPECT_EQ(despues["nuevo.bak"], "z\r\n");
     EXPECT_EQ(despues.count("PANELES.BAK"), 0u);
     for (const auto& [nombre, bytes] : antes)
-        if (nombre != "carga_gen.bak" && nombre != "paneles.bak") EXPECT_EQ(despues[nombre], bytes) << nombre;
+        if (nombre != "carga_gen.bak" && nombre != "paneles.bak") {
+            EXPECT_EQ(despues[nombre], bytes) << nombre;
+        }
 }
 
 TEST_F(Paquete, UnArchivoQueNoEsPaqueteNoCambiaNada)
