@@ -83,6 +83,7 @@ presento20::presento20(Sesion& sesion, QWidget* parent) : QDialog(parent), sesio
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->verticalHeader()->hide();
     Grid1->setWordWrap(false);
+    Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().lineSpacing() + 6);
 
     Label2 = Etiqueta(this, "Label2", "Corriente de Línea:");
     ILinea = EtiquetaValor(this, "ILinea");
@@ -188,7 +189,7 @@ presento20::presento20(Sesion& sesion, QWidget* parent) : QDialog(parent), sesio
     for (const ColumnaGrid& c : kColumnasResultados)
         ancho += TwipsAPixeles(c.anchoTwips, logicalDpiX());
     Grid1->setMinimumWidth(ancho + 4 + Grid1->verticalScrollBar()->sizeHint().width());
-    Grid1->setMinimumHeight(8 * Grid1->fontMetrics().lineSpacing() * 2);
+    Grid1->setMinimumHeight(11 * (Grid1->fontMetrics().lineSpacing() + 6));
 
     connect(VScroll1, &QScrollBar::valueChanged, this, &presento20::VScroll1_Change);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);

@@ -53,12 +53,14 @@ public:
     QPushButton* Command3;  // print the report
     QPushButton* Command1;  // return
 
+    // Closing, however it happens, leaves the grid reduced to one cell.
+    void done(int resultado) override;
+
     // The window's own translation of a Spanish literal.
     std::string T(std::string_view clave) const;
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void done(int resultado) override;
 
 private:
     void LlenarGrid(const VistaResultados& v);

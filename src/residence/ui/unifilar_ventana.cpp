@@ -23,7 +23,7 @@ QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 // The diagram's captions are small, as on a drawing sheet.
 constexpr double kPuntosTexto = 8;
-constexpr double kPuntosTitulo = 12;
+constexpr double kPuntosTitulo = 10;
 
 QRect Rect(const RectTwips& r, double dpi)
 {

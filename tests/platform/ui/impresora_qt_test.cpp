@@ -1,0 +1,88 @@
+#include "platform/qt/impresora_qt.h"
+
+#include "common/error.h"
+#include "support/core_test_support.h"
+
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace trazel::plataforma::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "Print to file" chosen in the dialog, with the copies asked for.
+ImpresoraQt::Eleccion APdf(const fs::path& archivo, int copias)
+{
+    return [archivo, copias](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(archivo.string()));
+        p.setCopyCount(copias);
+        return true;
+    };
+}
+
+int Paginas(const std::string& pdf)
+{
+    int n = 0;
+    for (size_t p = pdf.find("/Type /Page"); p != std::string::npos; p = pdf.find("/Type /Page", p + 1))
+        if (pdf.compare(p, 12, "/Type /Pages") != 0) ++n;
+    return n;
+}
+
+TEST(ImpresoraQt, CadaCopiaEsUnDocumentoPdfPropio)
+{
+    prueba::CarpetaTemporal dir;
+    const fs::path archivo = dir.Ruta() / "informe.pdf";
+    ImpresoraQt impresora(APdf(archivo, 2));
+    const int copias = impresora.Dialogo();
+    ASSERT_EQ(copias, 2);
+    ImprimirCopias(impresora, copias, "Trazel V1.0", [](IImpresora& i) {
+        i.Fuente("MS Sans Serif");
+        // Enough lines to need a second page.
+        for (int k = 0; k < 150; ++k) {
+            i.Pieza("\tLínea ");
+            i.Linea(std::to_string(k));
+        }
+    });
+    const fs::path segunda = dir.Ruta() / "informe-2.pdf";
+    ASSERT_TRUE(fs::exists(archivo));
+    ASSERT_TRUE(fs::exists(segunda));
+    for (const auto& f : {archivo, segunda}) {
+        const std::string pdf = prueba::Bytes(f);
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+        EXPECT_GE(Paginas(pdf), 2) << f;
+    }
+}
+
+TEST(ImpresoraQt, ImagenYDialogoCancelado)
+{
+    prueba::CarpetaTemporal dir;
+    const fs::path archivo = dir.Ruta() / "diagrama.pdf";
+    ImpresoraQt impresora(APdf(archivo, 1));
+    ASSERT_EQ(impresora.Dialogo(), 1);
+    ImagenVentana im;
+    im.ancho = 100;
+    im.alto = 50;
+    im.pixeles.assign(5000, 0xFF000000);
+    ImprimirCopias(impresora, 1, "Trazel V1.0", [&](IImpresora& i) { i.Imagen(im); });
+    EXPECT_EQ(Paginas(prueba::Bytes(archivo)), 1);
+
+    ImpresoraQt cancelada([](QPrinter&) { return false; });
+    EXPECT_EQ(cancelada.Dialogo(), 0);
+}
+
+TEST(ImpresoraQt, UnArchivoQueNoSePuedeEscribirEsUnError)
+{
+    prueba::CarpetaTemporal dir;
+    ImpresoraQt impresora(APdf(dir.Ruta() / "no-existe" / "x.pdf", 1));
+    ASSERT_EQ(impresora.Dialogo(), 1);
+    EXPECT_THROW(ImprimirCopias(impresora, 1, "Trazel V1.0", [](IImpresora& i) { i.Linea("x"); }), Error);
+}
+
+} // namespace
+} // namespace trazel::plataforma::qt
