@@ -13,6 +13,9 @@
 #include "shell/traspaso.h"
 #include "shell/ui/inicio.h"
 #include "shell/ui/llamadas.h"
+#include "residence/ui/casas.h"
+#include "residence/ui/num_combo.h"
+#include "shell/archivos_diseno.h"
 #include "support/core_test_support.h"
 
 #include <QAction>
@@ -21,7 +24,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -419,6 +424,45 @@ TEST_F(Comandos, ArchivoDeLaLineaDeComandosQueFalta)
     EXPECT_EQ(v->windowTitle().toStdString(), "Trazel V1.0 ");
     EXPECT_TRUE(v->sonido()->isChecked());
     EXPECT_FALSE(v->guardar1()->isEnabled());
+}
+
+// The whole way with the real residence window: a design file opened from the
+// menu reaches the window, leaving it writes the snapshot, and the program
+// then knows the design file holds the same design.
+TEST_F(Comandos, UnDisenoAbiertoLlegaALaVentanaDeLaCasaYVuelve)
+{
+    RegistrarVentanaCasas([this](QWidget* padre) -> QDialog* { return new casas(sesion, padre); });
+    const fs::path archivo = dir.Ruta() / "casa.tz1";
+    PonerBytes(archivo, kCasa);
+    auto& w = Cargada();
+
+    int lista = -1;
+    std::string area;
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        auto* c = qobject_cast<casas*>(QApplication::activeModalWidget());
+        if (!c || !c->isVisible()) return;
+        lista = c->List1->count();
+        area = c->area->Texto();
+        c->Command2->click();
+    });
+    usuario.start(5);
+    dialogos.respuestas = {archivo.string()};
+    Accion("abrir")->trigger();
+    usuario.stop();
+    Eventos();
+
+    EXPECT_EQ(lista, 1);
+    EXPECT_EQ(area, "100");
+    EXPECT_FALSE(sesion.ArchivoDisenoAbierto.has_value());
+    EXPECT_TRUE(fs::exists(R(archivos::kInstantanea)));
+    EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 (" + archivo.string() + ")");
+    EXPECT_TRUE(w.Guardar0()->isEnabled());
+    EXPECT_TRUE(DisenoSinCambios(sesion));
+    mensajes.mostradas.clear();
+    w.salir()->trigger();
+    EXPECT_TRUE(mensajes.mostradas.empty()) << mensajes.mostradas[0].texto;
+    EXPECT_EQ(procesos.codigoFin, 0);
 }
 
 } // namespace
