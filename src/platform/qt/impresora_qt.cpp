@@ -37,6 +37,10 @@ int ImpresoraQt::Dialogo()
 {
     QPrinter& p = Impresora();
     p.setCopyCount(1);
+    // The dialog offers the file the user chose last, not the name of its
+    // last extra copy.
+    if (!archivoPdf_.isEmpty())
+        p.setOutputFileName(archivoPdf_);
     bool aceptado = false;
     if (eleccion_) {
         aceptado = eleccion_(p);

@@ -16,9 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // "Print to file" chosen in the dialog, with the copies asked for.
-ImpresoraQt::Eleccion APdf(const fs::path& archivo, int copias)
+ImpresoraQt::Eleccion APdf(const fs::path& archivo, int copias, QString* ofrecido = nullptr)
 {
-    return [archivo, copias](QPrinter& p) {
+    return [archivo, copias, ofrecido](QPrinter& p) {
+        if (ofrecido) *ofrecido = p.outputFileName();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(QString::fromStdString(archivo.string()));
         p.setCopyCount(copias);
@@ -38,7 +39,8 @@ TEST(ImpresoraQt, CadaCopiaEsUnDocumentoPdfPropio)
 {
     prueba::CarpetaTemporal dir;
     const fs::path archivo = dir.Ruta() / "informe.pdf";
-    ImpresoraQt impresora(APdf(archivo, 2));
+    QString ofrecido;
+    ImpresoraQt impresora(APdf(archivo, 2, &ofrecido));
     const int copias = impresora.Dialogo();
     ASSERT_EQ(copias, 2);
     ImprimirCopias(impresora, copias, "Trazel V1.0", [](IImpresora& i) {
@@ -57,6 +59,9 @@ TEST(ImpresoraQt, CadaCopiaEsUnDocumentoPdfPropio)
         EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
         EXPECT_GE(Paginas(pdf), 2) << f;
     }
+    // The next dialog offers the file chosen, not the second copy's.
+    impresora.Dialogo();
+    EXPECT_EQ(ofrecido.toStdString(), archivo.string());
 }
 
 TEST(ImpresoraQt, ImagenYDialogoCancelado)
