@@ -12,6 +12,7 @@
 #include "shell/reg_settings.h"
 #include "shell/traspaso.h"
 #include "shell/ui/inicio.h"
+#include "shell/ui/leng.h"
 #include "shell/ui/llamadas.h"
 #include "residence/ui/casas.h"
 #include "residence/ui/num_combo.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -463,6 +465,47 @@ TEST_F(Comandos, UnDisenoAbiertoLlegaALaVentanaDeLaCasaYVuelve)
     w.salir()->trigger();
     EXPECT_TRUE(mensajes.mostradas.empty()) << mensajes.mostradas[0].texto;
     EXPECT_EQ(procesos.codigoFin, 0);
+}
+
+TEST_F(Comandos, ElIdiomaCambiaLaVentanaYConservaElTitulo)
+{
+    auto& w = Cargada();
+    sesion.ArchivoActual = "/u/casa.tz1";
+    w.Form_Activate();
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<leng*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->Op1->setChecked(true);
+        d->Command1->click();
+    });
+    mensajes.respuestas = {Respuesta::Si};  // go on in this session
+    Accion("Len")->trigger();
+    Eventos();
+    EXPECT_EQ(sesion.Idioma, Idioma::Ingles);
+    EXPECT_EQ(w.findChild<QMenu*>("a0")->title().toStdString(), "&File");
+    EXPECT_EQ(Accion("prefijar")->text().toStdString(), "&Setup...");
+    EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 (/u/casa.tz1)");
+}
+
+// While a window the main window opened is still up, the main window's own
+// activation waits: it would otherwise take the design file away from the
+// design window before that window reads it.
+TEST_F(Comandos, LaActivacionEsperaAQueCierreElModal)
+{
+    auto& w = Cargada();
+    sesion.AbriendoArchivo = 1;
+    sesion.ArchivoDisenoAbierto = LectorLineas::DesdeTexto("Trazel V1.0\n0\n");
+    int durante = -1;
+    QDialog modal(&w);
+    QTimer::singleShot(0, &modal, [&] {
+        w.Form_Activate();
+        durante = sesion.AbriendoArchivo;
+        modal.hide();
+    });
+    modal.exec();
+    EXPECT_EQ(durante, 1);
+    Eventos();
+    EXPECT_EQ(sesion.AbriendoArchivo, 0);  // its turn came when the modal closed
 }
 
 } // namespace
