@@ -126,6 +126,58 @@ std::string CFileInfo::FormatFileDate(double fecha)
            DosCifras(f.minuto) + ":" + DosCifras(f.segundo);
 }
 
+namespace {
+
+std::string ConMiles(std::int64_t n)
+{
+    std::string digitos = std::to_string(n < 0 ? -n : n);
+    std::string r;
+    for (size_t i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0) r += ',';
+        r += digitos[i];
+    }
+    return n < 0 ? "-" + r : r;
+}
+
+// tamano / divisor with `decimales` decimals, rounded half up.
+std::string Cociente(std::int64_t tamano, std::int64_t divisor, int decimales)
+{
+    std::int64_t escala = 1;
+    for (int i = 0; i < decimales; ++i) escala *= 10;
+    const std::int64_t v = (tamano * escala * 2 + divisor) / (divisor * 2);
+    std::string r = std::to_string(v / escala);
+    if (decimales > 0) {
+        std::string fraccion = std::to_string(v % escala);
+        while (static_cast<int>(fraccion.size()) < decimales) fraccion = "0" + fraccion;
+        r += "." + fraccion;
+    }
+    return r;
+}
+
+} // namespace
+
+std::string CFileInfo::FormatFileSize(std::int64_t tamano)
+{
+    if (tamano < 1024) return ConMiles(tamano) + " bytes";
+    const std::int64_t k = tamano / 1024;
+    std::string numero;
+    if (k < 10)
+        numero = Cociente(tamano, 1024, 2) + "KB";
+    else if (k < 100)
+        numero = Cociente(tamano, 1024, 1) + "KB";
+    else if (k < 1000)
+        numero = Cociente(tamano, 1024, 0) + "KB";
+    else if (k < 10000)
+        numero = Cociente(tamano, 1048576, 2) + "MB";
+    else if (k < 100000)
+        numero = Cociente(tamano, 1048576, 1) + "MB";
+    else if (k < 1000000)
+        numero = Cociente(tamano, 1048576, 0) + "MB";
+    else
+        numero = Cociente(tamano, 1073741824, 2) + "GB";
+    return numero + " (" + ConMiles(tamano) + " bytes)";
+}
+
 fs::path RutaEjecutable()
 {
     std::error_code ec;

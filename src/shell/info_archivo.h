@@ -40,6 +40,11 @@ public:
     // ("14/12/2026 16:03:38"); windows show dates in the user's own formats.
     static std::string FormatFileDate(double fecha);
 
+    // A size for people: "1,023 bytes" below 1024, otherwise "1.50KB
+    // (1,536 bytes)", with MB and GB for larger sizes and fewer decimals as
+    // the number grows. Separators are "," and "." whatever the locale.
+    static std::string FormatFileSize(std::int64_t tamano);
+
 private:
     std::string rutaCompleta_, nombre_, carpeta_, extension_;
     bool existe_ = false, carpetaExiste_ = false;

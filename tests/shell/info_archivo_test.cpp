@@ -44,6 +44,17 @@ TEST(FechaSerial, DiasDesde1899)
     EXPECT_EQ(CFileInfo::FormatFileDate(SerialDeFecha({2026, 3, 5, 7, 8, 9})), "05/03/2026 07:08:09");
 }
 
+TEST(CFileInfo, TamanoParaPersonas)
+{
+    EXPECT_EQ(CFileInfo::FormatFileSize(0), "0 bytes");
+    EXPECT_EQ(CFileInfo::FormatFileSize(1023), "1,023 bytes");
+    EXPECT_EQ(CFileInfo::FormatFileSize(1536), "1.50KB (1,536 bytes)");
+    EXPECT_EQ(CFileInfo::FormatFileSize(10 * 1024 + 512), "10.5KB (10,752 bytes)");
+    EXPECT_EQ(CFileInfo::FormatFileSize(500 * 1024), "500KB (512,000 bytes)");
+    EXPECT_EQ(CFileInfo::FormatFileSize(3 * 1048576), "3.00MB (3,145,728 bytes)");
+    EXPECT_EQ(CFileInfo::FormatFileSize(2147483647), "2.00GB (2,147,483,647 bytes)");
+}
+
 TEST(CFileInfo, FechaDeEscrituraLocal)
 {
     CarpetaTemporal dir;
