@@ -22,9 +22,11 @@ public:
     // path the dialog starts from (empty: none).
     virtual std::string Abrir(const std::string& titulo, const std::vector<FiltroArchivo>& filtros,
                               int preseleccionado, const std::string& propuesta = {}) = 0;
-    // Asks before replacing a file that exists.
+    // Asks before replacing a file that exists. A name typed without an
+    // extension gets `extension` ("tz1"; empty: none) before that question.
     virtual std::string Guardar(const std::string& titulo, const std::vector<FiltroArchivo>& filtros,
-                                int preseleccionado, const std::string& propuesta = {}) = 0;
+                                int preseleccionado, const std::string& propuesta = {},
+                                const std::string& extension = {}) = 0;
 };
 
 } // namespace trazel::plataforma

@@ -138,7 +138,7 @@ ComandosDiseno::Resultado ComandosDiseno::PreguntaGuardar()
     if (r == plataforma::Respuesta::No) return Resultado::Seguir;
     if (r != plataforma::Respuesta::Si) return Resultado::Cancelar;
     const std::string destino = d_.Guardar(T("Guardar diseño"), FiltrosDiseno(), kFiltroDisenoPreseleccionado,
-                                           s_.ArchivoActual);
+                                           s_.ArchivoActual, "tz1");
     // The user asked to keep the design: a dialog closed without a name, or a
     // save that failed, must not let it go.
     if (destino.empty() || !GuardarEn(destino)) return Resultado::Cancelar;
@@ -217,7 +217,7 @@ bool ComandosDiseno::Guardar0()
 bool ComandosDiseno::guardar1()
 {
     const std::string destino = d_.Guardar(T("Guardar diseño"), FiltrosDiseno(), kFiltroDisenoPreseleccionado,
-                                           s_.ArchivoActual);
+                                           s_.ArchivoActual, "tz1");
     if (destino.empty()) return false;
     if (!GuardarEn(destino)) return false;
     s_.ArchivoActual = destino;

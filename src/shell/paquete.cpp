@@ -167,7 +167,7 @@ void ExportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
         return;
     }
     const std::string destino =
-        d.Guardar(TraducirCorrecto("Guardar Configuración Actual...", s.Idioma), FiltrosPaquete(), 1);
+        d.Guardar(TraducirCorrecto("Guardar Configuración Actual...", s.Idioma), FiltrosPaquete(), 1, {}, "SET");
     if (destino.empty()) return;
     try {
         EscribirBytesAtomico(fs::path(destino), LeerBytes(temporal));

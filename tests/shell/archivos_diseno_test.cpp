@@ -338,6 +338,7 @@ TEST_F(Comandos, GuardarComo)
     dialogos.respuestas = {Ruta("casa.tz1").string()};
     EXPECT_TRUE(c.guardar1());
     EXPECT_EQ(dialogos.mostrados.back().propuesta, "");
+    EXPECT_EQ(dialogos.mostrados.back().extension, "tz1");  // a name typed bare becomes a design file
     EXPECT_EQ(Bytes(Ruta("casa.tz1")), kCasa);
     EXPECT_EQ(s.ArchivoActual, Ruta("casa.tz1").string());
     EXPECT_TRUE(s.GuardarHabilitado);

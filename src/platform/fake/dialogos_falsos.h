@@ -17,6 +17,7 @@ public:
         std::vector<FiltroArchivo> filtros;
         int preseleccionado;
         std::string propuesta;
+        std::string extension;
         std::string respuesta;
     };
 
@@ -29,17 +30,17 @@ public:
     std::string Abrir(const std::string& titulo, const std::vector<FiltroArchivo>& filtros, int preseleccionado,
                       const std::string& propuesta = {}) override
     {
-        return Responder(false, titulo, filtros, preseleccionado, propuesta);
+        return Responder(false, titulo, filtros, preseleccionado, propuesta, {});
     }
     std::string Guardar(const std::string& titulo, const std::vector<FiltroArchivo>& filtros, int preseleccionado,
-                        const std::string& propuesta = {}) override
+                        const std::string& propuesta = {}, const std::string& extension = {}) override
     {
-        return Responder(true, titulo, filtros, preseleccionado, propuesta);
+        return Responder(true, titulo, filtros, preseleccionado, propuesta, extension);
     }
 
 private:
     std::string Responder(bool guardar, const std::string& titulo, const std::vector<FiltroArchivo>& filtros,
-                          int preseleccionado, const std::string& propuesta)
+                          int preseleccionado, const std::string& propuesta, const std::string& extension)
     {
         std::string r;
         if (!respuestas.empty()) {
@@ -48,7 +49,7 @@ private:
         } else {
             ++sinGuion;
         }
-        mostrados.push_back({guardar, titulo, filtros, preseleccionado, propuesta, r});
+        mostrados.push_back({guardar, titulo, filtros, preseleccionado, propuesta, extension, r});
         return r;
     }
 };

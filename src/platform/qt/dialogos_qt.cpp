@@ -22,7 +22,7 @@ QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 QString Entrada(const FiltroArchivo& f) { return Q(f.descripcion) + QStringLiteral(" (") + Q(f.patrones) + ')'; }
 
 std::string Mostrar(bool guardar, const std::string& titulo, const std::vector<FiltroArchivo>& filtros,
-                    int preseleccionado, const std::string& propuesta)
+                    int preseleccionado, const std::string& propuesta, const std::string& extension)
 {
     // Every own file is named from the current folder: whatever the dialog
     // does while browsing, the folder the program relies on comes back.
@@ -37,6 +37,9 @@ std::string Mostrar(bool guardar, const std::string& titulo, const std::vector<F
     dialogo.setNameFilters(lista);
     if (preseleccionado >= 0 && preseleccionado < lista.size()) dialogo.selectNameFilter(lista[preseleccionado]);
     if (!propuesta.empty()) dialogo.selectFile(Q(propuesta));
+    // Added before the dialog asks about replacing a file, so the question
+    // is about the file that will really be written.
+    if (!extension.empty()) dialogo.setDefaultSuffix(Q(extension));
 
     std::string elegido;
     if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
@@ -50,13 +53,13 @@ std::string Mostrar(bool guardar, const std::string& titulo, const std::vector<F
 std::string DialogosQt::Abrir(const std::string& titulo, const std::vector<FiltroArchivo>& filtros,
                               int preseleccionado, const std::string& propuesta)
 {
-    return Mostrar(false, titulo, filtros, preseleccionado, propuesta);
+    return Mostrar(false, titulo, filtros, preseleccionado, propuesta, {});
 }
 
 std::string DialogosQt::Guardar(const std::string& titulo, const std::vector<FiltroArchivo>& filtros,
-                                int preseleccionado, const std::string& propuesta)
+                                int preseleccionado, const std::string& propuesta, const std::string& extension)
 {
-    return Mostrar(true, titulo, filtros, preseleccionado, propuesta);
+    return Mostrar(true, titulo, filtros, preseleccionado, propuesta, extension);
 }
 
 } // namespace trazel::plataforma::qt

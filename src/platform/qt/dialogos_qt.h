@@ -9,7 +9,7 @@ public:
     std::string Abrir(const std::string& titulo, const std::vector<FiltroArchivo>& filtros, int preseleccionado,
                       const std::string& propuesta = {}) override;
     std::string Guardar(const std::string& titulo, const std::vector<FiltroArchivo>& filtros, int preseleccionado,
-                        const std::string& propuesta = {}) override;
+                        const std::string& propuesta = {}, const std::string& extension = {}) override;
 };
 
 } // namespace trazel::plataforma::qt

@@ -45,7 +45,7 @@ public:
     {
         return {};
     }
-    std::string Guardar(const std::string&, const std::vector<plataforma::FiltroArchivo>&, int,
+    std::string Guardar(const std::string&, const std::vector<plataforma::FiltroArchivo>&, int, const std::string&,
                         const std::string&) override
     {
         return {};

@@ -75,5 +75,18 @@ TEST(DialogosQt, GuardarDevuelveLaRutaElegida)
     EXPECT_EQ(dialogos.Guardar("Guardar", kFiltros, 1, ruta.toStdString()), ruta.toStdString());
 }
 
+TEST(DialogosQt, UnNombreSinExtensionRecibeLaDelTipo)
+{
+    CarpetaActual guardia;
+    prueba::CarpetaTemporal dir;
+    const QString sinExtension = QString::fromStdString((dir.Ruta() / "casa").string());
+    AlAbrirse([&](QFileDialog* d) {
+        d->selectFile(sinExtension);
+        static_cast<QDialog*>(d)->accept();
+    });
+    DialogosQt dialogos;
+    EXPECT_EQ(dialogos.Guardar("Guardar", kFiltros, 1, {}, "tz1"), (dir.Ruta() / "casa.tz1").string());
+}
+
 } // namespace
 } // namespace trazel::plataforma::qt
