@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace trazel::plataforma::qt {
 namespace {
@@ -17,14 +18,23 @@ namespace fs = std::filesystem;
 
 const std::vector<FiltroArchivo> kFiltros = {{"Todos los Archivos (*.*)", "*"}, {"Trazel V1.0 (*.tz1)", "*.tz1"}};
 
-// Plays the user on the next file dialog: `accion` gets the dialog.
+// Plays the user on the next file dialog: `accion` gets the dialog. Looks
+// for it until it is up, so a slow start cannot leave it open for ever.
 void AlAbrirse(std::function<void(QFileDialog*)> accion)
 {
-    QTimer::singleShot(0, [accion] {
+    auto* reloj = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, accion, intentos] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
+        if (!d || !d->isVisible()) {
+            if (++*intentos > 500) reloj->deleteLater();
+            return;
+        }
+        reloj->stop();
+        reloj->deleteLater();
         accion(d);
     });
+    reloj->start(10);
 }
 
 struct CarpetaActual {

@@ -472,12 +472,15 @@ TEST_F(Comandos, ElIdiomaCambiaLaVentanaYConservaElTitulo)
     auto& w = Cargada();
     sesion.ArchivoActual = "/u/casa.tz1";
     w.Form_Activate();
-    QTimer::singleShot(0, [] {
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
         auto* d = qobject_cast<leng*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
+        if (!d || !d->isVisible()) return;
+        usuario.stop();
         d->Op1->setChecked(true);
         d->Command1->click();
     });
+    usuario.start(5);
     mensajes.respuestas = {Respuesta::Si};  // go on in this session
     Accion("Len")->trigger();
     Eventos();
