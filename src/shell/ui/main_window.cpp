@@ -276,7 +276,10 @@ void VentanaPrincipal::Form_Activate()
     if (!s.LineaComando.empty()) Comandos().AbrirLineaComando();
     ActivacionPrincipal(s);
     CRegSettings reg(e_.ajustes);
-    const auto valor = LeerNumero(reg.GetSetting("Setup", "Sonido", ""));
+    // No value, or an empty one, is the program's default: no sound.
+    std::string texto = reg.GetSetting("Setup", "Sonido", "");
+    if (texto.empty()) texto = "0";
+    const auto valor = LeerNumero(texto);
     sonido_->setChecked(!(valor && *valor == 0));
     MostrarEstado();
     if (AlActivarse) AlActivarse();

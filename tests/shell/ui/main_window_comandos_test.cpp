@@ -274,7 +274,11 @@ TEST_F(Comandos, ConfiguracionGuardadaYAbiertaDesdeElMenu)
 TEST_F(Comandos, SonidoSigueElAjuste)
 {
     auto& w = Cargada();
+    EXPECT_FALSE(w.sonido()->isChecked());  // no value yet: no sound
     CRegSettings reg(&ajustes);
+    reg.SaveSetting("Setup", "Sonido", "1");
+    w.Form_Activate();
+    EXPECT_TRUE(w.sonido()->isChecked());
     reg.SaveSetting("Setup", "Sonido", "0");
     w.Form_Activate();
     EXPECT_FALSE(w.sonido()->isChecked());
