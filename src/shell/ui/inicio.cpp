@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QEventLoop>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -90,6 +91,24 @@ bool inicio::Cargar()
     timer_->setInterval(IntervaloTimer);
     timer_->start();
     return true;
+}
+
+int inicio::exec()
+{
+    // QDialog::exec() starts its loop only after show(); a timer tick handled
+    // in between would hide the splash with nobody left to end that loop, and
+    // start-up would wait for ever. Our own loop checks first.
+    bool terminado = false;
+    QEventLoop espera;
+    const auto conexion = connect(this, &QDialog::finished, &espera, [&] {
+        terminado = true;
+        espera.quit();
+    });
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (!terminado && isVisible()) espera.exec(QEventLoop::DialogExec);
+    disconnect(conexion);
+    return result();
 }
 
 void inicio::GetCommandLine()

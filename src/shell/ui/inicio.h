@@ -33,6 +33,10 @@ public:
     // The splash goes only with its timer: Esc and the close button do nothing.
     void reject() override {}
 
+    // Modal display that ends with the timer even when the timer fires before
+    // the display's own event loop has started.
+    int exec() override;
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
