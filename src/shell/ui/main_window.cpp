@@ -277,9 +277,8 @@ void VentanaPrincipal::Form_Activate()
     ActivacionPrincipal(s);
     CRegSettings reg(e_.ajustes);
     // No value, or an empty one, is the program's default: no sound.
-    std::string texto = reg.GetSetting("Setup", "Sonido", "");
-    if (texto.empty()) texto = "0";
-    const auto valor = LeerNumero(texto);
+    const std::string texto = reg.GetSetting("Setup", "Sonido", "");
+    const auto valor = texto.empty() ? std::optional<double>(0.0) : LeerNumero(texto);
     sonido_->setChecked(!(valor && *valor == 0));
     MostrarEstado();
     if (AlActivarse) AlActivarse();
