@@ -37,13 +37,7 @@ constexpr const char* kPreguntaBloqueo =
     "Puede existir otra aplicación de Trazel V1.0 ejecutandose al mismo tiempo en el mismo directorio. "
     "Esto puede causar mal funcionamiento de Trazel V1.0. ¿Aún desea iniciar esta sesión?";
 
-CRegSettings NuevoRegConfig(EntornoArranque& e)
-{
-    CRegSettings r(e.ajustes);
-    r.Company("Morva Tessand");
-    r.AppName("Trazel");
-    return r;
-}
+CRegSettings NuevoRegConfig(EntornoArranque& e) { return CRegSettings::DelPrograma(e.ajustes); }
 
 // A message of the program's own in the session's language, its paths put in.
 std::string Texto(const EntornoArranque& e, std::string_view clave, const std::vector<std::string>& datos)

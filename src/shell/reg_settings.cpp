@@ -21,6 +21,14 @@ std::string NombreValor(const std::string& key) { return key == "*" ? std::strin
 CRegSettings::CRegSettings() : ajustes_(plataforma::Actuales().ajustes) {}
 CRegSettings::CRegSettings(plataforma::IAjustes* ajustes) : ajustes_(ajustes) {}
 
+CRegSettings CRegSettings::DelPrograma(plataforma::IAjustes* ajustes)
+{
+    CRegSettings r = ajustes ? CRegSettings(ajustes) : CRegSettings();
+    r.Company("Morva Tessand");
+    r.AppName("Trazel");
+    return r;
+}
+
 void CRegSettings::Company(const std::string& texto)
 {
     // The emptiness test looks at the text before trimming.

@@ -35,6 +35,11 @@ public:
     // "Software\company\application", then "\section" when section is not empty.
     std::string ClaveRegistro(const std::string& section) const;
 
+    // The program's own key: company "Morva Tessand", application "Trazel",
+    // as every window sets them before use. A null store means the store of
+    // the current platform services.
+    static CRegSettings DelPrograma(plataforma::IAjustes* ajustes = nullptr);
+
 private:
     plataforma::IAjustes* ajustes_;
     std::string company_ = kCompaniaPredeterminada;

@@ -56,13 +56,7 @@ std::function<QDialog*(QWidget*)>& FabricaNecform()
     return fabrica;
 }
 
-CRegSettings Ajustes()
-{
-    CRegSettings reg;
-    reg.Company("Morva Tessand");
-    reg.AppName("Trazel");
-    return reg;
-}
+CRegSettings Ajustes() { return CRegSettings::DelPrograma(); }
 
 QLabel* Etiqueta(const char* texto, QWidget* padre)
 {

@@ -10,7 +10,6 @@
 #include "residence/informe.h"
 #include "residence/lectura_resultados.h"
 #include "residence/ui/unifilar_ventana.h"
-#include "shell/reg_settings.h"
 #include "shell/sesion.h"
 #include "shell/traduccion.h"
 #include "shell/ui/traduccion_ventana.h"
@@ -200,11 +199,7 @@ presento20::presento20(Sesion& sesion, QWidget* parent) : QDialog(parent), sesio
     connect(Image3, &QToolButton::clicked, this, [this] { Informacion(S(blabla->text())); });
     connect(Image4, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaTierra); });
 
-    // Loaded: the settings store as every window makes it, then translated
-    // once; the filling translates its own texts as it goes.
-    CRegSettings reg;
-    reg.Company("Morva Tessand");
-    reg.AppName("Trazel");
+    // Translated once when loaded; the filling translates its own texts as it goes.
     TraducirVentana(this, sesion_.Idioma);
 }
 

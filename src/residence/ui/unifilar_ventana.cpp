@@ -5,7 +5,6 @@
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "residence/lectura_resultados.h"
-#include "shell/reg_settings.h"
 #include "shell/sesion.h"
 #include "shell/traduccion.h"
 #include "shell/ui/traduccion_ventana.h"
@@ -136,9 +135,6 @@ Unifilar::Unifilar(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(s
     connect(Command2, &QPushButton::clicked, this, &Unifilar::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
-    CRegSettings reg;
-    reg.Company("Morva Tessand");
-    reg.AppName("Trazel");
     TraducirVentana(this, sesion_.Idioma);
 }
 

@@ -17,13 +17,7 @@
 namespace trazel::ui {
 namespace {
 
-CRegSettings Ajustes()
-{
-    CRegSettings reg;
-    reg.Company("Morva Tessand");
-    reg.AppName("Trazel");
-    return reg;
-}
+CRegSettings Ajustes() { return CRegSettings::DelPrograma(); }
 
 } // namespace
 
