@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build Trazel and configures the build.
+# Arguments are passed on to CMake's configure step (scripts/test.sh adds -DTRAZEL_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,5 +20,5 @@ if ((${#missing[@]})); then
   fi
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j"$(nproc)"

@@ -296,7 +296,7 @@ void Setup::Guardar_Click()
     sesion_.Factores = r.factores;
 }
 
-void Setup::Economizar_Click(bool pulsado) { sesion_.Factores.BalanceoLimitado = pulsado ? "1" : "0"; }
+void Setup::Economizar_Click(bool pulsado) { sesion_.Factores.BalanceoLimitado.assign(1, pulsado ? '1' : '0'); }
 
 void Setup::Sonido_Click(bool pulsado) { Ajustes().SaveSetting("Setup", "Sonido", pulsado ? "1" : "0"); }
 

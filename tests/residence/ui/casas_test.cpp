@@ -184,9 +184,10 @@ TEST_F(VentanaCasas, LosVoltajesQuedanEnSuFormaMasCorta)
         c.combo->setEditText(c.escrito);
         EXPECT_EQ(c.combo->currentText().toStdString(), c.queda);
         ASSERT_EQ(mensajes.mostradas.size(), c.aviso ? 1u : 0u);
-        if (c.aviso)
+        if (c.aviso) {
             EXPECT_EQ(mensajes.mostradas[0].texto, "El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia "
                                                    "es incoherente, favor corregirlo para continuar.");
+        }
     }
     // 0 is a number while typing; leaving the box refuses it.
     mensajes.mostradas.clear();
