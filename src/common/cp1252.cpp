@@ -36,6 +36,11 @@ int ByteDe(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<int>(c);
+    // The five bytes Windows-1252 leaves unassigned are read as the C1
+    // controls of the same number; they go back as the byte they came from,
+    // so a file keeps them through any rewrite.
+    if (c >= 0x80 && c < 0xA0 && kAlto[c - 0x80] == 0)
+        return static_cast<int>(c);
     for (int i = 0; i < 32; ++i)
         if (kAlto[i] != 0 && kAlto[i] == c)
             return 0x80 + i;

@@ -57,6 +57,24 @@ TEST(EscritorLineas, WritesWindows1252WithCrLf)
     EXPECT_EQ(perdidos, 1);
 }
 
+TEST(EscritorLineas, EveryByteOfALineSurvivesAReadAndAWrite)
+{
+    // A panel description or an appliance kind may hold any byte; rewriting
+    // another record must not change it, the five unassigned bytes included.
+    std::string linea;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n') linea.push_back(static_cast<char>(b));
+    prueba::CarpetaTemporal dir;
+    auto ruta = dir.Ruta() / "paneles.bak";
+    prueba::PonerBytes(ruta, linea + "\r\n\x81\x8d\x8f\x90\x9d\r\n");
+    LectorLineas l(ruta);
+    EscritorLineas e;
+    while (!l.Fin()) e.Texto(l.SiguienteTexto());
+    int perdidos = -1;
+    EXPECT_EQ(e.Bytes(&perdidos), prueba::Bytes(ruta));
+    EXPECT_EQ(perdidos, 0);
+}
+
 TEST(EscribirBytesAtomico, LeavesTheOldFileWholeOnFailure)
 {
     prueba::CarpetaTemporal dir;
