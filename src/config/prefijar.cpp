@@ -154,7 +154,10 @@ ResultadoGuardar GuardarPersonal(const fs::path& programa, const std::string& ba
             return r;
         }
         *factores[i] = *valor;
-        e.Numero(*LeerNumero(textos[i]));
+        // The box's own number, not its four-decimal value: the preset keeps
+        // what the user typed.
+        if (auto n = LeerNumero(textos[i])) e.Numero(*n);
+        else e.Texto(textos[i]);
     }
     EscribirAtomico(RutaPreset(programa, PresetElegido::Personal), e);
     EscribirPuntero(programa, PresetElegido::Personal);

@@ -293,6 +293,13 @@ private:
             for (double v : {a.potencia, a.voltaje, a.amperio, a.motramal, a.motprin, a.futil})
                 if (!std::isfinite(v) || v < 0)
                     Parar("Un aparato tiene un valor negativo (aparato %1: %2)", {std::to_string(k + 1), a.tipo});
+            // Each value finite is not enough: the demanded power, the branch
+            // current and the neutral load are products that may still
+            // overflow, and every one of them is summed in fixed point.
+            for (double v : {a.potencia * a.motprin, a.amperio * a.motramal, a.potencia * a.motprin * a.futil})
+                if (!std::isfinite(v) || v > kMaximoFijo)
+                    Parar("Un aparato tiene un valor demasiado grande (aparato %1: %2)",
+                          {std::to_string(k + 1), a.tipo});
         }
 
         if (tb_.Calibres.empty() || tb_.Calibres.size() != tb_.Ampacidades.size() ||
@@ -346,7 +353,10 @@ private:
                 // The list travels through a scratch file in number form, so the
                 // balancing sees each power as that form reads back.
                 const double p = a[k].potencia * a[k].motprin;
-                potencias120V_.push_back(Fijo::DesdeDouble(*LeerNumero(EscribirNumero(p))));
+                const auto leida = LeerNumero(EscribirNumero(p));
+                if (!leida) Parar("Un aparato tiene un valor demasiado grande (aparato %1: %2)",
+                                  {std::to_string(k + 1), a[k].tipo});
+                potencias120V_.push_back(Fijo::DesdeDouble(*leida));
             } else {
                 // Fed between the two bus bars: at the 3-wire voltage, or at any
                 // voltage the 2-wire supply alone cannot give.

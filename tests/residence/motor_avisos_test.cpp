@@ -83,6 +83,28 @@ TEST(AvisosVivienda, InputsOutOfRange)
     EXPECT_EQ(Advertencia(e), "La carga general es demasiado grande: 1.07639104167142E+16 VA");
 }
 
+TEST(AvisosVivienda, ProductsOfFiniteValuesThatOverflow)
+{
+    // Each value is finite and positive; its product with a factor is not,
+    // or is beyond what fixed point holds. Power on the lower voltage, power
+    // between the bus bars, branch current and neutral load.
+    struct Caso {
+        double potencia, voltaje, amperio, motramal, motprin, futil;
+    };
+    for (const Caso& c : {Caso{1e300, 120, 10, 1, 1e10, 1}, Caso{1e300, 240, 10, 1, 1e10, 1},
+                          Caso{1000, 120, 1e300, 1e300, 1, 1}, Caso{1e15, 120, 10, 1, 1, 1},
+                          Caso{1e200, 240, 10, 1, 1, 1e200}}) {
+        SCOPED_TRACE(c.potencia);
+        EntradaVivienda e = prueba::EntradaBase();
+        RegistroAparato a = Aparato("Secadora", c.potencia, c.voltaje, c.amperio);
+        a.motramal = c.motramal;
+        a.motprin = c.motprin;
+        a.futil = c.futil;
+        e.Aparatos = {Aparato("Horno", 3000, 240, 12.5), a};
+        EXPECT_EQ(Advertencia(e), "Un aparato tiene un valor demasiado grande (aparato 2: Secadora)");
+    }
+}
+
 TEST(AvisosVivienda, CatalogueWithoutOnePhasePanel)
 {
     EntradaVivienda e = prueba::EntradaBase();
