@@ -4,10 +4,15 @@
 #include "common/error.h"
 #include "common/numero.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace trazel {
 
@@ -54,21 +59,91 @@ void AgregarBytes(const std::filesystem::path& ruta, std::string_view bytes)
     EscribirModo(ruta, bytes, std::ios::app);
 }
 
-void EscribirBytesAtomico(const std::filesystem::path& ruta, std::string_view bytes)
+namespace {
+
+std::function<void(const std::filesystem::path&)>& Observador()
+{
+    static std::function<void(const std::filesystem::path&)> o;
+    return o;
+}
+
+void Observar(const std::filesystem::path& ruta)
+{
+    if (Observador()) Observador()(ruta);
+}
+
+// Writes the whole file and waits until the disk holds it.
+void EscribirDurable(const std::filesystem::path& ruta, std::string_view bytes)
+{
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw ErrorArchivo(ruta.string(), "No se puede escribir el archivo");
+    bool bien = true;
+    for (size_t hecho = 0; bien && hecho < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) bien = false;
+        else hecho += static_cast<size_t>(n);
+    }
+    if (bien) {
+        Observar(ruta);
+        bien = ::fsync(fd) == 0;
+    }
+    if (::close(fd) != 0) bien = false;
+    if (!bien) throw ErrorArchivo(ruta.string(), "No se puede escribir el archivo");
+}
+
+// The rename lives in the folder's entry: flushing the folder makes it stay.
+// Some file systems cannot flush a folder; the rename has happened anyway.
+void SincronizarCarpeta(const std::filesystem::path& carpeta)
+{
+    const std::filesystem::path c = carpeta.empty() ? std::filesystem::path(".") : carpeta;
+    const int fd = ::open(c.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    Observar(c);
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void ObservarSincronizacion(std::function<void(const std::filesystem::path&)> observador)
+{
+    Observador() = std::move(observador);
+}
+
+void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos)
 {
     static std::mt19937_64 azar{std::random_device{}()};
-    auto temporal = ruta;
-    temporal += ".~" + std::to_string(azar() % 1000000000ULL);
+    std::vector<std::filesystem::path> temporales;
+    size_t renombrados = 0;
     try {
-        EscribirModo(temporal, bytes, std::ios::trunc);
-        std::error_code ec;
-        std::filesystem::rename(temporal, ruta, ec);
-        if (ec) throw ErrorArchivo(ruta.string(), "No se puede reemplazar el archivo");
+        for (const auto& a : archivos) {
+            auto temporal = a.ruta;
+            temporal += ".~" + std::to_string(azar() % 1000000000ULL);
+            temporales.push_back(temporal);
+            EscribirDurable(temporal, a.bytes);
+        }
+        for (; renombrados < archivos.size(); ++renombrados) {
+            std::error_code ec;
+            std::filesystem::rename(temporales[renombrados], archivos[renombrados].ruta, ec);
+            if (ec) throw ErrorArchivo(archivos[renombrados].ruta.string(), "No se puede reemplazar el archivo");
+        }
     } catch (...) {
         std::error_code ignorado;
-        std::filesystem::remove(temporal, ignorado);
+        for (size_t i = renombrados; i < temporales.size(); ++i) std::filesystem::remove(temporales[i], ignorado);
         throw;
     }
+    std::vector<std::filesystem::path> carpetas;
+    for (const auto& a : archivos) {
+        const auto carpeta = a.ruta.parent_path();
+        if (std::find(carpetas.begin(), carpetas.end(), carpeta) == carpetas.end()) carpetas.push_back(carpeta);
+    }
+    for (const auto& c : carpetas) SincronizarCarpeta(c);
+}
+
+void EscribirBytesAtomico(const std::filesystem::path& ruta, std::string_view bytes)
+{
+    EscribirVariosAtomico({ArchivoNuevo{ruta, std::string(bytes)}});
 }
 
 void Escribir(const std::filesystem::path& ruta, const EscritorLineas& e) { EscribirBytes(ruta, e.Bytes()); }

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trazel {
 
@@ -32,7 +34,21 @@ void AgregarBytes(const std::filesystem::path& ruta, std::string_view bytes);
 // Writes to a temporary file in the same folder and renames it over the old
 // one, so a failure leaves the old file whole. For everything the user or the
 // configuration keeps.
+// The temporary file is flushed to the disk before the rename and the folder
+// after it, so a power cut just after a save leaves the old file or the new
+// one, never an empty one.
 void EscribirBytesAtomico(const std::filesystem::path& ruta, std::string_view bytes);
+// The same for several files that only make sense together: every temporary
+// file is written and flushed first, and only when all of them are whole are
+// they renamed into place; a failure before that changes none of them.
+struct ArchivoNuevo {
+    std::filesystem::path ruta;
+    std::string bytes;
+};
+void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos);
+// Called with every file and folder the writers above flush, in order; for
+// tests that check what reaches the disk before a rename. Empty: nothing.
+void ObservarSincronizacion(std::function<void(const std::filesystem::path&)> observador);
 
 void Escribir(const std::filesystem::path& ruta, const EscritorLineas& e);
 void EscribirAtomico(const std::filesystem::path& ruta, const EscritorLineas& e);

@@ -8,7 +8,6 @@
 #include "common/rutas.h"
 
 #include <algorithm>
-#include <random>
 #include <utility>
 
 namespace trazel {
@@ -43,35 +42,6 @@ std::size_t ContarNoVacias(const std::vector<std::string>& lineas)
 {
     return static_cast<std::size_t>(
         std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return !l.empty(); }));
-}
-
-// Writes every file to a temporary of its own first; only when all of them
-// are on disk are they renamed into place, so a full disk or a missing folder
-// leaves the list as it was.
-void EscribirTodos(const std::vector<std::pair<std::filesystem::path, std::string>>& archivos)
-{
-    static std::mt19937_64 azar{std::random_device{}()};
-    std::vector<std::filesystem::path> temporales;
-    auto limpiar = [&] {
-        std::error_code ignorado;
-        for (const auto& t : temporales) std::filesystem::remove(t, ignorado);
-    };
-    try {
-        for (const auto& [ruta, bytes] : archivos) {
-            auto temporal = ruta;
-            temporal += ".~" + std::to_string(azar() % 1000000000ULL);
-            temporales.push_back(temporal);
-            EscribirBytes(temporal, bytes);
-        }
-        for (std::size_t i = 0; i < archivos.size(); ++i) {
-            std::error_code ec;
-            std::filesystem::rename(temporales[i], archivos[i].first, ec);
-            if (ec) throw ErrorArchivo(archivos[i].first.string(), "No se puede reemplazar el archivo");
-        }
-    } catch (...) {
-        limpiar();
-        throw;
-    }
 }
 
 void ComprobarAncho(const FilaAparato& fila, ListaAparatos lista)
@@ -195,13 +165,14 @@ void EscribirFilasAparatos(const std::filesystem::path& programa, const std::vec
 {
     const auto& nombres = ArchivosAparatos(lista);
     for (const auto& f : filas) ComprobarAncho(f, lista);
-    std::vector<std::pair<std::filesystem::path, std::string>> salida;
+    // All files or none: a full disk or a missing folder leaves the list as it was.
+    std::vector<ArchivoNuevo> salida;
     for (std::size_t k = 0; k < nombres.size(); ++k) {
         EscritorLineas e;
         for (const auto& f : filas) EscribirValor(e, f[k]);
-        salida.emplace_back(RutaReal(programa, nombres[k]), e.Bytes());
+        salida.push_back({RutaReal(programa, nombres[k]), e.Bytes()});
     }
-    EscribirTodos(salida);
+    EscribirVariosAtomico(salida);
 }
 
 void EscribirAparatos(const std::filesystem::path& programa, const std::vector<RegistroAparato>& registros)
