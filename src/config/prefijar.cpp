@@ -28,22 +28,7 @@ void EscribirPuntero(const fs::path& programa, PresetElegido p)
     EscribirAtomico(RutaReal(programa, archivos::kPresetActivo), e);
 }
 
-std::string NombreArchivo(const char* relativo)
-{
-    std::string r = relativo;
-    return r.substr(r.find_last_of('\\') + 1);
-}
-
-// The pointer holds a full path; the program folder may have moved since it
-// was written, so only the file name decides which preset it means.
-std::optional<PresetElegido> PresetDePuntero(const std::string& linea)
-{
-    const auto corte = linea.find_last_of("\\/");
-    const std::string nombre = corte == std::string::npos ? linea : linea.substr(corte + 1);
-    if (nombre == NombreArchivo(archivos::kPresetNec96)) return PresetElegido::Nec96;
-    if (nombre == NombreArchivo(archivos::kPresetPersonal)) return PresetElegido::Personal;
-    return std::nullopt;
-}
+constexpr const char* kPunteroAjeno = "El archivo no nombra el juego de factores activo";
 
 } // namespace
 
@@ -104,7 +89,26 @@ fs::path RutaPreset(const fs::path& programa, PresetElegido p)
     return RutaReal(programa, p == PresetElegido::Nec96 ? archivos::kPresetNec96 : archivos::kPresetPersonal);
 }
 
-PresetLeido LeerPresetVentana(const fs::path& programa)
+std::optional<PresetElegido> PresetNombrado(const fs::path& programa, const std::string& linea)
+{
+    if (linea.empty()) return std::nullopt;
+    const fs::path nombrado = fs::path(linea).lexically_normal();
+    for (PresetElegido p : {PresetElegido::Nec96, PresetElegido::Personal})
+        if (nombrado == RutaPreset(programa, p).lexically_normal()) return p;
+    return std::nullopt;
+}
+
+std::optional<ReparacionPuntero> RepararPuntero(const fs::path& programa, const std::string& linea,
+                                                const std::function<bool(PresetElegido)>& existe)
+{
+    const fs::path puntero = RutaReal(programa, archivos::kPresetActivo);
+    const auto p = PresetNombrado(programa, linea);
+    if (p && existe(*p)) return std::nullopt;
+    ErrorArchivo fallo = p ? ErrorArchivo(linea, "No se puede abrir el archivo") : ErrorArchivo(puntero.string(), kPunteroAjeno);
+    return ReparacionPuntero{RutaPreset(programa, PresetElegido::Nec96).string(), std::move(fallo)};
+}
+
+PresetLeido LeerPresetActivo(const fs::path& programa)
 {
     const fs::path puntero = RutaReal(programa, archivos::kPresetActivo);
     std::error_code ec;
@@ -114,15 +118,14 @@ PresetLeido LeerPresetVentana(const fs::path& programa)
     try {
         LectorLineas lector(puntero);
         const std::string linea = lector.Fin() ? std::string() : lector.SiguienteTexto();
-        auto elegido = PresetDePuntero(linea);
-        if (!elegido)
-            throw ErrorArchivo(puntero.string(), "El archivo no nombra el juego de factores activo");
+        auto elegido = PresetNombrado(programa, linea);
+        if (!elegido) throw ErrorArchivo(puntero.string(), kPunteroAjeno);
         r.elegido = *elegido;
-        const fs::path preset = RutaPreset(programa, r.elegido);
-        r.factores = LeerPreset(preset);
+        r.factores = LeerPreset(RutaPreset(programa, r.elegido));
     } catch (const ErrorArchivo& x) {
-        // The window must stay usable: NEC 1996 is always at hand, and the
-        // pointer goes back to it so the next start does not fail the same way.
+        // NEC 1996 is always at hand, and the pointer goes back to it so the
+        // next reader (the next start, the design-factor window) does not
+        // fail the same way or, worse, find something else.
         r.fallo = x;
         r.elegido = PresetElegido::Nec96;
         r.factores = ConjuntoFactores::Nec96();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,13 +48,30 @@ struct PresetLeido {
 // The full path the active-preset pointer holds for a preset.
 std::filesystem::path RutaPreset(const std::filesystem::path& programa, PresetElegido p);
 
-// Reads the active-preset pointer, writing it (naming NEC 1996) when it is
-// missing, and loads the preset it names. The pointer is matched by the
-// preset's file name inside this installation, so a program folder that was
-// moved keeps its choice. A pointer naming neither preset, or a preset that
-// is missing, short or damaged, gives NEC 1996 and the pointer is set back to
-// it. Throws ErrorArchivo only when even that cannot be written.
-PresetLeido LeerPresetVentana(const std::filesystem::path& programa);
+// The preset a pointer line names: one of the two presets of this program
+// folder's "sistema", by its full path. Anything else (a preset of another
+// installation, of a folder the program was moved from, any other file)
+// names none.
+std::optional<PresetElegido> PresetNombrado(const std::filesystem::path& programa, const std::string& linea);
+
+// The one reader of the active preset, for start-up and the design-factor
+// window alike: reads the active-preset pointer, writing it (naming NEC 1996)
+// when it is missing, and loads the preset it names. A pointer that names no
+// preset of this program folder, or a preset that is missing, short or
+// damaged, gives NEC 1996 with the failure naming the file, and the pointer is
+// set back to NEC 1996 so every reader agrees from then on. Throws
+// ErrorArchivo only when even that cannot be written.
+PresetLeido LeerPresetActivo(const std::filesystem::path& programa);
+
+// The pointer's repair: when the pointer line does not name a preset of this
+// program folder, or names one that `existe` says is not there, the NEC 1996
+// line that replaces it and the failure to report; nothing when it is sound.
+struct ReparacionPuntero {
+    std::string linea;
+    ErrorArchivo fallo;
+};
+std::optional<ReparacionPuntero> RepararPuntero(const std::filesystem::path& programa, const std::string& linea,
+                                                const std::function<bool(PresetElegido)>& existe);
 
 // The NEC 1996 restore: the pointer names "\sistema\nec96.set" again and the
 // NEC 1996 factors are returned. The preset file itself is not touched.

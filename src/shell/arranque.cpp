@@ -5,6 +5,7 @@
 #include "common/linea.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "config/prefijar.h"
 #include "config/tablas_integradas.h"
 #include "platform/ajustes.h"
 #include "platform/mensajes.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace trazel {
 
@@ -123,6 +125,17 @@ bool CrearBloqueo(const fs::path& ruta, bool& fallo)
     std::fwrite(kLinea, 1, sizeof kLinea - 1, f);
     std::fclose(f);
     return true;
+}
+
+// The notice of a preset that could not be loaded, naming the file.
+void AdvertirPreset(EntornoArranque& e, const ErrorArchivo& x)
+{
+    const std::string motivo =
+        x.MotivoTraducido([&e](std::string_view clave) { return TraducirCorrecto(clave, e.sesion->Idioma); });
+    Advertir(e, Texto(e,
+                      "No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los factores "
+                      "del NEC 1996.",
+                      {x.ruta(), motivo}));
 }
 
 void EscribirCero(EntornoArranque& e, const char* relativo)
@@ -291,22 +304,17 @@ void VaciarTmp(const fs::path& programa)
 void CargarPresetActivo(EntornoArranque& e)
 {
     if (!e.sesion) e.sesion = &SesionActual();
-    const auto puntero = RutaReal(e.sesion->RutaPrograma, archivos::kPresetActivo);
-    std::string nombre = puntero.string();
+    std::optional<ErrorArchivo> fallo;
     try {
-        LectorLineas lector(puntero);
-        nombre = LeerLinea(lector).Texto();
-        e.sesion->Factores = LeerPreset(fs::path(nombre));
+        PresetLeido leido = LeerPresetActivo(e.sesion->RutaPrograma);
+        e.sesion->Factores = leido.factores;
+        fallo = leido.fallo;
     } catch (const ErrorArchivo& x) {
+        // Not even the pointer could be set back to NEC 1996.
         e.sesion->Factores = ConjuntoFactores::Nec96();
-        const std::string archivo = x.ruta().empty() ? nombre : x.ruta();
-        const std::string motivo = x.MotivoTraducido(
-            [&e](std::string_view clave) { return TraducirCorrecto(clave, e.sesion->Idioma); });
-        Advertir(e, Texto(e,
-                          "No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los factores "
-                          "del NEC 1996.",
-                          {archivo, motivo}));
+        fallo = x;
     }
+    if (fallo) AdvertirPreset(e, *fallo);
 }
 
 void CargarPrincipalDespuesDeInicio(EntornoArranque& e)
@@ -325,14 +333,6 @@ void CargarPrincipalDespuesDeInicio(EntornoArranque& e)
         EscritorLineas nec;
         for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
         EscribirAtomico(RutaReal(programa, archivos::kPresetNec96), nec);
-
-        auto puntero = RutaReal(programa, archivos::kPresetActivo);
-        std::error_code ec;
-        if (!fs::exists(puntero, ec)) {
-            EscritorLineas p;
-            p.Texto(RutaReal(programa, archivos::kPresetNec96).string());
-            EscribirAtomico(puntero, p);
-        }
     } catch (const ErrorArchivo& x) {
         Advertir(e, Texto(e, "No se puede escribir el archivo %1.", {x.ruta()}));
     }

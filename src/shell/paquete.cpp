@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "config/prefijar.h"
 #include "platform/mensajes.h"
 #include "shell/traduccion.h"
 
@@ -107,40 +108,40 @@ std::vector<RegistroPaquete> LeerPaquete(const fs::path& ruta)
     return registros;
 }
 
-void InstalarPaquete(const fs::path& programa, const std::vector<RegistroPaquete>& registros)
+std::optional<ErrorArchivo> InstalarPaquete(const fs::path& programa, const std::vector<RegistroPaquete>& registros)
 {
     const fs::path sistema = RutaReal(programa, archivos::kSistema);
     std::error_code ec;
     fs::create_directories(sistema, ec);
+    const std::string puntero = NombreDe(archivos::kPresetActivo);
+    std::vector<ArchivoNuevo> nuevos;
+    std::optional<ErrorArchivo> fallo;
     for (const auto& r : registros) {
+        const std::string nombre = NombreCanonico(r.nombre);
         EscritorLineas e;
+        if (nombre == puntero) {
+            // The preset it names must be one of this installation, there
+            // once the package is in.
+            const std::string linea = r.lineas.empty() ? std::string() : r.lineas.front().Texto();
+            auto existe = [&](PresetElegido p) {
+                const std::string preset = RutaPreset(programa, p).filename().string();
+                for (const auto& otro : registros)
+                    if (NombreCanonico(otro.nombre) == preset) return true;
+                std::error_code ec2;
+                return fs::is_regular_file(RutaPreset(programa, p), ec2);
+            };
+            if (auto reparacion = RepararPuntero(programa, linea, existe)) {
+                e.Texto(reparacion->linea);
+                fallo = reparacion->fallo;
+                nuevos.push_back({sistema / nombre, e.Bytes()});
+                continue;
+            }
+        }
         for (const auto& v : r.lineas) EscribirComoLeido(e, v);
-        EscribirAtomico(sistema / NombreCanonico(r.nombre), e);
+        nuevos.push_back({sistema / nombre, e.Bytes()});
     }
-}
-
-bool CorregirPunteroPreset(const fs::path& programa)
-{
-    const fs::path puntero = RutaReal(programa, archivos::kPresetActivo);
-    std::error_code ec;
-    if (!fs::exists(puntero, ec)) return false;
-    std::string nombre;
-    try {
-        LectorLineas lector(puntero);
-        if (!lector.Fin()) nombre = LeerLinea(lector).Texto();
-    } catch (const Error&) {
-    }
-    if (!nombre.empty() && fs::is_regular_file(fs::path(nombre), ec)) return false;
-    // The preset of the same name here, if there is one: the pointer was
-    // written where the package was made, in a folder of its own.
-    std::string base = nombre.substr(nombre.find_last_of("/\\") == std::string::npos ? 0
-                                                                                     : nombre.find_last_of("/\\") + 1);
-    fs::path destino = RutaReal(programa, archivos::kSistema) / NombreCanonico(base);
-    if (base.empty() || !fs::is_regular_file(destino, ec)) destino = RutaReal(programa, archivos::kPresetNec96);
-    EscritorLineas e;
-    e.Texto(destino.string());
-    EscribirAtomico(puntero, e);
-    return true;
+    EscribirVariosAtomico(nuevos);
+    return fallo;
 }
 
 std::vector<plataforma::FiltroArchivo> FiltrosPaquete()
@@ -201,11 +202,22 @@ void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
             Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
         return;
     }
+    std::optional<ErrorArchivo> puntero;
     try {
-        InstalarPaquete(s.RutaPrograma, registros);
-        CorregirPunteroPreset(s.RutaPrograma);
+        puntero = InstalarPaquete(s.RutaPrograma, registros);
     } catch (const Error& x) {
         Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+        return;
+    }
+    if (puntero) {
+        // The same notice start-up gives for a preset it cannot use.
+        const std::string motivo =
+            puntero->MotivoTraducido([&s](std::string_view clave) { return TraducirCorrecto(clave, s.Idioma); });
+        Advertir(m,
+                 TraducirMensaje("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los "
+                                 "factores del NEC 1996.",
+                                 s.Idioma, {puntero->ruta(), motivo}),
+                 s.Idioma);
     }
 }
 

@@ -4,7 +4,10 @@
 #include "platform/dialogos.h"
 #include "shell/sesion.h"
 
+#include "common/error.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,17 +40,15 @@ EscritorLineas LineasPaquete(const std::filesystem::path& programa);
 // when a record names no file or a name with a folder part.
 std::vector<RegistroPaquete> LeerPaquete(const std::filesystem::path& ruta);
 
-// Writes each record over its file of "sistema" (each file through a
-// temporary one). A name that differs from one of the program's own files
-// only in case takes the program's spelling. Stops at the first file that
-// cannot be written and throws ErrorArchivo naming it.
-void InstalarPaquete(const std::filesystem::path& programa, const std::vector<RegistroPaquete>& registros);
-
-// After an import the active-preset pointer may name a preset of the
-// installation that exported it. When it names no existing file it is made
-// to point at the preset of the same name in this "sistema", or at the NEC
-// 1996 preset when there is none. Returns whether it was rewritten.
-bool CorregirPunteroPreset(const std::filesystem::path& programa);
+// Writes each record over its file of "sistema", all of them or none: every
+// file is written to a temporary one first and renamed only when all are
+// written. A name that differs from one of the program's own files only in
+// case takes the program's spelling. The active-preset pointer of another
+// installation names no preset of this one: it is written naming NEC 1996
+// instead, and the failure that says so is returned. Throws ErrorArchivo
+// naming the file that could not be written, with nothing changed.
+std::optional<ErrorArchivo> InstalarPaquete(const std::filesystem::path& programa,
+                                            const std::vector<RegistroPaquete>& registros);
 
 // The filter list of the package dialogs; the packages ("*.SET") preselected.
 std::vector<plataforma::FiltroArchivo> FiltrosPaquete();

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Prefijar, SinPunteroLoCreaNombrandoNec96)
 {
-    auto r = LeerPresetVentana(dir.Ruta());
+    auto r = LeerPresetActivo(dir.Ruta());
     EXPECT_EQ(r.elegido, PresetElegido::Nec96);
     EXPECT_FALSE(r.fallo);
     EXPECT_EQ(r.factores, ConjuntoFactores::Nec96());
@@ -66,7 +66,7 @@ TEST_F(Prefijar, GuardarEscribePersonalYCambiaElPuntero)
     EXPECT_EQ(r.factores.fugen, Fijo::DesdeCrudo(1800000));
 
     // What was saved is what the window shows next time.
-    auto leido = LeerPresetVentana(dir.Ruta());
+    auto leido = LeerPresetActivo(dir.Ruta());
     EXPECT_EQ(leido.elegido, PresetElegido::Personal);
     EXPECT_EQ(leido.factores, r.factores);
     EXPECT_EQ(leido.textos[0], "3.5");
@@ -101,13 +101,28 @@ TEST_F(Prefijar, RestaurarApuntaANec96SinTocarElPreset)
     EXPECT_TRUE(fs::exists(Ruta(archivos::kPresetPersonal)));
 }
 
-TEST_F(Prefijar, PunteroDeOtraCarpetaSeReconocePorElNombre)
+// A pointer names a preset of this program folder by its full path. One
+// written before the folder moved, or naming any other file, gives NEC 1996,
+// however sound the file it names, so start-up and this window never differ.
+TEST_F(Prefijar, PunteroDeOtraCarpetaDaNec96)
 {
     GuardarPersonal(dir.Ruta(), "0", necTextos);
-    Apuntar("/antes/estaba/aqui/sistema/personal.set");
-    auto r = LeerPresetVentana(dir.Ruta());
-    EXPECT_EQ(r.elegido, PresetElegido::Personal);
-    EXPECT_FALSE(r.fallo);
+    CarpetaTemporal fuera;
+    fs::create_directories(fuera.Ruta() / "sistema");
+    fs::copy_file(Ruta(archivos::kPresetPersonal), fuera.Ruta() / "sistema" / "personal.set");
+    for (const std::string& puntero : {std::string("/antes/estaba/aqui/sistema/personal.set"),
+                                       (fuera.Ruta() / "sistema" / "personal.set").string()}) {
+        SCOPED_TRACE(puntero);
+        Apuntar(puntero);
+        auto r = LeerPresetActivo(dir.Ruta());
+        EXPECT_EQ(r.elegido, PresetElegido::Nec96);
+        ASSERT_TRUE(r.fallo);
+        EXPECT_EQ(r.fallo->ruta(), Ruta(archivos::kPresetActivo).string());
+        EXPECT_EQ(Puntero(), ConCrLf({Ruta(archivos::kPresetNec96).string()}));
+    }
+    // The same folder written another way is still this folder.
+    Apuntar((dir.Ruta() / "sistema" / "." / "personal.set").string());
+    EXPECT_EQ(LeerPresetActivo(dir.Ruta()).elegido, PresetElegido::Personal);
 }
 
 // Whatever is wrong with the active preset, the window opens on NEC 1996 and
@@ -133,7 +148,7 @@ TEST_F(Prefijar, PresetActivoDanadoDaNec96)
         fs::remove(Ruta(archivos::kPresetPersonal));
         if (!c.personal.empty()) PonerBytes(Ruta(archivos::kPresetPersonal), c.personal);
         Apuntar(c.puntero);
-        auto r = LeerPresetVentana(dir.Ruta());
+        auto r = LeerPresetActivo(dir.Ruta());
         EXPECT_TRUE(r.fallo);
         EXPECT_EQ(r.elegido, PresetElegido::Nec96);
         EXPECT_EQ(r.factores, ConjuntoFactores::Nec96());

@@ -2,6 +2,7 @@
 
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "config/prefijar.h"
 #include "config/tablas_integradas.h"
 #include "platform/ajustes_ini.h"
 #include "platform/fake/mensajes_falsos.h"
@@ -303,7 +304,8 @@ TEST_F(Arranque, PresetActivoDanadoUsaNec96YLoDice)
     const auto personal = R(archivos::kPresetPersonal).string();
     const auto falta = (programa / "sistema" / "otro.set").string();
     Caso casos[] = {
-        {"falta", ConCrLf({falta}), "", falta},
+        {"falta", ConCrLf({falta}), "", R(archivos::kPresetActivo).string()},
+        {"personal falta", ConCrLf({personal}), "", personal},
         {"texto", ConCrLf({personal}), ConCrLf({"0", "3", "veinte", "2", "1500", "1", "1500", "1", "1", "0.7", "1.25", "1.25", "1", "1", "150"}), personal},
         {"corto", ConCrLf({personal}), ConCrLf({"0", "3"}), personal},
         {"puntero vacio", std::string(), "", R(archivos::kPresetActivo).string()},
@@ -320,8 +322,44 @@ TEST_F(Arranque, PresetActivoDanadoUsaNec96YLoDice)
         ASSERT_EQ(mensajes.mostradas.size(), 1u);
         EXPECT_NE(mensajes.mostradas[0].texto.find(c.nombrado), std::string::npos) << mensajes.mostradas[0].texto;
         EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
-        // The user's files are left for the user to mend.
-        EXPECT_EQ(Bytes(R(archivos::kPresetActivo)), c.puntero);
+        // The pointer goes back to NEC 1996, so the design-factor window
+        // finds what the calculations use; the preset is left to the user.
+        EXPECT_EQ(Bytes(R(archivos::kPresetActivo)), ConCrLf({R(archivos::kPresetNec96).string()}));
+        if (!c.preset.empty()) {
+            EXPECT_EQ(Bytes(R(archivos::kPresetPersonal)), c.preset);
+        }
+        BorrandoDir(programa);
+    }
+}
+
+// After the program folder moves, or when the pointer names a file outside
+// it, start-up and the design-factor window both use NEC 1996: the factors
+// never depend on whether the window was opened.
+TEST_F(Arranque, PunteroAjenoDaNec96AlArrancarYEnLaVentana)
+{
+    const std::string preset =
+        ConCrLf({"1", "4", "30", "2", "1500", "1", "1500", "1", "1", "0.7", "1.25", "1.25", "1", "1", "150"});
+    fs::create_directories(programa / "sistema");
+    fs::create_directories(dir.Ruta() / "fuera");
+    PonerBytes(R(archivos::kPresetPersonal), preset);
+    PonerBytes(dir.Ruta() / "fuera" / "personal.set", preset);
+    for (const std::string& puntero : {(dir.Ruta() / "antes" / "sistema" / "personal.set").string(),
+                                       (dir.Ruta() / "fuera" / "personal.set").string()}) {
+        SCOPED_TRACE(puntero);
+        mensajes.mostradas.clear();
+        PonerBytes(R(archivos::kPresetActivo), ConCrLf({puntero}));
+        ASSERT_TRUE(Arrancar(e));
+        EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_NE(mensajes.mostradas[0].texto.find(R(archivos::kPresetActivo).string()), std::string::npos);
+        const PresetLeido ventana = LeerPresetActivo(programa);
+        EXPECT_EQ(ventana.factores, sesion.Factores);
+        EXPECT_FALSE(ventana.fallo);
+        // The next start finds the pointer mended and says nothing.
+        BorrandoDir(programa);
+        mensajes.mostradas.clear();
+        ASSERT_TRUE(Arrancar(e));
+        EXPECT_TRUE(mensajes.mostradas.empty());
         BorrandoDir(programa);
     }
 }

@@ -150,26 +150,46 @@ TEST_F(Paquete, CancelarLaExportacionDejaSoloElTemporal)
     EXPECT_EQ(paquetes, 0);
 }
 
-TEST_F(Paquete, ElPunteroDeOtraInstalacionSeCorrige)
+// A pointer travels with the full path of the installation that exported it;
+// here it names no preset of this program folder and goes back to NEC 1996
+// with the notice start-up gives. One naming a preset of this folder, there
+// or in the package, stays.
+TEST_F(Paquete, ElPunteroDeOtraInstalacionVuelveANec96)
 {
-    PonerBytes(R(archivos::kPresetPersonal), ConCrLf({"1", "3"}));
     struct Caso {
         const char* nombre;
         std::string puntero;
+        bool conPersonal;  // the package also carries personal.set
         fs::path esperado;
-        bool cambia;
     };
     const Caso casos[] = {
-        {"a preset of this installation", R(archivos::kPresetPersonal).string(), R(archivos::kPresetPersonal), false},
-        {"the same preset elsewhere", "C:\\Archivos de programa\\Trazel\\sistema\\personal.set",
-         R(archivos::kPresetPersonal), true},
-        {"a preset this installation lacks", "/otra/Trazel/sistema/mio.set", R(archivos::kPresetNec96), true},
+        {"a preset of this installation", R(archivos::kPresetPersonal).string(), true, R(archivos::kPresetPersonal)},
+        {"the same preset elsewhere", "C:\\Archivos de programa\\Trazel\\sistema\\personal.set", true,
+         R(archivos::kPresetNec96)},
+        {"a file outside sistema", (dir.Ruta() / "p.SET").string(), false, R(archivos::kPresetNec96)},
+        {"a preset of this installation it lacks", R(archivos::kPresetPersonal).string(), false,
+         R(archivos::kPresetNec96)},
     };
+    const std::string ruta = (dir.Ruta() / "p.SET").string();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        PonerBytes(R(archivos::kPresetActivo), ConCrLf({c.puntero}));
-        EXPECT_EQ(CorregirPunteroPreset(s.RutaPrograma), c.cambia);
+        fs::remove(R(archivos::kPresetPersonal));
+        std::string paquete = kMarca + "\r\nnomsetup.bak\r\n" + c.puntero + "\r\n";
+        if (c.conPersonal)
+            paquete += kMarca + "\r\npersonal.set\r\n" +
+                       ConCrLf({"0", "3", "20", "2", "1500", "1", "1500", "1", "1", ".7", "1.25", "1.25", "1", "1", "150"});
+        PonerBytes(ruta, paquete);
+        mensajes.mostradas.clear();
+        dialogos.respuestas = {ruta};
+        ImportarConfiguracion(s, mensajes, dialogos);
         EXPECT_EQ(Bytes(R(archivos::kPresetActivo)), ConCrLf({c.esperado.string()}));
+        if (c.esperado == R(archivos::kPresetNec96)) {
+            ASSERT_EQ(mensajes.mostradas.size(), 1u);
+            EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se pudieron cargar los factores de diseño del archivo ", 0), 0u)
+                << mensajes.mostradas[0].texto;
+        } else {
+            EXPECT_TRUE(mensajes.mostradas.empty());
+        }
     }
 }
 

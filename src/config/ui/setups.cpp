@@ -206,7 +206,7 @@ void Setup::Form_Activate()
 
     PresetLeido leido;
     try {
-        leido = LeerPresetVentana(sesion_.RutaPrograma);
+        leido = LeerPresetActivo(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
         // Not even the pointer could be written: the NEC values are shown
         // and nothing else is touched.
