@@ -51,8 +51,10 @@ std::string NombreCanonico(const std::string& nombre)
 
 bool NombreAceptable(const std::string& nombre)
 {
+    // A NUL would cut the name short where the system opens it: the file
+    // written would not be the one the package names.
     return !nombre.empty() && nombre != "." && nombre != ".." && nombre.find('/') == std::string::npos &&
-           nombre.find('\\') == std::string::npos;
+           nombre.find('\\') == std::string::npos && nombre.find('\0') == std::string::npos;
 }
 
 } // namespace

@@ -117,6 +117,14 @@ TEST_F(Paquete, UnArchivoQueNoEsPaqueteNoCambiaNada)
         {"text", ConCrLf({"Conductor.amp", "1"}), "El archivo " + ruta + " no puede ser abierto por Trazel V1.0."},
         {"empty", "", "El archivo " + ruta + " no puede ser abierto por Trazel V1.0."},
         {"a name with a folder", kMarca + "\r\nConductor.amp\r\n1\r\n" + kMarca + "\r\n../fuera.bak\r\n1\r\n", ""},
+        {"a name holding a NUL",
+         kMarca + "\r\ncarga_gen.bak\r\n1\r\n" + kMarca + "\r\n" + std::string("tierra.bak\0x", 12) + "\r\n1\r\n", ""},
+        // Every file is written before any replaces its table: one that
+        // cannot be written (a name too long for the system) leaves them all.
+        {"a file that cannot be written",
+         kMarca + "\r\ncarga_gen.bak\r\n1\r\n" + kMarca + "\r\npaneles.bak\r\n2\r\n" + kMarca + "\r\n" +
+             std::string(250, 'n') + "\r\n3\r\n",
+         ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
