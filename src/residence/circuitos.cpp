@@ -13,6 +13,13 @@ ErrorCorriente::ErrorCorriente(double amperios)
 {
 }
 
+ErrorProteccion::ErrorProteccion(double breakerAmperios)
+    : Error("Ningún conductor de la tabla de ampacidades queda protegido por un interruptor de %1 A.",
+            {TextoNumero(breakerAmperios)}),
+      breakerAmperios_(breakerAmperios)
+{
+}
+
 namespace {
 
 // Valid for the sizes of the conductor and equipment-ground tables: "1/0" is
@@ -54,31 +61,108 @@ constexpr double kAreaMetalica[kTamanosTuberia] = {0.125, 0.22,  0.355, 0.61,  0
 
 } // namespace
 
+namespace {
+
+// Undo the share, add a set, share again: the same steps (and the same
+// rounding) each time, so a share landing exactly on the last ampacity takes
+// one set more.
+void OtroSetEnParalelo(EleccionConductor& e, double corriente)
+{
+    if (e.NumeroSets >= kMaxSetsParalelo) throw ErrorCorriente(corriente);
+    e.CorrientePorSet = e.CorrientePorSet * e.NumeroSets;
+    e.NumeroSets = e.NumeroSets + 1;
+    e.CorrientePorSet = e.CorrientePorSet / e.NumeroSets;
+}
+
+// The first row, in table order, with a numeric ampacity not below the
+// current of one conductor and, when given, protected by the breaker. "1/0"
+// is passed over when the phase has conductors in parallel.
+void BuscarFila(EleccionConductor& e, int setsFijados, std::optional<double> breaker,
+                const std::vector<Valor>& calibres, const std::vector<Valor>& ampacidades,
+                const std::vector<double>& capacidades)
+{
+    const long long porFase = static_cast<long long>(e.NumeroSets) * setsFijados;
+    e.Calibre = Valor(0.0);
+    e.Fila = -1;
+    for (size_t i = 0; i < calibres.size() && i < ampacidades.size(); ++i) {
+        if (!ampacidades[i].EsNumero()) continue;
+        if (ampacidades[i].Numero() < e.CorrientePorSet) continue;
+        if (porFase != 1 && EsUnoCero(calibres[i])) continue;
+        if (breaker && !ProtegeConductor(*breaker, calibres[i], ampacidades[i].Numero(), porFase, capacidades))
+            continue;
+        e.Calibre = calibres[i];
+        e.Fila = static_cast<int>(i);
+        return;
+    }
+}
+
+// The small sizes whose breaker NEC 1996 240-3 caps whatever their ampacity:
+// the breaker above which each one is never protected.
+std::optional<double> TopePequenos(const Valor& calibre)
+{
+    if (!calibre.EsNumero()) return std::nullopt;
+    const double n = calibre.Numero();
+    if (n == 14) return 15.0;
+    if (n == 12) return 20.0;
+    if (n == 10) return 30.0;
+    return std::nullopt;
+}
+
+// Whether some row could still be protected with enough conductors in
+// parallel: any row with an ampacity, except "1/0" (more conductors make a
+// parallel run) and the small sizes the breaker exceeds the cap of.
+bool AlgunaFilaProtegible(double breaker, const std::vector<Valor>& calibres, const std::vector<Valor>& ampacidades)
+{
+    for (size_t i = 0; i < calibres.size() && i < ampacidades.size(); ++i) {
+        if (!ampacidades[i].EsNumero() || !(ampacidades[i].Numero() > 0)) continue;
+        if (EsUnoCero(calibres[i])) continue;
+        const std::optional<double> tope = TopePequenos(calibres[i]);
+        if (tope && breaker > *tope) continue;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 EleccionConductor ElegirConductor(double corriente, int setsFijados, const std::vector<Valor>& calibres,
                                   const std::vector<Valor>& ampacidades)
+{
+    return ElegirConductorProtegido(corriente, setsFijados, std::nullopt, calibres, ampacidades, {});
+}
+
+bool ProtegeConductor(double breakerAmperios, const Valor& calibre, double ampacidad, long long conductoresPorFase,
+                      const std::vector<double>& capacidades)
+{
+    const std::optional<double> tope = TopePequenos(calibre);
+    if (tope && breakerAmperios > *tope) return false;
+    const double a = ampacidad * static_cast<double>(conductoresPorFase);
+    if (!(a < breakerAmperios)) return true;
+    // Above 800 A the breaker may not exceed the ampacity at all; below, only
+    // the next standard rating above the ampacity may protect the conductor.
+    if (breakerAmperios > 800) return false;
+    for (double r : capacidades)
+        if (a <= r && r < breakerAmperios) return false;
+    return true;
+}
+
+EleccionConductor ElegirConductorProtegido(double corriente, int setsFijados, std::optional<double> breakerAmperios,
+                                           const std::vector<Valor>& calibres, const std::vector<Valor>& ampacidades,
+                                           const std::vector<double>& capacidades)
 {
     EleccionConductor e;
     e.CorrientePorSet = corriente;
     const double amax = ampacidades.back().Numero();
-    if (corriente > amax) {
-        // Undo the share, add a set, share again: the same steps (and the same
-        // rounding) each time, so a share landing exactly on the last
-        // ampacity takes one set more.
-        while (!(e.CorrientePorSet < amax)) {
-            if (e.NumeroSets >= kMaxSetsParalelo) throw ErrorCorriente(corriente);
-            e.CorrientePorSet = e.CorrientePorSet * e.NumeroSets;
-            e.NumeroSets = e.NumeroSets + 1;
-            e.CorrientePorSet = e.CorrientePorSet / e.NumeroSets;
-        }
-    }
-    const bool paralelo = static_cast<long long>(e.NumeroSets) * setsFijados != 1;
-    for (size_t i = 0; i < calibres.size() && i < ampacidades.size(); ++i) {
-        if (!ampacidades[i].EsNumero()) continue;
-        if (ampacidades[i].Numero() < e.CorrientePorSet) continue;
-        if (paralelo && EsUnoCero(calibres[i])) continue;
-        e.Calibre = calibres[i];
-        e.Fila = static_cast<int>(i);
-        break;
+    if (corriente > amax)
+        while (!(e.CorrientePorSet < amax)) OtroSetEnParalelo(e, corriente);
+    BuscarFila(e, setsFijados, breakerAmperios, calibres, ampacidades, capacidades);
+    if (!breakerAmperios || e.Fila >= 0) return e;
+    if (!AlgunaFilaProtegible(*breakerAmperios, calibres, ampacidades)) throw ErrorProteccion(*breakerAmperios);
+    // A thicker row is not enough: the phase needs more conductors in
+    // parallel before its breaker protects it.
+    while (e.Fila < 0) {
+        OtroSetEnParalelo(e, corriente);
+        BuscarFila(e, setsFijados, breakerAmperios, calibres, ampacidades, capacidades);
     }
     return e;
 }

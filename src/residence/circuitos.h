@@ -43,13 +43,48 @@ struct EleccionConductor {
 // ampacity of the last row (one set when it does not exceed it), then takes
 // the first row, in table order, with a numeric ampacity not below the share.
 // With parallel conductors in all (sets x setsFijados != 1) the row "1/0" is
-// passed over. `ampacidades` must end with a positive number.
+// passed over. `ampacidades` must end with a positive number. The current
+// alone decides: for conductors with no breaker of their own (neutral,
+// grounding); a phase conductor goes through ElegirConductorProtegido.
 EleccionConductor ElegirConductor(double corriente, int setsFijados, const std::vector<Valor>& calibres,
                                   const std::vector<Valor>& ampacidades);
 
 // The smallest rating strictly above the design current, whatever the order
 // of the ratings; none when no rating exceeds it.
 std::optional<double> ElegirBreaker(double corriente, const std::vector<double>& capacidades);
+
+// No conductor of the table can ever be protected by the breaker, however
+// many are laid in parallel (a table of only small sizes, say, under a large
+// breaker).
+class ErrorProteccion : public Error {
+public:
+    explicit ErrorProteccion(double breakerAmperios);
+    double breakerAmperios() const { return breakerAmperios_; }
+
+private:
+    double breakerAmperios_;
+};
+
+// Whether a breaker of `breakerAmperios` protects a phase made of
+// `conductoresPorFase` conductors of this size in parallel (NEC 1996, 240-3
+// and the footnote to Table 310-16): 14, 12 and 10 AWG never on more than
+// 15, 20 and 30 A; otherwise the phase's ampacity must reach the breaker, or
+// the breaker be the next standard rating above it (no rating of
+// `capacidades` lying between) and not above 800 A.
+bool ProtegeConductor(double breakerAmperios, const Valor& calibre, double ampacidad, long long conductoresPorFase,
+                      const std::vector<double>& capacidades);
+
+// The conductor of a circuit whose breaker is already chosen: ElegirConductor,
+// with the rows the breaker does not protect passed over too. When no row is
+// protected with the sets ElegirConductor arrived at, one more conductor goes
+// in parallel and the search runs again. Without a breaker the choice is
+// ElegirConductor's. `setsFijados` is the caller's own number of sets per
+// phase (conduit sets of a feeder), which counts towards the phase's
+// ampacity. Throws ErrorProteccion when no row could ever be protected and
+// ErrorCorriente when too many conductors would be needed.
+EleccionConductor ElegirConductorProtegido(double corriente, int setsFijados, std::optional<double> breakerAmperios,
+                                           const std::vector<Valor>& calibres, const std::vector<Valor>& ampacidades,
+                                           const std::vector<double>& capacidades);
 
 // "BK de 25A, 1 Polo", or "Sin Interruptor", in the calculation's language.
 // `polos` is the Spanish key: "A, 1 Polo", "A, 2 Polos" or "A, 3 Polos".

@@ -395,13 +395,14 @@ private:
         const RegistroAparato& a = in_.Aparatos[k];
         const double potencia = a.potencia * a.motprin;
         const double id = a.amperio * a.motramal;
-        const EleccionConductor c = Conductor(id, 1);
+        const std::optional<double> breaker = ElegirBreaker(id, tb_.CapacidadesBreaker);
+        const EleccionConductor c = Conductor(id, 1, breaker);
         res_.Texto(clave);
         res_.Texto(a.tipo);
         res_.Numero(potencia);
         res_.Numero(id);
         res_.Numero(c.NumeroSets);
-        res_.Texto(TextoProteccion(ElegirBreaker(id, tb_.CapacidadesBreaker), polos, t_));
+        res_.Texto(TextoProteccion(breaker, polos, t_));
         res_.Texto(TextoCalibre(c.Calibre));
         return potencia;
     }
@@ -413,10 +414,13 @@ private:
         for (int k : d_.ListaDosPolos) d_.SumaDosPolos = d_.SumaDosPolos + Circuito("e3", k, "A, 2 Polos");
     }
 
-    EleccionConductor Conductor(double corriente, int setsFijados) const
+    // A phase conductor is chosen after its breaker, which must protect it; a
+    // neutral (no breaker of its own) passes none.
+    EleccionConductor Conductor(double corriente, int setsFijados, std::optional<double> breaker) const
     {
         if (!std::isfinite(corriente)) throw ErrorCorriente(corriente);
-        return ElegirConductor(corriente, setsFijados, tb_.Calibres, tb_.Ampacidades);
+        return ElegirConductorProtegido(corriente, setsFijados, breaker, tb_.Calibres, tb_.Ampacidades,
+                                        tb_.CapacidadesBreaker);
     }
 
     // ---- E11 ----
@@ -459,9 +463,10 @@ private:
         d_.CircuitosReserva = static_cast<int>(reserva);
         const double amp = f.ampgeneral.Double();
         res_.Numero(amp);
-        const EleccionConductor c = Conductor(amp, 1);
+        const std::optional<double> breaker = ElegirBreaker(amp, tb_.CapacidadesBreaker);
+        const EleccionConductor c = Conductor(amp, 1, breaker);
         res_.Numero(c.NumeroSets);
-        res_.Texto(TextoProteccion(ElegirBreaker(amp, tb_.CapacidadesBreaker), "A, 1 Polo", t_));
+        res_.Texto(TextoProteccion(breaker, "A, 1 Polo", t_));
         res_.Texto(TextoCalibre(c.Calibre));
     }
 
@@ -510,7 +515,8 @@ private:
 
         const MaterialTuberia material = NoMetalica() ? MaterialTuberia::NoMetalica : MaterialTuberia::Metalica;
         const std::string_view polos = in_.Variante == VarianteVivienda::Apartamento ? "A, 3 Polos" : "A, 2 Polos";
-        const std::string proteccion = TextoProteccion(ElegirBreaker(i, tb_.CapacidadesBreaker), polos, t_);
+        const std::optional<double> breaker = ElegirBreaker(i, tb_.CapacidadesBreaker);
+        const std::string proteccion = TextoProteccion(breaker, polos, t_);
 
         EleccionConductor tierra;
         double areaTierra = 0;
@@ -532,7 +538,7 @@ private:
             if (!imprimir) s = s + 1;
             if (s > kMaxSetsTuberia) SinTuberia(i);
 
-            const EleccionConductor fase = Conductor(i / s, s);
+            const EleccionConductor fase = Conductor(i / s, s, breaker);
             ac = ac + 2 * AreaAislado(NumeroAWG(fase.Calibre));
             const int total = fase.NumeroSets * s;
             if (imprimir) {
@@ -543,7 +549,7 @@ private:
                 res_.Numero(in);
             }
 
-            const EleccionConductor neutro = Conductor(in / total, 1);
+            const EleccionConductor neutro = Conductor(in / total, 1, std::nullopt);
             ac = ac + neutro.NumeroSets * AreaAislado(NumeroAWG(neutro.Calibre));
             if (imprimir) {
                 res_.Numero(neutro.NumeroSets);
@@ -571,8 +577,9 @@ private:
                 imprimir = true;
             } else if (s >= 2 && fase.NumeroSets == 1 && neutro.NumeroSets == 1 && i / s <= menorAmpacidad &&
                        in / total <= menorAmpacidad) {
-                // Both conductors are already the thinnest of the table; more
-                // sets leave every conduit as full as this one.
+                // Both conductors are already as thin as the table (and the
+                // breaker) allow; more sets leave every conduit as full as
+                // this one.
                 SinTuberia(i);
             }
         }
@@ -626,7 +633,9 @@ private:
     void PuestaATierra()
     {
         res_.Texto("tierra");
-        const EleccionConductor c = Conductor(d_.CorrienteAlimentador, 1);
+        // The electrode conductor keeps its own reading of the feeder size:
+        // the breaker's protection test does not enter it.
+        const EleccionConductor c = Conductor(d_.CorrienteAlimentador, 1, std::nullopt);
         const double k = AreaKcmil(NumeroAWG(c.Calibre));
         r_.DescTablaTierra = tb_.DescTablaTierra;
         const std::string electrodo = ", Electrodo de cobre de 8' de largo y 1/2'' de diámetro.";

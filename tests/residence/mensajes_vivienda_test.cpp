@@ -52,6 +52,14 @@ TEST(MensajesVivienda, AvisosEnElIdiomaDeLaEntrada)
     casos.push_back({e, "La corriente de 1000000000 A es demasiado grande para los conductores de la tabla de ampacidades.",
                      "The current of 1000000000 A is too large for the conductors of the ampacity table."});
 
+    // A conductor table of small sizes only: the 20 A general circuits get a
+    // 25 A breaker, above the limit of #14 and #12.
+    e = prueba::EntradaBase();
+    e.Tablas.Calibres = {Valor(14.0), Valor(12.0)};
+    e.Tablas.Ampacidades = {Valor(20.0), Valor(25.0)};
+    casos.push_back({e, "Ningún conductor de la tabla de ampacidades queda protegido por un interruptor de 25 A.",
+                     "No conductor of the ampacity table is protected by a 25 A breaker."});
+
     // Thrown by the bus-bar balancing.
     e = prueba::EntradaBase();
     for (int i = 0; i < 65; ++i) e.Aparatos.push_back(Aparato("Lámpara", 100 + i, 120, 1));

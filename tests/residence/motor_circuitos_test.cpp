@@ -20,30 +20,126 @@ struct CasoCircuito {
     const char* proteccion;
 };
 
-// Built-in tables: copper at 75 °C, 42 ratings.
+// Built-in tables: copper at 75 °C, 42 ratings. The breaker is chosen first,
+// then the conductor it protects (NEC 1996 240-3): a 20 A design current
+// gets 25 A, which neither #14 (15 A at most) nor #12 (20 A) may take.
 TEST(ElegirConductorYBreaker, BuiltInTables)
 {
     const TablasMotor t = TablasMotorIntegradas();
     const CasoCircuito casos[] = {
         {0, 1, 0, "14 AWG", "BK de 1A, 1 Polo"},
         {12, 1, 12, "14 AWG", "BK de 15A, 1 Polo"},
-        {20, 1, 20, "14 AWG", "BK de 25A, 1 Polo"},  // strictly above 20 A
-        {20.5, 1, 20.5, "12 AWG", "BK de 25A, 1 Polo"},
+        {20, 1, 20, "10 AWG", "BK de 25A, 1 Polo"},  // strictly above 20 A
+        {20.5, 1, 20.5, "10 AWG", "BK de 25A, 1 Polo"},
         {665, 1, 665, "2000 Kcmil", "BK de 700A, 1 Polo"},  // equal to the last ampacity: one set
         {700, 2, 350, "500 Kcmil", "BK de 800A, 1 Polo"},
-        {1330, 3, 1330.0 / 3, "700 Kcmil", "BK de 1600A, 1 Polo"},  // 1330 / 2 = 665 exactly: one set more
-        {1500, 3, 500, "900 Kcmil", "BK de 1600A, 1 Polo"},
+        {1330, 3, 1330.0 / 3, "1000 Kcmil", "BK de 1600A, 1 Polo"},  // 1330 / 2 = 665 exactly: one set more
+        {1500, 3, 500, "1000 Kcmil", "BK de 1600A, 1 Polo"},
         {7000, 11, 7000.0 / 11, "1750 Kcmil", "Sin Interruptor"},
     };
     for (const CasoCircuito& c : casos) {
         SCOPED_TRACE(c.corriente);
-        const EleccionConductor e = ElegirConductor(c.corriente, 1, t.Calibres, t.Ampacidades);
+        const std::optional<double> breaker = ElegirBreaker(c.corriente, t.CapacidadesBreaker);
+        const EleccionConductor e =
+            ElegirConductorProtegido(c.corriente, 1, breaker, t.Calibres, t.Ampacidades, t.CapacidadesBreaker);
         EXPECT_EQ(e.NumeroSets, c.sets);
         EXPECT_NEAR(e.CorrientePorSet, c.porSet, 1e-9);
         EXPECT_EQ(TextoCalibre(e.Calibre), c.calibre);
-        EXPECT_EQ(TextoProteccion(ElegirBreaker(c.corriente, t.CapacidadesBreaker), "A, 1 Polo", Identidad),
-                  c.proteccion);
+        EXPECT_EQ(TextoProteccion(breaker, "A, 1 Polo", Identidad), c.proteccion);
     }
+}
+
+// Each way a breaker may or may not protect a conductor, with the built-in
+// tables. Ampacities at 75 °C: #14 20, #12 25, #10 35, #8 50, #6 65, #4 85,
+// 2/0 175, 3/0 200, 500 kcmil 380, 600 kcmil 420, 1000 kcmil 545,
+// 2000 kcmil 665.
+TEST(ElegirConductorYBreaker, TheBreakerProtectsItsConductor)
+{
+    const TablasMotor t = TablasMotorIntegradas();
+    struct Caso {
+        const char* porque;
+        double corriente;  // of one conduit set
+        int setsFijados;
+        const char* breaker;
+        int sets;  // conductors in parallel within each conduit set
+        const char* calibre;
+    };
+    const Caso casos[] = {
+        {"#14 on 15 A", 12, 1, "BK de 15A", 1, "14 AWG"},
+        {"#14 not above 15 A", 15, 1, "BK de 20A", 1, "12 AWG"},
+        {"#12 on 20 A", 19, 1, "BK de 20A", 1, "12 AWG"},
+        {"#12 not above 20 A", 20, 1, "BK de 25A", 1, "10 AWG"},
+        {"#10 on 30 A", 29, 1, "BK de 30A", 1, "10 AWG"},
+        {"#10 not above 30 A though it carries 35", 30, 1, "BK de 35A", 1, "8 AWG"},
+        {"next rating up: 85 A on 90 A", 82, 1, "BK de 90A", 1, "4 AWG"},
+        {"next rating up: 665 A on 700 A", 665, 1, "BK de 700A", 1, "2000 Kcmil"},
+        {"next rating up at 800 A: 2 x 380 A", 700, 1, "BK de 800A", 2, "500 Kcmil"},
+        {"the rating 50 lies between 50 A and 60 A", 50, 1, "BK de 60A", 1, "6 AWG"},
+        {"the rating 175 lies between 175 A and 200 A", 175, 1, "BK de 200A", 1, "3/0 AWG"},
+        {"above 800 A the ampacity must reach the breaker", 1500, 1, "BK de 1600A", 3, "1000 Kcmil"},
+        {"2 x 665 A is short of 1600 A: a third conductor", 1300, 1, "BK de 1600A", 3, "1000 Kcmil"},
+        {"two conduit sets count in the phase", 650, 2, "BK de 1600A", 2, "600 Kcmil"},
+        {"no breaker: the current alone", 7000, 1, "Sin Interruptor", 11, "1750 Kcmil"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        // The breaker is that of the whole phase, all its conduit sets.
+        const std::optional<double> breaker = ElegirBreaker(c.corriente * c.setsFijados, t.CapacidadesBreaker);
+        EXPECT_EQ(TextoProteccion(breaker, "A", Identidad), c.breaker);
+        const EleccionConductor e = ElegirConductorProtegido(c.corriente, c.setsFijados, breaker, t.Calibres,
+                                                             t.Ampacidades, t.CapacidadesBreaker);
+        EXPECT_EQ(e.NumeroSets, c.sets);
+        EXPECT_NEAR(e.CorrientePorSet, c.corriente / c.sets, 1e-9);
+        EXPECT_EQ(TextoCalibre(e.Calibre), c.calibre);
+        EXPECT_EQ(e.Calibre, t.Calibres.at(static_cast<size_t>(e.Fila)));
+    }
+}
+
+// Only the next rating of the table in use may protect a conductor whose
+// ampacity is below the breaker: a user's table without 90 A lets #4 (85 A)
+// take 100 A.
+TEST(ElegirConductorYBreaker, TheRatingsInUseDecide)
+{
+    const TablasMotor t = TablasMotorIntegradas();
+    EXPECT_FALSE(ProtegeConductor(100, Valor(4.0), 85, 1, t.CapacidadesBreaker));
+    const std::vector<double> propia = {15, 20, 30, 40, 50, 60, 70, 80, 100, 125};
+    EXPECT_TRUE(ProtegeConductor(100, Valor(4.0), 85, 1, propia));
+    const EleccionConductor e = ElegirConductorProtegido(84, 1, 100, t.Calibres, t.Ampacidades, propia);
+    EXPECT_EQ(TextoCalibre(e.Calibre), "4 AWG");
+    // The small-size limits hold whatever the ratings and however many
+    // conductors share the phase.
+    EXPECT_FALSE(ProtegeConductor(20, Valor(14.0), 20, 4, propia));
+    EXPECT_TRUE(ProtegeConductor(20, Valor(12.0), 25, 1, propia));
+    EXPECT_FALSE(ProtegeConductor(35, Valor(10.0), 35, 1, propia));
+    // Past 800 A an ampacity just short of the breaker is refused even with
+    // no rating between them.
+    EXPECT_TRUE(ProtegeConductor(800, Valor(500.0), 380, 2, {700, 800}));
+    EXPECT_FALSE(ProtegeConductor(1000, Valor(500.0), 475, 2, {800, 1000}));
+    EXPECT_TRUE(ProtegeConductor(1000, Valor(500.0), 500, 2, {800, 1000}));
+}
+
+// A table no breaker of the circuit could protect, however many conductors go
+// in parallel, is reported; "1/0" counts only while it stays a single
+// conductor.
+TEST(ElegirConductorYBreaker, NoConductorTheBreakerProtects)
+{
+    const std::vector<double> r = TablasMotorIntegradas().CapacidadesBreaker;
+    const std::vector<Valor> pequenos = {Valor(14.0), Valor(12.0)};
+    const std::vector<Valor> amperios = {Valor(20.0), Valor(25.0)};
+    EXPECT_EQ(TextoCalibre(ElegirConductorProtegido(19, 1, 20, pequenos, amperios, r).Calibre), "12 AWG");
+    try {
+        ElegirConductorProtegido(20, 1, 25, pequenos, amperios, r);
+        ADD_FAILURE() << "no error";
+    } catch (const ErrorProteccion& e) {
+        EXPECT_EQ(e.breakerAmperios(), 25);
+        EXPECT_STREQ(e.what(), "Ningún conductor de la tabla de ampacidades queda protegido por un interruptor de 25 A.");
+    }
+    const std::vector<Valor> unoCero = {Valor("1/0")};
+    const std::vector<Valor> ciento50 = {Valor(150.0)};
+    EXPECT_EQ(TextoCalibre(ElegirConductorProtegido(140, 1, 150, unoCero, ciento50, r).Calibre), "1/0 AWG");
+    EXPECT_THROW(ElegirConductorProtegido(150, 1, 175, unoCero, ciento50, r), ErrorProteccion);
+    // Without a breaker the search is the plain one.
+    EXPECT_EQ(TextoCalibre(ElegirConductorProtegido(20, 1, std::nullopt, pequenos, amperios, r).Calibre), "14 AWG");
 }
 
 TEST(ElegirConductorYBreaker, RowsWithoutAmpacityAreNeverChosen)

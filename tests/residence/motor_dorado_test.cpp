@@ -17,7 +17,10 @@ using prueba::Lineas;
 const char* kElectrodo = ", Electrodo de cobre de 8' de largo y 1/2'' de diámetro.";
 
 // 100 m² at 120/240 V in PVC: a garbage disposer on bus #1 and a dryer
-// between the bars. G = 1076.39 ft² x 3 + 2 x 1500 + 1500 = 7729.17 VA,
+// between the bars. Each breaker is chosen first and the conductor must be
+// one it protects: disposer 15.625 A on 20 A takes #12 (#14 at most 15 A),
+// dryer 24 A and the 20 A general circuits on 25 A take #10 (#12 at most
+// 20 A). G = 1076.39 ft² x 3 + 2 x 1500 + 1500 = 7729.17 VA,
 // demand 3000 + 4729.17 x 35 % = 4655.21 VA; feeder
 // 4655.21 / 120 / 2 + 5000 / 240 + 1875 / 120 = 55.86 -> 56 A; neutral with
 // the dryer at 70 %: 49.6 -> 50 A; 2 x #6 + #8 + bare #10 = 0.218 in² fits 1".
@@ -35,9 +38,9 @@ TEST(CalculoViviendaDorado, GarbageDisposerAndDryer)
     const ResultadoVivienda r = CalculoVivienda(TrituradorYSecadora());
     ASSERT_TRUE(r.Ok()) << r.Advertencia;
     const std::vector<std::string> esperado = {
-        "e1", "Triturador de Basura", " 1875 ", " 15.625 ", " 1 ", "BK de 20A, 1 Polo", "14 AWG",
-        "e3", "Secadora de Ropa", " 5000 ", " 24 ", " 1 ", "BK de 25A, 2 Polos", "12 AWG",
-        "carga general", " 4655.21059375452 ", " 5 ", " 20 ", " 1 ", "BK de 25A, 1 Polo", "14 AWG",
+        "e1", "Triturador de Basura", " 1875 ", " 15.625 ", " 1 ", "BK de 20A, 1 Polo", "12 AWG",
+        "e3", "Secadora de Ropa", " 5000 ", " 24 ", " 1 ", "BK de 25A, 2 Polos", "10 AWG",
+        "carga general", " 4655.21059375452 ", " 5 ", " 20 ", " 1 ", "BK de 25A, 1 Polo", "10 AWG",
         "feeder", " 6702.60529687726 ", " 56 ", " 2 ", "BK de 60A, 2 Polos", "6 AWG",
         "neutral", " 50 ", " 1 ", "8 AWG",
         "tuberia", "1 tubería de 1",
@@ -67,7 +70,7 @@ TEST(CalculoViviendaDorado, SeventyOneAmpereFeederInPvc)
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(16800));
     ASSERT_TRUE(r.Ok()) << r.Advertencia;
     const std::vector<std::string> esperado = {
-        "carga general", " 16800 ", " 1 ", " 20 ", " 1 ", "BK de 25A, 1 Polo", "14 AWG",
+        "carga general", " 16800 ", " 1 ", " 20 ", " 1 ", "BK de 25A, 1 Polo", "10 AWG",
         "feeder", " 8400 ", " 71 ", " 2 ", "BK de 80A, 2 Polos", "4 AWG",
         "neutral", " 71 ", " 1 ", "4 AWG",
         "tuberia", "1 tubería de 1 1/4",
@@ -78,7 +81,8 @@ TEST(CalculoViviendaDorado, SeventyOneAmpereFeederInPvc)
 }
 
 // 168000 VA: 700 -> 701 A, above the 665 A of 2000 kcmil, so two sets of
-// 350.5 A on 500 kcmil (380 A) in two conduits; neutral 701 / 2 on 500 kcmil;
+// 350.5 A on 500 kcmil (380 A) in two conduits, the pair's 760 A protected
+// by the 800 A breaker as the next rating up; neutral 701 / 2 on 500 kcmil;
 // ground for 701 A is 1/0 (rating 800). 3 x 0.8185 + 0.1098 = 2.565 in² takes
 // 3". No one-phase panel has a 701 A bus, so two panels of 350.5 A: the first
 // large enough is 6 spaces / 400 A. The electrode follows the 500 kcmil
@@ -88,7 +92,7 @@ TEST(CalculoViviendaDorado, ParallelFeederInTwoConduits)
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(168000));
     ASSERT_TRUE(r.Ok()) << r.Advertencia;
     const std::vector<std::string> esperado = {
-        "carga general", " 168000 ", " 1 ", " 20 ", " 1 ", "BK de 25A, 1 Polo", "14 AWG",
+        "carga general", " 168000 ", " 1 ", " 20 ", " 1 ", "BK de 25A, 1 Polo", "10 AWG",
         "feeder", " 84000 ", " 701 ", " 2 ", "BK de 800A, 2 Polos", "500 Kcmil",
         "neutral", " 701 ", " 1 ", "500 Kcmil",
         "tuberia", "2 tuberías de 3",

@@ -221,10 +221,11 @@ TEST(CircuitosAparatos, BranchRecordFromCurrentAndFactors)
                   Aparato("Calentador de Agua", 12000, 240, 50, 1.25, 1, 1)};
     const auto l = Lineas(Calcular(e).Resuelto);
     EXPECT_EQ(Registro(l, "e1", 7), (std::vector<std::string>{"e1", "Triturador de Basura", " 1875 ", " 15.625 ",
-                                                                " 1 ", "BK de 20A, 1 Polo", "14 AWG"}));
+                                                                " 1 ", "BK de 20A, 1 Polo", "12 AWG"}));
+    // 62.5 A on a 70 A breaker keeps #6 (65 A): no rating lies between.
     EXPECT_EQ(std::vector<std::string>(l.begin() + 7, l.begin() + 21),
               (std::vector<std::string>{"e3", "Secadora de Ropa", " 5000 ", " 24 ", " 1 ", "BK de 25A, 2 Polos",
-                                        "12 AWG", "e3", "Calentador de Agua", " 12000 ", " 62.5 ", " 1 ",
+                                        "10 AWG", "e3", "Calentador de Agua", " 12000 ", " 62.5 ", " 1 ",
                                         "BK de 70A, 2 Polos", "6 AWG"}));
 }
 
@@ -259,7 +260,7 @@ TEST(CargaGeneral, HundredSquareMetres)
     EXPECT_EQ(r.Detalle.CircuitosGenerales, 5);
     EXPECT_EQ(Registro(Lineas(r.Resuelto), "carga general", 7),
               (std::vector<std::string>{"carga general", " 4655.21059375452 ", " 5 ", " 20 ", " 1 ",
-                                        "BK de 25A, 1 Polo", "14 AWG"}));
+                                        "BK de 25A, 1 Polo", "10 AWG"}));
 }
 
 TEST(CargaGeneral, SpareCircuitsForTheExpansion)

@@ -72,9 +72,9 @@ TEST(VistaResultados, EjemploTrituradorYSecadora)
     const std::vector<FilaGrid> esperadas = {
         {"     TIPO DE APARATO", "   BARRA #1", "    BARRA #2", "                         CIRCUITO",
          "                PROTECCIÓN"},
-        {"Triturador de Basura", "1875", "----------", "1 Circuito con 1 # 14 AWG", "BK de 20A, 1 Polo"},
-        {"Secadora de Ropa", "2500", "2500", "2 Circuito con 2 # 12 AWG", "BK de 25A, 2 Polos"},
-        {"CARGA GENERAL", "3864", "3864", "5 Circuito(s) con 1 # 14 AWG (c/u)", "BK de 25A, 1 Polo(c/u)"},
+        {"Triturador de Basura", "1875", "----------", "1 Circuito con 1 # 12 AWG", "BK de 20A, 1 Polo"},
+        {"Secadora de Ropa", "2500", "2500", "2 Circuito con 2 # 10 AWG", "BK de 25A, 2 Polos"},
+        {"CARGA GENERAL", "3864", "3864", "5 Circuito(s) con 1 # 10 AWG (c/u)", "BK de 25A, 1 Polo(c/u)"},
         {" ", "(2327)", "(2327)", "", ""},
         {std::string(56, '-'), std::string(26, '-'), std::string(24, '-'), std::string(66, '-'),
          std::string(81, '-')},
@@ -185,9 +185,9 @@ TEST(VistaResultados, ApartamentoEIngles)
                                                  0, kCargaGeneral, false, En(Idioma::Ingles));
     EXPECT_EQ(ingles.filas[0][3], TraducirCorrecto("                         CIRCUITO", Idioma::Ingles));
     EXPECT_NE(ingles.filas[0][0], "     TIPO DE APARATO");
-    EXPECT_EQ(ingles.filas[1][3], TraducirCorrecto("1 Circuito con ", Idioma::Ingles) + "1 # 14 AWG");
+    EXPECT_EQ(ingles.filas[1][3], TraducirCorrecto("1 Circuito con ", Idioma::Ingles) + "1 # 12 AWG");
     // Not an entry of the dictionary: stays as the calculation wrote it.
-    EXPECT_EQ(ingles.filas[2][3], "2 Circuito con 2 # 12 AWG");
+    EXPECT_EQ(ingles.filas[2][3], "2 Circuito con 2 # 10 AWG");
     EXPECT_EQ(ingles.nPanel, "1" + TraducirCorrecto(" Panel", Idioma::Ingles));
 }
 

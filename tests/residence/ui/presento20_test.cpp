@@ -125,7 +125,7 @@ TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
     ASSERT_EQ(g->rowCount(), 7);
     EXPECT_EQ(S(g->item(0, 0)->text()), "Triturador de Basura");
     EXPECT_EQ(S(g->item(0, 1)->text()), "1875");
-    EXPECT_EQ(S(g->item(1, 3)->text()), "2 Circuito con 2 # 12 AWG");
+    EXPECT_EQ(S(g->item(1, 3)->text()), "2 Circuito con 2 # 10 AWG");
     EXPECT_EQ(S(g->item(2, 4)->text()), "BK de 25A, 1 Polo(c/u)");
     EXPECT_EQ(S(g->item(5, 3)->text()), "8 Circuito(s)");
     EXPECT_EQ(S(g->item(6, 2)->text()), "4827");
