@@ -9,9 +9,11 @@
 #include "platform/qt/procesos_qt.h"
 #include "platform/qt/sonido_qt.h"
 #include "config/ui/setups.h"
+#include "residence/registro_casa.h"
 #include "residence/ui/casas.h"
 #include "shell/arranque.h"
 #include "shell/ui/acerca.h"
+#include "shell/ui/ayuda_ventana.h"
 #include "shell/ui/llamadas.h"
 #include "shell/ui/main_window.h"
 
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
     plataforma::qt::MensajesQt mensajes;
     plataforma::qt::ProcesosQt procesos;
     plataforma::qt::SonidoQt sonido;
-    plataforma::qt::AyudaQt ayuda;
+    plataforma::qt::AyudaQt ayuda(ui::MostrarVentanaAyuda);
     plataforma::qt::DialogosQt dialogos;
     plataforma::AjustesIni ajustes(plataforma::AjustesIni::RutaPredeterminada());
 
@@ -56,9 +58,11 @@ int main(int argc, char** argv)
 
     // The windows the main window opens: each part registers its own here
     // (see shell/ui/llamadas.h). One not registered is "not available yet".
-    ui::RegistrarVentanaSetups(ui::CrearSetup);
-    ui::RegistrarVentanaPropaganda(ui::CrearPropaganda);
-    ui::RegistrarVentanaCasas(ui::CrearCasas);
+    ui::RegistrarVentana(ui::Ventana::Setups, ui::CrearSetup);
+    ui::RegistrarVentana(ui::Ventana::Propaganda, ui::CrearPropaganda);
+    ui::RegistrarVentana(ui::Ventana::Casas, ui::CrearCasas);
+    // The design kinds the shell opens, saves and hands over.
+    RegistrarDisenoCasa();
 
     EntornoArranque entorno = EntornoDesdeServicios();
     entorno.localeSistema = QLocale::system().name().toStdString();

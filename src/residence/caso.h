@@ -2,7 +2,7 @@
 #include "config/factores.h"
 #include "residence/diseno_casa.h"
 #include "residence/motor_vivienda.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,8 +1,9 @@
 #pragma once
+#include "shell/tipos_diseno.h"
 #include "common/archivo.h"
 #include "common/linea.h"
 #include "residence/aparato.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <filesystem>
 #include <string>
@@ -10,9 +11,8 @@
 
 namespace trazel {
 
-// First two lines of every design file.
-inline constexpr const char* kCabeceraDiseno = "Trazel V1.0";
-inline constexpr double kDisenoCasa = 0;
+// The second line of a residence design file.
+inline constexpr double kDisenoCasa = kTipoCasa;
 
 // The residence body of a design file and of the snapshot "\tmp\tmpSET.tm$":
 // everything a residence keeps between runs. In memory the names are those

@@ -2,7 +2,7 @@
 
 #include "common/numero.h"
 #include "residence/pagina_aparato.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <cmath>
 

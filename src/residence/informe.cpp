@@ -2,7 +2,7 @@
 
 #include "common/numero.h"
 #include "platform/impresora.h"
-#include "shell/fabricante.h"
+#include "common/fabricante.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "config/tablas_integradas.h"
 #include "residence/balanceo.h"
 #include "residence/circuitos.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <algorithm>
 #include <cmath>

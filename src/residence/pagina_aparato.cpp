@@ -1,7 +1,7 @@
 #include "residence/pagina_aparato.h"
 
 #include "common/numero.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <cmath>
 

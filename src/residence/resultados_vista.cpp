@@ -5,7 +5,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <cmath>
 

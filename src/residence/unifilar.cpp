@@ -1,7 +1,7 @@
 #include "residence/unifilar.h"
 
 #include "common/numero.h"
-#include "shell/fabricante.h"
+#include "common/fabricante.h"
 
 namespace trazel {
 namespace {

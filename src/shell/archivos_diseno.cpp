@@ -1,13 +1,12 @@
 #include "shell/archivos_diseno.h"
 
+#include "common/advertencia.h"
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "platform/mensajes.h"
-#include "residence/aparato.h"
-#include "residence/diseno_casa.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 #include "shell/traspaso.h"
 
 #include <system_error>
@@ -77,11 +76,11 @@ ComprobacionDiseno ComprobarArchivoDiseno(const fs::path& ruta, Idioma idioma)
             return c;
         }
         c.tipo = static_cast<int>(tipo.Numero());
-        if (c.tipo == kTipoCasa) {
+        if (const TipoDiseno* t = TipoDisenoRegistrado(c.tipo); t && t->Comprobar) {
             // Read the body on a copy: the window gets the file still
             // positioned after the header, as if nothing had read it.
             LectorLineas prueba = lector;
-            LeerDisenoCasa(prueba, idioma);
+            t->Comprobar(prueba, idioma);
         }
         c.estado = ComprobacionDiseno::Estado::Valido;
         c.lector = std::move(lector);
@@ -105,7 +104,7 @@ std::string ComandosDiseno::T(const char* clave) const { return TraducirCorrecto
 
 void ComandosDiseno::Advertir(const std::string& texto)
 {
-    m_.Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+    trazel::Advertir(&m_, texto, s_.Idioma);
 }
 
 bool ComandosDiseno::GuardarEn(const std::string& destino)
@@ -189,7 +188,7 @@ void ComandosDiseno::AbrirRuta(const std::string& ruta)
     // appliance files go empty so no unit of the old design survives beside
     // the ones the window writes from the file.
     try {
-        VaciarAparatos(s_.RutaPrograma, ListaAparatos::Edificio);
+        VaciarRegistrosDiseno(s_.RutaPrograma);
     } catch (const Error& x) {
         Advertir(TraducirError(x, s_.Idioma));
         return;

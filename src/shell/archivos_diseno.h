@@ -51,8 +51,8 @@ struct ComprobacionDiseno {
 };
 
 // Reads and checks a whole design file before anything is changed. The body
-// of a residence is read to its end; the body of a building is left to the
-// building window.
+// of a kind that registered its check is read to its end (see tipos_diseno.h);
+// any other body is left to its design window.
 ComprobacionDiseno ComprobarArchivoDiseno(const std::filesystem::path& ruta, Idioma idioma);
 
 // The main window's design-file commands over the session, the message boxes

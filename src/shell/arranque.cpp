@@ -1,5 +1,6 @@
 #include "shell/arranque.h"
 
+#include "common/advertencia.h"
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/linea.h"
@@ -14,7 +15,7 @@
 #include "platform/sonido.h"
 #include "shell/ayuda.h"
 #include "shell/reg_settings.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <cctype>
 #include <cerrno>
@@ -31,7 +32,6 @@ using plataforma::Respuesta;
 
 namespace {
 
-constexpr const char* kAdvertencia = "¡ADVERTENCIA!...";
 constexpr const char* kMensajeDecimal =
     "El símbolo decimal utilizado debe ser el punto (.), sino se especifica esto en la sección de "
     "Configuración Regional no podrá funcionar el Trazel V1.0.";
@@ -49,8 +49,7 @@ std::string Texto(const EntornoArranque& e, std::string_view clave, const std::v
 
 void Advertir(EntornoArranque& e, const std::string& texto)
 {
-    if (e.mensajes)
-        e.mensajes->Mostrar(texto, Botones::Aceptar, Icono::Exclamacion, TraducirCorrecto(kAdvertencia, e.sesion->Idioma));
+    trazel::Advertir(e.mensajes, texto, e.sesion->Idioma);
 }
 
 bool Terminar(EntornoArranque& e, int codigo)
@@ -217,7 +216,7 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
         // The language is not known yet: the message goes out in Spanish.
         if (e.mensajes)
             e.mensajes->Mostrar(TraducirCorrecto(kMensajeDecimal, Idioma::Espanol), Botones::Aceptar,
-                                Icono::Exclamacion, TraducirCorrecto(kAdvertencia, Idioma::Espanol));
+                                Icono::Exclamacion, TraducirCorrecto(kTituloAdvertencia, Idioma::Espanol));
         return Terminar(e, 1);
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,11 +1,12 @@
 #include "shell/paquete.h"
 
+#include "common/advertencia.h"
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/prefijar.h"
 #include "platform/mensajes.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <algorithm>
 #include <cctype>
@@ -154,8 +155,7 @@ std::vector<plataforma::FiltroArchivo> FiltrosPaquete()
 namespace {
 void Advertir(plataforma::IMensajes& m, const std::string& texto, Idioma idioma)
 {
-    m.Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
-              TraducirCorrecto("¡ADVERTENCIA!...", idioma));
+    trazel::Advertir(&m, texto, idioma);
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 #include "common/fijo.h"
 #include "common/linea.h"
 #include "config/factores.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <array>
 #include <filesystem>

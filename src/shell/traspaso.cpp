@@ -3,9 +3,6 @@
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
-#include "residence/aparato.h"
-#include "residence/diseno_casa.h"
-#include "residence/expansion.h"
 #include "shell/arranque.h"
 
 #include <system_error>
@@ -20,9 +17,8 @@ void PrepararVentanaDiseno(Sesion& s, int tipo)
 {
     s.LimpiarLista = Fijo::DesdeCrudo(Fijo::kEscala);
     if (CambiaTipoDiseno(s, tipo)) {
-        EscribirPorcentajeExpansion(s.RutaPrograma, Valor("0"));
-        // The building's list holds the residence's seven files and four more.
-        VaciarAparatos(s.RutaPrograma, ListaAparatos::Edificio);
+        EmpezarDisenoNuevo(s.RutaPrograma);
+        VaciarRegistrosDiseno(s.RutaPrograma);
         s.NumAparatos = 0;
         s.ModoEdificio = tipo;
         // The design file in use holds the other kind: saving this design over
@@ -83,7 +79,7 @@ std::string TituloPrincipal(const Sesion& s)
 void NuevoDiseno(Sesion& s)
 {
     VaciarTmp(s.RutaPrograma);
-    EscribirPorcentajeExpansion(s.RutaPrograma, Valor("0"));
+    EmpezarDisenoNuevo(s.RutaPrograma);
     s.NumAparatos = 0;
     s.ArchivoActual.clear();
     s.GuardarHabilitado = false;

@@ -1,14 +1,10 @@
 #pragma once
 #include "shell/sesion.h"
+#include "shell/tipos_diseno.h"
 
 #include <string>
 
 namespace trazel {
-
-// The design kinds of ModoEdificio.
-inline constexpr int kTipoCasa = 0;
-inline constexpr int kTipoEdificio = 1;
-inline constexpr int kTipoNinguno = 2;
 
 // What the main window does to the session before it shows the design window
 // of a kind (0 residence, 1 building). The first design or a change of kind

@@ -164,7 +164,7 @@ std::string Fuente(const std::string& origen, const std::string& funcion, const 
 {
     std::ostringstream out;
     out << "// Generated from " << origen << " at build time. Do not edit.\n"
-        << "#include \"shell/diccionario.h\"\n\n"
+        << "#include \"common/diccionario.h\"\n\n"
         << "namespace trazel {\nnamespace {\n\n"
         << "constexpr EntradaDiccionario kEntradas[" << std::max<size_t>(entradas.size(), 1) << "] = {\n";
     for (const auto& e : entradas)

@@ -1,6 +1,6 @@
 #include "residence/entrada_casa.h"
 
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "residence/informe.h"
 #include "residence/lectura_resultados.h"
 #include "residence/unifilar.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <gtest/gtest.h>
 

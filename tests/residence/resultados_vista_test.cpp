@@ -3,7 +3,7 @@
 #include "common/rutas.h"
 #include "residence/lectura_resultados.h"
 #include "residence/resultados_vista.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 #include "support/core_test_support.h"
 
 #include <gtest/gtest.h>

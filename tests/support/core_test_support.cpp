@@ -1,10 +1,17 @@
 #include "support/core_test_support.h"
 
+#include "residence/registro_casa.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
 
 namespace trazel::prueba {
+
+namespace {
+// The test programs hold the design kinds the program registers at start.
+[[maybe_unused]] const bool kTiposRegistrados = (RegistrarDisenoCasa(), true);
+} // namespace
 
 CarpetaTemporal::CarpetaTemporal()
 {

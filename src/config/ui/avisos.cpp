@@ -2,7 +2,7 @@
 
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -19,8 +19,7 @@ void AdvertirEnControl(QWidget* ventana, const std::string& texto)
     auto* mensajes = plataforma::Actuales().mensajes;
     if (!mensajes) return;
     ventana->setProperty(kOmitir, true);
-    mensajes->Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
-                      TraducirCorrectoVentana(ventana, "¡ADVERTENCIA!..."));
+    AdvertirVentana(ventana, mensajes, texto);
     // The activation the closing box causes is queued before this, so it
     // still sees the mark; anything later is a real activation again.
     QPointer<QWidget> guardia(ventana);

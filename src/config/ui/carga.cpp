@@ -6,8 +6,8 @@
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
 #include "shell/sesion.h"
-#include "shell/traduccion.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/traduccion.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QComboBox>
 #include <QGridLayout>

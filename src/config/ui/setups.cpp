@@ -1,5 +1,6 @@
 #include "config/ui/setups.h"
 
+#include "common/advertencia.h"
 #include "common/error.h"
 #include "common/numero.h"
 #include "config/carga_general.h"
@@ -11,9 +12,9 @@
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
 #include "shell/reg_settings.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 #include "shell/ui/leng.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -229,12 +230,11 @@ void Setup::Form_Activate()
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
         const std::string motivo =
             leido.fallo->MotivoTraducido([idioma](std::string_view c) { return TraducirCorrecto(c, idioma); });
-        if (auto* m = plataforma::Actuales().mensajes)
-            m->Mostrar(TraducirMensaje("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
-                                       "los factores del NEC 1996.",
-                                       idioma, {leido.fallo->ruta(), motivo}),
-                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
-                       TraducirCorrecto("¡ADVERTENCIA!...", idioma));
+        Advertir(plataforma::Actuales().mensajes,
+                 TraducirMensaje("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
+                                 "los factores del NEC 1996.",
+                                 idioma, {leido.fallo->ruta(), motivo}),
+                 idioma);
     }
 }
 
@@ -337,9 +337,7 @@ void Setup::Command6_Click()
         editor = std::make_unique<EditorCargaGeneral>(sesion_.RutaPrograma);
     } catch (const Error& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        if (auto* m = plataforma::Actuales().mensajes)
-            m->Mostrar(TraducirError(x, idioma), plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
-                       TraducirCorrecto("¡ADVERTENCIA!...", idioma));
+        Advertir(plataforma::Actuales().mensajes, TraducirError(x, idioma), idioma);
         return;
     }
     carga ventana(*editor, this);

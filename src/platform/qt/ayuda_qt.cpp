@@ -2,10 +2,10 @@
 
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
-#include "shell/ui/ayuda_ventana.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace trazel::plataforma::qt {
 namespace {
@@ -23,7 +23,7 @@ protected:
             static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier && objeto->isWidgetType()) {
             // The help window itself does not open another one.
             auto* w = static_cast<QWidget*>(objeto);
-            if (!qobject_cast<ui::VentanaAyuda*>(w->window())) {
+            if (!w->window()->property(kPropiedadVentanaAyuda).toBool()) {
                 if (auto* ayuda = Actuales().ayuda)
                     ayuda->MostrarAyuda(archivo);
             }
@@ -34,6 +34,8 @@ protected:
 };
 
 } // namespace
+
+AyudaQt::AyudaQt(MostrarVentana mostrarVentana) : mostrarVentana_(std::move(mostrarVentana)) {}
 
 void AyudaQt::MostrarAyuda(const std::filesystem::path& archivo)
 {
@@ -46,8 +48,7 @@ void AyudaQt::MostrarAyuda(const std::filesystem::path& archivo)
                        Botones::Aceptar, Icono::Exclamacion);
         return;
     }
-    ui::VentanaAyuda ventana(archivo, QApplication::activeWindow());
-    ventana.exec();
+    if (mostrarVentana_) mostrarVentana_(archivo, QApplication::activeWindow());
 }
 
 void InstalarTeclaAyuda(const std::filesystem::path& archivo)

@@ -2,14 +2,28 @@
 #include "platform/ayuda.h"
 
 #include <filesystem>
+#include <functional>
+
+class QWidget;
 
 namespace trazel::plataforma::qt {
 
-// Shows the program's help window modally over the active window.
+// Shows the program's help window modally over the active window. The window
+// itself belongs to the program: `mostrarVentana` shows it over `padre` and
+// returns when the user leaves it.
 class AyudaQt : public IAyuda {
 public:
+    using MostrarVentana = std::function<void(const std::filesystem::path& archivo, QWidget* padre)>;
+    explicit AyudaQt(MostrarVentana mostrarVentana);
     void MostrarAyuda(const std::filesystem::path& archivo) override;
+
+private:
+    MostrarVentana mostrarVentana_;
 };
+
+// The property a help window carries (true), so F1 pressed in it opens no
+// second one.
+inline constexpr const char* kPropiedadVentanaAyuda = "trazelVentanaAyuda";
 
 // Makes F1 open the help file in every window of the program, through the
 // help viewer of the current platform services. Installed once at start;

@@ -1,5 +1,7 @@
 #include "platform/qt/dialogos_qt.h"
 
+#include "platform/qt/texto_qt.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,7 +18,6 @@ QWidget* Duena()
     return QApplication::activeWindow();
 }
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Qt reads the patterns of an entry from its last parentheses.
 QString Entrada(const FiltroArchivo& f) { return Q(f.descripcion) + QStringLiteral(" (") + Q(f.patrones) + ')'; }

@@ -1,5 +1,7 @@
 #include "platform/qt/impresora_qt.h"
 
+#include "platform/qt/texto_qt.h"
+
 #include "common/error.h"
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 namespace trazel::plataforma::qt {
 namespace {
 
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 // Reports have no font size of their own: the printer's usual 10 points.
 constexpr int kPuntosFuente = 10;

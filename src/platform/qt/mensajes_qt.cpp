@@ -1,5 +1,7 @@
 #include "platform/qt/mensajes_qt.h"
 
+#include "platform/qt/texto_qt.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,7 +15,6 @@ QWidget* Duena()
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     return QApplication::activeWindow();
 }
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 } // namespace
 
 Respuesta MensajesQt::Mostrar(const std::string& texto, Botones botones, Icono icono, const std::string& titulo)

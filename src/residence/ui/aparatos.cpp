@@ -1,5 +1,7 @@
 #include "residence/ui/aparatos.h"
 
+#include "platform/qt/texto_qt.h"
+
 #include "common/error.h"
 #include "common/numero.h"
 #include "platform/mensajes.h"
@@ -8,7 +10,7 @@
 #include "residence/pagina_aparato.h"
 #include "residence/ui/num_combo.h"
 #include "shell/sesion.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -23,7 +25,6 @@
 namespace trazel::ui {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& q) { return q.toStdString(); }
 std::string Factor(Fijo f) { return TextoNumero(f.Double()); }
 
@@ -217,8 +218,7 @@ void aparatos::Leyenda()
 
 void aparatos::Aviso(const char* clave)
 {
-    if (auto* mensajes = plataforma::Actuales().mensajes)
-        mensajes->Mostrar(T(clave), plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+    AdvertirVentana(this, plataforma::Actuales().mensajes, T(clave));
 }
 
 void aparatos::ValidarCantidad(NumCombo* caja, const char* clave)
@@ -291,9 +291,8 @@ void aparatos::Command1_Click()
     try {
         AgregarAparato(sesion_.RutaPrograma, unidades->registro, unidades->veces);
     } catch (const Error& e) {
-        if (auto* mensajes = plataforma::Actuales().mensajes)
-            mensajes->Mostrar(TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)),
-                              plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+        AdvertirVentana(this, plataforma::Actuales().mensajes,
+                        TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
         return;
     }
     sesion_.NumAparatos += unidades->veces;

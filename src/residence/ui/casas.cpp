@@ -1,5 +1,7 @@
 #include "residence/ui/casas.h"
 
+#include "platform/qt/texto_qt.h"
+
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
@@ -15,7 +17,7 @@
 #include "residence/ui/num_combo.h"
 #include "residence/ui/presento20.h"
 #include "shell/sesion.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,7 +37,6 @@
 namespace trazel::ui {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& q) { return q.toStdString(); }
 
 constexpr const char* kPrimarioPredeterminado = "120";
@@ -236,8 +237,7 @@ std::string casas::TraducirCorrecto(const char* clave) const { return TraducirCo
 
 void casas::Aviso(const std::string& texto)
 {
-    if (auto* mensajes = plataforma::Actuales().mensajes)
-        mensajes->Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+    AdvertirVentana(this, plataforma::Actuales().mensajes, texto);
 }
 
 void casas::AvisoError(const Error& e) { Aviso(trazel::TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma))); }

@@ -1,12 +1,14 @@
 #include "residence/ui/expan.h"
 
+#include "platform/qt/texto_qt.h"
+
 #include "common/error.h"
 #include "common/linea.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "residence/expansion.h"
 #include "shell/sesion.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,7 +22,6 @@
 namespace trazel::ui {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
@@ -120,9 +121,8 @@ bool expan::expans_LostFocus()
         if (Q(*n) != expans->currentText()) expans->setEditText(Q(*n));
         return true;
     }
-    if (auto* mensajes = plataforma::Actuales().mensajes)
-        mensajes->Mostrar(T("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar."),
-                          plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+    AdvertirVentana(this, plataforma::Actuales().mensajes,
+                    T("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar."));
     expans->setEditText("0");
     return false;
 }
@@ -137,9 +137,8 @@ void expan::Guardar()
     try {
         EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor(std::string(texto.constData(), static_cast<size_t>(texto.size()))));
     } catch (const Error& e) {
-        if (auto* mensajes = plataforma::Actuales().mensajes)
-            mensajes->Mostrar(TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)),
-                              plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+        AdvertirVentana(this, plataforma::Actuales().mensajes,
+                        TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
     }
 }
 

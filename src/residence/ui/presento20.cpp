@@ -1,5 +1,7 @@
 #include "residence/ui/presento20.h"
 
+#include "platform/qt/texto_qt.h"
+
 #include "common/error.h"
 #include "common/twips.h"
 #include "platform/impresora.h"
@@ -11,8 +13,8 @@
 #include "residence/lectura_resultados.h"
 #include "residence/ui/unifilar_ventana.h"
 #include "shell/sesion.h"
-#include "shell/traduccion.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/traduccion.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -29,7 +31,6 @@
 namespace trazel::ui {
 namespace {
 
-QString Q(const std::string& t) { return QString::fromStdString(t); }
 std::string S(const QString& t) { return t.toStdString(); }
 
 // The grid control's alignment codes as Qt alignments.

@@ -1,13 +1,15 @@
 #include "residence/ui/unifilar_ventana.h"
 
+#include "platform/qt/texto_qt.h"
+
 #include "common/error.h"
 #include "common/twips.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "residence/lectura_resultados.h"
 #include "shell/sesion.h"
-#include "shell/traduccion.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/traduccion.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,7 +20,6 @@
 namespace trazel::ui {
 namespace {
 
-QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 // The diagram's captions are small, as on a drawing sheet.
 constexpr double kPuntosTexto = 8;

@@ -6,12 +6,12 @@
 #include "platform/procesos.h"
 #include "platform/qt/activacion.h"
 #include "platform/sonido.h"
-#include "shell/fabricante.h"
+#include "common/fabricante.h"
 #include "shell/info_archivo.h"
 #include "shell/reg_settings.h"
 #include "shell/sesion.h"
 #include "shell/ui/llamadas.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

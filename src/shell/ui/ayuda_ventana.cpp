@@ -1,8 +1,11 @@
 #include "shell/ui/ayuda_ventana.h"
 
+#include "platform/qt/texto_qt.h"
+
 #include "common/archivo.h"
 #include "common/cp1252.h"
 #include "common/error.h"
+#include "platform/qt/ayuda_qt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +21,6 @@
 namespace trazel::ui {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Label positions in the contents file's ":Labels" line.
 enum Etiquetas { kContenido, kIndice, kBuscar, kBotonBuscar, kIndicacionBuscar, kSinResultados,
@@ -29,6 +31,7 @@ enum Etiquetas { kContenido, kIndice, kBuscar, kBotonBuscar, kIndicacionBuscar, 
 VentanaAyuda::VentanaAyuda(const std::filesystem::path& archivo, QWidget* parent) : QDialog(parent)
 {
     setObjectName("ayuda");
+    setProperty(plataforma::qt::kPropiedadVentanaAyuda, true);
     // Its texts come from the help file, never from the dictionary.
     setProperty("trazelNoTraducir", true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -186,6 +189,12 @@ void VentanaAyuda::Buscar(const QString& palabras)
     }
     Resultados->setCurrentRow(0);
     MostrarTema(Q(encontrados.front()->ancla));
+}
+
+void MostrarVentanaAyuda(const std::filesystem::path& archivo, QWidget* padre)
+{
+    VentanaAyuda ventana(archivo, padre);
+    ventana.exec();
 }
 
 } // namespace trazel::ui

@@ -57,4 +57,8 @@ private:
     QLabel* indicacionBuscar_;
 };
 
+// Shows the help window for `archivo` modally over `padre`; for the platform's
+// help service.
+void MostrarVentanaAyuda(const std::filesystem::path& archivo, QWidget* padre);
+
 } // namespace trazel::ui

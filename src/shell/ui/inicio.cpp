@@ -2,7 +2,7 @@
 
 #include "platform/procesos.h"
 #include "platform/qt/region_qt.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QCloseEvent>
 #include <QFont>

@@ -1,11 +1,12 @@
 #include "shell/ui/leng.h"
 
+#include "common/advertencia.h"
 #include "common/numero.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "shell/reg_settings.h"
 #include "shell/sesion.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,12 +98,10 @@ void CambiarIdioma(QWidget* ventana, Sesion& sesion)
     // compare with; the language in use before the dialog stands for it.
     const Idioma guardado = IdiomaDeAjuste(reg.GetSetting("Setup", "Lenguaje", "")).value_or(anterior);
     if (guardado != sesion.Idioma) {
-        if (auto* mensajes = plataforma::Actuales().mensajes)
-            mensajes->Mostrar(
-                TraducirCorrecto("Si en este momento está en medio de un diseño se recomienda reiniciar el Trazel V1.0.",
-                                 anterior),
-                plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
-                TraducirCorrecto("¡ADVERTENCIA!...", anterior));
+        Advertir(plataforma::Actuales().mensajes,
+                 TraducirCorrecto("Si en este momento está en medio de un diseño se recomienda reiniciar el Trazel V1.0.",
+                                  anterior),
+                 anterior);
     }
     reg.SaveSetting("Setup", "Lenguaje", TextoIdioma(sesion.Idioma));
     TraducirVentana(ventana, sesion.Idioma);

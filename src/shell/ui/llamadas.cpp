@@ -1,12 +1,13 @@
 #include "shell/ui/llamadas.h"
 
+#include "common/advertencia.h"
 #include "common/error.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "shell/sesion.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 #include "shell/traspaso.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -32,14 +33,14 @@ std::map<Ventana, Registro>& Registros()
 // The design windows and the calculator keep their contents between showings.
 bool SeConserva(Ventana v) { return v == Ventana::Casas || v == Ventana::Edificios || v == Ventana::Cortos; }
 
-void Registrar(Ventana v, FabricaVentana fabrica)
+} // namespace
+
+void RegistrarVentana(Ventana v, FabricaVentana fabrica)
 {
     auto& r = Registros()[v];
     r.fabrica = std::move(fabrica);
     if (r.guardada) delete r.guardada.data();
 }
-
-} // namespace
 
 void NotaNoDisponible(QWidget* padre)
 {
@@ -47,12 +48,6 @@ void NotaNoDisponible(QWidget* padre)
         m->Mostrar(TraducirCorrectoVentana(padre, "Esta parte de Trazel V1.0 todavía no está disponible."));
 }
 
-void RegistrarVentanaCasas(FabricaVentana f) { Registrar(Ventana::Casas, std::move(f)); }
-void RegistrarVentanaEdificios(FabricaVentana f) { Registrar(Ventana::Edificios, std::move(f)); }
-void RegistrarVentanaSetups(FabricaVentana f) { Registrar(Ventana::Setups, std::move(f)); }
-void RegistrarVentanaCortos(FabricaVentana f) { Registrar(Ventana::Cortos, std::move(f)); }
-void RegistrarVentanaActualizando(FabricaVentana f) { Registrar(Ventana::Actualizando, std::move(f)); }
-void RegistrarVentanaPropaganda(FabricaVentana f) { Registrar(Ventana::Propaganda, std::move(f)); }
 
 void OlvidarVentanas()
 {
@@ -99,9 +94,7 @@ void DisenoCALL(Ventana ventana, int tipo, QWidget* padre, Sesion& sesion, const
     try {
         PrepararVentanaDiseno(sesion, tipo);
     } catch (const Error& x) {
-        if (auto* m = plataforma::Actuales().mensajes)
-            m->Mostrar(TraducirError(x, sesion.Idioma), plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
-                       TraducirCorrecto("¡ADVERTENCIA!...", sesion.Idioma));
+        Advertir(plataforma::Actuales().mensajes, TraducirError(x, sesion.Idioma), sesion.Idioma);
         return;
     }
     MostrarVentana(ventana, padre);

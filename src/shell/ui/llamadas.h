@@ -13,7 +13,7 @@ struct Sesion;
 // Each part registers its window once, at program start in src/app/main.cpp
 // (and in its own window tests), with a factory that builds it:
 //
-//   ui::RegistrarVentanaCasas([](QWidget* padre) -> QDialog* { return new ui::casas(padre); });
+//   ui::RegistrarVentana(ui::Ventana::Casas, [](QWidget* padre) -> QDialog* { return new ui::casas(padre); });
 //
 // - The factory receives the main window as parent; the window's load belongs
 //   in its constructor (or in its first show).
@@ -40,15 +40,18 @@ namespace trazel::ui {
 
 using FabricaVentana = std::function<QDialog*(QWidget* padre)>;
 
-void RegistrarVentanaCasas(FabricaVentana fabrica);         // residence window `casas`
-void RegistrarVentanaEdificios(FabricaVentana fabrica);     // building window `edificios`
-void RegistrarVentanaSetups(FabricaVentana fabrica);        // design-factor window `Setup`
-void RegistrarVentanaCortos(FabricaVentana fabrica);        // short-circuit calculator `Corto`
-void RegistrarVentanaActualizando(FabricaVentana fabrica);  // update window `Actualizando`
-void RegistrarVentanaPropaganda(FabricaVentana fabrica);    // about box `propaganda`
+enum class Ventana {
+    Casas,         // residence window `casas`
+    Edificios,     // building window `edificios`
+    Setups,        // design-factor window `Setup`
+    Cortos,        // short-circuit calculator `Corto`
+    Actualizando,  // update window `Actualizando`
+    Propaganda,    // about box `propaganda`
+};
+
+void RegistrarVentana(Ventana ventana, FabricaVentana fabrica);
 void OlvidarVentanas();
 
-enum class Ventana { Casas, Edificios, Setups, Cortos, Actualizando, Propaganda };
 bool VentanaDisponible(Ventana ventana);
 
 // Shows a registered window modally over `padre` and returns when the user

@@ -1,5 +1,8 @@
 #include "shell/ui/main_window.h"
 
+#include "platform/qt/texto_qt.h"
+
+#include "common/advertencia.h"
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
@@ -9,7 +12,7 @@
 #include "platform/plataforma.h"
 #include "platform/procesos.h"
 #include "platform/qt/activacion.h"
-#include "shell/fabricante.h"
+#include "common/fabricante.h"
 #include "shell/paquete.h"
 #include "shell/reg_settings.h"
 #include "shell/reinicio.h"
@@ -17,7 +20,7 @@
 #include "shell/ui/inicio.h"
 #include "shell/ui/leng.h"
 #include "shell/ui/llamadas.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +37,6 @@ namespace trazel::ui {
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Without a dialog service every file dialog is cancelled: nothing is chosen.
 class SinDialogos : public plataforma::IDialogosArchivo {
@@ -347,8 +348,8 @@ void VentanaPrincipal::initrazel_Click()
     if (!fallidos.empty()) {
         std::string lista;
         for (const auto& f : fallidos) lista += (lista.empty() ? "" : ", ") + f;
-        m->Mostrar(TraducirMensaje("No se pudieron borrar estos archivos: %1", e_.sesion->Idioma, {lista}),
-                   plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+        Advertir(m, TraducirMensaje("No se pudieron borrar estos archivos: %1", e_.sesion->Idioma, {lista}),
+                 e_.sesion->Idioma);
     }
     m->Mostrar(T("Debe iniciar una nueva sesión de Trazel V1.0"), plataforma::Botones::Aceptar,
                plataforma::Icono::Ninguno, T("Trazel V1.0"));

@@ -558,7 +558,7 @@ TEST_F(VentanaCasas, PasarAOtraCajaConfirmaLaQueSeDeja)
 
 TEST_F(VentanaCasas, LaVentanaPrincipalLaAbreYLaConserva)
 {
-    RegistrarVentanaCasas([this](QWidget* padre) -> QDialog* { return new casas(sesion, padre); });
+    RegistrarVentana(ui::Ventana::Casas, [this](QWidget* padre) -> QDialog* { return new casas(sesion, padre); });
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         AlAbrirse<casas>([vez](casas& w) {
@@ -574,7 +574,7 @@ TEST_F(VentanaCasas, LaVentanaPrincipalLaAbreYLaConserva)
     }
     EXPECT_EQ(sesion.ModoEdificio, kTipoCasa);
     EXPECT_EQ(sesion.SinDatosGuardar, 1);
-    RegistrarVentanaCasas(nullptr);
+    RegistrarVentana(ui::Ventana::Casas, nullptr);
     OlvidarVentanas();
 }
 

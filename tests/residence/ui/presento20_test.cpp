@@ -10,7 +10,7 @@
 #include "residence/aparato.h"
 #include "residence/ui/unifilar_ventana.h"
 #include "shell/sesion.h"
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 #include "support/core_test_support.h"
 
 #include <QApplication>

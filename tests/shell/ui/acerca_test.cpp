@@ -6,7 +6,7 @@
 #include "platform/fake/procesos_falsos.h"
 #include "platform/fake/sonido_falso.h"
 #include "platform/plataforma.h"
-#include "shell/fabricante.h"
+#include "common/fabricante.h"
 #include "shell/info_archivo.h"
 #include "shell/sesion.h"
 #include "support/core_test_support.h"

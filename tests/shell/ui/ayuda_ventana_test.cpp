@@ -98,7 +98,7 @@ TEST(AyudaQt, ArchivoQueFaltaSeAvisaSinAbrirVentana)
     plataforma::fake::MensajesFalsos mensajes;
     auto anteriores = plataforma::Actuales();
     plataforma::Actuales().mensajes = &mensajes;
-    plataforma::qt::AyudaQt().MostrarAyuda(carpeta.Ruta() / "TRAZEL V1.HLP");
+    plataforma::qt::AyudaQt(MostrarVentanaAyuda).MostrarAyuda(carpeta.Ruta() / "TRAZEL V1.HLP");
     plataforma::Actuales() = anteriores;
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_NE(mensajes.mostradas[0].texto.find("TRAZEL V1.HLP"), std::string::npos);

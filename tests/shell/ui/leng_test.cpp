@@ -7,7 +7,7 @@
 #include "platform/plataforma.h"
 #include "shell/reg_settings.h"
 #include "shell/sesion.h"
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 #include "support/core_test_support.h"
 
 #include <QApplication>

@@ -101,15 +101,15 @@ struct Comandos : ::testing::Test {
         s.ayuda = &ayuda;
         s.procesos = &procesos;
         s.ajustes = &ajustes;
-        RegistrarVentanaCasas(nullptr);
-        RegistrarVentanaEdificios(nullptr);
+        RegistrarVentana(ui::Ventana::Casas, nullptr);
+        RegistrarVentana(ui::Ventana::Edificios, nullptr);
     }
     ~Comandos() override
     {
         v.reset();
         OlvidarVentanas();
-        RegistrarVentanaCasas(nullptr);
-        RegistrarVentanaSetups(nullptr);
+        RegistrarVentana(ui::Ventana::Casas, nullptr);
+        RegistrarVentana(ui::Ventana::Setups, nullptr);
         inicio::IntervaloTimer = intervaloPrevio;
         plataforma::Actuales() = previos;
     }
@@ -133,7 +133,7 @@ struct Comandos : ::testing::Test {
     // it and, when left with appliances, writes the snapshot.
     void CasaQueGuarda(const std::string& instantanea = kCasa)
     {
-        RegistrarVentanaCasas([this, instantanea](QWidget* padre) -> QDialog* {
+        RegistrarVentana(ui::Ventana::Casas, [this, instantanea](QWidget* padre) -> QDialog* {
             return new VentanaDePrueba(padre, [this, instantanea] {
                 vistas.push_back("casas LimpiarLista=" + std::to_string(sesion.LimpiarLista.Crudo()) +
                                  " Abriendo=" + std::to_string(sesion.AbriendoArchivo));
@@ -249,7 +249,7 @@ TEST_F(Comandos, VentanasQueAunNoExistenLoDicen)
 TEST_F(Comandos, ConfigurarAbreSuVentanaDesdeBotonYMenu)
 {
     int veces = 0;
-    RegistrarVentanaSetups([&](QWidget* padre) -> QDialog* { return new VentanaDePrueba(padre, [&] { ++veces; }); });
+    RegistrarVentana(ui::Ventana::Setups, [&](QWidget* padre) -> QDialog* { return new VentanaDePrueba(padre, [&] { ++veces; }); });
     Cargada();
     Boton("Command3")->click();
     Accion("prefijar")->trigger();
@@ -437,7 +437,7 @@ TEST_F(Comandos, ArchivoDeLaLineaDeComandosQueFalta)
 // then knows the design file holds the same design.
 TEST_F(Comandos, UnDisenoAbiertoLlegaALaVentanaDeLaCasaYVuelve)
 {
-    RegistrarVentanaCasas([this](QWidget* padre) -> QDialog* { return new casas(sesion, padre); });
+    RegistrarVentana(ui::Ventana::Casas, [this](QWidget* padre) -> QDialog* { return new casas(sesion, padre); });
     const fs::path archivo = dir.Ruta() / "casa.tz1";
     PonerBytes(archivo, kCasa);
     auto& w = Cargada();

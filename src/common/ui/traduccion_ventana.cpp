@@ -1,6 +1,9 @@
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
-#include "shell/diccionario.h"
+#include "common/advertencia.h"
+#include "platform/mensajes.h"
+
+#include "common/diccionario.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -208,6 +211,13 @@ std::string TraducirCorrectoVentana(const QWidget* ventana, std::string_view cla
     if (auto idioma = IdiomaDeVentana(ventana))
         return TraducirCorrecto(clave, *idioma);
     return NormalizarTexto(clave);
+}
+
+void AdvertirVentana(const QWidget* ventana, plataforma::IMensajes* mensajes, const std::string& texto)
+{
+    if (!mensajes) return;
+    mensajes->Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
+                      TraducirCorrectoVentana(ventana, kTituloAdvertencia));
 }
 
 } // namespace trazel::ui

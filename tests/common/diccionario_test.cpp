@@ -1,9 +1,9 @@
 // The dictionary's data and the messages table: their size and integrity,
 // and the texts that windows and messages depend on word for word.
 #include "common/cp1252.h"
-#include "shell/diccionario.h"
-#include "shell/fabricante.h"
-#include "shell/traduccion.h"
+#include "common/diccionario.h"
+#include "common/fabricante.h"
+#include "common/traduccion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include "common/archivo.h"
 #include "common/cp1252.h"
@@ -6,7 +6,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
-#include "shell/diccionario.h"
+#include "common/diccionario.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include "common/nombres.h"
 #include "common/rutas.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/traduccion_ventana.h"
+#include "common/ui/traduccion_ventana.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "shell/diccionario.h"
+#include "common/diccionario.h"
 
 #include <unordered_map>
 

@@ -1,11 +1,15 @@
 #pragma once
-#include "shell/traduccion.h"
+#include "common/traduccion.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 class QWidget;
+
+namespace trazel::plataforma {
+class IMensajes;
+}
 
 namespace trazel::ui {
 
@@ -29,5 +33,9 @@ std::optional<Idioma> IdiomaDeVentana(const QWidget* ventana);
 // A window's own TraducirCorrecto: the text of the key in the language the
 // window was last translated into (the key itself, normalised, before that).
 std::string TraducirCorrectoVentana(const QWidget* ventana, std::string_view clave);
+
+// The program's warning box (see common/advertencia.h) shown for a window:
+// its title in the window's language.
+void AdvertirVentana(const QWidget* ventana, plataforma::IMensajes* mensajes, const std::string& texto);
 
 } // namespace trazel::ui

@@ -2,8 +2,8 @@
 // put in after translation, core errors shown in the user's language, and the
 // build refusing a table that would hide or lose a text.
 #include "common/error.h"
-#include "shell/diccionario.h"
-#include "shell/traduccion.h"
+#include "common/diccionario.h"
+#include "common/traduccion.h"
 #include "support/core_test_support.h"
 
 #include <gtest/gtest.h>

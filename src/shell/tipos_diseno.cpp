@@ -1,0 +1,35 @@
+#include "shell/tipos_diseno.h"
+
+#include <map>
+
+namespace trazel {
+
+namespace {
+std::map<int, TipoDiseno>& Tipos()
+{
+    static std::map<int, TipoDiseno> tipos;
+    return tipos;
+}
+} // namespace
+
+void RegistrarTipoDiseno(int tipo, TipoDiseno descripcion) { Tipos()[tipo] = std::move(descripcion); }
+
+const TipoDiseno* TipoDisenoRegistrado(int tipo)
+{
+    auto it = Tipos().find(tipo);
+    return it == Tipos().end() ? nullptr : &it->second;
+}
+
+void VaciarRegistrosDiseno(const std::filesystem::path& programa)
+{
+    for (const auto& [tipo, t] : Tipos())
+        if (t.VaciarRegistros) t.VaciarRegistros(programa);
+}
+
+void EmpezarDisenoNuevo(const std::filesystem::path& programa)
+{
+    for (const auto& [tipo, t] : Tipos())
+        if (t.EmpezarNuevo) t.EmpezarNuevo(programa);
+}
+
+} // namespace trazel

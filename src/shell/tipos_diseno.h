@@ -1,0 +1,44 @@
+#pragma once
+#include "common/linea.h"
+#include "common/traduccion.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace trazel {
+
+// The first line of every design file; its second line is the design kind.
+inline constexpr const char* kCabeceraDiseno = "Trazel V1.0";
+
+// The design kinds of a design file's second line (and of ModoEdificio).
+inline constexpr int kTipoCasa = 0;
+inline constexpr int kTipoEdificio = 1;
+inline constexpr int kTipoNinguno = 2;
+
+// What the shell needs of a kind of design. Each design module registers its
+// kind at start (the program's main, and the test programs), so opening,
+// saving and the hand-over between windows work for every kind while the
+// shell knows none of them.
+struct TipoDiseno {
+    // Reads the body of a design file of this kind, given positioned after its
+    // two header lines, and throws Error when it does not hold together.
+    // Unset: the body is left to the design window.
+    std::function<void(LectorLineas& archivo, Idioma idioma)> Comprobar;
+    // Empties the files that hold the design's records in tmp, so no record
+    // of the design left behind creeps into the next one.
+    std::function<void(const std::filesystem::path& programa)> VaciarRegistros;
+    // Writes in tmp what a new design of any kind starts from.
+    std::function<void(const std::filesystem::path& programa)> EmpezarNuevo;
+};
+
+// Registers (or, with an empty TipoDiseno, replaces) the kind `tipo`.
+void RegistrarTipoDiseno(int tipo, TipoDiseno descripcion);
+// The kind registered as `tipo`; nullptr when none is.
+const TipoDiseno* TipoDisenoRegistrado(int tipo);
+
+// The scratch files of every registered kind: a design of one kind is about
+// to replace whatever design tmp held.
+void VaciarRegistrosDiseno(const std::filesystem::path& programa);
+void EmpezarDisenoNuevo(const std::filesystem::path& programa);
+
+} // namespace trazel
