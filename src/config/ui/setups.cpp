@@ -15,6 +15,7 @@
 #include "common/traduccion.h"
 #include "shell/ui/leng.h"
 #include "common/ui/traduccion_ventana.h"
+#include "common/ui/ventanas.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -50,12 +51,6 @@ constexpr const char* kAyudas[14] = {
     "Factor de seguridad para alimentador",
     "Potenica (W)",
 };
-
-std::function<QDialog*(QWidget*)>& FabricaNecform()
-{
-    static std::function<QDialog*(QWidget*)> fabrica;
-    return fabrica;
-}
 
 CRegSettings Ajustes() { return CRegSettings::DelPrograma(); }
 
@@ -302,10 +297,8 @@ void Setup::Sonido_Click(bool pulsado) { Ajustes().SaveSetting("Setup", "Sonido"
 
 void Setup::Command1_Click()
 {
-    auto& fabrica = FabricaNecform();
-    if (!fabrica) {
-        if (auto* m = plataforma::Actuales().mensajes)
-            m->Mostrar(TraducirCorrectoVentana(this, "Esta parte de Trazel V1.0 todavía no está disponible."));
+    if (!VentanaDisponible(Ventana::Necform)) {
+        NotaNoDisponible(this);
         return;
     }
     try {
@@ -315,13 +308,7 @@ void Setup::Command1_Click()
         AdvertirEnControl(this, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
         return;
     }
-    std::unique_ptr<QDialog> visor(fabrica(this));
-    if (visor) visor->exec();
-}
-
-void RegistrarVentanaNecform(std::function<QDialog*(QWidget* padre)> fabrica)
-{
-    FabricaNecform() = std::move(fabrica);
+    MostrarVentana(Ventana::Necform, this);
 }
 
 void Setup::Command4_Click()

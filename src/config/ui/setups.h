@@ -63,11 +63,10 @@ private:
 // Builds the window for the main window's registration.
 QDialog* CrearSetup(QWidget* padre);
 
-// The NEC viewer window `necform` is a part of its own: it registers its
-// factory here, and `Command1` then makes the viewer's command line file
-// when it is missing and shows the viewer modally (built for the showing,
-// deleted after). Until one is registered, `Command1` says the part is not
-// available yet. nullptr removes the registration.
-void RegistrarVentanaNecform(std::function<QDialog*(QWidget* padre)> fabrica);
+// The NEC viewer window `necform` is a part of its own: it registers itself
+// as Ventana::Necform, and `Command1` then makes the viewer's command line
+// file when it is missing and shows the viewer modally (built for the
+// showing, deleted after). Until one is registered, `Command1` says the part
+// is not available yet.
 
 } // namespace trazel::ui

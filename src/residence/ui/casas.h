@@ -92,7 +92,7 @@ private:
 };
 
 // The residence window on the program's session, for the main window to
-// register (RegistrarVentanaCasas).
+// register (Ventana::Casas).
 QDialog* CrearCasas(QWidget* padre);
 
 } // namespace trazel::ui

@@ -1,4 +1,5 @@
 #include "config/ui/setups.h"
+#include "common/ui/ventanas.h"
 
 #include "common/archivo.h"
 #include "common/nombres.h"
@@ -248,7 +249,7 @@ TEST_F(Configuracion, TablasDelNecNoDisponibles)
 TEST_F(Configuracion, TablasDelNecConElVisorRegistrado)
 {
     int mostrados = 0;
-    RegistrarVentanaNecform([&](QWidget* padre) -> QDialog* {
+    RegistrarVentana(Ventana::Necform, [&](QWidget* padre) -> QDialog* {
         ++mostrados;
         auto* d = new QDialog(padre);
         QTimer::singleShot(0, d, &QDialog::accept);
@@ -257,7 +258,7 @@ TEST_F(Configuracion, TablasDelNecConElVisorRegistrado)
     VentanaSetup v;
     Mostrar(v);
     v.Command1->click();
-    RegistrarVentanaNecform(nullptr);
+    RegistrarVentana(Ventana::Necform, nullptr);
     EXPECT_EQ(mostrados, 1);
     EXPECT_TRUE(mensajes.mostradas.empty());
     EXPECT_EQ(Bytes(R(archivos::kVisorNec)), ConCrLf({"C:\\NECWIN96\\BVIEWS.EXE C:\\NECWIN96\\NEC96WIN.NFO"}));
