@@ -19,15 +19,17 @@ Activacion::Activacion() : QObject(QCoreApplication::instance())
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void Activacion::Observar(QWidget* ventana, std::function<void()> alActivarse)
+void Activacion::Observar(QWidget* ventana, std::function<void()> alActivarse, Cuando cuando)
 {
     observadas_[ventana] = std::move(alActivarse);
+    cuando_[ventana] = cuando;
     connect(ventana, &QObject::destroyed, this, [this, ventana] { Olvidar(ventana); });
 }
 
 void Activacion::Olvidar(QWidget* ventana)
 {
     observadas_.erase(ventana);
+    cuando_.erase(ventana);
     pendientes_.erase(ventana);
     abridores_.erase(ventana);
 }
@@ -55,15 +57,20 @@ void Activacion::Programar(QWidget* ventana)
     QTimer::singleShot(0, this, [this, guardia, ventana] {
         pendientes_.erase(ventana);
         if (!guardia || !guardia->isVisible()) return;
-        auto it = observadas_.find(ventana);
-        if (it == observadas_.end()) return;
-        ultimaActiva_ = guardia;
-        auto llamada = it->second;  // the callback may stop observing
-        QWidget* previo = enCurso_;
-        enCurso_ = ventana;
-        llamada();
-        enCurso_ = previo;
+        Ejecutar(ventana);
     });
+}
+
+void Activacion::Ejecutar(QWidget* ventana)
+{
+    auto it = observadas_.find(ventana);
+    if (it == observadas_.end()) return;
+    ultimaActiva_ = ventana;
+    auto llamada = it->second;  // the callback may stop observing
+    QWidget* previo = enCurso_;
+    enCurso_ = ventana;
+    llamada();
+    enCurso_ = previo;
 }
 
 bool Activacion::eventFilter(QObject* objeto, QEvent* evento)
@@ -76,14 +83,21 @@ bool Activacion::eventFilter(QObject* objeto, QEvent* evento)
 
     if (tipo == QEvent::Show) {
         if (w->isModal() && !abridores_.count(w)) abridores_[w] = Abridor(w);
-        if (observadas_.count(w)) Programar(w);
+        if (auto it = cuando_.find(w); it != cuando_.end()) {
+            if (it->second == Cuando::AlMostrarse)
+                Ejecutar(w);
+            else
+                Programar(w);
+        }
     } else {
         auto it = abridores_.find(w);
         if (it != abridores_.end()) {
             QPointer<QWidget> abridor = it->second;
             abridores_.erase(it);
             const bool avisoDeSuActivacion = abridor == enCurso_ && qobject_cast<QMessageBox*>(w);
-            if (abridor && abridor->isVisible() && observadas_.count(abridor) && !avisoDeSuActivacion)
+            auto modo = abridor ? cuando_.find(abridor) : cuando_.end();
+            if (abridor && abridor->isVisible() && modo != cuando_.end() && modo->second == Cuando::AlActivarse &&
+                !avisoDeSuActivacion)
                 Programar(abridor);
         }
     }

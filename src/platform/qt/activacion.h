@@ -20,15 +20,25 @@ namespace trazel::plataforma::qt {
 // causes before it runs give one call. A message box that a window shows
 // from its own activation does not activate it again when it closes, so a
 // warning given on activation cannot repeat itself without end.
+//
+// Every window of the program gets its activation here, in one of two ways:
+// - Cuando::AlActivarse, as described above;
+// - Cuando::AlMostrarse, each time the window is shown and only then, run at
+//   once, before the window is first painted. For a dialog built for each
+//   showing or filled anew for each display: the close of a box it opened
+//   (its own warnings, a print dialog) must not fill it again over what the
+//   user has typed or over the correction the warning just made.
 class Activacion : public QObject {
     Q_OBJECT
 public:
+    enum class Cuando { AlActivarse, AlMostrarse };
+
     // The one instance; installs itself on the application at first use.
     static Activacion& Instancia();
 
-    // alActivarse runs each time the window becomes active, until the window
-    // is destroyed or Olvidar is called.
-    void Observar(QWidget* ventana, std::function<void()> alActivarse);
+    // alActivarse runs each time the window becomes active (or is shown),
+    // until the window is destroyed or Olvidar is called.
+    void Observar(QWidget* ventana, std::function<void()> alActivarse, Cuando cuando = Cuando::AlActivarse);
     void Olvidar(QWidget* ventana);
 
 protected:
@@ -37,9 +47,11 @@ protected:
 private:
     Activacion();
     void Programar(QWidget* ventana);
+    void Ejecutar(QWidget* ventana);
     QWidget* Abridor(QWidget* modal) const;
 
     std::map<QWidget*, std::function<void()>> observadas_;
+    std::map<QWidget*, Cuando> cuando_;
     std::map<QWidget*, QPointer<QWidget>> abridores_;  // shown modal window -> the window that opened it
     std::map<QWidget*, bool> pendientes_;
     QPointer<QWidget> ultimaActiva_;

@@ -1,4 +1,5 @@
 #include "residence/ui/aparatos.h"
+#include "platform/qt/activacion.h"
 
 #include "platform/qt/texto_qt.h"
 
@@ -140,17 +141,14 @@ aparatos::aparatos(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(s
     connect(Command1, &QPushButton::clicked, this, &aparatos::Command1_Click);
 
     TraducirVentana(this, sesion_.Idioma);
+    // Being shown is this dialog's activation. Its warnings closing are not:
+    // on the first page that would empty everything the user had typed.
+    plataforma::qt::Activacion::Instancia().Observar(
+        this, [this] { aparatos_activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 std::string aparatos::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
 
-void aparatos::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    // Being shown is this dialog's activation. Its warnings closing are not:
-    // on the first page that would empty everything the user had typed.
-    aparatos_activate();
-}
 
 void aparatos::LlenarVoltajes()
 {

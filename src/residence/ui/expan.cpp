@@ -1,4 +1,5 @@
 #include "residence/ui/expan.h"
+#include "platform/qt/activacion.h"
 
 #include "platform/qt/texto_qt.h"
 
@@ -69,18 +70,15 @@ expan::expan(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
     connect(Command1, &QPushButton::clicked, this, &expan::Command1_Click);
 
     TraducirVentana(this, sesion_.Idioma);
+    // Built for each showing and opening nothing but its own warning, the
+    // dialog is activated by being shown: a warning closing must not put the
+    // stored value back over the "0" it has just set.
+    plataforma::qt::Activacion::Instancia().Observar(
+        this, [this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 std::string expan::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
 
-void expan::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    // Built for each showing and opening nothing but its own warning, the
-    // dialog is activated by being shown: a warning closing must not put the
-    // stored value back over the "0" it has just set.
-    Form_Activate();
-}
 
 void expan::Form_Activate()
 {

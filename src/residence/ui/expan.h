@@ -31,7 +31,6 @@ public:
     void done(int resultado) override;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "residence/ui/presento20.h"
+#include "platform/qt/activacion.h"
 
 #include "platform/qt/texto_qt.h"
 
@@ -202,18 +203,19 @@ presento20::presento20(Sesion& sesion, QWidget* parent) : QDialog(parent), sesio
 
     // Translated once when loaded; the filling translates its own texts as it goes.
     TraducirVentana(this, sesion_.Idioma);
+    // Filled for each display; the print dialog or a warning closing leaves
+    // the grid as it is.
+    plataforma::qt::Activacion::Instancia().Observar(
+        this, [this] { Activar(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 presento20::~presento20() = default;
 
 std::string presento20::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
 
-void presento20::showEvent(QShowEvent* evento)
+
+void presento20::Activar()
 {
-    QDialog::showEvent(evento);
-    if (mostrada_)
-        return;
-    mostrada_ = true;
     if (!Llenar()) {
         // Closed once its modal display has started, so exec() returns.
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
@@ -224,7 +226,6 @@ void presento20::done(int resultado)
 {
     Grid1->setRowCount(1);
     Grid1->setColumnCount(1);
-    mostrada_ = false;
     QDialog::done(resultado);
 }
 

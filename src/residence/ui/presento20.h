@@ -59,10 +59,8 @@ public:
     // The window's own translation of a Spanish literal.
     std::string T(std::string_view clave) const;
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-
 private:
+    void Activar();
     void LlenarGrid(const VistaResultados& v);
     void VScroll1_Change(int valor);
     void Command2_Click();
@@ -73,7 +71,6 @@ private:
 
     Sesion& sesion_;
     int VentanaLista = 0;
-    bool mostrada_ = false;
 };
 
 } // namespace trazel::ui

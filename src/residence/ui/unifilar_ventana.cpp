@@ -1,4 +1,5 @@
 #include "residence/ui/unifilar_ventana.h"
+#include "platform/qt/activacion.h"
 
 #include "platform/qt/texto_qt.h"
 
@@ -137,20 +138,21 @@ Unifilar::Unifilar(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(s
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
     TraducirVentana(this, sesion_.Idioma);
+    // Drawn for each display; the print dialog or a warning closing leaves
+    // the diagram as it is.
+    plataforma::qt::Activacion::Instancia().Observar(
+        this, [this] { AlMostrarse(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 Unifilar::~Unifilar() = default;
 
 std::string Unifilar::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
 
-void Unifilar::showEvent(QShowEvent* evento)
+
+void Unifilar::AlMostrarse()
 {
-    QDialog::showEvent(evento);
-    if (mostrada_)
-        return;
-    mostrada_ = true;
-    if (!Activar())
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    // Closed once its modal display has started, so exec() returns.
+    if (!Activar()) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 bool Unifilar::Activar()

@@ -50,16 +50,15 @@ public:
     std::string T(std::string_view clave) const;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void AlMostrarse();
     void HScroll1_Change(int valor);
     void Command2_Click();
 
     Sesion& sesion_;
     ModeloUnifilar modelo_;
-    bool mostrada_ = false;
 };
 
 } // namespace trazel::ui

@@ -1,4 +1,5 @@
 #include "shell/ui/leng.h"
+#include "platform/qt/activacion.h"
 
 #include "common/advertencia.h"
 #include "common/numero.h"
@@ -57,14 +58,11 @@ leng::leng(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
     todo->addLayout(botones);
 
     connect(Command1, &QPushButton::clicked, this, &leng::Command1_Click);
+    // The dialog opens nothing of its own, so being shown is its only activation.
+    plataforma::qt::Activacion::Instancia().Observar(
+        this, [this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
-void leng::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    // The dialog opens nothing of its own, so being shown is its only activation.
-    Form_Activate();
-}
 
 void leng::Form_Activate()
 {

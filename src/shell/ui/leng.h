@@ -28,9 +28,6 @@ public:
     QRadioButton* Op1;     // "English"
     QPushButton* Command1; // "&OK"
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-
 private:
     void Form_Activate();
     void Command1_Click();

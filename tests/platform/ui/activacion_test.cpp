@@ -56,6 +56,31 @@ TEST(Activacion, AlMostrarseYAlCerrarseUnModalQueAbrio)
     EXPECT_EQ(activaciones, 3);
 }
 
+TEST(Activacion, SoloAlMostrarseCorreEnElMismoShowYNoAlCerrarseSusModales)
+{
+    QWidget ventana;
+    int activaciones = 0;
+    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; }, Activacion::Cuando::AlMostrarse);
+
+    // At once: the window is filled before anything can look at it.
+    ventana.show();
+    EXPECT_EQ(activaciones, 1);
+
+    {
+        QDialog dialogo(&ventana);
+        CerrarModalEnCuanto();
+        dialogo.exec();
+    }
+    Procesar();
+    EXPECT_EQ(activaciones, 1);
+
+    // Each new showing is one.
+    ventana.hide();
+    ventana.show();
+    Procesar();
+    EXPECT_EQ(activaciones, 2);
+}
+
 TEST(Activacion, OtrasAplicacionesYVentanasNoModalesNoActivan)
 {
     QWidget ventana;
