@@ -8,7 +8,7 @@
 namespace trazel::plataforma {
 
 // A picture of a window as it is printed: 32-bit ARGB pixels, row by row, and
-// the resolution it was taken at, so the printer can give it its real size.
+// the resolution it was drawn at.
 struct ImagenVentana {
     int ancho = 0;
     int alto = 0;
@@ -35,10 +35,12 @@ public:
     // The font of the lines that follow.
     virtual void Fuente(const std::string& nombre) = 0;
     // Prints the text and ends the line (a tab moves to the next tab stop).
+    // A line too wide for the paper goes on in further rows.
     virtual void Linea(std::string_view texto) = 0;
     // Prints the text and stays on the same line.
     virtual void Pieza(std::string_view texto) = 0;
-    // Prints a window's picture at its real size on a page of its own.
+    // Prints a picture on a page of its own, as large as the printable area
+    // allows with its proportions kept.
     virtual void Imagen(const ImagenVentana& imagen) = 0;
     // Ends the document and sends it.
     virtual void Terminar() = 0;

@@ -3,6 +3,8 @@
 #include "platform/qt/texto_qt.h"
 
 #include "common/error.h"
+#include "common/twips.h"
+#include "platform/renglones.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -11,7 +13,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextOption>
 #include <QWidget>
 
 namespace trazel::plataforma::qt {
@@ -122,19 +123,25 @@ void ImpresoraQt::Pieza(std::string_view texto)
 void ImpresoraQt::Linea(std::string_view texto)
 {
     Comprobar();
-    const QString linea = pendiente_ + Q(texto);
+    const QByteArray linea = (pendiente_ + Q(texto)).toUtf8();
     pendiente_.clear();
+    // Measured in the printer's own units, at its resolution: the tab stops
+    // and the paper's width are in those units too.
     const QFontMetricsF m(pintor_->font(), impresora_.get());
     const double alto = m.lineSpacing();
-    if (paginaUsada_ && y_ + alto > impresora_->height())
-        NuevaPagina();
-    QTextOption opcion;
-    opcion.setWrapMode(QTextOption::NoWrap);
+    const auto medir = [&m](std::string_view t) { return m.horizontalAdvance(Q(t)); };
     // Tab stops every half inch, like a typewriter's.
-    opcion.setTabStopDistance(impresora_->resolution() / 2.0);
-    pintor_->drawText(QRectF(0, y_, impresora_->width(), alto), linea, opcion);
-    y_ += alto;
-    paginaUsada_ = true;
+    const double tabulacion = TwipsAUnidades(kTwipsPorPulgada / 2.0, impresora_->resolution());
+    const auto filas = DisponerLinea(std::string_view(linea.constData(), static_cast<size_t>(linea.size())),
+                                     impresora_->width(), tabulacion, medir);
+    for (const Renglon& fila : filas) {
+        if (paginaUsada_ && y_ + alto > impresora_->height())
+            NuevaPagina();
+        for (const TrozoRenglon& t : fila)
+            pintor_->drawText(QPointF(t.x, y_ + m.ascent()), Q(t.texto));
+        y_ += alto;
+        paginaUsada_ = true;
+    }
     Comprobar();
 }
 
@@ -149,13 +156,11 @@ void ImpresoraQt::Imagen(const ImagenVentana& imagen)
         for (int x = 0; x < imagen.ancho; ++x)
             fila[x] = imagen.pixeles[static_cast<size_t>(y) * imagen.ancho + x];
     }
-    // Its real size on paper, shrunk only when the page is smaller.
-    const double escala = impresora_->resolution() / (imagen.puntosPorPulgada > 0 ? imagen.puntosPorPulgada : 96);
-    QSizeF tam(imagen.ancho * escala, imagen.alto * escala);
-    const double cabe = std::min(impresora_->width() / tam.width(), impresora_->height() / tam.height());
-    if (cabe < 1)
-        tam *= cabe;
-    pintor_->drawImage(QRectF(QPointF(0, 0), tam), q);
+    // As large as the printable area allows, its proportions kept.
+    const double escala =
+        std::min(impresora_->width() / double(imagen.ancho), impresora_->height() / double(imagen.alto));
+    pintor_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    pintor_->drawImage(QRectF(0, 0, imagen.ancho * escala, imagen.alto * escala), q);
     paginaUsada_ = true;
     Comprobar();
 }

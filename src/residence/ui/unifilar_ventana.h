@@ -24,7 +24,7 @@ void PintarUnifilar(QPainter& pintor, const ModeloUnifilar& modelo, double punto
 
 // The diagram as printed: a picture of the drawing at its real size with the
 // footer and without the window's buttons and floor browser.
-plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double puntosPorPulgada = 200);
+plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double puntosPorPulgada = 300);
 
 // The single-line diagram of the dwelling the results window shows. It reads
 // the captions "\tmp\tmp.tm$" the results window wrote and

@@ -7,15 +7,22 @@
 #include "platform/fake/impresora_falsa.h"
 #include "platform/fake/mensajes_falsos.h"
 #include "platform/plataforma.h"
+#include "platform/qt/impresora_qt.h"
 #include "residence/aparato.h"
 #include "residence/ui/unifilar_ventana.h"
 #include "shell/sesion.h"
 #include "common/traduccion.h"
 #include "support/core_test_support.h"
+#include "support/pdf_palabras.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QProcess>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -381,6 +388,161 @@ TEST_F(VentanaResultados, SinTextosElDiagramaAvisa)
     EXPECT_FALSE(d.isVisible());
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se puede mostrar el diagrama unifilar: ", 0), 0u);
+}
+
+// What a reader finds on paper: every word inside the printable area of its
+// page, no two lines on top of each other, no two words of a line on top of
+// each other. Returns the words of all pages in reading order.
+std::vector<std::string> LeerEnPapel(const fs::path& pdf, const QRectF& imprimible)
+{
+    std::string error;
+    const auto paginas = prueba::LeerPdf(pdf, &error);
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(paginas.empty());
+    std::vector<std::string> texto;
+    const QRectF area = imprimible.adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (size_t n = 0; n < paginas.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        const auto lineas = prueba::LineasPdf(paginas[n]);
+        for (size_t i = 0; i < lineas.size(); ++i) {
+            for (size_t k = 0; k < lineas[i].size(); ++k) {
+                const auto& w = lineas[i][k];
+                EXPECT_TRUE(area.contains(w.caja))
+                    << '"' << w.texto << "\" at x " << w.caja.left() << ".." << w.caja.right() << ", y "
+                    << w.caja.top() << ".." << w.caja.bottom() << " outside " << imprimible.left() << ".."
+                    << imprimible.right() << " x " << imprimible.top() << ".." << imprimible.bottom();
+                if (k > 0) {
+                    const auto& antes = lineas[i][k - 1];
+                    EXPECT_LE(antes.caja.right(), w.caja.left() + 0.1)
+                        << '"' << antes.texto << "\" runs into \"" << w.texto << '"';
+                }
+                texto.push_back(w.texto);
+            }
+            if (i > 0) {
+                EXPECT_LE(lineas[i - 1].front().caja.bottom(), lineas[i].front().caja.top() + 0.1)
+                    << "line of \"" << lineas[i - 1].front().texto << "\" overlaps the line of \""
+                    << lineas[i].front().texto << '"';
+            }
+        }
+    }
+    return texto;
+}
+
+// Printing to a PDF file of the given paper, as the print dialog does.
+plataforma::qt::ImpresoraQt::Eleccion PapelPdf(const fs::path& archivo, QPageSize::PageSizeId papel)
+{
+    return [archivo, papel](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(archivo.string()));
+        p.setPageSize(QPageSize(papel));
+        return true;
+    };
+}
+
+TEST_F(VentanaResultados, ElInformeImpresoCabeEnLaPagina)
+{
+    for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+        for (const auto papel : {QPageSize::Letter, QPageSize::A4}) {
+            SCOPED_TRACE(std::string(idioma == Idioma::Ingles ? "English" : "Spanish") +
+                         (papel == QPageSize::A4 ? ", A4" : ", Letter"));
+            sesion.Idioma = idioma;
+            presento20 w(sesion, nullptr);
+            w.show();
+            Procesar();
+            // The lines the report sends, taken by the recording printer.
+            impresora.documentos.clear();
+            impresora.copias = {1};
+            w.Command3->click();
+            ASSERT_EQ(impresora.Terminados(), 1);
+            std::vector<std::string> esperado;
+            for (const std::string& l : impresora.documentos[0].lineas)
+                for (std::string& p : prueba::Palabras(l)) esperado.push_back(std::move(p));
+
+            const fs::path pdf = carpeta.Ruta() / "informe.pdf";
+            fs::remove(pdf);
+            plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
+            plataforma::Actuales().impresora = &papelPdf;
+            w.Command3->click();
+            plataforma::Actuales().impresora = &impresora;
+            EXPECT_TRUE(mensajes.mostradas.empty());
+            ASSERT_TRUE(fs::exists(pdf));
+            const QRectF imprimible = papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
+            // Every word of every line, the values included, read back in order.
+            const auto leido = LeerEnPapel(pdf, imprimible);
+            size_t k = 0;
+            while (k < leido.size() && k < esperado.size() && leido[k] == esperado[k]) ++k;
+            EXPECT_TRUE(k == leido.size() && k == esperado.size())
+                << "word " << k << " on paper: \"" << (k < leido.size() ? leido[k] : "(end)") << "\", sent: \""
+                << (k < esperado.size() ? esperado[k] : "(end)") << "\" after \"" << (k ? esperado[k - 1] : "") << '"';
+        }
+    }
+}
+
+// The box holding everything darker than light grey, in pixels.
+QRect Tinta(const QImage& imagen)
+{
+    const QImage g = imagen.convertToFormat(QImage::Format_Grayscale8);
+    QRect caja;
+    for (int y = 0; y < g.height(); ++y) {
+        const uchar* fila = g.constScanLine(y);
+        for (int x = 0; x < g.width(); ++x)
+            if (fila[x] < 160) caja |= QRect(x, y, 1, 1);
+    }
+    return caja;
+}
+
+TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
+{
+    {
+        presento20 w(sesion, nullptr);
+        w.show();
+        Procesar();
+    }
+    Unifilar d(sesion, nullptr);
+    d.show();
+    Procesar();
+    ASSERT_TRUE(d.isVisible());
+    const auto dibujo = ImagenUnifilar(d.Modelo());
+    QImage original(dibujo.ancho, dibujo.alto, QImage::Format_ARGB32);
+    for (int y = 0; y < dibujo.alto; ++y)
+        std::copy_n(dibujo.pixeles.begin() + ptrdiff_t(y) * dibujo.ancho, dibujo.ancho,
+                    reinterpret_cast<uint32_t*>(original.scanLine(y)));
+    const QRect tintaOriginal = Tinta(original);
+    ASSERT_FALSE(tintaOriginal.isEmpty());
+
+    for (const auto papel : {QPageSize::Letter, QPageSize::A4}) {
+        SCOPED_TRACE(papel == QPageSize::A4 ? "A4" : "Letter");
+        const fs::path pdf = carpeta.Ruta() / "diagrama.pdf";
+        fs::remove(pdf);
+        plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
+        plataforma::Actuales().impresora = &papelPdf;
+        d.Command2->click();
+        plataforma::Actuales().impresora = &impresora;
+        EXPECT_TRUE(mensajes.mostradas.empty());
+        ASSERT_TRUE(fs::exists(pdf));
+
+        // The page as paper, one pixel a point.
+        QProcess p;
+        const QString base = QString::fromStdString((carpeta.Ruta() / "pagina").string());
+        p.start("pdftoppm", {"-r", "72", "-png", "-singlefile", QString::fromStdString(pdf.string()), base});
+        ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << "pdftoppm (poppler-utils) failed";
+        const QImage pagina(base + ".png");
+        ASSERT_FALSE(pagina.isNull());
+        const QRect tinta = Tinta(pagina);
+
+        // The drawing as large as the printable area allows, its proportions
+        // kept: where each of its strokes lands follows from one scale.
+        const QRectF imprimible = papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
+        const double escala = std::min(imprimible.width() / dibujo.ancho, imprimible.height() / dibujo.alto);
+        const QRectF esperada(imprimible.left() + tintaOriginal.left() * escala,
+                              imprimible.top() + tintaOriginal.top() * escala, tintaOriginal.width() * escala,
+                              tintaOriginal.height() * escala);
+        EXPECT_NEAR(tinta.left(), esperada.left(), 2);
+        EXPECT_NEAR(tinta.top(), esperada.top(), 2);
+        EXPECT_NEAR(tinta.right() + 1, esperada.right(), 2);
+        EXPECT_NEAR(tinta.bottom() + 1, esperada.bottom(), 2);
+        EXPECT_TRUE(imprimible.adjusted(-1, -1, 1, 1).contains(QRectF(tinta)));
+    }
 }
 
 } // namespace

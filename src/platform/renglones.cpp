@@ -1,0 +1,147 @@
+#include "platform/renglones.h"
+
+#include <cmath>
+
+namespace trazel::plataforma {
+namespace {
+
+// Rounding in the font's measures must not push a piece to the next stop or
+// row by a hair.
+constexpr double kHolgura = 1e-6;
+
+double SiguienteTab(double x, double tabulacion)
+{
+    return (std::floor(x / tabulacion + kHolgura) + 1) * tabulacion;
+}
+
+double ParadaDesde(double x, double tabulacion)
+{
+    return std::ceil(x / tabulacion - kHolgura) * tabulacion;
+}
+
+// Bytes of the UTF-8 character that starts with c.
+size_t LargoCaracter(unsigned char c)
+{
+    if (c >= 0xF0) return 4;
+    if (c >= 0xE0) return 3;
+    if (c >= 0xC0) return 2;
+    return 1;
+}
+
+class Disposicion {
+public:
+    Disposicion(double ancho, double tabulacion, const MedirTexto& medir)
+        : ancho_(ancho), tabulacion_(tabulacion), medir_(medir) {}
+
+    std::vector<Renglon> Disponer(std::string_view texto)
+    {
+        size_t i = 0;
+        // Leading tabs and blanks set where this line's text, and its
+        // further rows, begin.
+        double x = 0;
+        for (; i < texto.size() && (texto[i] == '\t' || texto[i] == ' '); ++i)
+            x = texto[i] == '\t' ? SiguienteTab(x, tabulacion_) : x + medir_(" ");
+        // Text pushed that far right would have too narrow a column: it
+        // starts again at the margin.
+        sangria_ = x <= ancho_ * 3 / 4 ? x : 0;
+        trozo_.x = sangria_;
+        while (i < texto.size()) {
+            if (texto[i] == '\t') {
+                // After text a tab leaves at least a blank's width, so that a
+                // label ending just short of a stop does not run into its value.
+                const double despues = FilaVacia()
+                                           ? SiguienteTab(Fin(), tabulacion_)
+                                           : ParadaDesde(Fin() + Medir(blancos_) + medir_(" "), tabulacion_);
+                Cerrar();
+                if (despues >= ancho_ - kHolgura)
+                    NuevaFila();
+                else
+                    trozo_.x = despues;
+                ++i;
+            } else if (texto[i] == ' ') {
+                blancos_ += ' ';
+                ++i;
+            } else {
+                size_t fin = i;
+                while (fin < texto.size() && texto[fin] != ' ' && texto[fin] != '\t')
+                    ++fin;
+                Palabra(texto.substr(i, fin - i));
+                i = fin;
+            }
+        }
+        Cerrar();
+        filas_.push_back(std::move(fila_));
+        return std::move(filas_);
+    }
+
+private:
+    double Medir(const std::string& t) const { return t.empty() ? 0 : medir_(t); }
+    double Fin() const { return trozo_.x + Medir(trozo_.texto); }
+    bool FilaVacia() const { return fila_.empty() && trozo_.texto.empty(); }
+
+    void Cerrar()
+    {
+        const double fin = Fin();
+        if (!trozo_.texto.empty())
+            fila_.push_back(std::move(trozo_));
+        trozo_ = {fin, {}};
+        blancos_.clear();
+    }
+
+    void NuevaFila()
+    {
+        Cerrar();
+        filas_.push_back(std::move(fila_));
+        fila_.clear();
+        trozo_ = {sangria_, {}};
+    }
+
+    void Palabra(std::string_view palabra)
+    {
+        while (!palabra.empty()) {
+            const std::string junto = trozo_.texto + blancos_ + std::string(palabra);
+            if (trozo_.x + medir_(junto) <= ancho_ + kHolgura) {
+                trozo_.texto = junto;
+                blancos_.clear();
+                return;
+            }
+            if (!FilaVacia()) {
+                NuevaFila();
+                continue;
+            }
+            // Alone on its row and still too wide: as much of it as fits,
+            // never less than one character.
+            if (trozo_.x > 0 && trozo_.x + medir_(palabra.substr(0, LargoCaracter(static_cast<unsigned char>(palabra[0])))) > ancho_)
+                trozo_.x = 0;
+            size_t corte = LargoCaracter(static_cast<unsigned char>(palabra[0]));
+            while (corte < palabra.size()) {
+                const size_t siguiente = corte + LargoCaracter(static_cast<unsigned char>(palabra[corte]));
+                if (trozo_.x + medir_(blancos_ + std::string(palabra.substr(0, siguiente))) > ancho_ + kHolgura)
+                    break;
+                corte = siguiente;
+            }
+            trozo_.texto = blancos_ + std::string(palabra.substr(0, corte));
+            blancos_.clear();
+            palabra.remove_prefix(corte);
+            if (!palabra.empty())
+                NuevaFila();
+        }
+    }
+
+    double ancho_, tabulacion_;
+    const MedirTexto& medir_;
+    double sangria_ = 0;
+    std::vector<Renglon> filas_;
+    Renglon fila_;
+    TrozoRenglon trozo_;
+    std::string blancos_;  // blanks read and not yet placed
+};
+
+} // namespace
+
+std::vector<Renglon> DisponerLinea(std::string_view texto, double ancho, double tabulacion, const MedirTexto& medir)
+{
+    return Disposicion(ancho, tabulacion, medir).Disponer(texto);
+}
+
+} // namespace trazel::plataforma

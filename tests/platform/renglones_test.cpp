@@ -1,0 +1,102 @@
+#include "platform/renglones.h"
+
+#include <gtest/gtest.h>
+
+namespace trazel::plataforma {
+namespace {
+
+// One unit per character (not per byte), like a typewriter's type.
+double Caracteres(std::string_view t)
+{
+    double n = 0;
+    for (unsigned char c : t)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::vector<Renglon> Disponer(std::string_view texto, double ancho = 40)
+{
+    return DisponerLinea(texto, ancho, 8, Caracteres);
+}
+
+TEST(DisponerLinea, LasTabulacionesLlevanALaSiguienteParada)
+{
+    struct Caso {
+        const char* texto;
+        Renglon esperado;
+    } casos[] = {
+        {"", {}},
+        {"ALIMENTADOR:", {{0, "ALIMENTADOR:"}}},
+        {"\tPotencia:\t1875 W", {{8, "Potencia:"}, {24, "1875 W"}}},
+        // A label that ends on a stop goes on to the next one.
+        {"\tCorriente\t56 A", {{8, "Corriente"}, {24, "56 A"}}},
+        {"\tCorrient\t56 A", {{8, "Corrient"}, {24, "56 A"}}},
+        {"\tCorrien\t56 A", {{8, "Corrien"}, {16, "56 A"}}},
+        // Blanks before a tab count; a line's leading blanks only move it.
+        {"ab   \tc", {{0, "ab"}, {8, "c"}}},
+        {"  1 Panel de 1 Fase", {{2, "1 Panel de 1 Fase"}}},
+        {"x\t\ty", {{0, "x"}, {16, "y"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const auto filas = Disponer(c.texto);
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas[0], c.esperado);
+    }
+}
+
+TEST(DisponerLinea, UnaLineaLargaSigueBajoSuPropiaColumna)
+{
+    // 40 wide: the second row starts under the text, not at the margin.
+    const auto filas = Disponer("\tCon Factores de: 1.25 para su circuito ramal y 1.25 para el alimentador.");
+    ASSERT_EQ(filas.size(), 3u);
+    EXPECT_EQ(filas[0], (Renglon{{8, "Con Factores de: 1.25 para su"}}));
+    EXPECT_EQ(filas[1], (Renglon{{8, "circuito ramal y 1.25 para el"}}));
+    EXPECT_EQ(filas[2], (Renglon{{8, "alimentador."}}));
+
+    // A value after a tab that would not fit goes to a row of its own.
+    const auto valor = Disponer("\tConductor (c/canalización):\t2 # 6 AWG");
+    ASSERT_EQ(valor.size(), 2u);
+    EXPECT_EQ(valor[0], (Renglon{{8, "Conductor (c/canalización):"}}));
+    EXPECT_EQ(valor[1], (Renglon{{8, "2 # 6 AWG"}}));
+}
+
+TEST(DisponerLinea, NadaPasaDelBordeDelPapel)
+{
+    const std::string pie = std::string(30, ' ') + "Informe de Trazel V1.0, de Morva";
+    const std::string largo = "\t" + std::string(50, 'x') + " y";
+    const std::string acentos = "ñññññññññññññññññññññññññ";
+    for (const std::string& texto : {pie, largo, acentos, std::string(100, ' ') + "fin"}) {
+        SCOPED_TRACE(texto);
+        const auto filas = DisponerLinea(texto, 20, 8, Caracteres);
+        std::string junto;
+        for (const Renglon& f : filas) {
+            for (const TrozoRenglon& t : f) {
+                EXPECT_GE(t.x, 0);
+                EXPECT_LE(t.x + Caracteres(t.texto), 20) << t.texto;
+                junto += t.texto;
+            }
+        }
+        // Only blanks are lost at the breaks, and no character is split.
+        std::string sinBlancos;
+        for (char c : texto)
+            if (c != ' ' && c != '\t') sinBlancos += c;
+        std::string juntoSinBlancos;
+        for (char c : junto)
+            if (c != ' ') juntoSinBlancos += c;
+        EXPECT_EQ(juntoSinBlancos, sinBlancos);
+    }
+    // The footer's words keep the column the blanks gave them.
+    const auto filas = DisponerLinea(std::string(12, ' ') + "Trazel de Morva", 20, 8, Caracteres);
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[0], (Renglon{{12, "Trazel"}}));
+    EXPECT_EQ(filas[1], (Renglon{{12, "de Morva"}}));
+    // A word wider than the paper is cut, a whole character at a time.
+    const auto cortada = DisponerLinea("ñññññ", 2, 8, Caracteres);
+    ASSERT_EQ(cortada.size(), 3u);
+    EXPECT_EQ(cortada[0], (Renglon{{0, "ññ"}}));
+    EXPECT_EQ(cortada[2], (Renglon{{0, "ñ"}}));
+}
+
+} // namespace
+} // namespace trazel::plataforma
