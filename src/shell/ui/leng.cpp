@@ -43,7 +43,8 @@ leng::leng(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
     Op2->setObjectName("Op2");
     Command1->setObjectName("Command1");
     Command1->setDefault(true);
-    Op2->setChecked(true);
+    // Until a language is stored, the one in use is the choice: OK must keep it.
+    (sesion_.Idioma == Idioma::Ingles ? Op1 : Op2)->setChecked(true);
 
     auto* opciones = new QVBoxLayout(Frame1);
     opciones->addWidget(Op2);

@@ -191,12 +191,33 @@ TEST_F(CambioDeIdioma, ValorGuardadoQueNoEsNumero)
     sesion.Idioma = Idioma::Ingles;
     TraducirVentana(&ventana, Idioma::Ingles);
     AlAbrirse([](leng& d) {
-        EXPECT_TRUE(d.Op2->isChecked());  // a value that is not a number leaves the default choice
+        EXPECT_TRUE(d.Op1->isChecked());  // a value that is not a number leaves the language in use chosen
         Elegir(d, true);
     });
     CambiarIdioma(&ventana, sesion);
     EXPECT_TRUE(mensajes.mostradas.empty());
     EXPECT_EQ(Guardado(), "2");
+}
+
+TEST_F(CambioDeIdioma, SinIdiomaGuardadoOkConservaElIdiomaEnUso)
+{
+    for (const Idioma enUso : {Idioma::Ingles, Idioma::Espanol}) {
+        SCOPED_TRACE(enUso == Idioma::Ingles ? "English" : "Spanish");
+        Reg().DeleteSetting("Setup", "Lenguaje");
+        mensajes.mostradas.clear();
+        sesion.Idioma = enUso;
+        TraducirVentana(&ventana, enUso);
+        AlAbrirse([enUso](leng& d) {
+            EXPECT_EQ(d.Op1->isChecked(), enUso == Idioma::Ingles);
+            EXPECT_EQ(d.Op2->isChecked(), enUso == Idioma::Espanol);
+            d.Command1->click();
+        });
+        CambiarIdioma(&ventana, sesion);
+        EXPECT_EQ(sesion.Idioma, enUso);
+        EXPECT_TRUE(mensajes.mostradas.empty());
+        EXPECT_EQ(Guardado(), enUso == Idioma::Ingles ? "2" : "1");
+        EXPECT_EQ(etiqueta->text(), enUso == Idioma::Ingles ? "Sound" : "Sonido");
+    }
 }
 
 TEST(DialogoDeIdioma, NoSeTraduceNunca)
