@@ -76,6 +76,18 @@ LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa, ListaAp
     const std::size_t esperadas = ContarNoVacias(lineas[kColumnaPotencia]);
     std::size_t filas = esperadas;
     LecturaAparatos r;
+    // Units are read by position and counted by the power lines that are not
+    // empty: an empty power line among them would pair each later power with
+    // the next unit's other values.
+    const auto& potencias = lineas[kColumnaPotencia];
+    for (std::size_t i = 0; i < std::min(esperadas, potencias.size()); ++i)
+        if (potencias[i].empty()) {
+            filas = i;
+            r.aviso = "El archivo tiene una línea vacía en el lugar del aparato %1";
+            r.datosAviso = {std::to_string(i + 1)};
+            r.archivo = RutaReal(programa, nombres[kColumnaPotencia]);
+            break;
+        }
     for (std::size_t f = 0; f < nombres.size(); ++f) {
         const auto& l = lineas[f];
         const char* motivo = nullptr;
@@ -185,6 +197,9 @@ void EscribirAparatos(const std::filesystem::path& programa, const std::vector<R
 std::size_t EliminarAparato(const std::filesystem::path& programa, std::size_t indice, ListaAparatos lista)
 {
     auto lectura = LeerFilasAparatos(programa, lista);
+    // Files that disagree are a damaged list: rewriting them from what could
+    // be read would drop lines without a word.
+    if (!lectura.aviso.empty()) throw ErrorArchivo(lectura.archivo.string(), lectura.aviso, lectura.datosAviso);
     if (indice >= lectura.filas.size()) return lectura.filas.size();
     lectura.filas.erase(lectura.filas.begin() + static_cast<std::ptrdiff_t>(indice));
     EscribirFilasAparatos(programa, lectura.filas, lista);

@@ -53,8 +53,9 @@ struct LecturaAparatos {
 
 // Reads the units of a list without ever reading past the end of a file: the
 // count comes from the power file, and a file holding fewer lines than that
-// (or more units than that) is reported in aviso and the rows stop at the
-// shortest file. Missing files read as empty.
+// (or more units than that), or an empty power line among the units, is
+// reported in aviso and the rows stop before the damage. Missing files read
+// as empty.
 LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa,
                                   ListaAparatos lista = ListaAparatos::Casa);
 
@@ -85,7 +86,8 @@ void EscribirAparatos(const std::filesystem::path& programa, const std::vector<R
 // Removes unit `indice` (counting from 0, in file order) from every file of
 // the list; the others keep their order and come back with their numbers in
 // number form. Returns the number of units left. An index past the end
-// changes nothing.
+// changes nothing. Files that do not agree (see LeerFilasAparatos) are left
+// as they are and ErrorArchivo names the first that disagrees.
 std::size_t EliminarAparato(const std::filesystem::path& programa, std::size_t indice,
                             ListaAparatos lista = ListaAparatos::Casa);
 

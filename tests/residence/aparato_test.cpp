@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace trazel {
 namespace {
@@ -159,6 +160,51 @@ TEST_F(ListaAparatosTest, FilesOfUnequalLengthAreReportedNotReadPastTheEnd)
     PonerBytes(Archivo(archivos::kTipo), ConCrLf({"Horno", "Horno", ""}));
     lectura = LeerFilasAparatos(Programa());
     EXPECT_TRUE(lectura.aviso.empty()) << lectura.aviso;
+}
+
+// Files that disagree are a damaged list: it is reported, never read
+// shifted, and a deletion leaves every file as it was.
+TEST_F(ListaAparatosTest, ADamagedListIsReportedAndADeletionChangesNothing)
+{
+    struct Caso {
+        const char* que;
+        const char* archivo;
+        std::string bytes;
+        std::size_t filas;  // rows read before the damage
+    };
+    const Caso casos[] = {
+        {"an empty power line among the units", archivos::kPotencia, ConCrLf({" 3000 ", "", " 500 "}), 1},
+        {"an empty power line first", archivos::kPotencia, ConCrLf({"", " 3000 ", " 500 "}), 0},
+        {"a file one line short", archivos::kFutil, ConCrLf({" .7 ", " 1 "}), 2},
+        {"a file one unit long", archivos::kVoltaje, ConCrLf({" 240 ", " 120 ", " 120 ", " 120 "}), 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        VaciarAparatos(Programa());
+        AgregarAparato(Programa(), Horno());
+        AgregarAparato(Programa(), Refrigerador());
+        AgregarAparato(Programa(), Lavadora());
+        PonerBytes(Archivo(c.archivo), c.bytes);
+        std::map<std::string, std::string> antes;
+        for (const char* n : ArchivosAparatos()) antes[n] = Contenido(n);
+
+        const auto lectura = LeerFilasAparatos(Programa());
+        EXPECT_FALSE(lectura.aviso.empty());
+        EXPECT_EQ(lectura.archivo, Archivo(c.archivo));
+        ASSERT_EQ(lectura.filas.size(), c.filas);
+        if (c.filas > 0) {
+            EXPECT_EQ(RegistroDe(lectura.filas[0], "x"), Horno());
+        }
+        EXPECT_THROW(LeerAparatos(Programa()), ErrorArchivo);
+
+        try {
+            EliminarAparato(Programa(), 0);
+            ADD_FAILURE() << "a damaged list was rewritten";
+        } catch (const ErrorArchivo& e) {
+            EXPECT_EQ(e.ruta(), Archivo(c.archivo).string());
+        }
+        for (const char* n : ArchivosAparatos()) EXPECT_EQ(Contenido(n), antes[n]) << n;
+    }
 }
 
 TEST_F(ListaAparatosTest, ANumberFileHoldingTextIsRefusedNamingTheFile)
