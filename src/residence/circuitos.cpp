@@ -263,14 +263,15 @@ std::string TextoTuberia(int conductos, std::string_view tamano, const Traductor
     return std::to_string(conductos) + t(" tubería") + (conductos != 1 ? "s" : "") + t(" de ") + std::string(tamano);
 }
 
-std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::vector<PanelCatalogo>& catalogo)
+std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::vector<PanelCatalogo>& catalogo,
+                                  double fases)
 {
     std::optional<size_t> elegido;
     double menorEspacios = 1e20, menorAmperios = 1e20;
     for (size_t i = 0; i < catalogo.size(); ++i) {
         const PanelCatalogo& p = catalogo[i];
         const double f = p.fases.Numero(), e = p.espacios.Numero(), a = p.amperios.Numero();
-        if (f == 1 && e >= espacios && e < menorEspacios && a >= corriente && a < menorAmperios) {
+        if (f == fases && e >= espacios && e < menorEspacios && a >= corriente && a < menorAmperios) {
             elegido = i;
             menorEspacios = e;
             menorAmperios = a;

@@ -126,10 +126,12 @@ std::optional<int> AjusteTuberia(double ac, MaterialTuberia material);
 // "1 tubería de 1 1/4", "2 tuberías de 2".
 std::string TextoTuberia(int conductos, std::string_view tamano, const Traductor& t);
 
-// The first record of the catalogue, in file order, with one phase, at least
-// `espacios` spaces and at least `corriente` amperes of bus; a later record
-// replaces it only when both its spaces and its bus rating are lower.
-std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::vector<PanelCatalogo>& catalogo);
+// The first record of the catalogue, in file order, with `fases` phases (one
+// for a dwelling, three for a tower or a building), at least `espacios`
+// spaces and at least `corriente` amperes of bus; a later record replaces it
+// only when both its spaces and its bus rating are lower.
+std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::vector<PanelCatalogo>& catalogo,
+                                  double fases = 1);
 
 // The demand of a load by the block table: each block before the last at its
 // percentage until the load is used up, the last block on whatever remains.

@@ -7,6 +7,7 @@
 #include "common/rutas.h"
 #include "config/tablas_integradas.h"
 #include "residence/balanceo.h"
+#include "residence/caida_tension.h"
 #include "residence/circuitos.h"
 #include "common/traduccion.h"
 
@@ -526,9 +527,11 @@ private:
             tierra = ConductorTierraEquipos(i);
             areaTierra = tierra.NumeroSets * AreaDesnudo(NumeroAWG(tierra.Calibre));
         }
-        double menorAmpacidad = tb_.Ampacidades.back().Numero();
-        for (const Valor& a : tb_.Ampacidades)
-            if (a.EsNumero()) menorAmpacidad = std::min(menorAmpacidad, a.Numero());
+        // The thinnest conductors the table (and the breaker, once enough
+        // sets share the phase) allow a phase and a lone neutral: once both
+        // are reached, more sets cannot help.
+        const int menorFase = Conductor(0, kMaxSetsTuberia, breaker).Fila;
+        const int menorNeutro = Conductor(0, 1, std::nullopt).Fila;
 
         int s = 0;
         bool imprimir = false;
@@ -538,7 +541,11 @@ private:
             if (!imprimir) s = s + 1;
             if (s > kMaxSetsTuberia) SinTuberia(i);
 
-            const EleccionConductor fase = Conductor(i / s, s, breaker);
+            const EleccionConductor fase =
+                in_.CaidaAlimentador
+                    ? ElegirConductorConCaida(i, s, breaker, tb_.Calibres, tb_.Ampacidades, tb_.CapacidadesBreaker,
+                                              *in_.CaidaAlimentador)
+                    : Conductor(i / s, s, breaker);
             ac = ac + 2 * AreaAislado(NumeroAWG(fase.Calibre));
             const int total = fase.NumeroSets * s;
             if (imprimir) {
@@ -563,6 +570,8 @@ private:
                 d_.SetsTuberia = s;
                 d_.ConductoresPorFase = total;
                 d_.CalibreAlimentador = fase.Calibre.Texto();
+                d_.AreaNeutroTierra = neutro.NumeroSets * AreaAislado(NumeroAWG(neutro.Calibre)) + areaTierra;
+                d_.ConduitNoMetalico = material == MaterialTuberia::NoMetalica;
                 if (material == MaterialTuberia::NoMetalica) {
                     cab_.Texto(T("Cobre"));
                     cab_.Numero(tierra.NumeroSets);
@@ -575,8 +584,8 @@ private:
             if (auto t = AjusteTuberia(ac, material)) {
                 tamano = *t;
                 imprimir = true;
-            } else if (s >= 2 && fase.NumeroSets == 1 && neutro.NumeroSets == 1 && i / s <= menorAmpacidad &&
-                       in / total <= menorAmpacidad) {
+            } else if (s >= 2 && fase.NumeroSets == 1 && neutro.NumeroSets == 1 && fase.Fila == menorFase &&
+                       neutro.Fila == menorNeutro) {
                 // Both conductors are already as thin as the table (and the
                 // breaker) allow; more sets leave every conduit as full as
                 // this one.

@@ -3,10 +3,12 @@
 #include "common/linea.h"
 #include "config/factores.h"
 #include "residence/aparato.h"
+#include "residence/caida_tension.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +107,10 @@ struct EntradaVivienda {
     // key itself (Spanish).
     std::function<std::string(std::string_view)> Traducir;
     VarianteVivienda Variante = VarianteVivienda::Residencia;
+    // Only for the apartment of a building: the feeder's phase conductor must
+    // also meet this voltage drop (over one storey), growing in size or in
+    // conductors in parallel until it does.
+    std::optional<PruebaCaida> CaidaAlimentador;
 };
 
 // Progress of the two bars of the residence window, each from 0 to 1. Only
@@ -134,6 +140,11 @@ struct DetalleVivienda {
     int SetsTuberia = 0;                 // conduit sets the feeder loop ended with
     int ConductoresPorFase = 0;          // total parallel sets = number of conduits
     std::string CalibreAlimentador;      // phase conductor size, without unit
+    // Conduit area of the feeder's neutral conductors plus, in non-metallic
+    // conduit, its equipment grounding conductors, in²: what the conduit of
+    // every floor feeder carries besides its phase conductors.
+    double AreaNeutroTierra = 0;
+    bool ConduitNoMetalico = false;      // an equipment grounding conductor was sized
     double EspaciosPanel = 0;            // spaces needed for one panel
     int NumPaneles = 0;
     int PanelElegido = -1;               // index in the catalogue

@@ -1,8 +1,8 @@
-// trazel-case: runs one residence design file through the dwelling
-// calculation and writes the two results files, for the reference cases and
-// for checking a design by hand.
+// trazel-case: runs one design file, a residence or a building, through its
+// calculation and writes the results files, for the reference cases and for
+// checking a design by hand.
 
-#include "residence/caso.h"
+#include "building/caso_edificio.h"
 
 #include <iostream>
 #include <string>
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
         std::cerr << trazel::kUsoCaso << '\n';
         return trazel::kCasoUso;
     }
-    auto salida = trazel::EjecutarCaso(*opciones);
+    auto salida = trazel::EjecutarCasoDiseno(*opciones);
     if (salida.Codigo != trazel::kCasoBien) {
         std::cerr << salida.Mensaje << '\n';
         if (salida.Codigo == trazel::kCasoUso) std::cerr << trazel::kUsoCaso << '\n';

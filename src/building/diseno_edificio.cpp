@@ -1,0 +1,203 @@
+#include "building/diseno_edificio.h"
+
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+#include "residence/diseno_casa.h"
+#include "residence/expansion.h"
+
+#include <cmath>
+
+namespace trazel {
+
+namespace {
+
+void EscribirComoLeido(EscritorLineas& e, const Valor& v)
+{
+    if (v.EsNumero()) e.Numero(v.Numero());
+    else e.Texto(v.Texto());
+}
+
+Valor Siguiente(LectorLineas& archivo, const char* termina)
+{
+    if (archivo.Fin()) throw ErrorArchivo(archivo.Nombre(), termina);
+    return LeerLinea(archivo);
+}
+
+double SiguienteNumero(LectorLineas& archivo, const char* termina, const char* noNumero)
+{
+    Valor v = Siguiente(archivo, termina);
+    if (!v.EsNumero())
+        throw ErrorArchivo(archivo.Nombre(), noNumero, {std::to_string(archivo.Posicion()), v.Texto()});
+    return v.Numero();
+}
+
+double Numero(const FilaAparato& fila, size_t i, const std::string& origen)
+{
+    if (!fila[i].EsNumero())
+        throw ErrorArchivo(origen, "El valor \"%1\" del aparato no es un número", {fila[i].Texto()});
+    return fila[i].Numero();
+}
+
+} // namespace
+
+FilaAparato FilaDeEdificio(const RegistroAparatoEdificio& r)
+{
+    const RegistroAparato& a = r.Aparato;
+    return {Valor(a.tipo),  Valor(a.potencia), Valor(a.voltaje), Valor(a.amperio), Valor(a.motramal), Valor(a.motprin),
+            Valor(a.futil), Valor(r.fedif),    Valor(r.fedif_t), Valor(r.n_torre), Valor(r.n_edif)};
+}
+
+RegistroAparatoEdificio RegistroEdificioDe(const FilaAparato& fila, const std::string& origen)
+{
+    if (fila.size() != ArchivosAparatos(ListaAparatos::Edificio).size())
+        throw ErrorArchivo(origen, "Faltan valores del aparato");
+    RegistroAparatoEdificio r;
+    r.Aparato = RegistroDe(FilaAparato(fila.begin(), fila.begin() + 7), origen);
+    r.fedif = Numero(fila, 7, origen);
+    r.fedif_t = Numero(fila, 8, origen);
+    r.n_torre = Numero(fila, 9, origen);
+    r.n_edif = Numero(fila, 10, origen);
+    return r;
+}
+
+std::vector<RegistroAparatoEdificio> LeerAparatosEdificio(const std::filesystem::path& programa)
+{
+    LecturaAparatos l = LeerFilasAparatos(programa, ListaAparatos::Edificio);
+    if (!l.aviso.empty()) throw ErrorArchivo(l.archivo.string(), l.aviso, l.datosAviso);
+    std::vector<RegistroAparatoEdificio> r;
+    for (const FilaAparato& f : l.filas) r.push_back(RegistroEdificioDe(f, RutaReal(programa, archivos::kPotencia).string()));
+    return r;
+}
+
+void EscribirAparatosEdificio(const std::filesystem::path& programa, const std::vector<RegistroAparatoEdificio>& r)
+{
+    std::vector<FilaAparato> filas;
+    for (const auto& a : r) filas.push_back(FilaDeEdificio(a));
+    EscribirFilasAparatos(programa, filas, ListaAparatos::Edificio);
+}
+
+EscritorLineas LineasDisenoEdificio(const RegistroDisenoEdificio& d)
+{
+    EscritorLineas e;
+    e.Texto(kCabeceraDiseno);
+    e.Texto("1");
+    EscribirComoLeido(e, d.PorcentajeExpansion);
+    e.Texto(NombreEspanol(d.TipoTuberia));
+    for (const Valor* v : {&d.Torres, &d.PisosPorTorre, &d.AptosPorPiso, &d.AptosPorTorre, &d.AlturaPiso, &d.Area,
+                           &d.Salidas, &d.CargaComun, &d.Perdida})
+        EscribirComoLeido(e, *v);
+    e.Texto(d.TextoVoltajePrimario);
+    e.Texto(d.TextoVoltajeSecundario);
+    for (const Fijo& f : d.DistanciaTorres) e.Numero(f.Double());
+    e.Numero(static_cast<double>(d.Aparatos.size()));
+    for (const auto& a : d.Aparatos) {
+        e.Texto(NombreEspanol(a.Aparato.tipo));
+        const RegistroAparato& b = a.Aparato;
+        for (double v : {b.potencia, b.voltaje, b.amperio, b.motramal, b.motprin, b.futil, a.fedif, a.fedif_t,
+                         a.n_torre, a.n_edif})
+            e.Numero(v);
+    }
+    return e;
+}
+
+RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
+{
+    RegistroDisenoEdificio d;
+    d.PorcentajeExpansion =
+        Valor(SiguienteNumero(archivo, "El archivo de diseño termina antes de el porcentaje de expansión",
+                              "La línea %1 (el porcentaje de expansión) no es un número: \"%2\""));
+    d.TipoTuberia =
+        TraducirCorrecto(Siguiente(archivo, "El archivo de diseño termina antes de el tipo de tubería").Texto(), idioma);
+    const char* termina = "El archivo de diseño termina antes de los datos del edificio";
+    for (Valor* v : {&d.Torres, &d.PisosPorTorre, &d.AptosPorPiso, &d.AptosPorTorre, &d.AlturaPiso, &d.Area,
+                     &d.Salidas, &d.CargaComun, &d.Perdida})
+        *v = Siguiente(archivo, termina);
+    d.TextoVoltajePrimario = Siguiente(archivo, "El archivo de diseño termina antes de el voltaje de 2 hilos").Texto();
+    d.TextoVoltajeSecundario = Siguiente(archivo, "El archivo de diseño termina antes de el voltaje de 3 hilos").Texto();
+
+    // The count of distance lines comes from the tower box: a count that is
+    // not a whole number from 1 up would misalign every line after it.
+    const Valor& t = d.Torres;
+    if (!t.EsNumero() || t.Numero() != std::floor(t.Numero()) || t.Numero() < 1 || t.Numero() > kMaxTorres)
+        throw ErrorArchivo(archivo.Nombre(), "El número de torres de la línea 5 no es un número entero de 1 a %1: \"%2\"",
+                           {std::to_string(static_cast<int>(kMaxTorres)), t.Texto()});
+    const auto torres = static_cast<std::size_t>(t.Numero());
+    for (std::size_t k = 0; k < torres; ++k) {
+        const double pies = SiguienteNumero(archivo, "El archivo de diseño termina antes de las distancias de las torres",
+                                            "La línea %1 (la distancia de una torre) no es un número: \"%2\"");
+        try {
+            d.DistanciaTorres.push_back(Fijo::DesdeDouble(pies));
+        } catch (const Error&) {
+            throw ErrorArchivo(archivo.Nombre(), "La línea %1 (la distancia de una torre) no es un número: \"%2\"",
+                               {std::to_string(archivo.Posicion()), TextoNumero(pies)});
+        }
+    }
+
+    const double n = SiguienteNumero(archivo, "El archivo de diseño termina antes de el número de aparatos",
+                                     "La línea %1 (el número de aparatos) no es un número: \"%2\"");
+    const double maximo = static_cast<double>(archivo.Total() - archivo.Posicion()) / 11.0;
+    if (n < 0 || n != std::floor(n) || n > maximo)
+        throw ErrorArchivo(archivo.Nombre(),
+                           "El número de aparatos de la línea %1 no corresponde a los registros del archivo",
+                           {std::to_string(archivo.Posicion())});
+    const auto cuantos = static_cast<std::size_t>(n);
+    const char* const noNumero[10] = {
+        "La línea %1 (la potencia de un aparato) no es un número: \"%2\"",
+        "La línea %1 (el voltaje de un aparato) no es un número: \"%2\"",
+        "La línea %1 (la corriente de un aparato) no es un número: \"%2\"",
+        "La línea %1 (el factor del circuito ramal) no es un número: \"%2\"",
+        "La línea %1 (el factor del alimentador) no es un número: \"%2\"",
+        "La línea %1 (el factor de utilización) no es un número: \"%2\"",
+        "La línea %1 (el factor de demanda por torre) no es un número: \"%2\"",
+        "La línea %1 (el factor de demanda del edificio) no es un número: \"%2\"",
+        "La línea %1 (los apartamentos por torre de un aparato) no es un número: \"%2\"",
+        "La línea %1 (los apartamentos del edificio de un aparato) no es un número: \"%2\"",
+    };
+    const char* terminaAparato = "El archivo de diseño termina antes de el último aparato";
+    for (std::size_t i = 0; i < cuantos; ++i) {
+        RegistroAparatoEdificio a;
+        a.Aparato.tipo = TraducirCorrecto(Siguiente(archivo, terminaAparato).Texto(), idioma);
+        double* destino[10] = {&a.Aparato.potencia, &a.Aparato.voltaje, &a.Aparato.amperio, &a.Aparato.motramal,
+                               &a.Aparato.motprin,  &a.Aparato.futil,   &a.fedif,          &a.fedif_t,
+                               &a.n_torre,          &a.n_edif};
+        for (int j = 0; j < 10; ++j) *destino[j] = SiguienteNumero(archivo, terminaAparato, noNumero[j]);
+        d.Aparatos.push_back(std::move(a));
+    }
+    while (!archivo.Fin()) {
+        if (!archivo.SiguienteTexto().empty())
+            throw ErrorArchivo(archivo.Nombre(), "La línea %1 sobra después del último aparato",
+                               {std::to_string(archivo.Posicion())});
+    }
+    return d;
+}
+
+RegistroDisenoEdificio LeerArchivoDisenoEdificio(const std::filesystem::path& ruta, Idioma idioma)
+{
+    LectorLineas archivo(ruta);
+    if (archivo.Fin() || archivo.SiguienteTexto() != kCabeceraDiseno)
+        throw ErrorArchivo(ruta.string(), "El archivo no es un diseño de Trazel V1.0");
+    Valor tipo = Siguiente(archivo, "El archivo de diseño termina antes de el tipo de diseño");
+    if (!tipo.EsNumero() || tipo.Numero() != kDisenoEdificio)
+        throw ErrorArchivo(ruta.string(), "El archivo no es el diseño de un edificio");
+    return LeerDisenoEdificio(archivo, idioma);
+}
+
+void AplicarDisenoEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& diseno)
+{
+    // The appliance files first: if they cannot be written the percentage of
+    // the design in use stays as it was too.
+    EscribirAparatosEdificio(programa, diseno.Aparatos);
+    EscribirPorcentajeExpansion(programa, diseno.PorcentajeExpansion);
+}
+
+int EscribirInstantaneaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& diseno)
+{
+    int perdidos = 0;
+    std::string bytes = LineasDisenoEdificio(diseno).Bytes(&perdidos);
+    EscribirBytes(RutaReal(programa, archivos::kInstantanea), bytes);
+    return perdidos;
+}
+
+} // namespace trazel

@@ -1,0 +1,42 @@
+#include "residence/caida_tension.h"
+
+#include "common/error.h"
+#include "common/nombres.h"
+#include "residence/circuitos.h"
+
+#include <cmath>
+
+namespace trazel {
+
+double CaidaVoltios(double corriente, int sets, int paralelos, double longitudPies, double ohmPorMil)
+{
+    return corriente / sets / paralelos * longitudPies * ohmPorMil / 1000;
+}
+
+EleccionConductor ElegirConductorConCaida(double corriente, int sets, std::optional<double> breaker,
+                                          const std::vector<Valor>& calibres, const std::vector<Valor>& ampacidades,
+                                          const std::vector<double>& capacidades, const PruebaCaida& prueba)
+{
+    double pedida = corriente / sets;
+    for (long paso = 0;; ++paso) {
+        if (paso >= kMaxReintentosCaida) throw Error(prueba.Aviso, prueba.DatosAviso);
+        if (pedida / ampacidades.back().Numero() > kMaxConductoresPorFase)
+            throw Error(prueba.Aviso, prueba.DatosAviso);
+        const EleccionConductor c =
+            ElegirConductorProtegido(pedida, sets, breaker, calibres, ampacidades, capacidades);
+        if (static_cast<long long>(c.NumeroSets) * sets > kMaxConductoresPorFase)
+            throw Error(prueba.Aviso, prueba.DatosAviso);
+        if (c.Fila < 0) return c;
+        const double r = c.Fila < static_cast<int>(prueba.ResistenciaFila.size()) ? prueba.ResistenciaFila[c.Fila]
+                                                                                  : std::nan("");
+        if (std::isnan(r))
+            throw Error("La tabla de resistencias no da la resistencia del calibre %1: es más delgado que su "
+                        "primera fila (%2).",
+                        {TextoCalibre(c.Calibre), archivos::kResistencias});
+        if (!(CaidaVoltios(corriente, sets, c.NumeroSets, prueba.LongitudPies, r) > prueba.PermitidaVoltios))
+            return c;
+        pedida = ampacidades[c.Fila].Numero() * c.NumeroSets + 1;
+    }
+}
+
+} // namespace trazel
