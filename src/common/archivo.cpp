@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace trazel {
@@ -30,12 +30,34 @@ std::string EscritorLineas::Bytes(int* perdidos) const { return Utf8ACp1252(text
 
 std::string LeerBytes(const std::filesystem::path& ruta)
 {
-    std::ifstream in(ruta, std::ios::binary);
-    if (!in) throw ErrorArchivo(ruta.string(), "No se puede abrir el archivo");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw ErrorArchivo(ruta.string(), "No se puede leer el archivo");
-    return ss.str();
+    // Opened without waiting, so a FIFO or a device named by the user cannot
+    // block the program; only a regular file of a sane size is read.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw ErrorArchivo(ruta.string(), "No se puede abrir el archivo");
+    struct Cerrar {
+        int fd;
+        ~Cerrar() { ::close(fd); }
+    } cerrar{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw ErrorArchivo(ruta.string(), "No se puede leer el archivo");
+    if (!S_ISREG(st.st_mode)) throw ErrorArchivo(ruta.string(), "No es un archivo normal");
+    auto demasiado = [&] {
+        return ErrorArchivo(ruta.string(), "El archivo es demasiado grande (más de %1 MB)",
+                            {std::to_string(kLimiteArchivo / (1024 * 1024))});
+    };
+    if (static_cast<unsigned long long>(st.st_size) > kLimiteArchivo) throw demasiado();
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ErrorArchivo(ruta.string(), "No se puede leer el archivo");
+        if (n == 0) break;
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<size_t>(n) > kLimiteArchivo) throw demasiado();
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    return bytes;
 }
 
 namespace {

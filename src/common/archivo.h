@@ -26,7 +26,13 @@ private:
     std::string texto_;
 };
 
+// No file of the program, nor any design or package a user makes, comes near
+// this; anything larger was not written by the program.
+inline constexpr unsigned long long kLimiteArchivo = 64ULL * 1024 * 1024;
+
 // Whole-file helpers. All throw ErrorArchivo naming the file on failure.
+// Reading refuses what is not a regular file (a folder, a FIFO, a device) and
+// a file above kLimiteArchivo.
 std::string LeerBytes(const std::filesystem::path& ruta);
 // Writes in place: for scratch files only.
 void EscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);

@@ -1,3 +1,4 @@
+#include "common/archivo.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "platform/fake/dialogos_falsos.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace trazel {
@@ -214,6 +216,36 @@ TEST_F(Comandos, UnArchivoRechazadoNoCambiaNada)
         EXPECT_EQ(s.AbriendoArchivo, 0);
         EXPECT_EQ(s.GuardarHabilitado, antes.GuardarHabilitado);
         EXPECT_EQ(s.GuardarComoHabilitado, antes.GuardarComoHabilitado);
+        EXPECT_FALSE(s.ArchivoDisenoAbierto.has_value());
+        EXPECT_EQ(EstadoTmp(), tmpAntes);
+    }
+}
+
+// A path the user chooses may name something that is not a file: it is
+// refused at once with a message naming it, never waited on or read without
+// end.
+TEST_F(Comandos, LoQueNoEsUnArchivoSeRechazaAlMomento)
+{
+    DisenoEnTmp();
+    s.ArchivoActual = Ruta("actual.tz1").string();
+    PonerBytes(Ruta("actual.tz1"), kCasa);
+    ActivacionPrincipal(s);
+    const Sesion antes = s;
+    const auto tmpAntes = EstadoTmp();
+    const fs::path fifo = Ruta("tuberia.tz1");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path grande = Ruta("grande.tz1");
+    PonerBytes(grande, kCasa);
+    fs::resize_file(grande, kLimiteArchivo + 1);  // sparse: no disk used
+    for (const fs::path& ruta : {fifo, fs::path("/dev/zero"), Ruta(""), grande}) {
+        SCOPED_TRACE(ruta.string());
+        mensajes.mostradas.clear();
+        dialogos.respuestas = {ruta.string()};
+        c.abrir();
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_NE(mensajes.mostradas[0].texto.find(ruta.string()), std::string::npos) << mensajes.mostradas[0].texto;
+        EXPECT_TRUE(mostradas.empty());
+        EXPECT_EQ(s.ArchivoActual, antes.ArchivoActual);
         EXPECT_FALSE(s.ArchivoDisenoAbierto.has_value());
         EXPECT_EQ(EstadoTmp(), tmpAntes);
     }

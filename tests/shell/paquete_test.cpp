@@ -10,6 +10,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 namespace trazel {
 namespace {
 
@@ -140,6 +142,16 @@ TEST_F(Paquete, UnArchivoQueNoEsPaqueteNoCambiaNada)
         EXPECT_EQ(BytesDe(Sistema()), antes);
     }
     EXPECT_FALSE(fs::exists(s.RutaPrograma / "fuera.bak"));
+
+    // A FIFO chosen as a package is refused at once, not waited on.
+    const fs::path fifo = dir.Ruta() / "tuberia.SET";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    mensajes.mostradas.clear();
+    dialogos.respuestas = {fifo.string()};
+    ImportarConfiguracion(s, mensajes, dialogos);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_NE(mensajes.mostradas[0].texto.find(fifo.string()), std::string::npos);
+    EXPECT_EQ(BytesDe(Sistema()), antes);
 
     mensajes.mostradas.clear();
     dialogos.respuestas = {(dir.Ruta() / "falta.SET").string()};
