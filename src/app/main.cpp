@@ -43,35 +43,46 @@ int main(int argc, char** argv)
     plataforma::qt::MensajesQt mensajes;
     plataforma::qt::ProcesosQt procesos;
     plataforma::qt::SonidoQt sonido;
-    plataforma::qt::AyudaQt ayuda(ui::MostrarVentanaAyuda);
+    plataforma::qt::AyudaQt ayuda(&mensajes, ui::MostrarVentanaAyuda);
     plataforma::qt::DialogosQt dialogos;
+    plataforma::qt::ImpresoraQt impresora;
     plataforma::AjustesIni ajustes(plataforma::AjustesIni::RutaPredeterminada());
 
-    auto& servicios = plataforma::Actuales();
+    // The program's services and its session: every window gets them from
+    // here, none reaches them any other way.
+    plataforma::Servicios servicios;
     servicios.mensajes = &mensajes;
     servicios.procesos = &procesos;
     servicios.sonido = &sonido;
     servicios.ajustes = &ajustes;
     servicios.ayuda = &ayuda;
-    plataforma::qt::ImpresoraQt impresora; servicios.impresora = &impresora;
+    servicios.impresora = &impresora;
     servicios.dialogos = &dialogos;
+    Sesion sesion;
 
-    // The windows the main window opens: each part registers its own here
-    // (see shell/ui/llamadas.h). One not registered is "not available yet".
-    ui::RegistrarVentana(ui::Ventana::Setups, ui::CrearSetup);
-    ui::RegistrarVentana(ui::Ventana::Propaganda, ui::CrearPropaganda);
-    ui::RegistrarVentana(ui::Ventana::Casas, ui::CrearCasas);
+    // The windows one part opens from another: each part registers its own
+    // here (see common/ui/ventanas.h). One not registered is "not available yet".
+    ui::RegistrarVentana(ui::Ventana::Setups,
+                         [&](QWidget* padre) -> QDialog* { return new ui::Setup(sesion, servicios, padre); });
+    ui::RegistrarVentana(ui::Ventana::Propaganda,
+                         [&](QWidget* padre) -> QDialog* { return new ui::propaganda(sesion, servicios, padre); });
+    ui::RegistrarVentana(ui::Ventana::Casas,
+                         [&](QWidget* padre) -> QDialog* { return new ui::casas(sesion, servicios, padre); });
     // The design kinds the shell opens, saves and hands over.
     RegistrarDisenoCasa();
 
-    EntornoArranque entorno = EntornoDesdeServicios();
+    EntornoArranque entorno = EntornoDesdeServicios(servicios, sesion);
     entorno.localeSistema = QLocale::system().name().toStdString();
     if (auto wav = Recurso(":/intro.WAV"); !wav.empty()) entorno.recursos[archivos::kSonidoInicio] = wav;
 
-    ui::VentanaPrincipal ventana(entorno);
-    if (!ventana.Cargar()) return procesos.Codigo();
-    // F1 opens the help of the language in use, wherever the focus is.
-    plataforma::qt::InstalarTeclaAyuda(RutaReal(entorno.sesion->RutaPrograma, archivos::kAyuda));
-    const int codigo = app.exec();
+    const int codigo = [&] {
+        ui::VentanaPrincipal ventana(entorno, servicios);
+        if (!ventana.Cargar()) return procesos.Codigo();
+        // F1 opens the help of the language in use, wherever the focus is.
+        plataforma::qt::InstalarTeclaAyuda(RutaReal(sesion.RutaPrograma, archivos::kAyuda), &ayuda);
+        return app.exec();
+    }();
+    // The kept windows go before the session and services they use.
+    ui::OlvidarVentanas();
     return procesos.Terminando() ? procesos.Codigo() : codigo;
 }

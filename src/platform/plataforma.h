@@ -13,8 +13,8 @@ class IImpresora;
 class IDescarga;
 
 // Everything a window asks of the platform. The program fills it with the Qt
-// implementations at start; tests fill it with scripted ones. A window never
-// reaches the platform any other way.
+// implementations at start and passes it to each window it builds; tests
+// pass scripted ones. A window never reaches the platform any other way.
 struct Servicios {
     IMensajes* mensajes = nullptr;
     IDialogosArchivo* dialogos = nullptr;
@@ -26,7 +26,5 @@ struct Servicios {
     IImpresora* impresora = nullptr;
     IDescarga* descarga = nullptr;
 };
-
-Servicios& Actuales();
 
 } // namespace trazel::plataforma

@@ -148,11 +148,10 @@ void EscribirCero(EntornoArranque& e, const char* relativo)
 
 } // namespace
 
-EntornoArranque EntornoDesdeServicios()
+EntornoArranque EntornoDesdeServicios(const plataforma::Servicios& s, Sesion& sesion)
 {
-    auto& s = plataforma::Actuales();
     EntornoArranque e;
-    e.sesion = &SesionActual();
+    e.sesion = &sesion;
     e.mensajes = s.mensajes;
     e.procesos = s.procesos;
     e.sonido = s.sonido;
@@ -196,7 +195,6 @@ bool PruebaSimboloDecimal(const fs::path& programa, const std::function<std::str
 
 bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
 {
-    if (!e.sesion) e.sesion = &SesionActual();
     auto reg = NuevoRegConfig(e);
     if (!ElegirCarpetaPrograma(e, reg)) return Terminar(e, 1);
     const fs::path& programa = e.sesion->RutaPrograma;
@@ -242,7 +240,6 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
 
 bool CargarInicio(EntornoArranque& e)
 {
-    if (!e.sesion) e.sesion = &SesionActual();
     auto reg = NuevoRegConfig(e);
     const fs::path& programa = e.sesion->RutaPrograma;
 
@@ -281,7 +278,6 @@ bool CargarInicio(EntornoArranque& e)
 
 void DescargarInicio(EntornoArranque& e)
 {
-    if (!e.sesion) e.sesion = &SesionActual();
     if (e.sonido) e.sonido->Cerrar();
     std::error_code ec;
     fs::create_directory(RutaReal(e.sesion->RutaPrograma, archivos::kTmp), ec);
@@ -302,7 +298,6 @@ void VaciarTmp(const fs::path& programa)
 
 void CargarPresetActivo(EntornoArranque& e)
 {
-    if (!e.sesion) e.sesion = &SesionActual();
     std::optional<ErrorArchivo> fallo;
     try {
         PresetLeido leido = LeerPresetActivo(e.sesion->RutaPrograma);
@@ -318,7 +313,6 @@ void CargarPresetActivo(EntornoArranque& e)
 
 void CargarPrincipalDespuesDeInicio(EntornoArranque& e)
 {
-    if (!e.sesion) e.sesion = &SesionActual();
     const fs::path& programa = e.sesion->RutaPrograma;
     e.sesion->NumTorres = Fijo::DesdeCrudo(Fijo::kEscala);
 

@@ -15,12 +15,13 @@ class IMensajes;
 class IProcesos;
 class ISonido;
 class IAjustes;
+struct Servicios;
 } // namespace plataforma
 
 // What start-up and shut-down use from outside. The program fills it from the
 // platform services; tests fill it with fakes and temporary folders.
 struct EntornoArranque {
-    Sesion* sesion = nullptr;
+    Sesion* sesion = nullptr;                // required
     plataforma::IMensajes* mensajes = nullptr;
     plataforma::IProcesos* procesos = nullptr;
     plataforma::ISonido* sonido = nullptr;   // none: no sound
@@ -41,8 +42,8 @@ struct EntornoArranque {
     bool cambiarCarpetaActual = true;
 };
 
-// An environment over the current platform services and session.
-EntornoArranque EntornoDesdeServicios();
+// An environment over the program's platform services and session.
+EntornoArranque EntornoDesdeServicios(const plataforma::Servicios& servicios, Sesion& sesion);
 
 // Defaults for settings that are missing or unusable.
 std::filesystem::path CarpetaProgramaPredeterminada();   // $XDG_DATA_HOME or ~/.local/share, then "Trazel"

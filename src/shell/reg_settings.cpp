@@ -18,12 +18,11 @@ std::string SinBlancos(const std::string& s)
 std::string NombreValor(const std::string& key) { return key == "*" ? std::string() : key; }
 } // namespace
 
-CRegSettings::CRegSettings() : ajustes_(plataforma::Actuales().ajustes) {}
 CRegSettings::CRegSettings(plataforma::IAjustes* ajustes) : ajustes_(ajustes) {}
 
 CRegSettings CRegSettings::DelPrograma(plataforma::IAjustes* ajustes)
 {
-    CRegSettings r = ajustes ? CRegSettings(ajustes) : CRegSettings();
+    CRegSettings r(ajustes);
     r.Company("Morva Tessand");
     r.AppName("Trazel");
     return r;

@@ -15,9 +15,8 @@ public:
     static constexpr const char* kCompaniaPredeterminada = "Morva Tessand";
     static constexpr const char* kTituloPrograma = "Trazel";
 
-    // Uses the store of the current platform services.
-    CRegSettings();
-    // Uses the given store (tests).
+    // Uses the given store; none: every value reads as its default and
+    // nothing is written.
     explicit CRegSettings(plataforma::IAjustes* ajustes);
 
     // An empty text restores the default; any other is stored without its
@@ -36,9 +35,8 @@ public:
     std::string ClaveRegistro(const std::string& section) const;
 
     // The program's own key: company "Morva Tessand", application "Trazel",
-    // as every window sets them before use. A null store means the store of
-    // the current platform services.
-    static CRegSettings DelPrograma(plataforma::IAjustes* ajustes = nullptr);
+    // as every window sets them before use.
+    static CRegSettings DelPrograma(plataforma::IAjustes* ajustes);
 
 private:
     plataforma::IAjustes* ajustes_;

@@ -12,10 +12,10 @@
 
 namespace trazel {
 
-// The process-wide record the windows share instead of passing arguments.
-// Start-up fills the configuration part; the design windows and the main
-// window use the hand-over flags to tell each other what happened while one
-// of them was hidden.
+// The record of the running program, owned by its main and passed to each
+// window it builds. Start-up fills the configuration part; the design windows
+// and the main window use the hand-over flags to tell each other what
+// happened while one of them was hidden.
 struct Sesion {
     // Configuration and environment.
     std::filesystem::path RutaPrograma;          // program folder, absolute
@@ -66,8 +66,5 @@ struct Sesion {
     // conductor text and the conduit text. Filled by the building calculation.
     std::vector<std::array<std::string, 2>> AlimPisos;
 };
-
-// The one session of the running program.
-Sesion& SesionActual();
 
 } // namespace trazel

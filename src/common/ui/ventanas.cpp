@@ -2,7 +2,6 @@
 
 #include "common/ui/traduccion_ventana.h"
 #include "platform/mensajes.h"
-#include "platform/plataforma.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -37,9 +36,9 @@ void RegistrarVentana(Ventana v, FabricaVentana fabrica)
     if (r.guardada) delete r.guardada.data();
 }
 
-void NotaNoDisponible(QWidget* padre)
+void NotaNoDisponible(QWidget* padre, plataforma::IMensajes* mensajes)
 {
-    if (auto* m = plataforma::Actuales().mensajes)
+    if (auto* m = mensajes)
         m->Mostrar(TraducirCorrectoVentana(padre, "Esta parte de Trazel V1.0 todavía no está disponible."));
 }
 
@@ -56,10 +55,10 @@ bool VentanaDisponible(Ventana ventana)
     return it != Registros().end() && it->second.fabrica;
 }
 
-bool MostrarVentana(Ventana ventana, QWidget* padre)
+bool MostrarVentana(Ventana ventana, QWidget* padre, plataforma::IMensajes* mensajes)
 {
     if (!VentanaDisponible(ventana)) {
-        NotaNoDisponible(padre);
+        NotaNoDisponible(padre, mensajes);
         return false;
     }
     auto& r = Registros()[ventana];

@@ -4,6 +4,10 @@
 class QDialog;
 class QWidget;
 
+namespace trazel::plataforma {
+class IMensajes;
+}
+
 // The one registry of the program's windows that one part opens from another.
 //
 // Each part registers its window once, at program start in src/app/main.cpp
@@ -44,10 +48,10 @@ void OlvidarVentanas();
 bool VentanaDisponible(Ventana ventana);
 
 // Shows a registered window modally over `padre` and returns when the user
-// leaves it. False (and a note that the part is not available yet) when no
-// window is registered.
-bool MostrarVentana(Ventana ventana, QWidget* padre);
+// leaves it. False (and a note that the part is not available yet, through
+// `mensajes`) when no window is registered.
+bool MostrarVentana(Ventana ventana, QWidget* padre, plataforma::IMensajes* mensajes);
 // The note that a part of the program is not available yet.
-void NotaNoDisponible(QWidget* padre);
+void NotaNoDisponible(QWidget* padre, plataforma::IMensajes* mensajes);
 
 } // namespace trazel::ui

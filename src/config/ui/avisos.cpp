@@ -1,7 +1,6 @@
 #include "config/ui/avisos.h"
 
 #include "platform/mensajes.h"
-#include "platform/plataforma.h"
 #include "common/ui/traduccion_ventana.h"
 
 #include <QPointer>
@@ -14,9 +13,8 @@ namespace {
 constexpr const char* kOmitir = "trazelOmitirActivacion";
 }
 
-void AdvertirEnControl(QWidget* ventana, const std::string& texto)
+void AdvertirEnControl(QWidget* ventana, plataforma::IMensajes* mensajes, const std::string& texto)
 {
-    auto* mensajes = plataforma::Actuales().mensajes;
     if (!mensajes) return;
     ventana->setProperty(kOmitir, true);
     AdvertirVentana(ventana, mensajes, texto);

@@ -19,7 +19,8 @@
 
 namespace trazel::ui {
 
-carga::carga(EditorCargaGeneral& editor, QWidget* parent) : QDialog(parent), editor_(editor)
+carga::carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), editor_(editor), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("carga");
     setModal(true);
@@ -61,7 +62,7 @@ carga::carga(EditorCargaGeneral& editor, QWidget* parent) : QDialog(parent), edi
     todo->addLayout(rejilla);
     todo->addLayout(botones);
 
-    const Idioma idioma = SesionActual().Idioma;
+    const Idioma idioma = sesion_.Idioma;
     TraducirVentana(this, parent ? IdiomaDeVentana(parent).value_or(idioma) : idioma);
     PonerTitulo();
     Combo1->setCurrentIndex(-1);
@@ -104,7 +105,7 @@ bool carga::ValidarBloque()
 {
     const auto v = trazel::ValidarBloque(Combo1->currentText().toStdString(), T("Resto").toStdString());
     if (v == ValidacionCarga::Bien) return true;
-    AdvertirEnControl(this, TraducirCorrectoVentana(this, AvisoBloque(v)));
+    AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, AvisoBloque(v)));
     Combo1->setEditText("");
     return false;
 }
@@ -113,7 +114,7 @@ bool carga::ValidarPorcentaje()
 {
     const auto v = trazel::ValidarPorcentaje(Combo2->currentText().toStdString());
     if (v == ValidacionCarga::Bien) return true;
-    AdvertirEnControl(this, TraducirCorrectoVentana(this, AvisoPorcentaje(v)));
+    AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, AvisoPorcentaje(v)));
     Combo2->setEditText("");
     return false;
 }
@@ -144,8 +145,8 @@ void carga::Command1_Click()
         terminada = editor_.AgregarFila(Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
                                         T("Resto").toStdString());
     } catch (const Error& x) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(SesionActual().Idioma);
-        AdvertirEnControl(this, TraducirError(x, idioma));
+        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        AdvertirEnControl(this, servicios_.mensajes, TraducirError(x, idioma));
         return;
     }
     if (terminada) {

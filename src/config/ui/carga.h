@@ -9,6 +9,13 @@ namespace trazel {
 class EditorCargaGeneral;
 }
 
+namespace trazel {
+struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
+} // namespace trazel
+
 namespace trazel::ui {
 
 // The general-load table editor `carga`: one row at a time, a block in W
@@ -17,7 +24,8 @@ namespace trazel::ui {
 class carga : public QDialog {
     Q_OBJECT
 public:
-    explicit carga(EditorCargaGeneral& editor, QWidget* parent = nullptr);
+    carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma::Servicios& servicios,
+          QWidget* parent = nullptr);
 
     QComboBox* Combo1;  // block in W, or "Resto"
     QComboBox* Combo2;  // percentage
@@ -42,6 +50,8 @@ private:
     QString T(const char* clave) const;
 
     EditorCargaGeneral& editor_;
+    const Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
 };
 
 } // namespace trazel::ui

@@ -24,15 +24,16 @@ namespace trazel::ui {
 
 namespace {
 
-void MostrarError(QWidget* ventana, const Sesion& sesion, const Error& x)
+void MostrarError(QWidget* ventana, const Sesion& sesion, plataforma::IMensajes* mensajes, const Error& x)
 {
     const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
-    AdvertirEnControl(ventana, TraducirError(x, idioma));
+    AdvertirEnControl(ventana, mensajes, TraducirError(x, idioma));
 }
 
 } // namespace
 
-paneles::paneles(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+paneles::paneles(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("paneles");
     setWindowTitle(QString::fromUtf8("Panales Disponibles en el Mercado..."));
@@ -89,7 +90,7 @@ void paneles::Rellenar()
     try {
         registros = LeerCatalogoPaneles(sesion_.RutaPrograma);
     } catch (const Error& x) {
-        MostrarError(this, sesion_, x);
+        MostrarError(this, sesion_, servicios_.mensajes, x);
         return;
     }
     auto traducir = [this](std::string_view clave) { return TraducirCorrectoVentana(this, clave); };
@@ -101,7 +102,7 @@ void paneles::List1_Click() { Command3->setEnabled(!List1->selectedItems().isEmp
 
 void paneles::Command2_Click()
 {
-    addpanel dialogo(sesion_, this);
+    addpanel dialogo(sesion_, servicios_, this);
     dialogo.exec();
 }
 
@@ -109,7 +110,7 @@ void paneles::Command3_Click()
 {
     const int fila = List1->currentRow();
     if (fila < 0 || List1->selectedItems().isEmpty()) return;
-    auto* m = plataforma::Actuales().mensajes;
+    auto* m = servicios_.mensajes;
     if (!m) return;
     const auto r = m->Mostrar(TraducirCorrectoVentana(this, "¡Esta seguro que desea eliminar este panel!"),
                               plataforma::Botones::SiNo, plataforma::Icono::Exclamacion);
@@ -120,18 +121,19 @@ void paneles::Command3_Click()
         // The dwelling calculation chooses among one-phase panels only.
         if (!HayPanelMonofasico(LeerCatalogoPaneles(sesion_.RutaPrograma))) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            AdvertirEnControl(this, TraducirCorrecto("No queda ningún panel monofásico en la lista: el cálculo de "
+            AdvertirEnControl(this, servicios_.mensajes, TraducirCorrecto("No queda ningún panel monofásico en la lista: el cálculo de "
                                                      "una vivienda necesita al menos uno.",
                                                      idioma));
         }
     } catch (const Error& x) {
-        MostrarError(this, sesion_, x);
+        MostrarError(this, sesion_, servicios_.mensajes, x);
         Rellenar();
     }
     Command3->setEnabled(!List1->selectedItems().isEmpty());
 }
 
-addpanel::addpanel(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+addpanel::addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("addpanel");
     setWindowTitle(QString::fromUtf8("Añadiendo Paneles..."));
@@ -224,7 +226,7 @@ void addpanel::Cambio()
 bool addpanel::Validar(QLineEdit* caja, const char* aviso)
 {
     if (LeerNumero(caja->text().toStdString())) return true;
-    AdvertirEnControl(this, TraducirCorrectoVentana(this, aviso));
+    AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, aviso));
     caja->clear();
     return false;
 }
@@ -260,7 +262,7 @@ void addpanel::Command1_Click()
         AgregarPanel(sesion_.RutaPrograma, Combo1->currentText().toStdString(), Text1->text().toStdString(),
                      Text2->text().toStdString(), Text3->text().toStdString());
     } catch (const Error& x) {
-        MostrarError(this, sesion_, x);
+        MostrarError(this, sesion_, servicios_.mensajes, x);
         return;
     }
     {

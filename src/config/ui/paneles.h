@@ -9,7 +9,10 @@ class QPushButton;
 
 namespace trazel {
 struct Sesion;
+namespace plataforma {
+struct Servicios;
 }
+} // namespace trazel
 
 namespace trazel::ui {
 
@@ -18,7 +21,7 @@ namespace trazel::ui {
 class paneles : public QDialog {
     Q_OBJECT
 public:
-    explicit paneles(Sesion& sesion, QWidget* parent = nullptr);
+    paneles(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QListWidget* List1;
@@ -34,6 +37,7 @@ private:
     void Command3_Click();
 
     Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
 };
 
 // The add dialog `addpanel`: appends panels one after the other; clicking
@@ -41,7 +45,7 @@ private:
 class addpanel : public QDialog {
     Q_OBJECT
 public:
-    explicit addpanel(Sesion& sesion, QWidget* parent = nullptr);
+    addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -66,6 +70,7 @@ private:
     void Command1_Click();
 
     Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
 };
 
 } // namespace trazel::ui

@@ -52,7 +52,6 @@ constexpr const char* kAyudas[14] = {
     "Potenica (W)",
 };
 
-CRegSettings Ajustes() { return CRegSettings::DelPrograma(); }
 
 QLabel* Etiqueta(const char* texto, QWidget* padre)
 {
@@ -62,7 +61,8 @@ QLabel* Etiqueta(const char* texto, QWidget* padre)
 
 } // namespace
 
-Setup::Setup(QWidget* parent, Sesion& sesion) : QDialog(parent), sesion_(sesion)
+Setup::Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("Setup");
     setWindowTitle(QString::fromUtf8("Prefijar (NEC 1996)"));
@@ -194,7 +194,7 @@ void Setup::PonerTitulo() { setWindowTitle(personal_ ? T("Prefijar (Personal)") 
 void Setup::Form_Activate()
 {
     if (OmitirActivacion(this)) return;
-    auto n = LeerNumero(Ajustes().GetSetting("Setup", "Sonido", ""));
+    auto n = LeerNumero(CRegSettings::DelPrograma(servicios_.ajustes).GetSetting("Setup", "Sonido", ""));
     if (n && *n == 1)
         sonido->setChecked(true);
     else if (n && *n == 0)
@@ -225,7 +225,7 @@ void Setup::Form_Activate()
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
         const std::string motivo =
             leido.fallo->MotivoTraducido([idioma](std::string_view c) { return TraducirCorrecto(c, idioma); });
-        Advertir(plataforma::Actuales().mensajes,
+        Advertir(servicios_.mensajes,
                  TraducirMensaje("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
                                  "los factores del NEC 1996.",
                                  idioma, {leido.fallo->ruta(), motivo}),
@@ -240,7 +240,7 @@ void Setup::CajaConfirmada(int indice)
     QLineEdit* caja = cajas[static_cast<size_t>(indice)];
     const CajaFactor& c = CajasFactores()[static_cast<size_t>(indice)];
     if (!ValorFactor(caja->text().toStdString())) {
-        AdvertirEnControl(this, TraducirCorrectoVentana(this, c.aviso));
+        AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, c.aviso));
         caja->setText(QString::fromUtf8(c.valorNec));
     }
     confirmando_ = false;
@@ -252,7 +252,7 @@ void Setup::Restaurar_Click()
         sesion_.Factores = RestaurarNec96(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
         return;
     }
     personal_ = false;
@@ -279,7 +279,7 @@ void Setup::Guardar_Click()
         r = GuardarPersonal(sesion_.RutaPrograma, sesion_.Factores.BalanceoLimitado, textos);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
         return;
     }
     if (r.cajaInvalida) {
@@ -293,27 +293,27 @@ void Setup::Guardar_Click()
 
 void Setup::Economizar_Click(bool pulsado) { sesion_.Factores.BalanceoLimitado.assign(1, pulsado ? '1' : '0'); }
 
-void Setup::Sonido_Click(bool pulsado) { Ajustes().SaveSetting("Setup", "Sonido", pulsado ? "1" : "0"); }
+void Setup::Sonido_Click(bool pulsado) { CRegSettings::DelPrograma(servicios_.ajustes).SaveSetting("Setup", "Sonido", pulsado ? "1" : "0"); }
 
 void Setup::Command1_Click()
 {
     if (!VentanaDisponible(Ventana::Necform)) {
-        NotaNoDisponible(this);
+        NotaNoDisponible(this, servicios_.mensajes);
         return;
     }
     try {
         LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
         return;
     }
-    MostrarVentana(Ventana::Necform, this);
+    MostrarVentana(Ventana::Necform, this, servicios_.mensajes);
 }
 
 void Setup::Command4_Click()
 {
-    paneles ventana(sesion_, this);
+    paneles ventana(sesion_, servicios_, this);
     ventana.exec();
 }
 
@@ -324,19 +324,18 @@ void Setup::Command6_Click()
         editor = std::make_unique<EditorCargaGeneral>(sesion_.RutaPrograma);
     } catch (const Error& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        Advertir(plataforma::Actuales().mensajes, TraducirError(x, idioma), idioma);
+        Advertir(servicios_.mensajes, TraducirError(x, idioma), idioma);
         return;
     }
-    carga ventana(*editor, this);
+    carga ventana(*editor, sesion_, servicios_, this);
     ventana.exec();
 }
 
 void Setup::Command7_Click()
 {
-    CambiarIdioma(this, sesion_);
+    CambiarIdioma(this, sesion_, servicios_);
     PonerTitulo();
 }
 
-QDialog* CrearSetup(QWidget* padre) { return new Setup(padre); }
 
 } // namespace trazel::ui

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/plataforma.h"
 #include "shell/sesion.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ namespace trazel::ui {
 class Setup : public QDialog {
     Q_OBJECT
 public:
-    explicit Setup(QWidget* parent = nullptr, Sesion& sesion = SesionActual());
+    Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     // The boxes in preset order: demprom0 ... fugen0.
     std::array<QLineEdit*, 14> cajas;
@@ -56,12 +57,10 @@ private:
     QString T(const char* clave) const;
 
     Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
     bool personal_ = false;
     bool confirmando_ = false;
 };
-
-// Builds the window for the main window's registration.
-QDialog* CrearSetup(QWidget* padre);
 
 // The NEC viewer window `necform` is a part of its own: it registers itself
 // as Ventana::Necform, and `Command1` then makes the viewer's command line

@@ -1,7 +1,6 @@
 #include "platform/qt/ayuda_qt.h"
 
 #include "platform/mensajes.h"
-#include "platform/plataforma.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +14,7 @@ namespace {
 class TeclaAyuda : public QObject {
 public:
     std::filesystem::path archivo;
+    IAyuda* ayuda = nullptr;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -24,8 +24,7 @@ protected:
             // The help window itself does not open another one.
             auto* w = static_cast<QWidget*>(objeto);
             if (!w->window()->property(kPropiedadVentanaAyuda).toBool()) {
-                if (auto* ayuda = Actuales().ayuda)
-                    ayuda->MostrarAyuda(archivo);
+                if (ayuda) ayuda->MostrarAyuda(archivo);
             }
             return true;
         }
@@ -35,7 +34,10 @@ protected:
 
 } // namespace
 
-AyudaQt::AyudaQt(MostrarVentana mostrarVentana) : mostrarVentana_(std::move(mostrarVentana)) {}
+AyudaQt::AyudaQt(IMensajes* mensajes, MostrarVentana mostrarVentana)
+    : mensajes_(mensajes), mostrarVentana_(std::move(mostrarVentana))
+{
+}
 
 void AyudaQt::MostrarAyuda(const std::filesystem::path& archivo)
 {
@@ -43,7 +45,7 @@ void AyudaQt::MostrarAyuda(const std::filesystem::path& archivo)
     if (!std::filesystem::is_regular_file(archivo, ec)) {
         // The help of either language may be the one missing, so the message
         // says it in both.
-        if (auto* m = Actuales().mensajes)
+        if (auto* m = mensajes_)
             m->Mostrar("No se encuentra el archivo de ayuda / The help file cannot be found:\n" + archivo.string(),
                        Botones::Aceptar, Icono::Exclamacion);
         return;
@@ -51,7 +53,7 @@ void AyudaQt::MostrarAyuda(const std::filesystem::path& archivo)
     if (mostrarVentana_) mostrarVentana_(archivo, QApplication::activeWindow());
 }
 
-void InstalarTeclaAyuda(const std::filesystem::path& archivo)
+void InstalarTeclaAyuda(const std::filesystem::path& archivo, IAyuda* ayuda)
 {
     static TeclaAyuda* filtro = nullptr;
     if (!filtro) {
@@ -60,6 +62,7 @@ void InstalarTeclaAyuda(const std::filesystem::path& archivo)
         qApp->installEventFilter(filtro);
     }
     filtro->archivo = archivo;
+    filtro->ayuda = ayuda;
 }
 
 } // namespace trazel::plataforma::qt

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ayuda.h"
+#include "platform/mensajes.h"
 
 #include <filesystem>
 #include <functional>
@@ -14,10 +15,12 @@ namespace trazel::plataforma::qt {
 class AyudaQt : public IAyuda {
 public:
     using MostrarVentana = std::function<void(const std::filesystem::path& archivo, QWidget* padre)>;
-    explicit AyudaQt(MostrarVentana mostrarVentana);
+    // `mensajes` says when the help file is missing.
+    AyudaQt(IMensajes* mensajes, MostrarVentana mostrarVentana);
     void MostrarAyuda(const std::filesystem::path& archivo) override;
 
 private:
+    IMensajes* mensajes_;
     MostrarVentana mostrarVentana_;
 };
 
@@ -25,9 +28,8 @@ private:
 // second one.
 inline constexpr const char* kPropiedadVentanaAyuda = "trazelVentanaAyuda";
 
-// Makes F1 open the help file in every window of the program, through the
-// help viewer of the current platform services. Installed once at start;
-// calling it again changes the file.
-void InstalarTeclaAyuda(const std::filesystem::path& archivo);
+// Makes F1 open the help file in every window of the program, through
+// `ayuda`. Installed once at start; calling it again changes the file.
+void InstalarTeclaAyuda(const std::filesystem::path& archivo, IAyuda* ayuda);
 
 } // namespace trazel::plataforma::qt

@@ -31,7 +31,8 @@ std::string Factor(Fijo f) { return TextoNumero(f.Double()); }
 
 } // namespace
 
-aparatos::aparatos(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+aparatos::aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("aparatos");
     setWindowTitle("Aparatos");
@@ -216,7 +217,7 @@ void aparatos::Leyenda()
 
 void aparatos::Aviso(const char* clave)
 {
-    AdvertirVentana(this, plataforma::Actuales().mensajes, T(clave));
+    AdvertirVentana(this, servicios_.mensajes, T(clave));
 }
 
 void aparatos::ValidarCantidad(NumCombo* caja, const char* clave)
@@ -289,7 +290,7 @@ void aparatos::Command1_Click()
     try {
         AgregarAparato(sesion_.RutaPrograma, unidades->registro, unidades->veces);
     } catch (const Error& e) {
-        AdvertirVentana(this, plataforma::Actuales().mensajes,
+        AdvertirVentana(this, servicios_.mensajes,
                         TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
         return;
     }

@@ -9,6 +9,9 @@ class QPushButton;
 
 namespace trazel {
 struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
 }
 
 namespace trazel::ui {
@@ -25,7 +28,7 @@ class NumCombo;
 class aparatos : public QDialog {
     Q_OBJECT
 public:
-    explicit aparatos(Sesion& sesion, QWidget* parent = nullptr);
+    aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label6;          // "Aparato Nº"
     QLabel* Label7;          // page number
@@ -72,6 +75,7 @@ private:
     std::string T(const char* clave) const;
 
     Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
     bool avisando_ = false;
 };
 

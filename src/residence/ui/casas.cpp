@@ -78,7 +78,8 @@ private:
 
 } // namespace
 
-casas::casas(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+casas::casas(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("casas");
     setWindowTitle(QString::fromUtf8("Diseño de Instalaciones Electricas en Casas"));
@@ -237,7 +238,7 @@ std::string casas::TraducirCorrecto(const char* clave) const { return TraducirCo
 
 void casas::Aviso(const std::string& texto)
 {
-    AdvertirVentana(this, plataforma::Actuales().mensajes, texto);
+    AdvertirVentana(this, servicios_.mensajes, texto);
 }
 
 void casas::AvisoError(const Error& e) { Aviso(trazel::TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma))); }
@@ -366,7 +367,7 @@ void casas::AyudaCheck1()
 void casas::Check1_Click()
 {
     if (Check1->isChecked()) {
-        expan dialogo(sesion_, this);
+        expan dialogo(sesion_, servicios_, this);
         dialogo.exec();
     } else {
         try {
@@ -394,7 +395,7 @@ void casas::Command4_Click()
     sesion_.TextoVoltajeSecundario = S(secundario->currentText());
     sesion_.NumeroAparato = 1;
     sesion_.NumAparatos += 1;
-    aparatos dialogo(sesion_, this);
+    aparatos dialogo(sesion_, servicios_, this);
     dialogo.setWindowTitle(Q(T("Añadiendo Nuevos Aparatos...")));
     try {
         AbrirAparatosParaAgregar(sesion_.RutaPrograma);
@@ -423,7 +424,7 @@ void casas::Command5_Click()
 {
     const int fila = List1->currentRow();
     if (fila < 0 || List1->selectedItems().isEmpty()) return;
-    auto* mensajes = plataforma::Actuales().mensajes;
+    auto* mensajes = servicios_.mensajes;
     if (!mensajes) return;
     if (mensajes->Mostrar(T("¡Esta seguro que desea eliminar este aparato!"), plataforma::Botones::SiNo,
                           plataforma::Icono::Exclamacion) != plataforma::Respuesta::Si)
@@ -449,7 +450,7 @@ void casas::List1_DblClick()
         if (static_cast<std::size_t>(fila) >= lectura.filas.size()) return;
         const RegistroAparato r = RegistroDe(lectura.filas[static_cast<std::size_t>(fila)],
                                              RutaReal(sesion_.RutaPrograma, archivos::kPotencia).string());
-        auto* mensajes = plataforma::Actuales().mensajes;
+        auto* mensajes = servicios_.mensajes;
         if (!mensajes) return;
         mensajes->Mostrar(DetallesAparato(r, [this](std::string_view k) { return TraducirCorrectoVentana(this, k); }),
                           plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("Detalles del Aparato..."));
@@ -544,7 +545,7 @@ void casas::Command3_Click()
     sesion_.NumAparatos = r.NumAparatos;
     fin();
 
-    presento20 resultados(sesion_, this);
+    presento20 resultados(sesion_, servicios_, this);
     resultados.exec();
 }
 
@@ -582,7 +583,6 @@ bool casas::Command2_Click()
 
 void casas::reject() { Command2_Click(); }
 
-QDialog* CrearCasas(QWidget* padre) { return new casas(SesionActual(), padre); }
 
 // ---- activation ----
 

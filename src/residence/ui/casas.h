@@ -16,6 +16,9 @@ class QPushButton;
 
 namespace trazel {
 struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
 }
 
 namespace trazel::ui {
@@ -32,7 +35,7 @@ class NumCombo;
 class casas : public QDialog {
     Q_OBJECT
 public:
-    explicit casas(Sesion& sesion, QWidget* parent = nullptr);
+    casas(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
     ~casas() override;
 
     NumCombo* area;         // floor area, m²
@@ -87,12 +90,9 @@ private:
     std::string T(const char* clave) const { return TraducirCorrecto(clave); }
 
     Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
     bool normalizando_ = false;
     bool avisandoVoltaje_ = false;
 };
-
-// The residence window on the program's session, for the main window to
-// register (Ventana::Casas).
-QDialog* CrearCasas(QWidget* padre);
 
 } // namespace trazel::ui

@@ -26,7 +26,8 @@ namespace {
 
 } // namespace
 
-expan::expan(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+expan::expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("expan");
     setWindowTitle(QString::fromUtf8("Consideración de Futuras Expansiones"));
@@ -119,7 +120,7 @@ bool expan::expans_LostFocus()
         if (Q(*n) != expans->currentText()) expans->setEditText(Q(*n));
         return true;
     }
-    AdvertirVentana(this, plataforma::Actuales().mensajes,
+    AdvertirVentana(this, servicios_.mensajes,
                     T("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar."));
     expans->setEditText("0");
     return false;
@@ -135,7 +136,7 @@ void expan::Guardar()
     try {
         EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor(std::string(texto.constData(), static_cast<size_t>(texto.size()))));
     } catch (const Error& e) {
-        AdvertirVentana(this, plataforma::Actuales().mensajes,
+        AdvertirVentana(this, servicios_.mensajes,
                         TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
     }
 }

@@ -7,6 +7,9 @@ class QPushButton;
 
 namespace trazel {
 struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
 }
 
 namespace trazel::ui {
@@ -18,7 +21,7 @@ namespace trazel::ui {
 class expan : public QDialog {
     Q_OBJECT
 public:
-    explicit expan(Sesion& sesion, QWidget* parent = nullptr);
+    expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;         // first line of the recommendation
     QLabel* Label2;         // second line
@@ -43,6 +46,7 @@ private:
     std::string T(const char* clave) const;
 
     Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
     bool validando_ = false;
 };
 

@@ -64,9 +64,9 @@ QToolButton* Imagen(QWidget* padre, const char* nombre)
 
 } // namespace
 
-presento20::presento20(QWidget* parent) : presento20(SesionActual(), parent) {}
 
-presento20::presento20(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+presento20::presento20(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("presento20");
     setWindowTitle("Resultados:");
@@ -231,7 +231,7 @@ void presento20::done(int resultado)
 
 void presento20::Avisar(const std::string& clave, const std::string& dato)
 {
-    if (auto* m = plataforma::Actuales().mensajes) {
+    if (auto* m = servicios_.mensajes) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
         m->Mostrar(TraducirMensaje(clave, idioma, {dato}), plataforma::Botones::Aceptar,
                    plataforma::Icono::Exclamacion);
@@ -328,14 +328,14 @@ void presento20::VScroll1_Change(int valor)
 
 void presento20::Informacion(const std::string& texto)
 {
-    if (auto* m = plataforma::Actuales().mensajes)
+    if (auto* m = servicios_.mensajes)
         m->Mostrar(texto);
 }
 
 void presento20::Command2_Click()
 {
     {
-        Unifilar diagrama(sesion_, this);
+        Unifilar diagrama(sesion_, servicios_, this);
         diagrama.exec();
     }
     // Coming back from the diagram is an activation: everything is read again.
@@ -371,7 +371,7 @@ EntradaInforme presento20::DatosInforme() const
 
 void presento20::Command3_Click()
 {
-    plataforma::IImpresora* impresora = plataforma::Actuales().impresora;
+    plataforma::IImpresora* impresora = servicios_.impresora;
     if (!impresora)
         return;
     const int copias = impresora->Dialogo();

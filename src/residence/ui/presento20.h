@@ -14,6 +14,9 @@ class QToolButton;
 
 namespace trazel {
 struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
 struct EntradaInforme;
 }
 
@@ -31,8 +34,7 @@ namespace trazel::ui {
 class presento20 : public QDialog {
     Q_OBJECT
 public:
-    explicit presento20(QWidget* parent = nullptr);
-    presento20(Sesion& sesion, QWidget* parent);
+    presento20(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
     ~presento20() override;
 
     // Rebuilds everything shown from the files; false (after telling the
@@ -70,6 +72,7 @@ private:
     void Avisar(const std::string& clave, const std::string& dato);
 
     Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
     int VentanaLista = 0;
 };
 

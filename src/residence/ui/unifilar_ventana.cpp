@@ -113,7 +113,8 @@ plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double dp
     return imagen;
 }
 
-Unifilar::Unifilar(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+Unifilar::Unifilar(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("Unifilar");
     setWindowTitle("Diagrama Unifilar...");
@@ -168,7 +169,7 @@ bool Unifilar::Activar()
         if (!piso.empty())
             if (ElementoUnifilar* e = modelo_.Buscar("Label7")) e->texto = piso;
     } catch (const Error& e) {
-        if (auto* m = plataforma::Actuales().mensajes) {
+        if (auto* m = servicios_.mensajes) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
             m->Mostrar(TraducirMensaje("No se puede mostrar el diagrama unifilar: %1", idioma, {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
@@ -198,7 +199,7 @@ void Unifilar::HScroll1_Change(int valor)
 
 void Unifilar::Command2_Click()
 {
-    plataforma::IImpresora* impresora = plataforma::Actuales().impresora;
+    plataforma::IImpresora* impresora = servicios_.impresora;
     if (!impresora)
         return;
     const int copias = impresora->Dialogo();
@@ -210,7 +211,7 @@ void Unifilar::Command2_Click()
         plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0",
                                    [this](plataforma::IImpresora& i) { i.Imagen(ImagenUnifilar(modelo_)); });
     } catch (const Error& e) {
-        if (auto* m = plataforma::Actuales().mensajes) {
+        if (auto* m = servicios_.mensajes) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
             m->Mostrar(TraducirMensaje("No se pudo imprimir: %1", idioma, {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);

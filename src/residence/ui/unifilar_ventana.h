@@ -13,6 +13,9 @@ class QScrollBar;
 
 namespace trazel {
 struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
 }
 
 namespace trazel::ui {
@@ -34,7 +37,7 @@ plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double pu
 class Unifilar : public QDialog {
     Q_OBJECT
 public:
-    explicit Unifilar(Sesion& sesion, QWidget* parent = nullptr);
+    Unifilar(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
     ~Unifilar() override;
 
     // Reads the files again; false (after telling the user) when they
@@ -58,6 +61,7 @@ private:
     void Command2_Click();
 
     Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
     ModeloUnifilar modelo_;
 };
 

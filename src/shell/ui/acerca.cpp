@@ -56,7 +56,9 @@ QString TextoFechaRevision(double fecha)
     return local.toString(dia, QLocale::LongFormat) + " " + local.toString(hora, QLocale::LongFormat);
 }
 
-propaganda::propaganda(QWidget* parent, std::filesystem::path ejecutable) : QDialog(parent)
+propaganda::propaganda(const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent,
+                       std::filesystem::path ejecutable)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("propaganda");
     setWindowTitle("Trazel V1.0");
@@ -121,7 +123,7 @@ propaganda::propaganda(QWidget* parent, std::filesystem::path ejecutable) : QDia
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command3, &QPushButton::clicked, this, &propaganda::Command3_Click);
 
-    TraducirVentana(this, SesionActual().Idioma);
+    TraducirVentana(this, sesion_.Idioma);
 
     // The revision is the date of the program actually running: the file
     // the settings' folder names may be another copy, or none at all.
@@ -138,13 +140,13 @@ propaganda::propaganda(QWidget* parent, std::filesystem::path ejecutable) : QDia
 
 void propaganda::Form_Activate()
 {
-    if (auto* s = plataforma::Actuales().sonido)
-        s->Reproducir(RutaReal(SesionActual().RutaPrograma, archivos::kSonidoInicio));
+    if (auto* s = servicios_.sonido)
+        s->Reproducir(RutaReal(sesion_.RutaPrograma, archivos::kSonidoInicio));
 }
 
 void propaganda::CerrarSonido()
 {
-    if (auto* s = plataforma::Actuales().sonido) s->Cerrar();
+    if (auto* s = servicios_.sonido) s->Cerrar();
 }
 
 void propaganda::changeEvent(QEvent* evento)
@@ -170,11 +172,10 @@ bool propaganda::eventFilter(QObject* objeto, QEvent* evento)
 
 void propaganda::AbrirFabricante()
 {
-    if (auto* p = plataforma::Actuales().procesos) p->AbrirDireccion(fabricante::kDireccionWeb);
+    if (auto* p = servicios_.procesos) p->AbrirDireccion(fabricante::kDireccionWeb);
 }
 
-void propaganda::Command3_Click() { MostrarVentana(Ventana::Actualizando, this); }
+void propaganda::Command3_Click() { MostrarVentana(Ventana::Actualizando, this, servicios_.mensajes); }
 
-QDialog* CrearPropaganda(QWidget* padre) { return new propaganda(padre); }
 
 } // namespace trazel::ui

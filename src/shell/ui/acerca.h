@@ -8,6 +8,13 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace trazel {
+struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
+} // namespace trazel
+
 namespace trazel::ui {
 
 // The about box `propaganda`: what the program is, the maker's link, the
@@ -19,7 +26,8 @@ class propaganda : public QDialog {
 public:
     // `ejecutable`: the file whose date is the revision; empty: the running
     // program itself.
-    explicit propaganda(QWidget* parent = nullptr, std::filesystem::path ejecutable = {});
+    propaganda(const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr,
+               std::filesystem::path ejecutable = {});
 
     QLabel* Label1;
     QLabel* Label2;       // the maker's web address (a link)
@@ -40,12 +48,12 @@ private:
     void AbrirFabricante();
     void Command3_Click();
     void CerrarSonido();
+
+    const Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
 };
 
 // The revision text in the user's long date and time formats.
 QString TextoFechaRevision(double fecha);
-
-// Builds the box for the main window's registration.
-QDialog* CrearPropaganda(QWidget* padre);
 
 } // namespace trazel::ui

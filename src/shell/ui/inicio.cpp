@@ -83,7 +83,6 @@ inicio::inicio(EntornoArranque& entorno, QWidget* parent)
 
 bool inicio::Cargar()
 {
-    if (!e_.sesion) e_.sesion = &SesionActual();
     TraducirVentana(this, e_.sesion->Idioma);
     if (!CargarInicio(e_)) return false;
     // Switched on only once the lock-file question is answered, so it can
@@ -113,7 +112,6 @@ int inicio::exec()
 
 void inicio::GetCommandLine()
 {
-    if (!e_.sesion) e_.sesion = &SesionActual();
     e_.sesion->LineaComando = e_.procesos ? e_.procesos->ArgumentosLinea() : std::string();
 }
 

@@ -17,13 +17,8 @@
 #include <QVBoxLayout>
 
 namespace trazel::ui {
-namespace {
-
-CRegSettings Ajustes() { return CRegSettings::DelPrograma(); }
-
-} // namespace
-
-leng::leng(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
+leng::leng(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     setObjectName("leng");
     setWindowTitle("Trazel V1.0");
@@ -67,7 +62,7 @@ leng::leng(Sesion& sesion, QWidget* parent) : QDialog(parent), sesion_(sesion)
 
 void leng::Form_Activate()
 {
-    auto n = LeerNumero(Ajustes().GetSetting("Setup", "Lenguaje", ""));
+    auto n = LeerNumero(CRegSettings::DelPrograma(servicios_.ajustes).GetSetting("Setup", "Lenguaje", ""));
     if (!n)
         return;  // a value that is not a number leaves the choice as it is
     if (*n == 2)
@@ -82,22 +77,22 @@ void leng::Command1_Click()
     accept();
 }
 
-void CambiarIdioma(QWidget* ventana, Sesion& sesion)
+void CambiarIdioma(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios)
 {
     // The window answers in the language it was last shown in, so the
     // warning comes out in the language being left.
     const Idioma anterior = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
     {
-        leng dialogo(sesion, ventana);
+        leng dialogo(sesion, servicios, ventana);
         dialogo.exec();
     }
 
-    CRegSettings reg = Ajustes();
+    CRegSettings reg = CRegSettings::DelPrograma(servicios.ajustes);
     // A stored value that is missing or not a number gives no language to
     // compare with; the language in use before the dialog stands for it.
     const Idioma guardado = IdiomaDeAjuste(reg.GetSetting("Setup", "Lenguaje", "")).value_or(anterior);
     if (guardado != sesion.Idioma) {
-        Advertir(plataforma::Actuales().mensajes,
+        Advertir(servicios.mensajes,
                  TraducirCorrecto("Si en este momento está en medio de un diseño se recomienda reiniciar el Trazel V1.0.",
                                   anterior),
                  anterior);
@@ -106,7 +101,5 @@ void CambiarIdioma(QWidget* ventana, Sesion& sesion)
     TraducirVentana(ventana, sesion.Idioma);
     CopiarAyudaIdioma(sesion.RutaPrograma, sesion.Idioma);
 }
-
-void CambiarIdioma(QWidget* ventana) { CambiarIdioma(ventana, SesionActual()); }
 
 } // namespace trazel::ui

@@ -10,7 +10,10 @@ class QRadioButton;
 
 namespace trazel {
 struct Sesion;
+namespace plataforma {
+struct Servicios;
 }
+} // namespace trazel
 
 namespace trazel::ui {
 
@@ -19,7 +22,7 @@ namespace trazel::ui {
 class leng : public QDialog {
     Q_OBJECT
 public:
-    explicit leng(Sesion& sesion, QWidget* parent = nullptr);
+    leng(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;        // "Select a language:"
     QLabel* Label2;        // "Seleccione un lenguaje:"
@@ -33,6 +36,7 @@ private:
     void Command1_Click();
 
     Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
 };
 
 // The language change, run on the window that asks for it (the main window
@@ -40,8 +44,6 @@ private:
 // language being left when the language changes, stores the choice as
 // "Lenguaje", translates that window again and puts the help files of the
 // language in place.
-void CambiarIdioma(QWidget* ventana, Sesion& sesion);
-// The same on the program's session.
-void CambiarIdioma(QWidget* ventana);
+void CambiarIdioma(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios);
 
 } // namespace trazel::ui

@@ -3,7 +3,6 @@
 #include "common/advertencia.h"
 #include "common/error.h"
 #include "platform/mensajes.h"
-#include "platform/plataforma.h"
 #include "shell/sesion.h"
 #include "common/traduccion.h"
 #include "shell/traspaso.h"
@@ -15,34 +14,37 @@
 namespace trazel::ui {
 
 namespace {
-void DisenoCALL(Ventana ventana, int tipo, QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmar)
+void DisenoCALL(Ventana ventana, int tipo, QWidget* padre, Sesion& sesion, plataforma::IMensajes* mensajes,
+                const std::function<bool()>& confirmar)
 {
     if (!VentanaDisponible(ventana)) {
-        NotaNoDisponible(padre);
+        NotaNoDisponible(padre, mensajes);
         return;
     }
     if (CambiaTipoDiseno(sesion, tipo) && confirmar && !confirmar()) return;
     try {
         PrepararVentanaDiseno(sesion, tipo);
     } catch (const Error& x) {
-        Advertir(plataforma::Actuales().mensajes, TraducirError(x, sesion.Idioma), sesion.Idioma);
+        Advertir(mensajes, TraducirError(x, sesion.Idioma), sesion.Idioma);
         return;
     }
-    MostrarVentana(ventana, padre);
+    MostrarVentana(ventana, padre, mensajes);
 }
 } // namespace
 
-void casasCALL(QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmarCambio)
+void casasCALL(QWidget* padre, Sesion& sesion, plataforma::IMensajes* mensajes,
+               const std::function<bool()>& confirmarCambio)
 {
-    DisenoCALL(Ventana::Casas, kTipoCasa, padre, sesion, confirmarCambio);
+    DisenoCALL(Ventana::Casas, kTipoCasa, padre, sesion, mensajes, confirmarCambio);
 }
 
-void edificiosCALL(QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmarCambio)
+void edificiosCALL(QWidget* padre, Sesion& sesion, plataforma::IMensajes* mensajes,
+                   const std::function<bool()>& confirmarCambio)
 {
-    DisenoCALL(Ventana::Edificios, kTipoEdificio, padre, sesion, confirmarCambio);
+    DisenoCALL(Ventana::Edificios, kTipoEdificio, padre, sesion, mensajes, confirmarCambio);
 }
 
-void setupsCALL(QWidget* padre) { MostrarVentana(Ventana::Setups, padre); }
-void cortosCALL(QWidget* padre) { MostrarVentana(Ventana::Cortos, padre); }
+void setupsCALL(QWidget* padre, plataforma::IMensajes* mensajes) { MostrarVentana(Ventana::Setups, padre, mensajes); }
+void cortosCALL(QWidget* padre, plataforma::IMensajes* mensajes) { MostrarVentana(Ventana::Cortos, padre, mensajes); }
 
 } // namespace trazel::ui

@@ -27,9 +27,11 @@ namespace trazel::ui {
 // leaves the session untouched. When the window would start a design of
 // another kind, `confirmarCambio` (if given) is asked first, and false keeps
 // the current design and shows nothing.
-void casasCALL(QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmarCambio = {});
-void edificiosCALL(QWidget* padre, Sesion& sesion, const std::function<bool()>& confirmarCambio = {});
-void setupsCALL(QWidget* padre);
-void cortosCALL(QWidget* padre);
+void casasCALL(QWidget* padre, Sesion& sesion, plataforma::IMensajes* mensajes,
+               const std::function<bool()>& confirmarCambio = {});
+void edificiosCALL(QWidget* padre, Sesion& sesion, plataforma::IMensajes* mensajes,
+                   const std::function<bool()>& confirmarCambio = {});
+void setupsCALL(QWidget* padre, plataforma::IMensajes* mensajes);
+void cortosCALL(QWidget* padre, plataforma::IMensajes* mensajes);
 
 } // namespace trazel::ui

@@ -9,7 +9,6 @@
 #include "platform/ayuda.h"
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
-#include "platform/plataforma.h"
 #include "platform/procesos.h"
 #include "platform/qt/activacion.h"
 #include "common/fabricante.h"
@@ -68,9 +67,9 @@ public:
 
 } // namespace
 
-VentanaPrincipal::VentanaPrincipal(EntornoArranque entorno, QWidget* parent) : QMainWindow(parent), e_(std::move(entorno))
+VentanaPrincipal::VentanaPrincipal(EntornoArranque entorno, const plataforma::Servicios& servicios, QWidget* parent)
+    : QMainWindow(parent), e_(std::move(entorno)), servicios_(servicios)
 {
-    if (!e_.sesion) e_.sesion = &SesionActual();
     setObjectName("main");
     setWindowTitle(QStringLiteral("Trazel V1.0"));
 
@@ -207,14 +206,14 @@ void VentanaPrincipal::CrearBotones()
 plataforma::IMensajes& VentanaPrincipal::Mensajes()
 {
     static SinMensajes sinMensajes;
-    plataforma::IMensajes* m = e_.mensajes ? e_.mensajes : plataforma::Actuales().mensajes;
+    plataforma::IMensajes* m = e_.mensajes ? e_.mensajes : servicios_.mensajes;
     return m ? *m : sinMensajes;
 }
 
 plataforma::IDialogosArchivo& VentanaPrincipal::Dialogos()
 {
     static SinDialogos sinDialogos;
-    plataforma::IDialogosArchivo* d = plataforma::Actuales().dialogos;
+    plataforma::IDialogosArchivo* d = servicios_.dialogos;
     return d ? *d : sinDialogos;
 }
 
@@ -226,7 +225,7 @@ ComandosDiseno& VentanaPrincipal::Comandos()
             return VentanaDisponible(tipo == kTipoCasa ? Ventana::Casas : Ventana::Edificios);
         };
         comandos_->mostrar = [this](int tipo) {
-            MostrarVentana(tipo == kTipoCasa ? Ventana::Casas : Ventana::Edificios, this);
+            MostrarVentana(tipo == kTipoCasa ? Ventana::Casas : Ventana::Edificios, this, &Mensajes());
         };
     }
     return *comandos_;
@@ -311,22 +310,22 @@ void VentanaPrincipal::guardar1_Click()
 
 void VentanaPrincipal::casasCALL()
 {
-    ui::casasCALL(this, *e_.sesion, [this] { return Comandos().AntesDeCambiarTipo(kTipoCasa); });
+    ui::casasCALL(this, *e_.sesion, &Mensajes(), [this] { return Comandos().AntesDeCambiarTipo(kTipoCasa); });
     MostrarEstado();
 }
 
 void VentanaPrincipal::edificiosCALL()
 {
-    ui::edificiosCALL(this, *e_.sesion, [this] { return Comandos().AntesDeCambiarTipo(kTipoEdificio); });
+    ui::edificiosCALL(this, *e_.sesion, &Mensajes(), [this] { return Comandos().AntesDeCambiarTipo(kTipoEdificio); });
     MostrarEstado();
 }
 
-void VentanaPrincipal::setupsCALL() { ui::setupsCALL(this); }
-void VentanaPrincipal::cortosCALL() { ui::cortosCALL(this); }
+void VentanaPrincipal::setupsCALL() { ui::setupsCALL(this, &Mensajes()); }
+void VentanaPrincipal::cortosCALL() { ui::cortosCALL(this, &Mensajes()); }
 
 void VentanaPrincipal::Len_Click()
 {
-    CambiarIdioma(this, *e_.sesion);
+    CambiarIdioma(this, *e_.sesion, servicios_);
     MostrarEstado();
 }
 
@@ -359,16 +358,16 @@ void VentanaPrincipal::initrazel_Click()
 
 void VentanaPrincipal::ayuda_Click()
 {
-    if (auto* a = plataforma::Actuales().ayuda) a->MostrarAyuda(RutaReal(e_.sesion->RutaPrograma, archivos::kAyuda));
+    if (auto* a = servicios_.ayuda) a->MostrarAyuda(RutaReal(e_.sesion->RutaPrograma, archivos::kAyuda));
 }
 
-void VentanaPrincipal::ActualizandoShow_Click() { MostrarVentana(Ventana::Actualizando, this); }
-void VentanaPrincipal::trazelv1_Click() { MostrarVentana(Ventana::Propaganda, this); }
+void VentanaPrincipal::ActualizandoShow_Click() { MostrarVentana(Ventana::Actualizando, this, &Mensajes()); }
+void VentanaPrincipal::trazelv1_Click() { MostrarVentana(Ventana::Propaganda, this, &Mensajes()); }
 
 void VentanaPrincipal::Label2_Click()
 {
     // A failure of the desktop to open the page is of no consequence here.
-    plataforma::IProcesos* p = e_.procesos ? e_.procesos : plataforma::Actuales().procesos;
+    plataforma::IProcesos* p = e_.procesos ? e_.procesos : servicios_.procesos;
     if (p) p->AbrirDireccion(fabricante::kDireccionWeb);
 }
 

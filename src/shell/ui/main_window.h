@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/archivos_diseno.h"
+#include "platform/plataforma.h"
 #include "shell/arranque.h"
 
 #include <QMainWindow>
@@ -22,8 +23,10 @@ namespace trazel::ui {
 class VentanaPrincipal : public QMainWindow {
     Q_OBJECT
 public:
-    // The environment is copied: the window keeps it for its whole life.
-    explicit VentanaPrincipal(EntornoArranque entorno = EntornoDesdeServicios(), QWidget* parent = nullptr);
+    // The environment is copied: the window keeps it for its whole life. The
+    // services are the program's (they outlive the window): the windows this
+    // one opens get them too.
+    VentanaPrincipal(EntornoArranque entorno, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
     ~VentanaPrincipal() override;
 
     // The window's load: start-up up to the splash window, the splash window
@@ -93,6 +96,7 @@ private:
     plataforma::IDialogosArchivo& Dialogos();
 
     EntornoArranque e_;
+    const plataforma::Servicios& servicios_;
     std::unique_ptr<ComandosDiseno> comandos_;
     bool cargaCompleta_ = false;
     bool saliendo_ = false;

@@ -51,15 +51,13 @@ struct Configuracion : ::testing::Test {
     prueba::CarpetaTemporal dir;
     plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
     plataforma::fake::MensajesFalsos mensajes;
-    plataforma::Servicios anteriores = plataforma::Actuales();
-    Sesion anterior = SesionActual();
-    Sesion& sesion = SesionActual();
+    plataforma::Servicios servicios;
+    Sesion sesion;
 
     Configuracion()
     {
-        plataforma::Actuales().ajustes = &ajustes;
-        plataforma::Actuales().mensajes = &mensajes;
-        sesion = Sesion();
+        servicios.ajustes = &ajustes;
+        servicios.mensajes = &mensajes;
         sesion.RutaPrograma = dir.Ruta();
         fs::create_directories(R(archivos::kTmp));
         fs::create_directories(R(archivos::kSistema));
@@ -69,11 +67,6 @@ struct Configuracion : ::testing::Test {
         Escribir(R(archivos::kPresetNec96), nec);
         // Factors that differ from the preset, to see the window load them.
         sesion.Factores.fugen = Fijo::DesdeCrudo(1);
-    }
-    ~Configuracion() override
-    {
-        plataforma::Actuales() = anteriores;
-        SesionActual() = anterior;
     }
     fs::path R(const char* relativo) const { return RutaReal(dir.Ruta(), relativo); }
     std::string Puntero() { return Bytes(R(archivos::kPresetActivo)); }
@@ -97,7 +90,7 @@ struct Configuracion : ::testing::Test {
 
 TEST_F(Configuracion, GuardarComoPersonal)
 {
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     EXPECT_EQ(v.windowTitle(), "Prefijar (NEC 1996)");
     EXPECT_EQ(Puntero(), ConCrLf({R(archivos::kPresetNec96).string()}));
@@ -125,7 +118,7 @@ TEST_F(Configuracion, GuardarComoPersonal)
 
     // Opened again, the window shows the personal preset.
     v.accept();
-    VentanaSetup otra;
+    VentanaSetup otra(sesion, servicios);
     Mostrar(otra);
     EXPECT_EQ(otra.windowTitle(), "Prefijar (Personal)");
     EXPECT_EQ(otra.cajas[0]->text(), "3.5");
@@ -135,7 +128,7 @@ TEST_F(Configuracion, GuardarComoPersonal)
 TEST_F(Configuracion, TituloEnIngles)
 {
     sesion.Idioma = Idioma::Ingles;
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     EXPECT_EQ(v.windowTitle(), "Preset (NEC 1996)");
     EXPECT_EQ(v.guardar->text(), "&Save");
@@ -149,7 +142,7 @@ TEST_F(Configuracion, RestaurarNec96)
                                                        "1.5", "1.5", "1.1", "1.1", "100"}));
     PonerBytes(R(archivos::kPresetActivo), ConCrLf({R(archivos::kPresetPersonal).string()}));
     const std::string necAntes = Bytes(R(archivos::kPresetNec96));
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     EXPECT_EQ(v.windowTitle(), "Prefijar (Personal)");
     EXPECT_EQ(v.cajas[8]->text(), "0.5");
@@ -168,7 +161,7 @@ TEST_F(Configuracion, RestaurarNec96)
 
 TEST_F(Configuracion, UnaCajaQueNoEsNumeroAvisaYVuelveASuValor)
 {
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     Teclear(v.cajas[2], "5");
     Teclear(v.cajas[13], "mucho");
@@ -192,7 +185,7 @@ TEST_F(Configuracion, UnaCajaQueNoEsNumeroAvisaYVuelveASuValor)
 
 TEST_F(Configuracion, GuardarConUnaCajaMalaSinConfirmarNoEscribe)
 {
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     v.cajas[4]->setText("dos");
     v.guardar->trigger();
@@ -210,7 +203,7 @@ TEST_F(Configuracion, PunteroBorradoOPresetDanado)
     PonerBytes(R(archivos::kPresetActivo), ConCrLf({R(archivos::kPresetPersonal).string()}));
     PonerBytes(R(archivos::kPresetPersonal), ConCrLf({"0", "3"}));
     {
-        VentanaSetup v;
+        VentanaSetup v(sesion, servicios);
         Mostrar(v);
         EXPECT_EQ(v.windowTitle(), "Prefijar (NEC 1996)");
         ASSERT_EQ(mensajes.mostradas.size(), 1u);
@@ -218,7 +211,7 @@ TEST_F(Configuracion, PunteroBorradoOPresetDanado)
         EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
     }
     fs::remove(R(archivos::kPresetActivo));
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     EXPECT_EQ(Puntero(), ConCrLf({R(archivos::kPresetNec96).string()}));
     EXPECT_EQ(mensajes.mostradas.size(), 1u);
@@ -226,9 +219,9 @@ TEST_F(Configuracion, PunteroBorradoOPresetDanado)
 
 TEST_F(Configuracion, BotonDeSonido)
 {
-    CRegSettings reg;
+    CRegSettings reg(&ajustes);
     reg.SaveSetting("Setup", "Sonido", "1");
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     EXPECT_TRUE(v.sonido->isChecked());
     v.sonido->trigger();
@@ -239,7 +232,7 @@ TEST_F(Configuracion, BotonDeSonido)
 
 TEST_F(Configuracion, TablasDelNecNoDisponibles)
 {
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     v.Command1->click();
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
@@ -255,7 +248,7 @@ TEST_F(Configuracion, TablasDelNecConElVisorRegistrado)
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;
     });
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     v.Command1->click();
     RegistrarVentana(Ventana::Necform, nullptr);
@@ -269,7 +262,7 @@ TEST_F(Configuracion, TablasDelNecConElVisorRegistrado)
 TEST_F(Configuracion, EliminarUnPanel)
 {
     PonerBytes(R(archivos::kPaneles), ConCrLf({"1", "2", "40", "A", "1", " 4 ", "125", "B", "3", "12", "125", "C"}));
-    paneles v(sesion);
+    paneles v(sesion, servicios);
     Mostrar(v);
     ASSERT_EQ(v.List1->count(), 3);
     EXPECT_EQ(v.List1->item(1)->text(), "1 fase, 4 Interruptores, barra de 125A; B.");
@@ -301,7 +294,7 @@ TEST_F(Configuracion, EliminarUnPanel)
 TEST_F(Configuracion, AgregarPaneles)
 {
     PonerBytes(R(archivos::kPaneles), ConCrLf({"1", "2", "40", "A"}));
-    addpanel d(sesion);
+    addpanel d(sesion, servicios);
     Mostrar(d);
     EXPECT_EQ(d.Command1->text(), "&Salir...");
     EXPECT_EQ(d.Combo1->count(), 2);
@@ -342,7 +335,7 @@ TEST_F(Configuracion, AgregarPaneles)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(mensajes.mostradas.size(), 2u);
 
-    paneles lista(sesion);
+    paneles lista(sesion, servicios);
     Mostrar(lista);
     ASSERT_EQ(lista.List1->count(), 3);
     EXPECT_EQ(lista.List1->item(1)->text(), "3 fase, 18 Interruptores, barra de 150A; .");
@@ -376,7 +369,7 @@ void Fila(carga& c, const QString& bloque, const QString& porcentaje)
 TEST_F(Configuracion, ListaDePanelesDesdeLaVentanaEnIngles)
 {
     sesion.Idioma = Idioma::Ingles;
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     Teclear(v.cajas[0], "9");  // not saved: gone when the window comes back
     int filas = 0;
@@ -402,7 +395,7 @@ TEST_F(Configuracion, ListaDePanelesDesdeLaVentanaEnIngles)
 TEST_F(Configuracion, CargaGeneralSinTerminarDejaLaTabla)
 {
     const std::string antes = Bytes(R(archivos::kCargaGeneral));
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
     std::string durante;
     QString titulo;
@@ -425,7 +418,7 @@ TEST_F(Configuracion, CargaGeneralSinTerminarDejaLaTabla)
 TEST_F(Configuracion, CargaGeneralCompletaYAvisos)
 {
     EditorCargaGeneral editor(dir.Ruta());
-    carga c(editor);
+    carga c(editor, sesion, servicios);
     Mostrar(c);
     EXPECT_EQ(c.Label1->text(), "Los primeros(W):");
     c.Combo1->setEditText("mucho");
@@ -461,7 +454,7 @@ TEST_F(Configuracion, CargaGeneralEnInglesGuardaResto)
 {
     sesion.Idioma = Idioma::Ingles;
     EditorCargaGeneral editor(dir.Ruta());
-    carga c(editor);
+    carga c(editor, sesion, servicios);
     Mostrar(c);
     EXPECT_EQ(c.Combo1->itemText(2), "Rest");
     Fila(c, "Rest", "40");

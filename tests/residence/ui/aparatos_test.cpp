@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DialogoAparatos, UnaPaginaConCantidadTresGuardaTresRegistrosYLaSiguienteEmpiezaVacia)
 {
-    aparatos d(sesion);
+    aparatos d(sesion, servicios);
     d.show();
     EXPECT_EQ(Texto(d.Label7), "1");
     EXPECT_EQ(Voltajes(d), (std::vector<std::string>{"", "120", "240"}));
@@ -103,7 +103,7 @@ TEST_F(DialogoAparatos, UnaPaginaConCantidadTresGuardaTresRegistrosYLaSiguienteE
 
 TEST_F(DialogoAparatos, ElTipoPoneSusFactoresYVaciaLaPagina)
 {
-    aparatos d(sesion);
+    aparatos d(sesion, servicios);
     d.show();
     Tipo(d, "Refrigerador");
     Confirmar(d.cantidad, "2");
@@ -137,7 +137,7 @@ TEST_F(DialogoAparatos, ElTipoPoneSusFactoresYVaciaLaPagina)
 TEST_F(DialogoAparatos, UnErrorDeCalculoNoGuardaNadaNiAvanzaLaPagina)
 {
     sesion.NumeroAparato = 2;  // a later page: the voltage list is refilled, the factors are general
-    aparatos d(sesion);
+    aparatos d(sesion, servicios);
     d.show();
     Tipo(d, "Lavaplatos");
     Confirmar(d.potencia, "1800");
@@ -163,7 +163,7 @@ TEST_F(DialogoAparatos, UnErrorDeCalculoNoGuardaNadaNiAvanzaLaPagina)
 
 TEST_F(DialogoAparatos, CadaCajaRechazaLoQueNoEsNumero)
 {
-    aparatos d(sesion);
+    aparatos d(sesion, servicios);
     d.show();
     struct Caso {
         NumCombo* caja;
@@ -219,7 +219,7 @@ TEST_F(DialogoAparatos, CadaCajaRechazaLoQueNoEsNumero)
 
 TEST_F(DialogoAparatos, CerrarLaVentanaEsComoSalir)
 {
-    aparatos d(sesion);
+    aparatos d(sesion, servicios);
     d.show();
     Tipo(d, "Horno");
     Confirmar(d.potencia, "3000");
@@ -232,7 +232,7 @@ TEST_F(DialogoAparatos, CerrarLaVentanaEsComoSalir)
 TEST_F(DialogoAparatos, EnInglesElTipoSeGuardaComoSeMuestra)
 {
     sesion.Idioma = Idioma::Ingles;
-    aparatos d(sesion);
+    aparatos d(sesion, servicios);
     d.show();
     EXPECT_EQ(d.descripcion->itemText(4).toStdString(), "Oven");
     EXPECT_EQ(d.descripcion->itemText(9).toStdString(), "[Any Appliance]");

@@ -63,7 +63,7 @@ protected:
     // What the main window's residence command does, and the window shown.
     casas& Mostrar()
     {
-        if (!ventana) ventana = std::make_unique<casas>(sesion);
+        if (!ventana) ventana = std::make_unique<casas>(sesion, servicios);
         PrepararVentanaDiseno(sesion, kTipoCasa);
         ventana->show();
         Procesar();
@@ -473,7 +473,7 @@ TEST_F(VentanaCasas, AbrirUnDisenoLlenaLaVentanaYRecreaLosArchivos)
             EXPECT_EQ(d.expans->currentText().toStdString(), "25");
             d.Command1->click();
         });
-        ventana = std::make_unique<casas>(sesion);
+        ventana = std::make_unique<casas>(sesion, servicios);
         ventana->show();
         Procesar();
         Procesar();
@@ -558,7 +558,7 @@ TEST_F(VentanaCasas, PasarAOtraCajaConfirmaLaQueSeDeja)
 
 TEST_F(VentanaCasas, LaVentanaPrincipalLaAbreYLaConserva)
 {
-    RegistrarVentana(ui::Ventana::Casas, [this](QWidget* padre) -> QDialog* { return new casas(sesion, padre); });
+    RegistrarVentana(ui::Ventana::Casas, [this](QWidget* padre) -> QDialog* { return new casas(sesion, servicios, padre); });
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         AlAbrirse<casas>([vez](casas& w) {
@@ -570,7 +570,7 @@ TEST_F(VentanaCasas, LaVentanaPrincipalLaAbreYLaConserva)
             }
             w.Command2->click();
         });
-        casasCALL(nullptr, sesion);
+        casasCALL(nullptr, sesion, servicios.mensajes);
     }
     EXPECT_EQ(sesion.ModoEdificio, kTipoCasa);
     EXPECT_EQ(sesion.SinDatosGuardar, 1);

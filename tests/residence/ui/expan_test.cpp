@@ -38,7 +38,7 @@ TEST_F(Expansion, RecomiendaSegunElTipoDeDisenoYMuestraElValorGuardado)
         sesion.ModoEdificio = c.modo;
         // A design file stores the percentage in number form.
         Poner(archivos::kExpansion, ConCrLf({" 12.5 "}));
-        expan d(sesion);
+        expan d(sesion, servicios);
         d.show();
         EXPECT_EQ(Opciones(d), c.opciones);
         EXPECT_EQ(d.Label2->text().toStdString(), c.linea2);
@@ -54,7 +54,7 @@ TEST_F(Expansion, RecomiendaSegunElTipoDeDisenoYMuestraElValorGuardado)
 TEST_F(Expansion, AlSalirDeLaCajaElNumeroQuedaEnSuFormaMasCortaYLoDemasVuelveACero)
 {
     Poner(archivos::kExpansion, ConCrLf({"0"}));
-    expan d(sesion);
+    expan d(sesion, servicios);
     d.show();
     struct Caso {
         const char* escrito;
@@ -82,7 +82,7 @@ TEST_F(Expansion, OkYLaCajaDeCierreGuardanElPorcentaje)
 {
     Poner(archivos::kExpansion, ConCrLf({"0"}));
     {
-        expan d(sesion);
+        expan d(sesion, servicios);
         d.show();
         d.expans->setEditText("25");
         d.Command1->click();
@@ -91,7 +91,7 @@ TEST_F(Expansion, OkYLaCajaDeCierreGuardanElPorcentaje)
     }
     {
         // Closing with the close box, the box never left: stored all the same.
-        expan d(sesion);
+        expan d(sesion, servicios);
         d.show();
         EXPECT_EQ(Caja(d), "25");  // the value stored last
         d.expans->setEditText("12.5");
@@ -101,7 +101,7 @@ TEST_F(Expansion, OkYLaCajaDeCierreGuardanElPorcentaje)
     {
         // Letters typed and the window closed at once: the file must stay a
         // number the calculation can read.
-        expan d(sesion);
+        expan d(sesion, servicios);
         d.show();
         d.expans->setEditText("mucho");
         d.close();
@@ -117,7 +117,7 @@ TEST_F(Expansion, GuardarPideNoReconstruirLaListaSalvoMientrasSeAbreUnDiseno)
         SCOPED_TRACE(abriendo);
         sesion.AbriendoArchivo = abriendo;
         sesion.AparatosCerrados = 1;
-        expan d(sesion);
+        expan d(sesion, servicios);
         d.show();
         d.Command1->click();
         EXPECT_EQ(sesion.AparatosCerrados, abriendo == 1 ? 1 : 0);
@@ -128,7 +128,7 @@ TEST_F(Expansion, EnIngles)
 {
     sesion.Idioma = Idioma::Ingles;
     Poner(archivos::kExpansion, ConCrLf({"30"}));
-    expan d(sesion);
+    expan d(sesion, servicios);
     d.show();
     EXPECT_EQ(d.windowTitle().toStdString(), "Future Expansion Allowance");
     EXPECT_EQ(d.Label3->text().toStdString(), "Future Expansion:");

@@ -64,9 +64,8 @@ class VentanaResultados : public ::testing::Test {
 protected:
     VentanaResultados()
     {
-        anteriores = plataforma::Actuales();
-        plataforma::Actuales().mensajes = &mensajes;
-        plataforma::Actuales().impresora = &impresora;
+        servicios.mensajes = &mensajes;
+        servicios.impresora = &impresora;
         fs::create_directories(carpeta.Ruta() / "tmp");
         fs::copy_file(kCaso / "resuelto.tm$", Archivo(archivos::kResuelto));
         fs::copy_file(kCaso / "cab_tierra.tm$", Archivo(archivos::kCabTierra));
@@ -85,7 +84,6 @@ protected:
         sesion.SalidasCargaGeneral = Fijo::DesdeCrudo(215278);
         sesion.DescTablaConductores = "Tabla 310-16 del NEC 1996";
     }
-    ~VentanaResultados() override { plataforma::Actuales() = anteriores; }
 
     fs::path Archivo(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
 
@@ -109,12 +107,12 @@ protected:
     Sesion sesion;
     plataforma::fake::MensajesFalsos mensajes;
     plataforma::fake::ImpresoraFalsa impresora;
-    plataforma::Servicios anteriores;
+    plataforma::Servicios servicios;
 };
 
 TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
 {
-    presento20 w(sesion, nullptr);
+    presento20 w(sesion, servicios);
     w.show();
     Procesar();
     ASSERT_TRUE(w.isVisible());
@@ -164,7 +162,7 @@ TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
 TEST_F(VentanaResultados, EnIngles)
 {
     sesion.Idioma = Idioma::Ingles;
-    presento20 w(sesion, nullptr);
+    presento20 w(sesion, servicios);
     w.show();
     Procesar();
     EXPECT_EQ(S(w.windowTitle()), TraducirCorrecto("Resultados:", Idioma::Ingles));
@@ -175,7 +173,7 @@ TEST_F(VentanaResultados, EnIngles)
 
 TEST_F(VentanaResultados, ImprimeUnDocumentoPorCopia)
 {
-    presento20 w(sesion, nullptr);
+    presento20 w(sesion, servicios);
     w.show();
     Procesar();
 
@@ -199,7 +197,7 @@ TEST_F(VentanaResultados, ImprimeUnDocumentoPorCopia)
 
 TEST_F(VentanaResultados, UnFalloDeLaImpresoraSeAvisa)
 {
-    presento20 w(sesion, nullptr);
+    presento20 w(sesion, servicios);
     w.show();
     Procesar();
     impresora.copias = {3};
@@ -228,7 +226,7 @@ TEST_F(VentanaResultados, UnFalloDeLaImpresoraSeAvisa)
 TEST_F(VentanaResultados, SinArchivoDeResultadosAvisaYSeCierra)
 {
     fs::remove(Archivo(archivos::kResuelto));
-    presento20 w(sesion, nullptr);
+    presento20 w(sesion, servicios);
     QTimer::singleShot(2000, &w, [&w] { w.reject(); });  // never left waiting
     const int r = w.exec();
     EXPECT_EQ(r, QDialog::Rejected);
@@ -244,7 +242,7 @@ TEST_F(VentanaResultados, ArchivoDanadoAvisaConLaLinea)
     std::string texto = prueba::Bytes(Archivo(archivos::kResuelto));
     texto.replace(texto.find("feeder"), 6, "fider!");
     prueba::PonerBytes(Archivo(archivos::kResuelto), texto);
-    presento20 w(sesion, nullptr);
+    presento20 w(sesion, servicios);
     w.show();
     Procesar();
     EXPECT_FALSE(w.isVisible());
@@ -256,7 +254,7 @@ TEST_F(VentanaResultados, ArchivoDanadoAvisaConLaLinea)
 TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
 {
     Apartamento();
-    presento20 w(sesion, nullptr);
+    presento20 w(sesion, servicios);
     w.show();
     Procesar();
     ASSERT_TRUE(w.isVisible());
@@ -312,11 +310,11 @@ bool HayTinta(const plataforma::ImagenVentana& im, const RectTwips& r)
 TEST_F(VentanaResultados, DiagramaUnifilarDeLaResidencia)
 {
     {
-        presento20 w(sesion, nullptr);
+        presento20 w(sesion, servicios);
         w.show();
         Procesar();
     }
-    Unifilar d(sesion, nullptr);
+    Unifilar d(sesion, servicios);
     d.show();
     Procesar();
     ASSERT_TRUE(d.isVisible());
@@ -356,11 +354,11 @@ TEST_F(VentanaResultados, DiagramaDeUnApartamento)
 {
     Apartamento();
     {
-        presento20 w(sesion, nullptr);
+        presento20 w(sesion, servicios);
         w.show();
         Procesar();
     }
-    Unifilar d(sesion, nullptr);
+    Unifilar d(sesion, servicios);
     d.show();
     Procesar();
     EXPECT_TRUE(d.HScroll1->isVisibleTo(&d));
@@ -382,7 +380,7 @@ TEST_F(VentanaResultados, DiagramaDeUnApartamento)
 
 TEST_F(VentanaResultados, SinTextosElDiagramaAvisa)
 {
-    Unifilar d(sesion, nullptr);  // the results window never wrote its captions
+    Unifilar d(sesion, servicios);  // the results window never wrote its captions
     d.show();
     Procesar();
     EXPECT_FALSE(d.isVisible());

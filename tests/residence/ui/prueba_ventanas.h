@@ -69,13 +69,11 @@ class VentanasCasa : public ::testing::Test {
 protected:
     VentanasCasa()
     {
-        anteriores = plataforma::Actuales();
-        plataforma::Actuales().mensajes = &mensajes;
+        servicios.mensajes = &mensajes;
         std::filesystem::create_directories(carpeta.Ruta() / "tmp");
         std::filesystem::create_directories(carpeta.Ruta() / "sistema");
         sesion.RutaPrograma = carpeta.Ruta();
     }
-    ~VentanasCasa() override { plataforma::Actuales() = anteriores; }
 
     std::filesystem::path Ruta(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
     std::string Archivo(const char* relativo) const { return Bytes(Ruta(relativo)); }
@@ -92,7 +90,7 @@ protected:
 
     CarpetaTemporal carpeta;
     plataforma::fake::MensajesFalsos mensajes;
-    plataforma::Servicios anteriores;
+    plataforma::Servicios servicios;
     Sesion sesion;
 };
 

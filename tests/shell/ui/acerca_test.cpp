@@ -32,18 +32,17 @@ struct Acerca : ::testing::Test {
     plataforma::fake::MensajesFalsos mensajes;
     plataforma::fake::ProcesosFalsos procesos;
     plataforma::fake::SonidoFalso sonido;
-    plataforma::Servicios anteriores = plataforma::Actuales();
-    Sesion anterior = SesionActual();
+    plataforma::Servicios servicios;
+    Sesion sesion;
     QLocale localeAnterior;
     fs::path exe = dir.Ruta() / "trazel";
 
     Acerca()
     {
-        plataforma::Actuales().mensajes = &mensajes;
-        plataforma::Actuales().procesos = &procesos;
-        plataforma::Actuales().sonido = &sonido;
-        SesionActual() = Sesion();
-        SesionActual().RutaPrograma = dir.Ruta();
+        servicios.mensajes = &mensajes;
+        servicios.procesos = &procesos;
+        servicios.sonido = &sonido;
+        sesion.RutaPrograma = dir.Ruta();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         prueba::PonerBytes(exe, "programa");
         // 1 June 2024, 10:20:30 local time.
@@ -59,8 +58,6 @@ struct Acerca : ::testing::Test {
     }
     ~Acerca() override
     {
-        plataforma::Actuales() = anteriores;
-        SesionActual() = anterior;
         QLocale::setDefault(localeAnterior);
     }
     static void Eventos()
@@ -72,14 +69,14 @@ struct Acerca : ::testing::Test {
 TEST_F(Acerca, RevisionEnAmbosIdiomas)
 {
     {
-        propaganda p(nullptr, exe);
+        propaganda p(sesion, servicios, nullptr, exe);
         EXPECT_EQ(p.windowTitle(), "Trazel V1.0");
         const QString texto = p.RevisionDel->text();
         EXPECT_TRUE(texto.startsWith("Trazel V1.0c del:    Saturday, June 1, 2024 10:20:30")) << texto.toStdString();
         EXPECT_EQ(texto, "Trazel V1.0c del:    " + TextoFechaRevision(SerialDeFecha({2024, 6, 1, 10, 20, 30})));
     }
-    SesionActual().Idioma = Idioma::Ingles;
-    propaganda p(nullptr, exe);
+    sesion.Idioma = Idioma::Ingles;
+    propaganda p(sesion, servicios, nullptr, exe);
     EXPECT_TRUE(p.RevisionDel->text().startsWith("Trazel V1.0c of:    Saturday, June 1, 2024"))
         << p.RevisionDel->text().toStdString();
     EXPECT_EQ(p.Command3->text(), "Actualize...");
@@ -88,7 +85,7 @@ TEST_F(Acerca, RevisionEnAmbosIdiomas)
 TEST_F(Acerca, ElProgramaEnMarcha)
 {
     // Without a file of its own, the date is the running program's.
-    propaganda p;
+    propaganda p(sesion, servicios);
     CFileInfo info;
     info.FullPathName(RutaEjecutable());
     EXPECT_TRUE(p.RevisionDel->text().endsWith(TextoFechaRevision(info.ModifyTime())));
@@ -96,7 +93,7 @@ TEST_F(Acerca, ElProgramaEnMarcha)
 
 TEST_F(Acerca, SonidoEnlaceYActualizacion)
 {
-    propaganda p(nullptr, exe);
+    propaganda p(sesion, servicios, nullptr, exe);
     p.show();
     Eventos();
     ASSERT_EQ(sonido.reproducidos.size(), 1u);

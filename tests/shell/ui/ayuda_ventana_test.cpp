@@ -96,10 +96,7 @@ TEST(AyudaQt, ArchivoQueFaltaSeAvisaSinAbrirVentana)
 {
     prueba::CarpetaTemporal carpeta;
     plataforma::fake::MensajesFalsos mensajes;
-    auto anteriores = plataforma::Actuales();
-    plataforma::Actuales().mensajes = &mensajes;
-    plataforma::qt::AyudaQt(MostrarVentanaAyuda).MostrarAyuda(carpeta.Ruta() / "TRAZEL V1.HLP");
-    plataforma::Actuales() = anteriores;
+    plataforma::qt::AyudaQt(&mensajes, MostrarVentanaAyuda).MostrarAyuda(carpeta.Ruta() / "TRAZEL V1.HLP");
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_NE(mensajes.mostradas[0].texto.find("TRAZEL V1.HLP"), std::string::npos);
 }
@@ -113,9 +110,7 @@ namespace {
 TEST(TeclaAyuda, F1AbreLaAyudaDesdeCualquierVentana)
 {
     plataforma::fake::AyudaFalsa ayuda;
-    auto anteriores = plataforma::Actuales();
-    plataforma::Actuales().ayuda = &ayuda;
-    plataforma::qt::InstalarTeclaAyuda("/programa/TRAZEL V1.HLP");
+    plataforma::qt::InstalarTeclaAyuda("/programa/TRAZEL V1.HLP", &ayuda);
 
     QWidget ventana;
     auto* caja = new QLineEdit(&ventana);
@@ -125,7 +120,8 @@ TEST(TeclaAyuda, F1AbreLaAyudaDesdeCualquierVentana)
     QKeyEvent otra(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(caja, &otra);
 
-    plataforma::Actuales() = anteriores;
+    // The key must not reach this test's help after it ends.
+    plataforma::qt::InstalarTeclaAyuda({}, nullptr);
     ASSERT_EQ(ayuda.mostradas.size(), 1u);
     EXPECT_EQ(ayuda.mostradas[0], std::filesystem::path("/programa/TRAZEL V1.HLP"));
     EXPECT_EQ(caja->text(), "a");

@@ -55,14 +55,12 @@ class CambioDeIdioma : public ::testing::Test {
 protected:
     CambioDeIdioma() : ajustes(carpeta.Ruta() / "Trazel.ini")
     {
-        anteriores = plataforma::Actuales();
-        plataforma::Actuales().ajustes = &ajustes;
-        plataforma::Actuales().mensajes = &mensajes;
+        servicios.ajustes = &ajustes;
+        servicios.mensajes = &mensajes;
         sesion.RutaPrograma = carpeta.Ruta();
         ventana.setWindowTitle("Prefijar (NEC 1996)");
         etiqueta = new QLabel("Sonido", &ventana);
     }
-    ~CambioDeIdioma() override { plataforma::Actuales() = anteriores; }
 
     void Guardar(const std::string& valor) { Reg().SaveSetting("Setup", "Lenguaje", valor); }
     std::string Guardado() { return Reg().GetSetting("Setup", "Lenguaje", "<none>"); }
@@ -85,7 +83,7 @@ protected:
     prueba::CarpetaTemporal carpeta;
     plataforma::AjustesIni ajustes;
     plataforma::fake::MensajesFalsos mensajes;
-    plataforma::Servicios anteriores;
+    plataforma::Servicios servicios;
     Sesion sesion;
     QWidget ventana;
     QLabel* etiqueta;
@@ -102,7 +100,7 @@ TEST_F(CambioDeIdioma, DeEspanolAInglesAvisaEnEspanolYCopiaLaAyuda)
         EXPECT_TRUE(d.Op2->isChecked());  // the stored language is chosen on opening
         Elegir(d, true);
     });
-    CambiarIdioma(&ventana, sesion);
+    CambiarIdioma(&ventana, sesion, servicios);
 
     EXPECT_EQ(sesion.Idioma, Idioma::Ingles);
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
@@ -127,7 +125,7 @@ TEST_F(CambioDeIdioma, DeInglesAEspanolAvisaEnIngles)
         EXPECT_TRUE(d.Op1->isChecked());
         Elegir(d, false);
     });
-    CambiarIdioma(&ventana, sesion);
+    CambiarIdioma(&ventana, sesion, servicios);
 
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto,
@@ -145,7 +143,7 @@ TEST_F(CambioDeIdioma, ElMismoIdiomaNoAvisaPeroGuardaTraduceYCopia)
     PonerAyudas();
 
     AlAbrirse([](leng& d) { Elegir(d, true); });
-    CambiarIdioma(&ventana, sesion);
+    CambiarIdioma(&ventana, sesion, servicios);
 
     EXPECT_TRUE(mensajes.mostradas.empty());
     EXPECT_EQ(Guardado(), "2");
@@ -161,7 +159,7 @@ TEST_F(CambioDeIdioma, SinElIndiceInglesLaAyudaActivaQueda)
     PonerBytes(Ruta(std::string(archivos::kAyuda) + "2"), "ayuda 2");
 
     AlAbrirse([](leng& d) { Elegir(d, true); });
-    CambiarIdioma(&ventana, sesion);
+    CambiarIdioma(&ventana, sesion, servicios);
 
     EXPECT_EQ(Guardado(), "2");
     EXPECT_EQ(Bytes(Ruta(archivos::kAyuda)), "activa");
@@ -176,7 +174,7 @@ TEST_F(CambioDeIdioma, CerrarElDialogoDejaElIdioma)
         d.Op1->setChecked(true);
         d.reject();  // the window's close box
     });
-    CambiarIdioma(&ventana, sesion);
+    CambiarIdioma(&ventana, sesion, servicios);
 
     EXPECT_EQ(sesion.Idioma, Idioma::Espanol);
     EXPECT_TRUE(mensajes.mostradas.empty());
@@ -194,7 +192,7 @@ TEST_F(CambioDeIdioma, ValorGuardadoQueNoEsNumero)
         EXPECT_TRUE(d.Op1->isChecked());  // a value that is not a number leaves the language in use chosen
         Elegir(d, true);
     });
-    CambiarIdioma(&ventana, sesion);
+    CambiarIdioma(&ventana, sesion, servicios);
     EXPECT_TRUE(mensajes.mostradas.empty());
     EXPECT_EQ(Guardado(), "2");
 }
@@ -223,7 +221,8 @@ TEST_F(CambioDeIdioma, SinIdiomaGuardadoOkConservaElIdiomaEnUso)
 TEST(DialogoDeIdioma, NoSeTraduceNunca)
 {
     Sesion sesion;
-    leng d(sesion);
+    plataforma::Servicios servicios;
+    leng d(sesion, servicios);
     TraducirVentana(&d, Idioma::Ingles);
     EXPECT_EQ(d.Label1->text(), "Select a language:");
     EXPECT_EQ(d.Label2->text(), "Seleccione un lenguaje:");

@@ -77,7 +77,7 @@ struct Comandos : ::testing::Test {
     plataforma::fake::SonidoFalso sonido;
     plataforma::fake::DialogosFalsos dialogos;
     plataforma::fake::AyudaFalsa ayuda;
-    plataforma::Servicios previos = plataforma::Actuales();
+    plataforma::Servicios servicios;
     Sesion sesion;
     EntornoArranque e;
     int intervaloPrevio = inicio::IntervaloTimer;
@@ -95,7 +95,7 @@ struct Comandos : ::testing::Test {
         e.ajustes = &ajustes;
         e.cambiarCarpetaActual = false;
         e.localeSistema = "es_ES";
-        auto& s = plataforma::Actuales();
+        auto& s = servicios;
         s.mensajes = &mensajes;
         s.dialogos = &dialogos;
         s.ayuda = &ayuda;
@@ -111,13 +111,12 @@ struct Comandos : ::testing::Test {
         RegistrarVentana(ui::Ventana::Casas, nullptr);
         RegistrarVentana(ui::Ventana::Setups, nullptr);
         inicio::IntervaloTimer = intervaloPrevio;
-        plataforma::Actuales() = previos;
     }
     fs::path R(const char* relativo) const { return RutaReal(programa, relativo); }
 
     VentanaPrincipal& Cargada()
     {
-        v = std::make_unique<VentanaPrincipal>(e);
+        v = std::make_unique<VentanaPrincipal>(e, servicios);
         EXPECT_TRUE(v->Cargar());
         Eventos();
         return *v;
@@ -437,7 +436,7 @@ TEST_F(Comandos, ArchivoDeLaLineaDeComandosQueFalta)
 // then knows the design file holds the same design.
 TEST_F(Comandos, UnDisenoAbiertoLlegaALaVentanaDeLaCasaYVuelve)
 {
-    RegistrarVentana(ui::Ventana::Casas, [this](QWidget* padre) -> QDialog* { return new casas(sesion, padre); });
+    RegistrarVentana(ui::Ventana::Casas, [this](QWidget* padre) -> QDialog* { return new casas(sesion, servicios, padre); });
     const fs::path archivo = dir.Ruta() / "casa.tz1";
     PonerBytes(archivo, kCasa);
     auto& w = Cargada();

@@ -27,6 +27,7 @@ struct Principal : ::testing::Test {
     plataforma::fake::ProcesosFalsos procesos;
     plataforma::fake::SonidoFalso sonido;
     Sesion sesion;
+    plataforma::Servicios servicios;
     EntornoArranque e;
     int intervaloPrevio = inicio::IntervaloTimer;
 
@@ -48,7 +49,7 @@ struct Principal : ::testing::Test {
 
 TEST_F(Principal, CargaCompletaYSalirPorElMenu)
 {
-    VentanaPrincipal v(e);
+    VentanaPrincipal v(e, servicios);
     EXPECT_EQ(v.objectName(), "main");
     ASSERT_TRUE(v.Cargar());
     EXPECT_TRUE(v.CargaCompleta());
@@ -73,7 +74,7 @@ TEST_F(Principal, CargaCompletaYSalirPorElMenu)
 
 TEST_F(Principal, CerrarLaVentanaTambienLimpia)
 {
-    VentanaPrincipal v(e);
+    VentanaPrincipal v(e, servicios);
     ASSERT_TRUE(v.Cargar());
     v.close();
     EXPECT_EQ(procesos.codigoFin, 0);
@@ -83,7 +84,7 @@ TEST_F(Principal, CerrarLaVentanaTambienLimpia)
 
 TEST_F(Principal, CancelarLaPreguntaDeGuardarNoSale)
 {
-    VentanaPrincipal v(e);
+    VentanaPrincipal v(e, servicios);
     ASSERT_TRUE(v.Cargar());
     std::vector<bool> preguntas;
     v.PreguntarGuardar = [&](bool cerrando) {
@@ -102,7 +103,7 @@ TEST_F(Principal, CancelarLaPreguntaDeGuardarNoSale)
 TEST_F(Principal, ElPuntoDecimalFaltanteTerminaAntesDelSplash)
 {
     e.salidaNumero = [](double) { return std::string(" ,5 "); };
-    VentanaPrincipal v(e);
+    VentanaPrincipal v(e, servicios);
     EXPECT_FALSE(v.Cargar());
     EXPECT_FALSE(v.isVisible());
     EXPECT_TRUE(procesos.Terminando());
@@ -111,7 +112,7 @@ TEST_F(Principal, ElPuntoDecimalFaltanteTerminaAntesDelSplash)
 
 TEST_F(Principal, SeActivaAlMostrarseTrasLaCarga)
 {
-    VentanaPrincipal v(e);
+    VentanaPrincipal v(e, servicios);
     int activaciones = 0;
     v.AlActivarse = [&] { ++activaciones; };
     ASSERT_TRUE(v.Cargar());
