@@ -444,7 +444,7 @@ TEST_F(VentanaResultados, ElInformeImpresoCabeEnLaPagina)
             SCOPED_TRACE(std::string(idioma == Idioma::Ingles ? "English" : "Spanish") +
                          (papel == QPageSize::A4 ? ", A4" : ", Letter"));
             sesion.Idioma = idioma;
-            presento20 w(sesion, nullptr);
+            presento20 w(sesion, servicios);
             w.show();
             Procesar();
             // The lines the report sends, taken by the recording printer.
@@ -459,9 +459,9 @@ TEST_F(VentanaResultados, ElInformeImpresoCabeEnLaPagina)
             const fs::path pdf = carpeta.Ruta() / "informe.pdf";
             fs::remove(pdf);
             plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
-            plataforma::Actuales().impresora = &papelPdf;
+            servicios.impresora = &papelPdf;
             w.Command3->click();
-            plataforma::Actuales().impresora = &impresora;
+            servicios.impresora = &impresora;
             EXPECT_TRUE(mensajes.mostradas.empty());
             ASSERT_TRUE(fs::exists(pdf));
             const QRectF imprimible = papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
@@ -492,11 +492,11 @@ QRect Tinta(const QImage& imagen)
 TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
 {
     {
-        presento20 w(sesion, nullptr);
+        presento20 w(sesion, servicios);
         w.show();
         Procesar();
     }
-    Unifilar d(sesion, nullptr);
+    Unifilar d(sesion, servicios);
     d.show();
     Procesar();
     ASSERT_TRUE(d.isVisible());
@@ -513,9 +513,9 @@ TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
         const fs::path pdf = carpeta.Ruta() / "diagrama.pdf";
         fs::remove(pdf);
         plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
-        plataforma::Actuales().impresora = &papelPdf;
+        servicios.impresora = &papelPdf;
         d.Command2->click();
-        plataforma::Actuales().impresora = &impresora;
+        servicios.impresora = &impresora;
         EXPECT_TRUE(mensajes.mostradas.empty());
         ASSERT_TRUE(fs::exists(pdf));
 

@@ -210,7 +210,7 @@ TEST_F(CambioDeIdioma, SinIdiomaGuardadoOkConservaElIdiomaEnUso)
             EXPECT_EQ(d.Op2->isChecked(), enUso == Idioma::Espanol);
             d.Command1->click();
         });
-        CambiarIdioma(&ventana, sesion);
+        CambiarIdioma(&ventana, sesion, servicios);
         EXPECT_EQ(sesion.Idioma, enUso);
         EXPECT_TRUE(mensajes.mostradas.empty());
         EXPECT_EQ(Guardado(), enUso == Idioma::Ingles ? "2" : "1");
