@@ -56,10 +56,10 @@ std::optional<std::string> NormalizarVoltaje(std::string_view texto)
     return TextoNumero(*n);
 }
 
-std::string LineaListaAparato(const FilaAparato& fila)
+std::string LineaListaAparato(const FilaAparato& fila, const TraductorMensajes& t)
 {
     auto campo = [&](std::size_t k) { return k < fila.size() ? fila[k] : Valor(std::string()); };
-    const std::string linea = campo(0).Texto() + " de " + NumeroRedondeado(campo(1)) + " W, " +
+    const std::string linea = campo(0).Texto() + t(" de ") + NumeroRedondeado(campo(1)) + " W, " +
                               NumeroRedondeado(campo(2)) + " V, " + NumeroRedondeado(campo(3)) + " A";
     // The list shows what the files can hold.
     return NormalizarTexto(linea);

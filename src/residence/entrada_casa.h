@@ -36,11 +36,11 @@ std::optional<int64_t> PiesCuadrados(double areaM2);
 // number, the empty text and a lone sign included.
 std::optional<std::string> NormalizarVoltaje(std::string_view texto);
 
-// The line of an appliance in the residence window's list: the kind, " de ",
-// then power, voltage and current rounded down, each in the file form of a
-// number (a blank before and after): "Horno de  3000  W,  240  V,  12  A".
-// The units are not translated.
-std::string LineaListaAparato(const FilaAparato& fila);
+// The line of an appliance in the residence window's list: the kind, " de "
+// through `traducir`, then power, voltage and current rounded down, each in
+// the file form of a number (a blank before and after):
+// "Horno de  3000  W,  240  V,  12  A". The units are not translated.
+std::string LineaListaAparato(const FilaAparato& fila, const TraductorMensajes& traducir);
 
 // The details of an appliance as the window tells them, every fixed piece
 // in the language of `traducir`.

@@ -41,7 +41,8 @@ TEST(TraducirCorrecto, TextosSegunIdioma)
         {" tubería", Idioma::Ingles, " conduit"},
         // Not keys: the text comes back as it is, in both languages.
         {"Revisión disponible: ", Idioma::Ingles, "Revisión disponible: "},
-        {"&Economizar", Idioma::Ingles, "&Economizar"},
+        // The program's own texts translate like the dictionary's.
+        {"&Economizar", Idioma::Ingles, "&Economize"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(TraducirCorrecto(c.clave, c.idioma), c.esperado) << c.clave;

@@ -186,8 +186,7 @@ TEST(VistaResultados, ApartamentoEIngles)
     EXPECT_EQ(ingles.filas[0][3], TraducirCorrecto("                         CIRCUITO", Idioma::Ingles));
     EXPECT_NE(ingles.filas[0][0], "     TIPO DE APARATO");
     EXPECT_EQ(ingles.filas[1][3], TraducirCorrecto("1 Circuito con ", Idioma::Ingles) + "1 # 12 AWG");
-    // Not an entry of the dictionary: stays as the calculation wrote it.
-    EXPECT_EQ(ingles.filas[2][3], "2 Circuito con 2 # 10 AWG");
+    EXPECT_EQ(ingles.filas[2][3], "2 Circuits with 2 # 10 AWG");
     EXPECT_EQ(ingles.nPanel, "1" + TraducirCorrecto(" Panel", Idioma::Ingles));
 }
 

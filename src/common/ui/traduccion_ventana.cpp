@@ -38,9 +38,10 @@ std::optional<QString> Resolver(const QString& actual, QVariant& clave, QVariant
         k = clave.toString();
     } else {
         // New text (first translation, or set by code since): it counts only
-        // when it is a key.
+        // when it is a key, of the dictionary or of the program's own texts.
         const QByteArray utf8 = actual.toUtf8();
-        if (!BuscarEntrada(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())))) {
+        const std::string_view texto(utf8.constData(), static_cast<size_t>(utf8.size()));
+        if (!BuscarEntrada(texto) && !BuscarMensaje(texto)) {
             clave = QVariant();
             mostrado = QVariant();
             return std::nullopt;

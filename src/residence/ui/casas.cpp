@@ -411,7 +411,9 @@ void casas::ReconstruirLista()
 {
     List1->clear();
     LecturaAparatos lectura = LeerFilasAparatos(sesion_.RutaPrograma);
-    for (const FilaAparato& fila : lectura.filas) List1->addItem(Q(LineaListaAparato(fila)));
+    const Idioma idioma = sesion_.Idioma;
+    const auto traducir = [idioma](std::string_view k) { return trazel::TraducirCorrecto(k, idioma); };
+    for (const FilaAparato& fila : lectura.filas) List1->addItem(Q(LineaListaAparato(fila, traducir)));
     // The files themselves say how many records there are: a count carried
     // through the windows can be one off, and reading past the end of a file
     // would lose the design.

@@ -488,7 +488,7 @@ TEST_F(VentanaCasas, AbrirUnDisenoLlenaLaVentanaYRecreaLosArchivos)
         EXPECT_EQ(w.nn->text().toStdString(), "20");
         EXPECT_EQ(w.primario->currentText().toStdString(), "120");
         EXPECT_EQ(w.secundario->currentText().toStdString(), "240");
-        EXPECT_EQ(Lineas(), (std::vector<std::string>{idioma == Idioma::Ingles ? "Oven de  3000  W,  240  V,  12  A"
+        EXPECT_EQ(Lineas(), (std::vector<std::string>{idioma == Idioma::Ingles ? "Oven of  3000  W,  240  V,  12  A"
                                                                                 : "Horno de  3000  W,  240  V,  12  A"}));
         EXPECT_EQ(sesion.NumAparatos, 1);
         EXPECT_EQ(Archivo(archivos::kTipo), ConCrLf({idioma == Idioma::Ingles ? "Oven" : "Horno"}));
@@ -518,8 +518,8 @@ TEST_F(VentanaCasas, SeTraduceAlInglesYVuelveAlEspanol)
     EXPECT_EQ(w.Combo1->itemText(0).toStdString(), "Metallic");
     EXPECT_EQ(w.primario->currentText().toStdString(), "120");
     EXPECT_EQ(w.Check1->toolTip().toStdString(), "Select to allow for future expansion (not allowed for at present)");
-    // The kind stays as it was stored.
-    EXPECT_EQ(Lineas(), (std::vector<std::string>{"Horno de  3000  W,  240  V,  12  A"}));
+    // The kind stays as it was stored; the joining word is English.
+    EXPECT_EQ(Lineas(), (std::vector<std::string>{"Horno of  3000  W,  240  V,  12  A"}));
     mensajes.mostradas.clear();
     w.List1->setCurrentRow(0);
     emit w.List1->itemDoubleClicked(w.List1->item(0));

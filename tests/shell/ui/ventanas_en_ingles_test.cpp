@@ -1,0 +1,353 @@
+// Every window of the program shown in English, read as a user reads it: no
+// visible text may be Spanish that has an English text, nor hold a word that
+// only Spanish texts use.
+#include "common/archivo.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "config/carga_general.h"
+#include "config/catalogo_paneles.h"
+#include "config/tablas_integradas.h"
+#include "config/ui/carga.h"
+#include "config/ui/paneles.h"
+#include "config/ui/setups.h"
+#include "platform/ajustes_ini.h"
+#include "platform/fake/impresora_falsa.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/fake/procesos_falsos.h"
+#include "platform/fake/sonido_falso.h"
+#include "platform/plataforma.h"
+#include "residence/aparato.h"
+#include "residence/ui/aparatos.h"
+#include "residence/ui/casas.h"
+#include "residence/ui/expan.h"
+#include "residence/ui/num_combo.h"
+#include "residence/ui/presento20.h"
+#include "residence/ui/prueba_ventanas.h"
+#include "residence/ui/unifilar_ventana.h"
+#include "shell/sesion.h"
+#include "shell/tipos_diseno.h"
+#include "shell/traspaso.h"
+#include "shell/ui/acerca.h"
+#include "shell/ui/inicio.h"
+#include "shell/ui/main_window.h"
+#include "support/core_test_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace trazel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Procesar()
+{
+    for (int i = 0; i < 6; ++i) QApplication::processEvents();
+}
+
+// The fields of a line of the dictionary tables: quoted, tab separated.
+std::vector<std::string> Campos(const std::string& linea)
+{
+    std::vector<std::string> campos;
+    std::string actual;
+    bool dentro = false;
+    for (size_t i = 0; i < linea.size(); ++i) {
+        const char c = linea[i];
+        if (!dentro && c == '"') {
+            dentro = true;
+            actual.clear();
+        } else if (dentro && c == '\\' && i + 1 < linea.size()) {
+            actual += linea[++i];
+        } else if (dentro && c == '"') {
+            dentro = false;
+            campos.push_back(actual);
+        } else if (dentro) {
+            actual += c;
+        }
+    }
+    return campos;
+}
+
+std::vector<std::string> Palabras(const QString& texto)
+{
+    std::vector<std::string> w;
+    for (const QString& p : texto.toLower().split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
+        w.push_back(p.toStdString());
+    return w;
+}
+
+// What tells Spanish from English: the texts that have an English text of
+// their own, and the words that only the Spanish side of the tables uses.
+struct Vocabulario {
+    std::map<std::string, std::string> ingles;  // Spanish key or text -> English
+    std::set<std::string> soloEspanol;
+
+    Vocabulario()
+    {
+        std::set<std::string> espanol, enIngles;
+        for (const char* tabla : {"diccionario.tsv", "mensajes.tsv"}) {
+            std::ifstream f(fs::path(TRAZEL_SOURCE_DIR) / "data" / tabla);
+            for (std::string l; std::getline(f, l);) {
+                if (l.empty() || l[0] == '#') continue;
+                const auto c = Campos(l);
+                if (c.size() < 3) continue;
+                for (int i = 0; i < 2; ++i) {
+                    if (c[i] != c[2]) ingles.emplace(c[i], c[2]);
+                    for (auto& w : Palabras(QString::fromStdString(c[i]))) espanol.insert(w);
+                }
+                for (auto& w : Palabras(QString::fromStdString(c[2]))) enIngles.insert(w);
+            }
+        }
+        for (const auto& w : espanol)
+            if (!enIngles.count(w)) soloEspanol.insert(w);
+    }
+
+    // Why the text is Spanish; empty when it is not.
+    std::string Espanol(const QString& visto) const
+    {
+        QString t = visto;
+        t.remove('&');
+        const std::string s = t.trimmed().toStdString();
+        if (s.empty()) return {};
+        if (auto i = ingles.find(s); i != ingles.end() && i->second != s)
+            return "untranslated, English \"" + i->second + "\"";
+        for (const auto& w : Palabras(t))
+            if (soloEspanol.count(w)) return "Spanish word \"" + w + "\"";
+        return {};
+    }
+};
+
+// The texts of a window a user can see: captions, labels, buttons, frames,
+// menus, tooltips, grids, lists and the choices of lists. Text boxes hold the
+// user's own data and are not read.
+std::vector<QString> TextosVisibles(QWidget* ventana)
+{
+    std::vector<QString> t{ventana->windowTitle()};
+    QList<QWidget*> hijos = ventana->findChildren<QWidget*>();
+    hijos.prepend(ventana);
+    for (QWidget* w : hijos) {
+        if (w != ventana && !w->isVisibleTo(ventana)) continue;
+        t.push_back(w->toolTip());
+        if (auto* l = qobject_cast<QLabel*>(w)) t.push_back(l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) t.push_back(b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) t.push_back(g->title());
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) t.push_back(c->itemText(i));
+        if (auto* l = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < l->count(); ++i) t.push_back(l->item(i)->text());
+        if (auto* g = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < g->columnCount(); ++c) {
+                if (auto* h = g->horizontalHeaderItem(c)) t.push_back(h->text());
+                for (int r = 0; r < g->rowCount(); ++r)
+                    if (auto* i = g->item(r, c)) t.push_back(i->text());
+            }
+        }
+        if (auto* m = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* a : m->actions()) {
+                t.push_back(a->text());
+                if (QMenu* sub = a->menu())
+                    for (QAction* s : sub->actions()) t.push_back(s->text());
+            }
+        }
+    }
+    return t;
+}
+
+// A program folder as start-up leaves it, with the worked example of a
+// garbage disposer and a clothes dryer calculated, and the user in English.
+class VentanasEnIngles : public ::testing::Test {
+protected:
+    VentanasEnIngles()
+    {
+        anteriores = plataforma::Actuales();
+        plataforma::Actuales().mensajes = &mensajes;
+        plataforma::Actuales().impresora = &impresora;
+        plataforma::Actuales().ajustes = &ajustes;
+        sesion = Sesion();
+        sesion.RutaPrograma = carpeta.Ruta();
+        sesion.Idioma = Idioma::Ingles;
+        fs::create_directories(R(archivos::kTmp));
+        fs::create_directories(R(archivos::kSistema));
+        EscribirTablasFaltantes(carpeta.Ruta());
+        EscritorLineas nec;
+        for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
+        Escribir(R(archivos::kPresetNec96), nec);
+        prueba::PonerBytes(R(archivos::kExpansion), "25\r\n");
+        // The catalogue's descriptions are the user's data, in whatever
+        // language the user wrote them.
+        for (const auto& panel : LeerCatalogoPaneles(carpeta.Ruta()))
+            datos.push_back(QString::fromStdString(panel.descripcion.Texto()));
+    }
+    ~VentanasEnIngles() override
+    {
+        plataforma::Actuales() = anteriores;
+        SesionActual() = anterior;
+    }
+    fs::path R(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
+
+    // Lists what is Spanish in the texts seen in a window.
+    void Revisar(const QString& ventana, std::vector<QString> textos)
+    {
+        for (QString t : textos) {
+            for (const QString& d : datos) t.replace(d, "");
+            if (std::string por = vocabulario.Espanol(t); !por.empty())
+                espanol << ventana.toStdString() << ": \"" << t.toStdString() << "\" (" << por << ")\n";
+        }
+    }
+    void Revisar(QWidget& w) { Revisar(w.objectName(), TextosVisibles(&w)); }
+    // Shows the window, reads it and closes it.
+    void Leer(QWidget& w)
+    {
+        w.show();
+        Procesar();
+        Revisar(w);
+        w.hide();
+    }
+    // Reads the modal window of type V once it is open, then closes it.
+    template <class V>
+    void LeerAlAbrirse(std::function<void(V&)> despues = {})
+    {
+        QTimer::singleShot(0, [this, despues] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* v = qobject_cast<V*>(w); v && v->isVisible()) {
+                    Revisar(*v);
+                    if (despues) despues(*v);
+                    v->hide();
+                    return;
+                }
+            ADD_FAILURE() << "the window did not open";
+        });
+    }
+
+    prueba::CarpetaTemporal carpeta;
+    plataforma::AjustesIni ajustes{carpeta.Ruta() / "Trazel.ini"};
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::ImpresoraFalsa impresora;
+    plataforma::Servicios anteriores;
+    Sesion anterior = SesionActual();
+    Sesion& sesion = SesionActual();
+    const Vocabulario vocabulario;
+    std::vector<QString> datos;
+    std::ostringstream espanol;
+};
+
+TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
+{
+    // The check itself tells the languages apart.
+    EXPECT_NE(vocabulario.Espanol("Circuito"), "");
+    EXPECT_NE(vocabulario.Espanol("2 Circuito con 2 # 8 AWG"), "");
+    EXPECT_EQ(vocabulario.Espanol("2 Circuits with 2 # 8 AWG"), "");
+
+    {
+        // A residence designed in English from the start: the appliances
+        // added in the appliance dialog, the calculation run, the results
+        // and the single-line diagram read while they are open.
+        casas w(sesion);
+        PrepararVentanaDiseno(sesion, kTipoCasa);
+        w.show();
+        Procesar();
+        prueba::Confirmar(w.area, "100");
+        Procesar();
+        QTimer::singleShot(0, [this] {
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<aparatos*>(v); d && d->isVisible()) {
+                    for (const char* tipo : {"Clothes Dryer", "Garbage Crusher"}) {
+                        d->descripcion->setEditText(tipo);
+                        d->voltaje->setEditText(tipo[0] == 'C' ? "240" : "120");
+                        prueba::Confirmar(d->potencia, tipo[0] == 'C' ? "5000" : "1500");
+                        d->Command1->click();
+                    }
+                    Revisar(*d);
+                    d->Command1->click();
+                    return;
+                }
+            ADD_FAILURE() << "the appliance dialog did not open";
+        });
+        w.Command4->click();
+        Procesar();
+        ASSERT_EQ(w.List1->count(), 2);
+        Revisar(w);
+        LeerAlAbrirse<presento20>([this](presento20& r) {
+            LeerAlAbrirse<Unifilar>([this](Unifilar& d) {
+                std::vector<QString> textos;
+                for (const auto& e : d.Modelo().elementos)
+                    if (e.visible) textos.push_back(QString::fromStdString(e.texto));
+                Revisar("Unifilar (drawing)", textos);
+            });
+            r.Command2->click();
+        });
+        w.Command3->click();
+        Procesar();
+        EXPECT_TRUE(fs::exists(R(archivos::kResuelto)));
+        expan e(sesion);
+        Leer(e);
+    }
+    {
+        ui::Setup w(nullptr, sesion);
+        Leer(w);
+    }
+    {
+        EditorCargaGeneral editor(carpeta.Ruta());
+        carga w(editor);
+        Leer(w);
+    }
+    {
+        paneles w(sesion);
+        Leer(w);
+        addpanel d(sesion);
+        Leer(d);
+    }
+    {
+        propaganda w;
+        Leer(w);
+    }
+    // Last: leaving the main window clears the program's temporary folder.
+    {
+        plataforma::fake::ProcesosFalsos procesos;
+        plataforma::fake::SonidoFalso sonido;
+        ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Path", carpeta.Ruta().string());
+        ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Lenguaje", "2");
+        Sesion propia;
+        EntornoArranque e;
+        e.sesion = &propia;
+        e.mensajes = &mensajes;
+        e.procesos = &procesos;
+        e.sonido = &sonido;
+        e.ajustes = &ajustes;
+        e.cambiarCarpetaActual = false;
+        e.localeSistema = "en_US";
+        const int intervalo = inicio::IntervaloTimer;
+        inicio::IntervaloTimer = 50;
+        VentanaPrincipal v(e);
+        ASSERT_TRUE(v.Cargar());
+        inicio::IntervaloTimer = intervalo;
+        ASSERT_EQ(propia.Idioma, Idioma::Ingles);
+        Leer(v);
+    }
+    for (const auto& m : mensajes.mostradas) ADD_FAILURE() << "message shown: " << m.texto;
+    EXPECT_EQ(espanol.str(), "");
+}
+
+} // namespace
+} // namespace trazel::ui
