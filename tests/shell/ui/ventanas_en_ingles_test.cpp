@@ -180,11 +180,9 @@ class VentanasEnIngles : public ::testing::Test {
 protected:
     VentanasEnIngles()
     {
-        anteriores = plataforma::Actuales();
-        plataforma::Actuales().mensajes = &mensajes;
-        plataforma::Actuales().impresora = &impresora;
-        plataforma::Actuales().ajustes = &ajustes;
-        sesion = Sesion();
+        servicios.mensajes = &mensajes;
+        servicios.impresora = &impresora;
+        servicios.ajustes = &ajustes;
         sesion.RutaPrograma = carpeta.Ruta();
         sesion.Idioma = Idioma::Ingles;
         fs::create_directories(R(archivos::kTmp));
@@ -198,11 +196,6 @@ protected:
         // language the user wrote them.
         for (const auto& panel : LeerCatalogoPaneles(carpeta.Ruta()))
             datos.push_back(QString::fromStdString(panel.descripcion.Texto()));
-    }
-    ~VentanasEnIngles() override
-    {
-        plataforma::Actuales() = anteriores;
-        SesionActual() = anterior;
     }
     fs::path R(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
 
@@ -244,9 +237,8 @@ protected:
     plataforma::AjustesIni ajustes{carpeta.Ruta() / "Trazel.ini"};
     plataforma::fake::MensajesFalsos mensajes;
     plataforma::fake::ImpresoraFalsa impresora;
-    plataforma::Servicios anteriores;
-    Sesion anterior = SesionActual();
-    Sesion& sesion = SesionActual();
+    plataforma::Servicios servicios;
+    Sesion sesion;
     const Vocabulario vocabulario;
     std::vector<QString> datos;
     std::ostringstream espanol;
@@ -263,7 +255,7 @@ TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
         // A residence designed in English from the start: the appliances
         // added in the appliance dialog, the calculation run, the results
         // and the single-line diagram read while they are open.
-        casas w(sesion);
+        casas w(sesion, servicios);
         PrepararVentanaDiseno(sesion, kTipoCasa);
         w.show();
         Procesar();
@@ -300,26 +292,26 @@ TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
         w.Command3->click();
         Procesar();
         EXPECT_TRUE(fs::exists(R(archivos::kResuelto)));
-        expan e(sesion);
+        expan e(sesion, servicios);
         Leer(e);
     }
     {
-        ui::Setup w(nullptr, sesion);
+        ui::Setup w(sesion, servicios);
         Leer(w);
     }
     {
         EditorCargaGeneral editor(carpeta.Ruta());
-        carga w(editor);
+        carga w(editor, sesion, servicios);
         Leer(w);
     }
     {
-        paneles w(sesion);
+        paneles w(sesion, servicios);
         Leer(w);
-        addpanel d(sesion);
+        addpanel d(sesion, servicios);
         Leer(d);
     }
     {
-        propaganda w;
+        propaganda w(sesion, servicios);
         Leer(w);
     }
     // Last: leaving the main window clears the program's temporary folder.
@@ -339,7 +331,10 @@ TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
         e.localeSistema = "en_US";
         const int intervalo = inicio::IntervaloTimer;
         inicio::IntervaloTimer = 50;
-        VentanaPrincipal v(e);
+        plataforma::Servicios propios = servicios;
+        propios.procesos = &procesos;
+        propios.sonido = &sonido;
+        VentanaPrincipal v(e, propios);
         ASSERT_TRUE(v.Cargar());
         inicio::IntervaloTimer = intervalo;
         ASSERT_EQ(propia.Idioma, Idioma::Ingles);
