@@ -11,6 +11,7 @@
 #include "config/ui/setups.h"
 #include "residence/registro_casa.h"
 #include "residence/ui/casas.h"
+#include "shortcircuit/ui/corto_ventana.h"
 #include "shell/arranque.h"
 #include "shell/ui/acerca.h"
 #include "shell/ui/ayuda_ventana.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
                          [&](QWidget* padre) -> QDialog* { return new ui::propaganda(sesion, servicios, padre); });
     ui::RegistrarVentana(ui::Ventana::Casas,
                          [&](QWidget* padre) -> QDialog* { return new ui::casas(sesion, servicios, padre); });
+    ui::RegistrarVentana(ui::Ventana::Cortos,
+                         [&](QWidget* padre) -> QDialog* { return new ui::Corto(sesion, servicios, padre); });
     // The design kinds the shell opens, saves and hands over.
     RegistrarDisenoCasa();
 

@@ -24,8 +24,9 @@ std::map<Ventana, Registro>& Registros()
     return registros;
 }
 
-// The design windows and the calculator keep their contents between showings.
-bool SeConserva(Ventana v) { return v == Ventana::Casas || v == Ventana::Edificios || v == Ventana::Cortos; }
+// The design windows keep their contents between showings; the calculator
+// starts every showing with no chain.
+bool SeConserva(Ventana v) { return v == Ventana::Casas || v == Ventana::Edificios; }
 
 } // namespace
 

@@ -17,7 +17,7 @@ class IMensajes;
 //
 // - The factory receives the opening window as parent; the window's load
 //   belongs in its constructor (or in its first activation).
-// - casas, edificios and Corto are built the first time they are needed and
+// - casas and edificios are built the first time they are needed and
 //   then kept: leaving them hides them (hide(), accept() or done() end the
 //   modal display) and the next call shows the same window again with
 //   exec(), so they keep their contents between showings. Their activation

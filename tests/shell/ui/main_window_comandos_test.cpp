@@ -255,6 +255,19 @@ TEST_F(Comandos, ConfigurarAbreSuVentanaDesdeBotonYMenu)
     EXPECT_EQ(veces, 2);
 }
 
+TEST_F(Comandos, IccAbreLaCalculadoraDesdeBotonYMenu)
+{
+    int veces = 0;
+    RegistrarVentana(ui::Ventana::Cortos,
+                     [&](QWidget* padre) -> QDialog* { return new VentanaDePrueba(padre, [&] { ++veces; }); });
+    Cargada();
+    Boton("Command4")->click();
+    Accion("K0")->trigger();
+    EXPECT_EQ(veces, 2);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    RegistrarVentana(ui::Ventana::Cortos, nullptr);
+}
+
 TEST_F(Comandos, ConfiguracionGuardadaYAbiertaDesdeElMenu)
 {
     Cargada();
