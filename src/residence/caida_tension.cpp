@@ -19,12 +19,15 @@ EleccionConductor ElegirConductorConCaida(double corriente, int sets, std::optio
 {
     double pedida = corriente / sets;
     for (long paso = 0;; ++paso) {
+        // The bound is on what the drop adds: a current that needs many
+        // conductors for its ampacity alone is not refused here.
+        const bool porCaida = paso > 0;
         if (paso >= kMaxReintentosCaida) throw Error(prueba.Aviso, prueba.DatosAviso);
-        if (pedida / ampacidades.back().Numero() > kMaxConductoresPorFase)
+        if (porCaida && pedida / ampacidades.back().Numero() > kMaxConductoresPorFase)
             throw Error(prueba.Aviso, prueba.DatosAviso);
         const EleccionConductor c =
             ElegirConductorProtegido(pedida, sets, breaker, calibres, ampacidades, capacidades);
-        if (static_cast<long long>(c.NumeroSets) * sets > kMaxConductoresPorFase)
+        if (porCaida && static_cast<long long>(c.NumeroSets) * sets > kMaxConductoresPorFase)
             throw Error(prueba.Aviso, prueba.DatosAviso);
         if (c.Fila < 0) return c;
         const double r = c.Fila < static_cast<int>(prueba.ResistenciaFila.size()) ? prueba.ResistenciaFila[c.Fila]

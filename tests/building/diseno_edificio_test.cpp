@@ -1,0 +1,108 @@
+#include "building/diseno_edificio.h"
+
+#include "common/error.h"
+#include "support/core_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace trazel {
+namespace {
+
+namespace fs = std::filesystem;
+
+RegistroDisenoEdificio Ejemplo()
+{
+    RegistroDisenoEdificio d;
+    d.PorcentajeExpansion = Valor(15.0);
+    d.TipoTuberia = "Metálica";
+    d.Torres = Valor(1.0);
+    d.PisosPorTorre = Valor(4.0);
+    d.AptosPorPiso = Valor(4.0);
+    d.AptosPorTorre = Valor(16.0);
+    d.AlturaPiso = Valor(3.0);
+    d.Area = Valor(80.0);
+    d.Salidas = Valor("");
+    d.CargaComun = Valor(5000.0);
+    d.Perdida = Valor(3.0);
+    d.TextoVoltajePrimario = "120";
+    d.TextoVoltajeSecundario = "208";
+    // 100 m kept as feet with four decimals.
+    d.DistanciaTorres = {Fijo::DesdeDouble(100 / 0.3048)};
+    d.Aparatos = {{{"Horno", 4000, 208, 19.2, 1, 1, 0.7}, 50, 40, 16, 16}};
+    return d;
+}
+
+TEST(DisenoEdificio, OneTowerOneApplianceIsTwentyEightLines)
+{
+    const std::string bytes = LineasDisenoEdificio(Ejemplo()).Bytes();
+    const auto l = PartirLineas(bytes);
+    ASSERT_EQ(l.size(), 28u);
+    EXPECT_EQ(l[1], "1");
+    EXPECT_EQ(l[2], " 15 ");
+    EXPECT_EQ(l[10], "") << "an empty box is an empty line";
+    EXPECT_EQ(l[15], " 328.084 ");
+    EXPECT_EQ(l[16], " 1 ");
+    EXPECT_EQ(l[17], "Horno");
+}
+
+TEST(DisenoEdificio, ReadsBackWhatItWroteInEitherLanguage)
+{
+    prueba::CarpetaTemporal dir;
+    RegistroDisenoEdificio d = Ejemplo();
+    d.TipoTuberia = "Metallic";
+    d.Aparatos[0].Aparato.tipo = "Oven";
+    const fs::path ruta = dir.Ruta() / "e.tz1";
+    prueba::PonerBytes(ruta, LineasDisenoEdificio(d).Bytes());
+    const auto l = PartirLineas(prueba::Bytes(ruta));
+    EXPECT_EQ(l[3], "Met\xE1lica") << "stored in Spanish";
+    EXPECT_EQ(LeerArchivoDisenoEdificio(ruta, Idioma::Ingles), d);
+    EXPECT_EQ(LeerArchivoDisenoEdificio(ruta, Idioma::Espanol), Ejemplo());
+}
+
+TEST(DisenoEdificio, DamagedFilesAreRefusedWhole)
+{
+    prueba::CarpetaTemporal dir;
+    const std::vector<std::string> bien = PartirLineas(LineasDisenoEdificio(Ejemplo()).Utf8());
+    auto con = [&](size_t linea, std::string texto) {
+        std::vector<std::string> l = bien;
+        l[linea] = std::move(texto);
+        return l;
+    };
+    const std::vector<std::vector<std::string>> malos = {
+        con(4, " 0 "),                                   // no tower
+        con(4, " 40000 "),                               // beyond the tower selector
+        con(4, " 1.5 "),                                 // not whole
+        con(15, "lejos"),                                // a distance that is no number
+        con(16, " 2 "),                                  // more units than records
+        con(19, "mucho"),                                // a unit's voltage
+        con(27, "x"),                                    // n_edif
+        std::vector<std::string>(bien.begin(), bien.end() - 1),  // cut short
+        con(1, "0"),                                     // a residence
+    };
+    for (size_t i = 0; i < malos.size(); ++i) {
+        std::string texto;
+        for (const auto& s : malos[i]) texto += s + "\r\n";
+        const fs::path ruta = dir.Ruta() / ("m" + std::to_string(i) + ".tz1");
+        prueba::PonerBytes(ruta, texto);
+        EXPECT_THROW(LeerArchivoDisenoEdificio(ruta, Idioma::Espanol), ErrorArchivo) << i;
+    }
+    std::vector<std::string> sobra = bien;
+    sobra.push_back("otra");
+    std::string texto;
+    for (const auto& s : sobra) texto += s + "\r\n";
+    prueba::PonerBytes(dir.Ruta() / "s.tz1", texto);
+    EXPECT_THROW(LeerArchivoDisenoEdificio(dir.Ruta() / "s.tz1", Idioma::Espanol), ErrorArchivo);
+}
+
+TEST(DisenoEdificio, OpeningWritesTheElevenFilesAndTheExpansion)
+{
+    prueba::CarpetaTemporal dir;
+    fs::create_directories(dir.Ruta() / "tmp");
+    AplicarDisenoEdificio(dir.Ruta(), Ejemplo());
+    EXPECT_EQ(LeerAparatosEdificio(dir.Ruta()), Ejemplo().Aparatos);
+    EXPECT_EQ(prueba::Bytes(dir.Ruta() / "tmp" / "n_edif.tm$"), " 16 \r\n");
+    EXPECT_EQ(prueba::Bytes(dir.Ruta() / "tmp" / "expans.tm$"), " 15 \r\n");
+}
+
+} // namespace
+} // namespace trazel

@@ -1,0 +1,133 @@
+#include "building/motor_edificio.h"
+
+#include "common/nombres.h"
+#include "config/tablas_integradas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace trazel {
+namespace {
+
+// One tower of 3 floors x 1 apartment, no area (G = 4500 VA of kitchen and
+// laundry), 120/208 V, PVC, no expansion, 10 m to the panel.
+EntradaEdificio Base()
+{
+    EntradaEdificio e;
+    e.Torres = Valor(1.0);
+    e.PisosPorTorre = Valor(3.0);
+    e.AptosPorPiso = Valor(1.0);
+    e.AptosPorTorre = Valor(3.0);
+    e.AlturaPiso = Valor(3.0);
+    e.Area = Valor(0.0);
+    e.Salidas = Valor("");
+    e.CargaComun = Valor(0.0);
+    e.Perdida = Valor(3.0);
+    e.TextoVoltajePrimario = "120";
+    e.TextoVoltajeSecundario = "208";
+    e.TipoTuberia = "No Metálica";
+    e.DistanciaTorresPies = {32.8084};
+    e.Factores = ConjuntoFactores::Nec96();
+    e.Tablas = TablasMotorIntegradas();
+    e.Resistencias = LeerTablaResistencias(LineasIntegradas(archivos::kResistencias));
+    return e;
+}
+
+TEST(SumasEdificio, WeighPowerByFactorAndApartmentCounts)
+{
+    // 1000 W at 120 V, fedif 75, fedif_t 50, n_torre 12, n_edif 36: 9000 W a
+    // tower and 18000 W in the building, whatever t and the tower count.
+    for (double t : {12.0, 7.0, 40.0}) {
+        for (double n : {1.0, 3.0}) {
+            EntradaEdificio e = Base();
+            e.AptosPorTorre = Valor(t);
+            e.Torres = Valor(n);
+            e.DistanciaTorresPies.assign(static_cast<size_t>(n), 10.0);
+            e.Aparatos = {{{"Tostadora", 1000, 120, 8.3, 1, 1, 1}, 75, 50, 12, 36}};
+            const ResultadoEdificio r = CalculoEdificio(e);
+            ASSERT_TRUE(r.Ok()) << r.Advertencia;
+            EXPECT_NEAR(r.Detalle.DemandaTorre[0], 9000, 1e-9) << t << " " << n;
+            EXPECT_NEAR(r.Detalle.DemandaEdificio[0], 18000, 1e-9) << t << " " << n;
+            EXPECT_EQ(r.Detalle.DemandaTorre[2], 0);
+            EXPECT_NEAR(r.Detalle.DemandaTorreBarraMayor, 9000, 1e-9);
+        }
+    }
+}
+
+TEST(SumasEdificio, TwoPoleUnitsGoToTheTwoPoleSums)
+{
+    EntradaEdificio e = Base();
+    e.Aparatos = {{{"Horno", 4000, 208, 19.2, 1, 1, 0.7}, 50, 40, 3, 3}};
+    const ResultadoEdificio r = CalculoEdificio(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    EXPECT_NEAR(r.Detalle.DemandaTorre[2], 6000, 1e-9);
+    EXPECT_NEAR(r.Detalle.DemandaEdificio[2], 4800, 1e-9);
+    EXPECT_EQ(r.Detalle.DemandaTorreBarraMayor, 0) << "no lower-voltage unit: no heavier-bus sum";
+}
+
+TEST(CorrienteTorre, CarriesTheShareOfTheApartmentsThreePhasesCannotSplit)
+{
+    // G = 4500 VA; t apartments: PT = demand(4500 t), VH sqrt 3 = 360.2666 V.
+    // t = 3: 13500 VA -> 6675 VA; 6675 / 360.2666 x (1 + 1/3) = 24.70 -> 25 A.
+    // t = 4: 18000 -> 8250; 22.90 + 2062.5 / 360.27 x 2/3 = 26.71 -> 27 A.
+    // t = 5: 22500 -> 9825; 27.27 + 1965 / 360.27 / 3 = 29.09 -> 30 A.
+    // t = 6: 27000 -> 11400; 31.64 x (1 + 1/6) = 36.92 -> 37 A.
+    const struct { double t, it; } casos[] = {{3, 25}, {4, 27}, {5, 30}, {6, 37}};
+    for (const auto& c : casos) {
+        EntradaEdificio e = Base();
+        e.AptosPorTorre = Valor(c.t);
+        const ResultadoEdificio r = CalculoEdificio(e);
+        ASSERT_TRUE(r.Ok()) << r.Advertencia;
+        EXPECT_EQ(r.Detalle.CorrienteTorre, c.it) << "t = " << c.t;
+    }
+}
+
+TEST(CorrienteEdificio, ExpansionZeroIsOneAmpereAboveTheWholePart)
+{
+    // Common use 18000 W at 120 V alone: 75 A exactly; G x t x n = 13500 VA
+    // -> 6675 VA, 18.53 A; 93.53 -> 94 A. With 25 % expansion 116.9 -> 117.
+    EntradaEdificio e = Base();
+    e.CargaComun = Valor(18000.0);
+    ResultadoEdificio r = CalculoEdificio(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    EXPECT_EQ(r.Detalle.CorrienteEdificio, 94);
+    EXPECT_DOUBLE_EQ(r.Detalle.CorrienteUsoComun, 150);
+    e.PorcentajeExpansion = Valor(25.0);
+    r = CalculoEdificio(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    EXPECT_EQ(r.Detalle.CorrienteEdificio, 117);
+}
+
+TEST(CalculoEdificio, RefusesWhatItCannotCalculateAndReportsProgress)
+{
+    const struct { const char* que; void (*cambio)(EntradaEdificio&); } malos[] = {
+        {"towers 0", [](EntradaEdificio& e) { e.Torres = Valor(0.0); }},
+        {"floors 2.5", [](EntradaEdificio& e) { e.PisosPorTorre = Valor(2.5); }},
+        {"apartments a floor 0", [](EntradaEdificio& e) { e.AptosPorPiso = Valor(0.0); }},
+        {"loss negative", [](EntradaEdificio& e) { e.Perdida = Valor(-3.0); }},
+        {"storey negative", [](EntradaEdificio& e) { e.AlturaPiso = Valor(-1.0); }},
+        {"distance negative", [](EntradaEdificio& e) { e.DistanciaTorresPies = {-1}; }},
+        {"distances missing", [](EntradaEdificio& e) { e.DistanciaTorresPies.clear(); }},
+        {"voltage zero", [](EntradaEdificio& e) { e.TextoVoltajePrimario = "0"; }},
+        {"area text", [](EntradaEdificio& e) { e.Area = Valor("ochenta"); }},
+    };
+    for (const auto& m : malos) {
+        EntradaEdificio e = Base();
+        m.cambio(e);
+        const ResultadoEdificio r = CalculoEdificio(e);
+        EXPECT_FALSE(r.Ok()) << m.que;
+        EXPECT_TRUE(r.RespEdificio.empty() && r.Descripcion.empty()) << m.que;
+    }
+
+    double ultimo = -1;
+    const ResultadoEdificio r = CalculoEdificio(Base(), [&](double, double niveles) { ultimo = niveles; });
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    EXPECT_EQ(ultimo, 1);
+    EXPECT_EQ(r.AlimPisos.size(), 4u);
+    EXPECT_TRUE(r.AlimPisos[0][0].empty() && r.AlimPisos[0][1].empty()) << "row 0 stays empty";
+    EXPECT_EQ(r.AlimTorres.size(), 2u);
+}
+
+} // namespace
+} // namespace trazel
