@@ -6,8 +6,10 @@
 #include "platform/qt/impresora_qt.h"
 #include "platform/qt/dialogos_qt.h"
 #include "platform/qt/mensajes_qt.h"
+#include "platform/qt/portapapeles_qt.h"
 #include "platform/qt/procesos_qt.h"
 #include "platform/qt/sonido_qt.h"
+#include "config/ui/necform.h"
 #include "config/ui/setups.h"
 #include "residence/registro_casa.h"
 #include "residence/ui/casas.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
     servicios.ayuda = &ayuda;
     servicios.impresora = &impresora;
     servicios.dialogos = &dialogos;
+    plataforma::qt::PortapapelesQt portapapeles;
+    servicios.portapapeles = &portapapeles;
     Sesion sesion;
 
     // The windows one part opens from another: each part registers its own
@@ -71,6 +75,8 @@ int main(int argc, char** argv)
                          [&](QWidget* padre) -> QDialog* { return new ui::casas(sesion, servicios, padre); });
     ui::RegistrarVentana(ui::Ventana::Cortos,
                          [&](QWidget* padre) -> QDialog* { return new ui::Corto(sesion, servicios, padre); });
+    ui::RegistrarVentana(ui::Ventana::Necform,
+                         [&](QWidget* padre) -> QDialog* { return new ui::necform(sesion, servicios, padre); });
     // The design kinds the shell opens, saves and hands over.
     RegistrarDisenoCasa();
 

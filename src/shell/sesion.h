@@ -65,6 +65,13 @@ struct Sesion {
     // Per floor of a tower, from 1 to PisosPorTorre (0 unused): the feeder
     // conductor text and the conduit text. Filled by the building calculation.
     std::vector<std::array<std::string, 2>> AlimPisos;
+
+    // Entering a table from the NEC text: the viewer's command line as last
+    // read from its file, the table being entered (0 none, 1 to 5) and the
+    // step of the unwanted-character questions (0 when no entry runs).
+    std::string NecLoc;
+    int TablaEditada = 0;
+    int NumCaracteres = 0;
 };
 
 } // namespace trazel

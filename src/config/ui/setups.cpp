@@ -302,7 +302,7 @@ void Setup::Command1_Click()
         return;
     }
     try {
-        LineaVisorNec(sesion_.RutaPrograma);
+        sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
         AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));

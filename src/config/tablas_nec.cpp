@@ -1,0 +1,393 @@
+#include "config/tablas_nec.h"
+
+#include "common/error.h"
+#include "common/linea.h"
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+
+#include <cmath>
+
+namespace trazel {
+
+namespace {
+
+const DatosTablaNec kTablas[] = {
+    {TablaNec::Conductores, "\\tmp\\calibres.txt", archivos::kConductores},
+    {TablaNec::Breakers, "\\tmp\\breaker.txt", archivos::kBreakers},
+    {TablaNec::DemandaSecadoras, "\\tmp\\f_dem_1.txt", archivos::kDemandaSecadoras},
+    {TablaNec::Resistencias, "\\tmp\\resist.txt", archivos::kResistencias},
+    {TablaNec::Tierra, "\\tmp\\tierra.txt", archivos::kTierra},
+};
+
+constexpr const char* kAvisoColumna =
+    "El valor introducido para el número de la columna es incoherente, favor corregirlo para y continuar.";
+constexpr const char* kAvisoComumna =
+    "El valor introducido para el número de la comumna es incoherente, favor corregirlo para y continuar.";
+
+// The next character of a UTF-8 text; a byte that starts no valid sequence
+// stands for itself.
+char32_t Siguiente(std::string_view t, size_t& i)
+{
+    const auto b = static_cast<unsigned char>(t[i]);
+    int largo = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+    if (i + static_cast<size_t>(largo) > t.size()) largo = 1;
+    char32_t c = largo == 1 ? b : largo == 2 ? (b & 0x1F) : largo == 3 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k < largo; ++k) c = (c << 6) | (static_cast<unsigned char>(t[i + static_cast<size_t>(k)]) & 0x3F);
+    i += static_cast<size_t>(largo);
+    return c;
+}
+
+void AgregarUtf8(std::string& s, char32_t c)
+{
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A viewer separates the cells of a row with blanks or tabs, its rows with
+// line ends and its pages with form feeds: all of them end a cell.
+bool Separador(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+bool Digito(char32_t c) { return c >= '0' && c <= '9'; }
+
+std::string_view PrimeraLinea(std::string_view texto)
+{
+    const size_t fin = texto.find_first_of("\r\n\x1A");
+    return fin == std::string_view::npos ? texto : texto.substr(0, fin);
+}
+
+void LineaValor(EscritorLineas& e, const std::string& v)
+{
+    if (auto n = LeerNumero(v)) e.Numero(*n);
+    else e.Texto(v);
+}
+
+std::optional<int> Entero(const std::string& t)
+{
+    auto n = LeerNumero(t);
+    if (!n || *n != std::floor(*n) || std::fabs(*n) > 1e9) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+// The columns the answers name, after AvisoColumna accepted them.
+std::vector<int> Columnas(const TextoPegado& t, const std::vector<std::string>& respuestas)
+{
+    if (t.preguntas.empty()) {
+        if (t.tabla == TablaNec::Resistencias) return {1, 2, 2};
+        return {1, 2};
+    }
+    if (respuestas.size() != t.preguntas.size()) throw Error("Faltan respuestas a las preguntas de las columnas.");
+    std::vector<int> r;
+    for (size_t i = 0; i < respuestas.size(); ++i) {
+        if (AvisoColumna(t, i, respuestas[i])) throw Error("La columna \"%1\" no es válida.", {respuestas[i]});
+        r.push_back(*Entero(respuestas[i]));
+    }
+    return r;
+}
+
+// A size the calculations can read: a number (AWG gauge or kcmil) or a text
+// that begins with one ("1/0" to "4/0").
+bool CalibreLegible(const std::string& v) { return LeerNumero(v) || (!v.empty() && Digito(static_cast<unsigned char>(v[0]))); }
+
+// What the calculation needs of the ampacity table: whole rows, a size it can
+// read wherever a row has an ampacity, and an ampacity above zero in the last
+// row (the search for a conductor ends there).
+void ComprobarConductores(const std::vector<std::string>& valores, int columnas, const std::vector<int>& col)
+{
+    const size_t n = static_cast<size_t>(columnas);
+    if (valores.size() % n != 0)
+        throw Error("La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2",
+                    {std::to_string(valores.size()), std::to_string(columnas)});
+    for (size_t fila = 0; fila < valores.size(); fila += n) {
+        const std::string& calibre = valores[fila + static_cast<size_t>(col[0] - 1)];
+        const std::string& ampacidad = valores[fila + static_cast<size_t>(col[1] - 1)];
+        if (LeerNumero(ampacidad) && !CalibreLegible(calibre))
+            throw Error("La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil", {calibre});
+    }
+    const auto ultima = LeerNumero(valores[valores.size() - n + static_cast<size_t>(col[1] - 1)]);
+    if (!ultima || !(*ultima > 0))
+        throw Error("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero");
+}
+
+void ComprobarBreakers(const std::vector<std::string>& valores)
+{
+    double anterior = 0;
+    for (const auto& v : valores) {
+        auto n = LeerNumero(v);
+        if (!n) throw Error("La capacidad \"%1\" no es un número.", {v});
+        if (!(*n > anterior))
+            throw Error("Las capacidades deben ir de menor a mayor y ser mayores que cero: \"%1\" no lo cumple.", {v});
+        anterior = *n;
+    }
+}
+
+bool ClaveSecadoras(const std::string& v)
+{
+    if (LeerNumero(v)) return true;
+    const size_t guion = v.find('-');
+    return guion != std::string::npos && LeerNumero(v.substr(0, guion)) && LeerNumero(v.substr(guion + 1));
+}
+
+void ComprobarSecadoras(const std::vector<std::string>& valores)
+{
+    if (valores.size() < 2 || valores.size() % 2 != 0)
+        throw Error("El texto da %1 valores que empiezan con una cifra; la tabla necesita pares de cantidad de "
+                    "secadoras y porcentaje.",
+                    {std::to_string(valores.size())});
+    for (size_t i = 0; i < valores.size(); i += 2) {
+        if (!ClaveSecadoras(valores[i]))
+            throw Error("La cantidad de secadoras \"%1\" no es un número ni un intervalo como 11-13.", {valores[i]});
+        if (!LeerNumero(valores[i + 1]))
+            throw Error("El porcentaje \"%1\" de la cantidad \"%2\" no es un número.", {valores[i + 1], valores[i]});
+    }
+}
+
+void ComprobarResistencias(const std::vector<std::string>& valores, int columnas, const std::vector<int>& col)
+{
+    if (valores.size() % static_cast<size_t>(columnas) != 0)
+        throw Error("Los %1 valores del texto no llenan filas completas de %2 columnas.",
+                    {std::to_string(valores.size()), std::to_string(columnas)});
+    const size_t n = static_cast<size_t>(columnas);
+    bool noMetalica = false, metalica = false;
+    for (size_t fila = 0; fila < valores.size(); fila += n) {
+        const bool r1 = LeerNumero(valores[fila + static_cast<size_t>(col[1] - 1)]).has_value();
+        const bool r2 = LeerNumero(valores[fila + static_cast<size_t>(col[2] - 1)]).has_value();
+        noMetalica |= r1;
+        metalica |= r2;
+        const std::string& calibre = valores[fila + static_cast<size_t>(col[0] - 1)];
+        if ((r1 || r2) && !CalibreLegible(calibre))
+            throw Error("El calibre \"%1\" no es un calibre AWG ni kcmil.", {calibre});
+    }
+    if (!noMetalica) throw Error("Ninguna fila tiene una resistencia numérica en la columna %1.", {std::to_string(col[1])});
+    if (!metalica) throw Error("Ninguna fila tiene una resistencia numérica en la columna %1.", {std::to_string(col[2])});
+}
+
+} // namespace
+
+const DatosTablaNec* DatosDeTablaNec(int codigo)
+{
+    for (const auto& d : kTablas)
+        if (static_cast<int>(d.tabla) == codigo) return &d;
+    return nullptr;
+}
+
+std::vector<std::string> SepararTokens(std::string_view texto, const std::function<bool(char32_t)>& acepta)
+{
+    std::vector<std::string> valores;
+    std::string actual;
+    bool enValor = false;  // a character that is not a separator came since the last one
+    for (size_t i = 0; i < texto.size();) {
+        const char32_t c = Siguiente(texto, i);
+        if (c == 0x1A) break;
+        if (Separador(c)) {
+            if (enValor) valores.push_back(std::move(actual));
+            actual.clear();
+            enValor = false;
+            continue;
+        }
+        if (c == 0) continue;
+        enValor = true;
+        if (acepta(c)) AgregarUtf8(actual, c);
+    }
+    if (enValor) valores.push_back(std::move(actual));
+    return valores;
+}
+
+std::vector<std::string> QuitarLineasVacias(std::vector<std::string> valores)
+{
+    std::erase_if(valores, [](const std::string& v) { return v.empty(); });
+    return valores;
+}
+
+TextoPegado AnalizarTextoPegado(TablaNec tabla, std::string_view texto, const std::vector<std::string>& indeseados)
+{
+    TextoPegado t;
+    t.tabla = tabla;
+    std::vector<char32_t> fuera;
+    for (const auto& e : indeseados) {
+        size_t i = 0;
+        if (e.empty()) continue;
+        const char32_t c = Siguiente(e, i);
+        if (i == e.size()) fuera.push_back(c);  // an entry of several characters matches nothing
+    }
+
+    std::function<bool(char32_t)> prueba;
+    std::function<bool(char32_t)> pruebaPrimera;
+    if (tabla == TablaNec::Tierra) {
+        // Words, units and brackets of the grounding table go; sizes stay.
+        prueba = [](char32_t c) { return Digito(c) || c == '/'; };
+        pruebaPrimera = prueba;
+    } else {
+        prueba = [&fuera](char32_t c) {
+            for (char32_t f : fuera)
+                if (f == c) return false;
+            return true;
+        };
+        pruebaPrimera = [](char32_t) { return true; };
+    }
+    t.columnas = static_cast<int>(QuitarLineasVacias(SepararTokens(PrimeraLinea(texto), pruebaPrimera)).size());
+    t.valores = QuitarLineasVacias(SepararTokens(texto, prueba));
+    if (tabla == TablaNec::DemandaSecadoras)
+        std::erase_if(t.valores, [](const std::string& v) { return !Digito(static_cast<unsigned char>(v[0])); });
+
+    if (t.valores.empty()) throw Error("El texto pegado no tiene ningún valor.");
+    const bool cuentaColumnas = tabla == TablaNec::Conductores || tabla == TablaNec::Resistencias || tabla == TablaNec::Tierra;
+    if (cuentaColumnas && t.columnas == 0)
+        throw Error("La primera línea del texto no tiene ningún valor, y es la que da el número de columnas de la "
+                    "tabla.");
+    if (tabla == TablaNec::Tierra && t.columnas < 2)
+        throw Error("La primera línea del texto tiene un solo valor; la tabla necesita columnas de calibres de "
+                    "alimentadores y de conductores de puesta a tierra.");
+
+    t.pideNota = tabla != TablaNec::DemandaSecadoras;
+    if (t.columnas != 2) {
+        switch (tabla) {
+        case TablaNec::Conductores:
+            t.preguntas = {
+                {"De el número de la columna que contiene los valores de la variable dependiente que se va a utilizar:",
+                 "Columna Dependiente Deseada", "1", kAvisoColumna, kAvisoColumna},
+                {"De el número de la columna que contiene los valores de la variable independiente que se va a "
+                 "utilizar:",
+                 "Columna Independiente Deseada", "", kAvisoComumna, kAvisoColumna},
+            };
+            break;
+        case TablaNec::Resistencias:
+            t.preguntas = {
+                {"De el número de la columna que contiene los valores de los calibres de los Conductores que se van "
+                 "a utilizar:",
+                 "Calibres.", "1", kAvisoColumna, kAvisoColumna},
+                {"De el número de la columna que contiene los valores de resistencia en tuberías No Metálicas:",
+                 "Resistencias en Tuberías No Metálicas", "", kAvisoComumna, kAvisoColumna},
+                {"De el número de la columna que contiene los valores de resistencia en tuberías Metálicas:",
+                 "Resistencias en Tuberías Metálicas", "", kAvisoComumna, kAvisoColumna},
+            };
+            break;
+        case TablaNec::Tierra:
+            t.preguntas = {
+                {"De el número de la columna que contiene los valores de los calibres de los Alimentadores:",
+                 "1ra Columna Deseada", "1", kAvisoComumna, kAvisoComumna},
+                {"De el número de la columna que contiene los valores de los calibres de los Conductores de puesta a "
+                 "tierra:",
+                 "2da Columna Deseada", "", kAvisoComumna, kAvisoComumna},
+            };
+            break;
+        default:
+            break;
+        }
+    }
+    return t;
+}
+
+const char* AvisoColumna(const TextoPegado& texto, size_t pregunta, const std::string& respuesta)
+{
+    const PreguntaColumna& p = texto.preguntas.at(pregunta);
+    if (!LeerNumero(respuesta)) return p.avisoNoNumero;
+    auto n = Entero(respuesta);
+    if (!n || *n < 1 || *n > texto.columnas) return p.avisoInvalido;
+    if (texto.tabla == TablaNec::Tierra) {
+        // The first half of the columns holds the ranges, the rest the sizes.
+        const int rangos = texto.columnas / 2;
+        if (pregunta == 0 ? *n > rangos : *n <= rangos) return p.avisoInvalido;
+    }
+    return nullptr;
+}
+
+EscritorLineas ConvertirTabla(const TextoPegado& t, const std::vector<std::string>& respuestas, const std::string& nota)
+{
+    const std::vector<int> col = Columnas(t, respuestas);
+    EscritorLineas e;
+    auto cabecera = [&] {
+        e.Numero(t.columnas);
+        if (t.preguntas.empty())
+            for (int c : col) e.Numero(c);
+        else
+            for (const auto& r : respuestas) e.Texto(r);
+        e.Texto(nota);
+    };
+    switch (t.tabla) {
+    case TablaNec::Conductores:
+        ComprobarConductores(t.valores, t.columnas, col);
+        cabecera();
+        for (const auto& v : t.valores) LineaValor(e, v);
+        break;
+    case TablaNec::Breakers:
+        ComprobarBreakers(t.valores);
+        e.Texto(nota);
+        for (const auto& v : t.valores) LineaValor(e, v);
+        break;
+    case TablaNec::DemandaSecadoras:
+        ComprobarSecadoras(t.valores);
+        for (const auto& v : t.valores) LineaValor(e, v);
+        break;
+    case TablaNec::Resistencias:
+        ComprobarResistencias(t.valores, t.columnas, col);
+        cabecera();
+        for (const auto& v : t.valores) LineaValor(e, v);
+        break;
+    case TablaNec::Tierra: {
+        // The first row gives one value per range cell ("2 or smaller"), the
+        // last one too ("over 1100"); the rows between give two.
+        const size_t n = static_cast<size_t>(t.columnas);
+        const size_t rangos = n / 2;
+        const size_t intermedia = n + rangos;
+        const size_t total = t.valores.size();
+        if (total < 2 * n || (total - 2 * n) % intermedia != 0)
+            throw Error("Los %1 valores del texto no forman las filas de la tabla: la primera y la última fila llevan "
+                        "%2 valores y cada fila intermedia %3.",
+                        {std::to_string(total), std::to_string(n), std::to_string(intermedia)});
+        for (const auto& v : t.valores)
+            if (!CalibreLegible(v))
+                throw Error("La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil", {v});
+        const size_t a = static_cast<size_t>(col[0] - 1), b = static_cast<size_t>(col[1] - 1);
+        size_t k = 0;
+        e.Texto(nota);
+        e.Numero(99);  // an AWG number thinner than any conductor: no lower limit
+        for (size_t i = 0; i < n; ++i, ++k)
+            if (i == a || i == b) LineaValor(e, t.valores[k]);
+        for (size_t fila = 0; fila < (total - 2 * n) / intermedia; ++fila) {
+            for (size_t j = 0; j < n; ++j) {
+                if (j < rangos) {
+                    if (j == a) {
+                        LineaValor(e, t.valores[k]);
+                        LineaValor(e, t.valores[k + 1]);
+                    }
+                    k += 2;
+                } else {
+                    if (j == b) LineaValor(e, t.valores[k]);
+                    ++k;
+                }
+            }
+        }
+        for (size_t i = 0; i < n; ++i, ++k) {
+            if (i == a) {
+                LineaValor(e, t.valores[k]);
+                e.Texto("9.99E+15");  // no upper limit
+            }
+            if (i == b) LineaValor(e, t.valores[k]);
+        }
+        break;
+    }
+    }
+    return e;
+}
+
+void EscribirTablaNec(const std::filesystem::path& programa, TablaNec tabla, const EscritorLineas& lineas)
+{
+    const DatosTablaNec* d = DatosDeTablaNec(static_cast<int>(tabla));
+    EscribirAtomico(RutaReal(programa, d->archivo), lineas);
+}
+
+} // namespace trazel

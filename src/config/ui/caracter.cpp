@@ -1,0 +1,114 @@
+#include "config/ui/caracter.h"
+
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/linea.h"
+#include "common/rutas.h"
+#include "config/ui/avisos.h"
+#include "config/ui/entrada_tabla.h"
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "shell/sesion.h"
+#include "common/traduccion.h"
+#include "common/ui/traduccion_ventana.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace trazel::ui {
+
+namespace {
+constexpr const char* kIndeseados = "\\tmp\\tmpp.tm$";
+} // namespace
+
+caracter::caracter(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+{
+    setObjectName("caracter");
+    setModal(true);
+
+    Label1 = new QLabel(QString::fromUtf8("Caracter Indeseado:"), this);
+    Label1->setObjectName("Label1");
+    caracteres = new QLineEdit(this);
+    caracteres->setObjectName("caracteres");
+    caracteres->setToolTip(QString::fromUtf8("Escriba aqui una muetra del caracter que desea ingnorar"));
+    // Each entry is compared with single characters of the text: a longer
+    // one could never match and would be lost without a word.
+    caracteres->setMaxLength(1);
+    caracteres->setMaximumWidth(60);
+    Command1 = new QPushButton(QString::fromUtf8("&Salir..."), this);
+    Command1->setObjectName("Command1");
+    Command1->setDefault(true);
+
+    auto* fila = new QHBoxLayout(this);
+    fila->addWidget(Label1);
+    fila->addWidget(caracteres);
+    fila->addStretch();
+    fila->addWidget(Command1);
+    setMinimumWidth(420);
+
+    connect(caracteres, &QLineEdit::textChanged, this, &caracter::caracteres_Change);
+    connect(Command1, &QPushButton::clicked, this, &caracter::Command1_Click);
+
+    TraducirVentana(this, sesion_.Idioma);
+    PonerTitulo();
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void caracter::PonerTitulo()
+{
+    setWindowTitle(QString::fromStdString(TraducirCorrectoVentana(this, "Caracter Indeseado: ") +
+                                          std::to_string(sesion_.NumCaracteres)));
+}
+
+void caracter::Form_Activate()
+{
+    if (OmitirActivacion(this)) return;
+    PonerTitulo();
+}
+
+void caracter::caracteres_Change()
+{
+    Command1->setText(QString::fromStdString(
+        TraducirCorrectoVentana(this, caracteres->text().isEmpty() ? "&Salir..." : "&Siguiente...")));
+}
+
+void caracter::Command1_Click()
+{
+    const auto ruta = RutaReal(sesion_.RutaPrograma, kIndeseados);
+    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+    if (!caracteres->text().isEmpty()) {
+        try {
+            EscritorLineas e;
+            e.Texto(caracteres->text().toStdString());
+            Agregar(ruta, e);
+        } catch (const ErrorArchivo& x) {
+            AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+            return;
+        }
+        caracteres->clear();
+        ++sesion_.NumCaracteres;
+        PonerTitulo();
+        return;
+    }
+
+    --sesion_.NumCaracteres;
+    Command1->hide();
+    caracteres->hide();
+    Label1->hide();
+    setWindowTitle(QString::fromStdString(TraducirCorrectoVentana(this, "Por favor, espere un momento...")));
+
+    std::vector<std::string> indeseados;
+    try {
+        LectorLineas lector(ruta);
+        for (int i = 0; i < sesion_.NumCaracteres && !lector.Fin(); ++i) indeseados.push_back(LeerLinea(lector).Texto());
+    } catch (const ErrorArchivo&) {
+        // No entry could be kept: the text is converted with every character.
+    }
+    TerminarEntradaTabla(this, sesion_, servicios_, indeseados);
+    accept();
+}
+
+} // namespace trazel::ui

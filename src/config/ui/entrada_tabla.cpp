@@ -1,0 +1,94 @@
+#include "config/ui/entrada_tabla.h"
+
+#include "common/advertencia.h"
+#include "common/archivo.h"
+#include "common/cp1252.h"
+#include "common/error.h"
+#include "common/linea.h"
+#include "common/rutas.h"
+#include "config/tablas_nec.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "shell/sesion.h"
+#include "common/traduccion.h"
+#include "common/ui/traduccion_ventana.h"
+
+#include <QWidget>
+
+namespace trazel::ui {
+
+namespace {
+
+struct FinEntrada {
+    Sesion& sesion;
+    ~FinEntrada()
+    {
+        sesion.TablaEditada = 0;
+        sesion.NumCaracteres = 0;
+    }
+};
+
+} // namespace
+
+EscritorLineas TextoPegadoEnArchivo(const std::string& texto)
+{
+    EscritorLineas e;
+    for (const auto& l : PartirLineas(texto)) e.Texto(l);
+    e.Texto("");
+    return e;
+}
+
+bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
+                          const std::vector<std::string>& indeseados)
+{
+    FinEntrada fin{sesion};
+    const DatosTablaNec* datos = DatosDeTablaNec(sesion.TablaEditada);
+    auto* mensajes = servicios.mensajes;
+    if (!datos || !mensajes) return false;
+    const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+    auto T = [idioma](const char* clave) { return TraducirCorrecto(clave, idioma); };
+    auto advertir = [&](const std::string& texto) { Advertir(mensajes, texto, idioma); };
+    const std::string tabla = RutaReal(sesion.RutaPrograma, datos->archivo).string();
+    auto rechazar = [&](const Error& x) {
+        advertir(TraducirMensaje("La tabla %1 no se cambió: %2", idioma, {tabla, TraducirError(x, idioma)}));
+    };
+
+    try {
+        // Read back from its file, as the editor left it: what the file
+        // cannot hold has already become "?".
+        const std::string texto = Cp1252AUtf8(LeerBytes(RutaReal(sesion.RutaPrograma, datos->textoPegado)));
+        const TextoPegado pegado = AnalizarTextoPegado(datos->tabla, texto, indeseados);
+
+        std::vector<std::string> respuestas;
+        for (size_t i = 0; i < pegado.preguntas.size(); ++i) {
+            const PreguntaColumna& p = pegado.preguntas[i];
+            for (;;) {
+                std::string r = mensajes->Entrada(T(p.pregunta), T(p.titulo), p.propuesta);
+                const char* aviso = AvisoColumna(pegado, i, r);
+                if (!aviso) {
+                    respuestas.push_back(std::move(r));
+                    break;
+                }
+                advertir(T(aviso));
+            }
+        }
+        std::string nota;
+        if (pegado.pideNota)
+            nota = mensajes->Entrada(
+                T("En el espacio mostrado puede escribir alguna observación referente a esta tabla."), T("Nota:"), "");
+
+        const EscritorLineas lineas = ConvertirTabla(pegado, respuestas, nota);
+        try {
+            EscribirTablaNec(sesion.RutaPrograma, datos->tabla, lineas);
+        } catch (const ErrorArchivo&) {
+            advertir(TraducirMensaje("No se puede escribir la tabla %1.", idioma, {tabla}));
+            return false;
+        }
+    } catch (const Error& x) {
+        rechazar(x);
+        return false;
+    }
+    return true;
+}
+
+} // namespace trazel::ui

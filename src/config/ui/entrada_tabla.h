@@ -1,0 +1,33 @@
+#pragma once
+#include "common/archivo.h"
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace trazel {
+struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
+}
+
+namespace trazel::ui {
+
+// The end of a table entry, shared by the pasted-table editor (grounding
+// table) and the conversion wizard (the other four): the pasted text of the
+// table being entered is split into values, the column questions are asked
+// until each has a valid answer, the note is asked, and the whole table is
+// checked before it replaces the table's file. A text that does not give a
+// whole table is refused with a warning naming what is wrong, and the old
+// table stays. The entry then ends (`TablaEditada` and `NumCaracteres` 0).
+// True when the table was written.
+bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
+                          const std::vector<std::string>& indeseados);
+
+// The text of a table as the program keeps it in its scratch file: the lines
+// of `texto` (any line ends) each ended by CR LF, plus one empty line.
+EscritorLineas TextoPegadoEnArchivo(const std::string& texto);
+
+} // namespace trazel::ui

@@ -1,0 +1,223 @@
+#include "config/ui/necform.h"
+
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "config/prefijar.h"
+#include "config/ui/avisos.h"
+#include "config/ui/notepad.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "platform/portapapeles.h"
+#include "platform/procesos.h"
+#include "platform/qt/activacion.h"
+#include "shell/sesion.h"
+#include "common/traduccion.h"
+#include "common/ui/traduccion_ventana.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace trazel::ui {
+
+namespace {
+
+QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto, const char* ayuda)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texto), padre);
+    b->setObjectName(nombre);
+    if (*ayuda) b->setToolTip(QString::fromUtf8(ayuda));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A program chosen in the dialog becomes a command line: a path with blanks
+// is quoted so that it is not split into a program and arguments.
+std::string ComoLineaComando(const std::string& ruta)
+{
+    if (ruta.find_first_of(" \t") == std::string::npos) return ruta;
+    return "\"" + ruta + "\"";
+}
+
+} // namespace
+
+necform::necform(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+{
+    setObjectName("necform");
+    setWindowTitle(QString::fromUtf8("Tablas del NEC..."));
+    setModal(true);
+
+    Label1 = new QLabel(QString::fromUtf8("Linea de Comando(NEC):"), this);
+    Label1->setObjectName("Label1");
+    nec = new QLineEdit(this);
+    nec->setObjectName("nec");
+    nec->setToolTip(QString::fromUtf8("Linea de acceso al NEC"));
+    nec->setMinimumWidth(420);
+    Command2 = Boton(this, "Command2", "Examinar...", "");
+    Command6 = Boton(this, "Command6", "Buscar y Copiar...", "Buscar y copiar tabla dentro del NEC");
+    Command6->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    setear = Boton(this, "setear", "Tabla de &Ampacidad (310-16)", "Tabla de ampacidades de cables");
+    setear2 = Boton(this, "setear2", "Tabla de &Interruptores (240-6)", "Valores de interruptores");
+    Command3 = Boton(this, "Command3", "Tabla de Factor de Demanda en &Secadora (220-18)",
+                     "Factor de demanda de secadoras");
+    Command4 = Boton(this, "Command4", "Tabla de &Resistencia de Cables (Table 9 del Capítulo 9)",
+                     "Resistencia de cables");
+    setear3 = Boton(this, "setear3", "Tabla de Electrodo de Puesta a &Tierra (250-94)", "Electrodo de puesta a tierra");
+    Command1 = Boton(this, "Command1", "&Salir...", "");
+    HabilitarTablas(false);
+
+    auto* linea = new QHBoxLayout;
+    linea->addWidget(nec, 1);
+    linea->addWidget(Command2);
+    auto* tablas = new QVBoxLayout;
+    for (QPushButton* b : {setear, setear2, Command3, Command4, setear3}) tablas->addWidget(b);
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(Command6);
+    abajo->addStretch();
+    abajo->addWidget(Command1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(Label1);
+    todo->addLayout(linea);
+    todo->addLayout(tablas);
+    todo->addLayout(abajo);
+
+    connect(nec, &QLineEdit::editingFinished, this, &necform::nec_LostFocus);
+    connect(Command2, &QPushButton::clicked, this, &necform::Command2_Click);
+    connect(Command6, &QPushButton::clicked, this, &necform::Command6_Click);
+    connect(setear, &QPushButton::clicked, this, [this] { Tabla_Click(1); });
+    connect(setear2, &QPushButton::clicked, this, [this] { Tabla_Click(2); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Tabla_Click(3); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Tabla_Click(4); });
+    connect(setear3, &QPushButton::clicked, this, [this] { Tabla_Click(5); });
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    TraducirVentana(this, sesion_.Idioma);
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+necform::~necform() { DejarDeEsperar(); }
+
+void necform::done(int resultado)
+{
+    // A closed window waits for nothing: the clipboard may never get a text.
+    DejarDeEsperar();
+    QDialog::done(resultado);
+}
+
+void necform::Form_Activate()
+{
+    if (OmitirActivacion(this)) return;
+    nec->setText(QString::fromStdString(sesion_.NecLoc));
+}
+
+void necform::Advertir(const std::string& texto) { AdvertirEnControl(this, servicios_.mensajes, texto); }
+
+bool necform::GuardarLinea()
+{
+    const std::string linea = nec->text().toStdString();
+    try {
+        EscritorLineas e;
+        e.Texto(linea);
+        EscribirAtomico(RutaReal(sesion_.RutaPrograma, archivos::kVisorNec), e);
+    } catch (const ErrorArchivo& x) {
+        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        Advertir(TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        return false;
+    }
+    // Kept in step with the file, so that the box does not bring back the
+    // old line the next time the window becomes active.
+    sesion_.NecLoc = linea;
+    return true;
+}
+
+void necform::nec_LostFocus() { GuardarLinea(); }
+
+void necform::Command2_Click()
+{
+    auto* dialogos = servicios_.dialogos;
+    if (!dialogos) return;
+    // Programs on this system carry no extension: every file is offered first.
+    const std::string ruta = dialogos->Abrir(TraducirCorrectoVentana(this, "Elegir el visor del NEC"),
+                                             {{TraducirCorrectoVentana(this, "Todos los Archivos"), "*"},
+                                              {TraducirCorrectoVentana(this, "Programas"), "*.exe *.com"}},
+                                             0);
+    if (ruta.empty()) return;
+    nec->setText(QString::fromStdString(ComoLineaComando(ruta)));
+    GuardarLinea();
+}
+
+void necform::Command6_Click()
+{
+    // A click need not take the focus from the box: what was typed counts.
+    if (!GuardarLinea()) return;
+    try {
+        sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
+    } catch (const ErrorArchivo& x) {
+        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        Advertir(TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        return;
+    }
+    nec->setText(QString::fromStdString(sesion_.NecLoc));
+
+    auto* portapapeles = servicios_.portapapeles;
+    auto* procesos = servicios_.procesos;
+    // A text copied before does not count: the clipboard is emptied first.
+    const bool vaciado = portapapeles && portapapeles->Vaciar();
+    const long long id = vaciado && procesos ? procesos->Lanzar(sesion_.NecLoc) : 0;
+    if (id == 0) {
+        Advertir(TraducirCorrectoVentana(this, "La dirección de acceso especificada es incorrecta."));
+        return;
+    }
+    esperando_ = true;
+    portapapeles->AlCambiar([this] { PortapapelesCambio(); });
+    PortapapelesCambio();
+}
+
+void necform::PortapapelesCambio()
+{
+    auto* portapapeles = servicios_.portapapeles;
+    if (!esperando_ || !portapapeles) return;
+    if (portapapeles->Texto().empty()) {
+        HabilitarTablas(false);
+        return;
+    }
+    DejarDeEsperar();
+    HabilitarTablas(true);
+}
+
+void necform::DejarDeEsperar()
+{
+    if (!esperando_) return;
+    esperando_ = false;
+    if (auto* portapapeles = servicios_.portapapeles) portapapeles->AlCambiar({});
+}
+
+void necform::HabilitarTablas(bool si)
+{
+    for (QPushButton* b : TablaBotones()) b->setEnabled(si);
+}
+
+void necform::Tabla_Click(int codigo)
+{
+    sesion_.TablaEditada = codigo;
+    sesion_.NumCaracteres = 1;
+    // A further table needs a further copy.
+    HabilitarTablas(false);
+    {
+        notepad editor(sesion_, servicios_, this);
+        editor.exec();
+    }
+    // However the entry ended, it has ended.
+    sesion_.TablaEditada = 0;
+    sesion_.NumCaracteres = 0;
+}
+
+} // namespace trazel::ui

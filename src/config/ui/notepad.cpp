@@ -1,0 +1,107 @@
+#include "config/ui/notepad.h"
+
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "config/tablas_nec.h"
+#include "config/ui/avisos.h"
+#include "config/ui/caracter.h"
+#include "config/ui/entrada_tabla.h"
+#include "platform/plataforma.h"
+#include "platform/portapapeles.h"
+#include "platform/qt/activacion.h"
+#include "shell/sesion.h"
+#include "common/traduccion.h"
+#include "common/ui/traduccion_ventana.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace trazel::ui {
+
+namespace {
+// The unwanted-characters file the wizard fills, one entry per line.
+constexpr const char* kIndeseados = "\\tmp\\tmpp.tm$";
+} // namespace
+
+notepad::notepad(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+{
+    setObjectName("notepad");
+    setWindowTitle(QString::fromUtf8("Presione OK cuando esté confome con la tabla..."));
+    setModal(true);
+
+    edit = new QPlainTextEdit(this);
+    edit->setObjectName("edit");
+    edit->setToolTip(QString::fromUtf8("Edite su tabla"));
+    // One table row to a line: a wrapped row would look like two.
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont letra(QStringLiteral("Arial"));
+    letra.setStyleHint(QFont::SansSerif);
+    edit->setFont(letra);
+    Label1 = new QLabel(QString::fromUtf8(
+                            "En este momento puede hacer todas las alteraciones que crea necesario.  Recuerde que todas "
+                            "la filas deben acupar un solo renglón y ella primera líne debe terminar justo en el último "
+                            "caracter.  Presione el botón derecho del mouse para opciones."),
+                        this);
+    Label1->setObjectName("Label1");
+    Label1->setWordWrap(true);
+    Command1 = new QPushButton(QString::fromUtf8("&OK"), this);
+    Command1->setObjectName("Command1");
+    Command1->setAutoDefault(false);
+
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(Label1, 1);
+    abajo->addWidget(Command1, 0, Qt::AlignBottom);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(edit, 1);
+    todo->addLayout(abajo);
+    resize(760, 480);
+
+    connect(Command1, &QPushButton::clicked, this, &notepad::Command1_Click);
+
+    TraducirVentana(this, sesion_.Idioma);
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void notepad::Form_Activate()
+{
+    if (OmitirActivacion(this)) return;
+    if (auto* p = servicios_.portapapeles) edit->setPlainText(QString::fromStdString(p->Texto()));
+}
+
+void notepad::Command1_Click()
+{
+    const DatosTablaNec* datos = DatosDeTablaNec(sesion_.TablaEditada);
+    if (!datos) {
+        accept();
+        return;
+    }
+    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+    try {
+        Escribir(RutaReal(sesion_.RutaPrograma, datos->textoPegado),
+                 TextoPegadoEnArchivo(edit->toPlainText().toStdString()));
+        if (datos->tabla != TablaNec::Tierra) Escribir(RutaReal(sesion_.RutaPrograma, kIndeseados), EscritorLineas());
+    } catch (const ErrorArchivo& x) {
+        // The text stays in the box: nothing is lost.
+        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        return;
+    }
+    // Closed before the questions, which then come over the viewer window.
+    accept();
+    QWidget* duena = parentWidget();
+    if (datos->tabla == TablaNec::Tierra) {
+        TerminarEntradaTabla(duena ? duena : this, sesion_, servicios_, {});
+    } else {
+        caracter asistente(sesion_, servicios_, duena);
+        asistente.exec();
+    }
+}
+
+} // namespace trazel::ui

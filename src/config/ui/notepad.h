@@ -1,0 +1,38 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace trazel {
+struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
+}
+
+namespace trazel::ui {
+
+// The pasted-table editor `notepad`: shows the text the user copied from
+// the NEC viewer for tidying; "&OK" keeps it in the pasted-text file of the
+// table being entered and hands over to the conversion wizard, or, for the
+// grounding electrode table, converts it itself.
+class notepad : public QDialog {
+    Q_OBJECT
+public:
+    notepad(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+
+    QPlainTextEdit* edit;
+    QLabel* Label1;
+    QPushButton* Command1;  // "&OK"
+
+private:
+    void Form_Activate();
+    void Command1_Click();
+
+    Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
+};
+
+} // namespace trazel::ui

@@ -1,0 +1,384 @@
+// Entering a table from the NEC text, the way the user does it: the viewer
+// window, the pasted-table editor and the conversion wizard, with the
+// clipboard, the viewer's launch, the dialogs and the boxes answered by fakes.
+#include "config/ui/necform.h"
+
+#include "common/archivo.h"
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "config/tablas_integradas.h"
+#include "config/ui/caracter.h"
+#include "config/ui/notepad.h"
+#include "config/ui/setups.h"
+#include "common/ui/ventanas.h"
+#include "platform/ajustes_ini.h"
+#include "platform/fake/dialogos_falsos.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/fake/portapapeles_falso.h"
+#include "platform/fake/procesos_falsos.h"
+#include "platform/plataforma.h"
+#include "residence/motor_vivienda.h"
+#include "shell/sesion.h"
+#include "support/core_test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace trazel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::Bytes;
+using prueba::ConCrLf;
+using prueba::PonerBytes;
+
+const char* kIncorrecta = "La dirección de acceso especificada es incorrecta.";
+const char* kComumna = "El valor introducido para el número de la comumna es incoherente, favor corregirlo para continuar.";
+
+struct TablasNec : ::testing::Test {
+    prueba::CarpetaTemporal dir;
+    plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::DialogosFalsos dialogos;
+    plataforma::fake::ProcesosFalsos procesos;
+    plataforma::fake::PortapapelesFalso portapapeles;
+    plataforma::Servicios s;
+    Sesion sesion;
+
+    TablasNec()
+    {
+        s.ajustes = &ajustes;
+        s.mensajes = &mensajes;
+        s.dialogos = &dialogos;
+        s.procesos = &procesos;
+        s.portapapeles = &portapapeles;
+        sesion.RutaPrograma = dir.Ruta();
+        fs::create_directories(R(archivos::kTmp));
+        fs::create_directories(R(archivos::kSistema));
+        EscribirTablasFaltantes(dir.Ruta());
+        EscritorLineas nec;
+        for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
+        Escribir(R(archivos::kPresetNec96), nec);
+        sesion.NecLoc = "/opt/nec/visor /opt/nec/nec96.nfo";
+    }
+    fs::path R(const char* relativo) const { return RutaReal(dir.Ruta(), relativo); }
+    static void Eventos()
+    {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    static std::vector<bool> Habilitados(const necform& v)
+    {
+        std::vector<bool> r;
+        for (QPushButton* b : v.TablaBotones()) r.push_back(b->isEnabled());
+        return r;
+    }
+    std::vector<std::string> Textos() const
+    {
+        std::vector<std::string> r;
+        for (const auto& m : mensajes.mostradas) r.push_back(m.texto);
+        return r;
+    }
+
+    // The user in the windows that open modally over the viewer window:
+    // `editor` acts in the pasted-table editor, `asistente` in the wizard.
+    struct Usuario {
+        std::function<void(notepad&)> editor;
+        std::function<void(caracter&)> asistente;
+        QTimer reloj;
+        Usuario()
+        {
+            QObject::connect(&reloj, &QTimer::timeout, [this] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || !m->isVisible()) return;
+                // Acted on from a call of its own: a click that opens the
+                // next modal window must not hold this timer up.
+                if (auto* n = qobject_cast<notepad*>(m); n && editor) {
+                    QTimer::singleShot(0, n, [n, f = std::move(editor)] { f(*n); });
+                    editor = nullptr;
+                } else if (auto* c = qobject_cast<caracter*>(m); c && asistente) {
+                    QTimer::singleShot(0, c, [c, f = std::move(asistente)] { f(*c); });
+                    asistente = nullptr;
+                }
+            });
+            reloj.start(5);
+        }
+    };
+};
+
+// Copy first, then pick the table: the buttons follow the clipboard.
+TEST_F(TablasNec, PrimeroSeCopiaLuegoSeEligeLaTabla)
+{
+    necform v(sesion, s);
+    v.show();
+    Eventos();
+    EXPECT_EQ(v.nec->text().toStdString(), sesion.NecLoc);
+    EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
+
+    // A text copied before does not count: the clipboard is emptied first.
+    portapapeles.texto = "old text";
+    v.Command6->click();
+    EXPECT_EQ(portapapeles.vaciados, 1);
+    EXPECT_EQ(procesos.lanzados, std::vector<std::string>{"/opt/nec/visor /opt/nec/nec96.nfo"});
+    EXPECT_TRUE(v.Esperando());
+    EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
+    portapapeles.Copiar("");
+    EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
+
+    portapapeles.Copiar("14 20\r\n12 25\r\n");
+    EXPECT_FALSE(v.Esperando());
+    EXPECT_FALSE(portapapeles.Escuchando());
+    EXPECT_EQ(Habilitados(v), std::vector<bool>(5, true));
+
+    // Picking a table opens the editor with the copied text; leaving it
+    // without OK ends the entry and changes nothing.
+    const std::string antes = Bytes(R(archivos::kConductores));
+    std::string mostrado;
+    int tabla = -1, paso = -1;
+    Usuario u;
+    u.editor = [&](notepad& n) {
+        mostrado = n.edit->toPlainText().toStdString();
+        tabla = sesion.TablaEditada;
+        paso = sesion.NumCaracteres;
+        n.reject();
+    };
+    v.setear->click();
+    EXPECT_EQ(mostrado, "14 20\n12 25\n");
+    EXPECT_EQ(tabla, 1);
+    EXPECT_EQ(paso, 1);
+    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.NumCaracteres, 0);
+    EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
+    EXPECT_EQ(Bytes(R(archivos::kConductores)), antes);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+}
+
+TEST_F(TablasNec, UnVisorQueNoArranca)
+{
+    necform v(sesion, s);
+    v.show();
+    Eventos();
+    procesos.siguienteId = 0;
+    v.Command6->click();
+    ASSERT_EQ(Textos(), std::vector<std::string>{kIncorrecta});
+    EXPECT_EQ(mensajes.mostradas[0].icono, plataforma::Icono::Exclamacion);
+    EXPECT_EQ(mensajes.mostradas[0].titulo, "¡ADVERTENCIA!...");
+    EXPECT_FALSE(v.Esperando());
+    EXPECT_FALSE(portapapeles.Escuchando());
+    EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
+
+    // A clipboard that cannot be emptied stops it before the launch.
+    procesos.siguienteId = 1000;
+    portapapeles.vaciarFalla = true;
+    v.Command6->click();
+    EXPECT_EQ(Textos(), (std::vector<std::string>{kIncorrecta, kIncorrecta}));
+    EXPECT_EQ(procesos.lanzados.size(), 1u);
+    EXPECT_FALSE(v.Esperando());
+}
+
+TEST_F(TablasNec, CerrarLaVentanaTerminaLaEspera)
+{
+    necform v(sesion, s);
+    v.show();
+    Eventos();
+    v.Command6->click();
+    ASSERT_TRUE(portapapeles.Escuchando());
+    v.Command1->click();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_FALSE(v.Esperando());
+    EXPECT_FALSE(portapapeles.Escuchando());
+    portapapeles.Copiar("14 20");  // nobody is told any more
+}
+
+TEST_F(TablasNec, LineaDeComando)
+{
+    // Opened from the design-factor window with no command line file: the
+    // default line is written and shown.
+    RegistrarVentana(Ventana::Necform, [this](QWidget* padre) -> QDialog* { return new necform(sesion, s, padre); });
+    std::string mostrada;
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        auto* n = qobject_cast<necform*>(QApplication::activeModalWidget());
+        if (!n || !n->isVisible()) return;
+        usuario.stop();
+        mostrada = n->nec->text().toStdString();
+        n->Command1->click();
+    });
+    usuario.start(5);
+    {
+        trazel::ui::Setup setup(sesion, s);
+        setup.show();
+        Eventos();
+        setup.Command1->click();
+    }
+    RegistrarVentana(Ventana::Necform, nullptr);
+    EXPECT_EQ(mostrada, "C:\\NECWIN96\\BVIEWS.EXE C:\\NECWIN96\\NEC96WIN.NFO");
+    EXPECT_EQ(Bytes(R(archivos::kVisorNec)), ConCrLf({"C:\\NECWIN96\\BVIEWS.EXE C:\\NECWIN96\\NEC96WIN.NFO"}));
+
+    necform v(sesion, s);
+    v.show();
+    Eventos();
+    // An edited line is launched as edited, even when the focus never left the box.
+    v.nec->setText("/usr/bin/visor --tabla");
+    v.Command6->click();
+    EXPECT_EQ(procesos.lanzados, std::vector<std::string>{"/usr/bin/visor --tabla"});
+    EXPECT_EQ(Bytes(R(archivos::kVisorNec)), ConCrLf({"/usr/bin/visor --tabla"}));
+
+    // Leaving the box writes it; a cancelled "Examinar..." changes nothing;
+    // a chosen program replaces the whole line, quoted when it has blanks.
+    v.nec->setText("/usr/bin/otro");
+    emit v.nec->editingFinished();
+    EXPECT_EQ(Bytes(R(archivos::kVisorNec)), ConCrLf({"/usr/bin/otro"}));
+    v.Command2->click();
+    EXPECT_EQ(v.nec->text(), "/usr/bin/otro");
+    ASSERT_EQ(dialogos.mostrados.size(), 1u);
+    EXPECT_EQ(dialogos.mostrados[0].filtros.size(), 2u);
+    dialogos.respuestas = {"/opt/visor nec/bviews"};
+    v.Command2->click();
+    EXPECT_EQ(v.nec->text(), "\"/opt/visor nec/bviews\"");
+    EXPECT_EQ(Bytes(R(archivos::kVisorNec)), ConCrLf({"\"/opt/visor nec/bviews\""}));
+    EXPECT_TRUE(mensajes.mostradas.empty());
+}
+
+// The grounding electrode table, converted by the editor itself.
+TEST_F(TablasNec, TierraDesdeElEditor)
+{
+    necform v(sesion, s);
+    v.show();
+    Eventos();
+    v.Command6->click();
+    portapapeles.Copiar("Table 250-94\r\n2 or smaller\t1/0 or smaller\t8\t6\r\n1 or 1/0\t2/0 or 3/0\t6\t4\r\n"
+                        "Over 1100 kcmil\tOver 1750 kcmil\t3/0\t250 kcmil\r\n");
+    Usuario u;
+    u.editor = [](notepad& n) {
+        // The heading is taken out in the editor, as its label asks.
+        QString t = n.edit->toPlainText();
+        t.remove(0, t.indexOf('\n') + 1);
+        n.edit->setPlainText(t);
+        n.Command1->click();
+    };
+    // Column A must hold ranges, B sizes; the questions repeat until answered so.
+    mensajes.entradas = {"0", "abc", "3", "1", "", "2", "3", "Copper"};
+    v.setear3->click();
+
+    EXPECT_EQ(Textos(), std::vector<std::string>(5, kComumna));
+    ASSERT_EQ(mensajes.preguntas.size(), 8u);
+    EXPECT_EQ(mensajes.preguntas[0].titulo, "1ra Columna Deseada");
+    EXPECT_EQ(mensajes.preguntas[0].propuesta, "1");
+    EXPECT_EQ(mensajes.preguntas[4].titulo, "2da Columna Deseada");
+    EXPECT_EQ(mensajes.preguntas[7].titulo, "Nota:");
+    EXPECT_EQ(Bytes(R("\\tmp\\tierra.txt")),
+              ConCrLf({"2 or smaller\t1/0 or smaller\t8\t6", "1 or 1/0\t2/0 or 3/0\t6\t4",
+                       "Over 1100 kcmil\tOver 1750 kcmil\t3/0\t250 kcmil", ""}));
+    EXPECT_EQ(Bytes(R(archivos::kTierra)),
+              ConCrLf({"Copper", " 99 ", " 2 ", " 8 ", " 1 ", "1/0", " 6 ", " 1100 ", "9.99E+15", "3/0"}));
+    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
+
+    // The next calculation reads it.
+    const TablasMotor m = CargarTablasMotor(dir.Ruta());
+    EXPECT_EQ(m.DescTablaTierra, "Copper");
+    EXPECT_EQ(m.TablaTierra.size(), 3u);
+}
+
+// The ampacity table through the wizard: footnote marks and thousands commas
+// named one by one, then the columns and the note.
+TEST_F(TablasNec, AmpacidadesConElAsistente)
+{
+    necform v(sesion, s);
+    v.show();
+    Eventos();
+    v.Command6->click();
+    portapapeles.Copiar("14*\t20*\t20*\t25*\r\n12*\t25*\t25*\t30*\r\n1,000\t455\t545\t615\r\n");
+    std::vector<std::string> titulos, botones;
+    Usuario u;
+    u.editor = [](notepad& n) { n.Command1->click(); };
+    u.asistente = [&](caracter& c) {
+        titulos.push_back(c.windowTitle().toStdString());
+        botones.push_back(c.Command1->text().toStdString());
+        c.caracteres->setText("*");
+        botones.push_back(c.Command1->text().toStdString());
+        c.Command1->click();
+        c.caracteres->setText(",");
+        c.Command1->click();
+        titulos.push_back(c.windowTitle().toStdString());
+        EXPECT_EQ(sesion.NumCaracteres, 3);
+        c.Command1->click();
+    };
+    mensajes.entradas = {"1", "3", "THW"};
+    v.setear->click();
+
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Caracter Indeseado: 1", "Caracter Indeseado: 3"}));
+    EXPECT_EQ(botones, (std::vector<std::string>{"&Salir...", "&Siguiente..."}));
+    EXPECT_EQ(Bytes(R("\\tmp\\tmpp.tm$")), ConCrLf({"*", ","}));
+    ASSERT_EQ(mensajes.preguntas.size(), 3u);
+    EXPECT_EQ(mensajes.preguntas[0].titulo, "Columna Dependiente Deseada");
+    EXPECT_EQ(mensajes.preguntas[1].titulo, "Columna Independiente Deseada");
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(Bytes(R(archivos::kConductores)),
+              ConCrLf({" 4 ", "1", "3", "THW", " 14 ", " 20 ", " 20 ", " 25 ", " 12 ", " 25 ", " 25 ", " 30 ", " 1000 ",
+                       " 455 ", " 545 ", " 615 "}));
+    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.NumCaracteres, 0);
+    const TablasMotor m = CargarTablasMotor(dir.Ruta());
+    EXPECT_EQ(m.Ampacidades, (std::vector<Valor>{20.0, 25.0, 545.0}));
+}
+
+// A paste that does not give a whole table is refused and the table kept.
+TEST_F(TablasNec, UnaTablaDanadaSeRechaza)
+{
+    const std::string antes = Bytes(R(archivos::kBreakers));
+    necform v(sesion, s);
+    v.show();
+    Eventos();
+    v.Command6->click();
+    portapapeles.Copiar("15, 20, 25, and 30 amperes\r\n");
+    Usuario u;
+    u.editor = [](notepad& n) { n.Command1->click(); };
+    u.asistente = [](caracter& c) {
+        c.caracteres->setText(",");
+        c.Command1->click();
+        c.Command1->click();
+    };
+    mensajes.entradas = {"Breakers"};
+    v.setear2->click();
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "La tabla " + R(archivos::kBreakers).string() +
+                                               " no se cambió: La capacidad \"and\" no es un número.");
+    EXPECT_EQ(mensajes.mostradas[0].icono, plataforma::Icono::Exclamacion);
+    EXPECT_EQ(Bytes(R(archivos::kBreakers)), antes);
+    EXPECT_EQ(sesion.TablaEditada, 0);
+}
+
+TEST_F(TablasNec, EnIngles)
+{
+    sesion.Idioma = Idioma::Ingles;
+    necform v(sesion, s);
+    v.show();
+    Eventos();
+    EXPECT_EQ(v.windowTitle(), "NEC Tables...");
+    EXPECT_EQ(v.Command6->text(), "Find and Copy...");
+    EXPECT_EQ(v.setear->text(), "&Ampacity Table (310-16)");
+    procesos.siguienteId = 0;
+    v.Command6->click();
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "The access address given is not correct.");
+
+    notepad n(sesion, s);
+    EXPECT_EQ(n.windowTitle(), "Press OK when you are satisfied with the table...");
+    EXPECT_EQ(n.Label1->text().left(22), "You can now make every");
+    sesion.NumCaracteres = 1;
+    caracter c(sesion, s);
+    EXPECT_EQ(c.windowTitle(), "Unwanted Character: 1");
+    EXPECT_EQ(c.Command1->text(), "&Exit...");
+}
+
+} // namespace
+} // namespace trazel::ui
