@@ -1,4 +1,5 @@
 #include "common/nombres.h"
+#include "common/traduccion.h"
 #include "platform/ajustes_ini.h"
 #include "platform/plataforma.h"
 #include "common/rutas.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
     plataforma::qt::PortapapelesQt portapapeles;
     servicios.portapapeles = &portapapeles;
     Sesion sesion;
+    // Message boxes label their buttons in the language in use.
+    mensajes.textoBoton = [&sesion](std::string_view clave) { return TraducirCorrecto(clave, sesion.Idioma); };
 
     // The windows one part opens from another: each part registers its own
     // here (see common/ui/ventanas.h). One not registered is "not available yet".

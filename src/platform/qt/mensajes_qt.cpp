@@ -2,6 +2,7 @@
 
 #include "platform/qt/texto_qt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -45,6 +46,12 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, Botones botones, Icono i
         caja.setDefaultButton(QMessageBox::Yes);
         caja.setEscapeButton(QMessageBox::Cancel);
         break;
+    }
+    if (textoBoton) {
+        const std::pair<QMessageBox::StandardButton, const char*> claves[] = {
+            {QMessageBox::Yes, "&Si"}, {QMessageBox::No, "&No"}, {QMessageBox::Cancel, "&Cancelar"}};
+        for (const auto& [boton, clave] : claves)
+            if (QAbstractButton* b = caja.button(boton)) b->setText(Q(textoBoton(clave)));
     }
     switch (caja.exec()) {
     case QMessageBox::Yes: return Respuesta::Si;

@@ -1,5 +1,6 @@
 #include "shell/ui/leng.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/idioma_qt.h"
 
 #include "common/advertencia.h"
 #include "common/numero.h"
@@ -99,6 +100,7 @@ void CambiarIdioma(QWidget* ventana, Sesion& sesion, const plataforma::Servicios
     }
     reg.SaveSetting("Setup", "Lenguaje", TextoIdioma(sesion.Idioma));
     TraducirVentana(ventana, sesion.Idioma);
+    plataforma::qt::IdiomaQt(sesion.Idioma == Idioma::Espanol);
     CopiarAyudaIdioma(sesion.RutaPrograma, sesion.Idioma);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/mensajes.h"
 #include "platform/procesos.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/idioma_qt.h"
 #include "common/fabricante.h"
 #include "shell/paquete.h"
 #include "shell/reg_settings.h"
@@ -237,6 +238,7 @@ bool VentanaPrincipal::Cargar()
 {
     if (!CargarPrincipalAntesDeInicio(e_)) return false;
     TraducirVentana(this, e_.sesion->Idioma);
+    plataforma::qt::IdiomaQt(e_.sesion->Idioma == Idioma::Espanol);
 
     {
         inicio splash(e_);

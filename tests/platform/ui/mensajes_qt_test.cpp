@@ -1,0 +1,69 @@
+#include "platform/qt/mensajes_qt.h"
+
+#include "common/traduccion.h"
+#include "platform/qt/idioma_qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string_view>
+
+namespace trazel::plataforma::qt {
+namespace {
+
+TEST(MensajesQt, LosBotonesHablanElIdiomaDelPrograma)
+{
+    Idioma idioma = Idioma::Espanol;
+    MensajesQt m;
+    m.textoBoton = [&idioma](std::string_view k) { return TraducirCorrecto(k, idioma); };
+    struct Caso {
+        Idioma idioma;
+        QMessageBox::StandardButton pulsado;
+        Respuesta respuesta;
+        const char *si, *no, *cancelar;
+    } casos[] = {
+        {Idioma::Espanol, QMessageBox::No, Respuesta::No, "&Si", "&No", "&Cancelar"},
+        {Idioma::Espanol, QMessageBox::Cancel, Respuesta::Cancelar, "&Si", "&No", "&Cancelar"},
+        {Idioma::Ingles, QMessageBox::Yes, Respuesta::Si, "&Yes", "&No", "&Cancel"},
+    };
+    for (const Caso& c : casos) {
+        idioma = c.idioma;
+        std::map<QMessageBox::StandardButton, QString> textos;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible()) {
+                    for (QAbstractButton* b : caja->buttons()) textos[caja->standardButton(b)] = b->text();
+                    caja->button(c.pulsado)->click();
+                    return;
+                }
+            ADD_FAILURE() << "no message box";
+        });
+        EXPECT_EQ(m.Mostrar("¿Desea guardar?", Botones::SiNoCancelar, Icono::Pregunta), c.respuesta);
+        EXPECT_EQ(textos[QMessageBox::Yes].toStdString(), c.si);
+        EXPECT_EQ(textos[QMessageBox::No].toStdString(), c.no);
+        EXPECT_EQ(textos[QMessageBox::Cancel].toStdString(), c.cancelar);
+    }
+}
+
+TEST(IdiomaQt, LosTextosPropiosDeQtEnEspanol)
+{
+    const auto cancelar = [] {
+        QDialogButtonBox caja(QDialogButtonBox::Cancel);
+        return caja.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString();
+    };
+    ASSERT_TRUE(IdiomaQt(true)) << "Qt's Spanish translations (qt6-translations-l10n) are not installed";
+    EXPECT_EQ(cancelar(), "Cancelar");
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Imprimir");
+    IdiomaQt(false);
+    EXPECT_EQ(cancelar(), "Cancel");
+}
+
+} // namespace
+} // namespace trazel::plataforma::qt
