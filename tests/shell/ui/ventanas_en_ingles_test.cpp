@@ -7,7 +7,10 @@
 #include "config/carga_general.h"
 #include "config/catalogo_paneles.h"
 #include "config/tablas_integradas.h"
+#include "config/ui/caracter.h"
 #include "config/ui/carga.h"
+#include "config/ui/necform.h"
+#include "config/ui/notepad.h"
 #include "config/ui/paneles.h"
 #include "config/ui/setups.h"
 #include "platform/ajustes_ini.h"
@@ -25,6 +28,7 @@
 #include "residence/ui/prueba_ventanas.h"
 #include "residence/ui/unifilar_ventana.h"
 #include "shell/sesion.h"
+#include "shortcircuit/ui/corto_ventana.h"
 #include "shell/tipos_diseno.h"
 #include "shell/traspaso.h"
 #include "shell/ui/acerca.h"
@@ -309,6 +313,18 @@ TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
         Leer(w);
         addpanel d(sesion, servicios);
         Leer(d);
+    }
+    {
+        necform w(sesion, servicios);
+        Leer(w);
+        notepad n(sesion, servicios);
+        Leer(n);
+        caracter c(sesion, servicios);
+        Leer(c);
+    }
+    {
+        Corto w(sesion, servicios);
+        Leer(w);
     }
     {
         propaganda w(sesion, servicios);
