@@ -5,6 +5,7 @@
 #include "common/rutas.h"
 #include "platform/qt/ayuda_qt.h"
 #include "platform/qt/impresora_qt.h"
+#include "platform/qt/descarga_qt.h"
 #include "platform/qt/dialogos_qt.h"
 #include "platform/qt/mensajes_qt.h"
 #include "platform/qt/portapapeles_qt.h"
@@ -18,8 +19,9 @@
 #include "shell/arranque.h"
 #include "shell/ui/acerca.h"
 #include "shell/ui/ayuda_ventana.h"
-#include "shell/ui/llamadas.h"
+#include "common/ui/ventanas.h"
 #include "shell/ui/main_window.h"
+#include "update/ui/actualizando.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,6 +52,7 @@ int main(int argc, char** argv)
     plataforma::qt::AyudaQt ayuda(&mensajes, ui::MostrarVentanaAyuda);
     plataforma::qt::DialogosQt dialogos;
     plataforma::qt::ImpresoraQt impresora;
+    plataforma::qt::DescargaQt descarga;
     plataforma::AjustesIni ajustes(plataforma::AjustesIni::RutaPredeterminada());
 
     // The program's services and its session: every window gets them from
@@ -64,6 +67,7 @@ int main(int argc, char** argv)
     servicios.dialogos = &dialogos;
     plataforma::qt::PortapapelesQt portapapeles;
     servicios.portapapeles = &portapapeles;
+    servicios.descarga = &descarga;
     Sesion sesion;
     // Message boxes label their buttons in the language in use.
     mensajes.textoBoton = [&sesion](std::string_view clave) { return TraducirCorrecto(clave, sesion.Idioma); };
@@ -82,6 +86,8 @@ int main(int argc, char** argv)
                          [&](QWidget* padre) -> QDialog* { return new ui::necform(sesion, servicios, padre); });
     // The design kinds the shell opens, saves and hands over.
     RegistrarDisenoCasa();
+    ui::RegistrarVentana(ui::Ventana::Actualizando,
+                         [&](QWidget* padre) -> QDialog* { return new ui::Actualizando(sesion, servicios, padre); });
 
     EntornoArranque entorno = EntornoDesdeServicios(servicios, sesion);
     entorno.localeSistema = QLocale::system().name().toStdString();

@@ -517,9 +517,6 @@ TEST(Diccionario, LiteralesDelCodigoSonClaves)
         "&Economizar",
         "Seleccion que procura mayor economía de recursos",
         "2 Circuito con ",
-        "Revisión disponible: ",
-        "¿Desear proximamente reanudar esta actualización?",
-        "¡CANCELAR ACTUALIZACIÓN!...",
     };
     const std::vector<Llamada> llamadas = {
         {"TraducirCorrecto(", {0}},

@@ -40,9 +40,10 @@ TEST(TraducirCorrecto, TextosSegunIdioma)
         {" de ", Idioma::Ingles, " of "},
         {" tubería", Idioma::Ingles, " conduit"},
         // Not keys: the text comes back as it is, in both languages.
-        {"Revisión disponible: ", Idioma::Ingles, "Revisión disponible: "},
+        {"Ningún texto del programa", Idioma::Ingles, "Ningún texto del programa"},
         // The program's own texts translate like the dictionary's.
         {"&Economizar", Idioma::Ingles, "&Economize"},
+        {"Revisión disponible: ", Idioma::Ingles, "Available revision: "},
     };
     for (const auto& c : casos)
         EXPECT_EQ(TraducirCorrecto(c.clave, c.idioma), c.esperado) << c.clave;

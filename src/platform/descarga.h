@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace trazel::plataforma {
+
+struct ResultadoDescarga {
+    bool bien = false;
+    std::string motivo;  // why it failed, for the record; never shown as it is
+};
+
+// Fetches files from the web, one at a time, without blocking the window.
+class IDescarga {
+public:
+    using AlTerminar = std::function<void(const ResultadoDescarga&)>;
+    virtual ~IDescarga() = default;
+
+    // Starts fetching the resource at `direccion` into the file `destino`
+    // and returns at once. Only "https" addresses are fetched, redirections
+    // only to "https", and only a reply of the 2xx kind counts; a transfer
+    // that stalls, or a resource over 1 GiB, fails. The file appears only
+    // when it is whole, replacing any old one; a failure leaves no file.
+    // `alTerminar` runs once, later, from the event loop, unless Cancelar
+    // comes first. Starting a fetch cancels the one in progress.
+    virtual void Descargar(const std::string& direccion, const std::filesystem::path& destino,
+                           AlTerminar alTerminar) = 0;
+    // Aborts the fetch in progress (if any); its `alTerminar` never runs.
+    virtual void Cancelar() = 0;
+};
+
+} // namespace trazel::plataforma

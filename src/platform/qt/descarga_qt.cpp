@@ -1,0 +1,155 @@
+#include "platform/qt/descarga_qt.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+
+namespace trazel::plataforma::qt {
+
+DescargaQt::DescargaQt(QList<QSslCertificate> autoridadesExtra, int esperaMaximaMs, std::uint64_t tamanoMaximo,
+                       QObject* parent)
+    : QObject(parent), autoridadesExtra_(std::move(autoridadesExtra)), esperaMaximaMs_(esperaMaximaMs),
+      tamanoMaximo_(tamanoMaximo)
+{
+}
+
+DescargaQt::~DescargaQt() { Cancelar(); }
+
+void DescargaQt::Descargar(const std::string& direccion, const std::filesystem::path& destino, AlTerminar alTerminar)
+{
+    Cancelar();
+    alTerminar_ = std::move(alTerminar);
+    recibidos_ = 0;
+    motivoAborto_.clear();
+    const unsigned generacion = ++generacion_;
+    auto fallarLuego = [this, generacion](std::string motivo) {
+        // The caller is told later, from the event loop, as for any fetch.
+        QTimer::singleShot(0, this, [this, generacion, motivo] {
+            if (generacion == generacion_) Terminar(false, motivo);
+        });
+    };
+
+    const QUrl url(QString::fromStdString(direccion), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        fallarLuego("not an https address: " + direccion);
+        return;
+    }
+    archivo_ = std::make_unique<QSaveFile>(QString::fromStdString(destino.string()));
+    archivo_->setDirectWriteFallback(false);
+    if (!archivo_->open(QIODevice::WriteOnly)) {
+        archivo_.reset();
+        fallarLuego("cannot write " + destino.string());
+        return;
+    }
+
+    QNetworkRequest pedido(url);
+    // Redirections are looked at one by one: only to https.
+    pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    pedido.setTransferTimeout(esperaMaximaMs_);
+    if (!autoridadesExtra_.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(autoridadesExtra_);
+        pedido.setSslConfiguration(ssl);
+    }
+    QNetworkReply* r = red_.get(pedido);
+    respuesta_ = r;
+    connect(r, &QNetworkReply::redirected, this, [this, r](const QUrl& hacia) {
+        if (r != respuesta_) return;
+        if (hacia.scheme() == QLatin1String("https")) {
+            emit r->redirectAllowed();
+        } else {
+            motivoAborto_ = "redirected away from https: " + hacia.toString().toStdString();
+            r->abort();
+        }
+    });
+    connect(r, &QNetworkReply::metaDataChanged, this, [this, r] {
+        if (r != respuesta_) return;
+        bool ok = false;
+        const qlonglong largo = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok && largo > 0 && static_cast<std::uint64_t>(largo) > tamanoMaximo_) {
+            motivoAborto_ = "too large";
+            r->abort();
+        }
+    });
+    connect(r, &QNetworkReply::readyRead, this, [this, r] {
+        if (r == respuesta_) Leer();
+    });
+    connect(r, &QNetworkReply::finished, this, [this, r] {
+        if (r != respuesta_) return;
+        const int estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (r->error() != QNetworkReply::NoError) {
+            Terminar(false, motivoAborto_.empty() ? r->errorString().toStdString() : motivoAborto_);
+            return;
+        }
+        if (estado < 200 || estado > 299) {
+            Terminar(false, "HTTP status " + std::to_string(estado));
+            return;
+        }
+        Leer();
+        if (!motivoAborto_.empty()) {
+            Terminar(false, motivoAborto_);
+            return;
+        }
+        Terminar(true, {});
+    });
+}
+
+void DescargaQt::Leer()
+{
+    if (!respuesta_ || !archivo_ || !motivoAborto_.empty()) return;
+    // A body of an error reply is never kept.
+    const int estado = respuesta_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray datos = respuesta_->readAll();
+    if (estado < 200 || estado > 299) return;
+    recibidos_ += static_cast<std::uint64_t>(datos.size());
+    if (recibidos_ > tamanoMaximo_) {
+        motivoAborto_ = "too large";
+        respuesta_->abort();
+        return;
+    }
+    if (archivo_->write(datos) != datos.size()) {
+        motivoAborto_ = "cannot write " + archivo_->fileName().toStdString();
+        respuesta_->abort();
+    }
+}
+
+void DescargaQt::Terminar(bool bien, const std::string& motivo)
+{
+    ResultadoDescarga r{bien, motivo};
+    if (archivo_) {
+        if (bien && !archivo_->commit()) r = {false, "cannot write " + archivo_->fileName().toStdString()};
+        if (!bien) archivo_->cancelWriting();
+        archivo_.reset();
+    }
+    if (respuesta_) {
+        respuesta_->disconnect(this);
+        respuesta_->deleteLater();
+        respuesta_ = nullptr;
+    }
+    AlTerminar llamar = std::move(alTerminar_);
+    alTerminar_ = nullptr;
+    ++generacion_;
+    if (llamar) llamar(r);
+}
+
+void DescargaQt::Cancelar()
+{
+    ++generacion_;
+    alTerminar_ = nullptr;
+    if (respuesta_) {
+        QNetworkReply* r = respuesta_;
+        respuesta_ = nullptr;
+        r->disconnect(this);
+        r->abort();
+        r->deleteLater();
+    }
+    if (archivo_) {
+        archivo_->cancelWriting();
+        archivo_.reset();
+    }
+}
+
+} // namespace trazel::plataforma::qt

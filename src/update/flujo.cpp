@@ -1,0 +1,364 @@
+#include "update/flujo.h"
+
+#include "common/archivo.h"
+#include "common/error.h"
+#include "common/nombres.h"
+#include "common/numero.h"
+#include "common/rutas.h"
+#include "platform/descarga.h"
+#include "platform/mensajes.h"
+#include "platform/procesos.h"
+#include "shell/arranque.h"
+#include "shell/info_archivo.h"
+#include "update/partes.h"
+
+namespace trazel::actualizacion {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A guide is a few lines per file; anything near this size is not one.
+constexpr std::uintmax_t kTamanoMaximoGuia = 4u << 20;
+
+// A plain file (not a link) with at least one byte.
+bool ArchivoConDatos(const fs::path& ruta)
+{
+    std::error_code ec;
+    if (fs::symlink_status(ruta, ec).type() != fs::file_type::regular) return false;
+    return fs::file_size(ruta, ec) > 0 && !ec;
+}
+
+bool Existe(const fs::path& ruta)
+{
+    std::error_code ec;
+    return fs::symlink_status(ruta, ec).type() != fs::file_type::not_found && !ec;
+}
+
+} // namespace
+
+FlujoActualizacion::FlujoActualizacion(EntornoActualizacion entorno, IVista& vista)
+    : e_(std::move(entorno)), vista_(vista)
+{
+}
+
+FlujoActualizacion::~FlujoActualizacion()
+{
+    // A fetch still running must not call back into a flow that is gone.
+    if (bajando_ && e_.descarga) e_.descarga->Cancelar();
+}
+
+fs::path FlujoActualizacion::CarpetaDescargas() const { return RutaReal(e_.programa, archivos::kCarpetaActualizacion); }
+
+std::string FlujoActualizacion::T(std::string_view clave) const { return TraducirCorrecto(clave, e_.idioma); }
+
+void FlujoActualizacion::Terminar(Fin fin)
+{
+    if (bajando_ && e_.descarga) e_.descarga->Cancelar();
+    bajando_ = false;
+    reintentar_ = nullptr;
+    fin_ = fin;
+    paso_ = Paso::Terminado;
+    vista_.Cerrar();
+}
+
+void FlujoActualizacion::BorrandoAct()
+{
+    const fs::path carpeta = CarpetaDescargas();
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::error_code ec2;
+        if (it->symlink_status(ec2).type() == fs::file_type::directory) continue;
+        if (!fs::remove(it->path(), ec2) || ec2) return;  // the first failure ends it
+    }
+    fs::remove(carpeta, ec);
+}
+
+void FlujoActualizacion::Form_Activate()
+{
+    if (iniciado_) return;
+    iniciado_ = true;
+    BuscarGuia();
+}
+
+void FlujoActualizacion::BuscarGuia()
+{
+    paso_ = Paso::Guia;
+    vista_.Botones(true, "", "");
+    vista_.Texto(T("Buscando edición disponible..."));
+    // Everything below deletes files: only inside a real program folder.
+    if (!CarpetaProgramaAceptable(e_.programa)) {
+        Rechazar("program folder not acceptable: " + e_.programa.string());
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(CarpetaDescargas(), ec);
+    // The guide and its signature are always fetched anew: a kept guide would
+    // announce an edition that may no longer be the published one.
+    fs::remove(CarpetaDescargas() / kGuia, ec);
+    fs::remove(CarpetaDescargas() / kFirmaGuia, ec);
+    Bajar(kGuia, [this] { Bajar(kFirmaGuia, [this] { RevisarGuia(); }); });
+}
+
+void FlujoActualizacion::Bajar(const std::string& archivo, std::function<void()> siguiente)
+{
+    const fs::path destino = CarpetaDescargas() / archivo;
+    std::error_code ec;
+    if (Existe(destino) && !ArchivoConDatos(destino)) fs::remove(destino, ec);
+    if (ArchivoConDatos(destino)) {
+        siguiente();
+        return;
+    }
+    // Only https: any other address counts as no address at all.
+    if (e_.direccionBase.rfind("https://", 0) != 0) {
+        FalloConexion("the address is not https: \"" + e_.direccionBase + "\"");
+        return;
+    }
+    if (!e_.descarga) {
+        FalloConexion("no download service");
+        return;
+    }
+    vista_.Botones(true, "", "");
+    bajando_ = true;
+    reintentar_ = [this, archivo, siguiente] { Bajar(archivo, siguiente); };
+    e_.descarga->Descargar(e_.direccionBase + archivo, destino,
+                           [this, destino, siguiente](const plataforma::ResultadoDescarga& r) {
+                               bajando_ = false;
+                               reintentar_ = nullptr;
+                               if (!r.bien) {
+                                   FalloConexion(r.motivo);
+                                   return;
+                               }
+                               if (!ArchivoConDatos(destino)) {
+                                   std::error_code ec2;
+                                   fs::remove(destino, ec2);
+                                   FalloConexion("empty file: " + destino.filename().string());
+                                   return;
+                               }
+                               siguiente();
+                           });
+}
+
+void FlujoActualizacion::FalloConexion(const std::string& motivo)
+{
+    motivo_ = motivo;
+    paso_ = Paso::AvisoConexion;
+    vista_.Texto(T("Favor revisar conección a Internet."));
+    vista_.Botones(false, "&OK", "");
+}
+
+void FlujoActualizacion::Rechazar(const std::string& motivo, const std::vector<fs::path>& borrar)
+{
+    motivo_ = motivo;
+    std::error_code ec;
+    for (const auto& r : borrar) fs::remove(r, ec);
+    vista_.Botones(false, "", "");
+    if (e_.mensajes)
+        e_.mensajes->Mostrar(T("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente."),
+                             plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+    Terminar(Fin::Rechazo);
+}
+
+void FlujoActualizacion::RevisarGuia()
+{
+    const fs::path ruta = CarpetaDescargas() / kGuia;
+    const fs::path rutaFirma = CarpetaDescargas() / kFirmaGuia;
+    std::error_code ec;
+    if (fs::file_size(ruta, ec) > kTamanoMaximoGuia || ec || fs::file_size(rutaFirma, ec) > 4096 || ec) {
+        Rechazar("guide or signature too large", {ruta, rutaFirma});
+        return;
+    }
+    std::string bytes, firma;
+    try {
+        bytes = LeerBytes(ruta);
+        firma = LeerBytes(rutaFirma);
+    } catch (const Error& x) {
+        Rechazar(x.what(), {ruta, rutaFirma});
+        return;
+    }
+    // Nothing of the guide is used before its signature checks out.
+    if (!FirmaValida(bytes, firma, e_.clavesPem)) {
+        Rechazar("the guide's signature is not valid", {ruta, rutaFirma});
+        return;
+    }
+    try {
+        guia_ = LeerGuia(bytes);
+    } catch (const Error& x) {
+        Rechazar(x.what(), {ruta, rutaFirma});
+        return;
+    }
+    Decidir();
+}
+
+void FlujoActualizacion::Decidir()
+{
+    vista_.Progreso(guia_->NumeroPartes + 1, 0);
+    CFileInfo info;
+    info.FullPathName(e_.ejecutable);
+    // Both revisions go through their text, as the guide's did: the same
+    // date must compare equal however many digits its fraction has.
+    const double instalada = LeerNumero(TextoNumero(info.ModifyTime())).value_or(0);
+    vista_.Texto("");
+    // The caption names the revision on offer, the guide's.
+    vista_.Titulo(T("Revisión disponible: ") + vista_.TextoFecha(guia_->RevisionDisponible));
+    if (guia_->RevisionDisponible <= instalada)
+        PreguntarConBotones(Paso::Pregunta1, "No es necesario Actualizar el Trazel V1.0. ¿Aún desea actulizarlo?");
+    else
+        PreguntarConBotones(Paso::Pregunta2, "Si se continua con la actualización los datos no guardados de la "
+                                             "presente sesion se perderan. ¿Aún desea continuar?");
+}
+
+void FlujoActualizacion::PreguntarConBotones(Paso pregunta, const char* clave)
+{
+    paso_ = pregunta;
+    vista_.Texto(T(clave));
+    vista_.Botones(false, T("&Si"), T("&No"));
+}
+
+void FlujoActualizacion::si_Click()
+{
+    switch (paso_) {
+    case Paso::Pregunta1:
+        PreguntarConBotones(Paso::Pregunta2, "Si se continua con la actualización los datos no guardados de la "
+                                             "presente sesion se perderan. ¿Aún desea continuar?");
+        break;
+    case Paso::Pregunta2: Copiar(); break;
+    case Paso::AvisoConexion: Terminar(Fin::FalloConexion); break;
+    default: break;
+    }
+}
+
+void FlujoActualizacion::no_Click()
+{
+    if (paso_ != Paso::Pregunta1 && paso_ != Paso::Pregunta2) return;
+    vista_.Texto("");
+    BorrandoAct();
+    Terminar(Fin::Rechazada);
+}
+
+void FlujoActualizacion::Cancel1_Click()
+{
+    if (paso_ != Paso::Guia && paso_ != Paso::Copiando) return;
+    // The fetch stops now, not when it would have ended.
+    std::function<void()> reintentar = reintentar_;
+    if (bajando_ && e_.descarga) e_.descarga->Cancelar();
+    bajando_ = false;
+    reintentar_ = nullptr;
+    CancelActualizacion();
+    if (fin_ == Fin::EnCurso && reintentar) reintentar();
+}
+
+void FlujoActualizacion::CancelActualizacion()
+{
+    const auto r = e_.mensajes ? e_.mensajes->Mostrar(T("¿Desear proximamente reanudar esta actualización?"),
+                                                      plataforma::Botones::SiNoCancelar,
+                                                      plataforma::Icono::Exclamacion, T("¡CANCELAR ACTUALIZACIÓN!..."))
+                               : plataforma::Respuesta::Si;
+    if (r == plataforma::Respuesta::Si) {
+        Terminar(Fin::CanceladaReanudar);
+    } else if (r == plataforma::Respuesta::No) {
+        BorrandoAct();
+        Terminar(Fin::CanceladaDescartar);
+    }
+    // Cancel, or the box closed: the update goes on.
+}
+
+bool FlujoActualizacion::CerrarPedido()
+{
+    switch (paso_) {
+    case Paso::Terminado: return true;
+    case Paso::Inicio: Terminar(Fin::CanceladaReanudar); return false;
+    case Paso::Guia:
+    case Paso::Copiando: Cancel1_Click(); return false;
+    case Paso::Pregunta1:
+    case Paso::Pregunta2: no_Click(); return false;
+    case Paso::AvisoConexion: si_Click(); return false;
+    }
+    return false;
+}
+
+void FlujoActualizacion::Copiar()
+{
+    paso_ = Paso::Copiando;
+    vista_.Botones(true, "", "");
+    vista_.Texto(T("Copiando archivos desde internet..."));
+    indice_ = 0;
+    SiguienteArchivo();
+}
+
+void FlujoActualizacion::SiguienteArchivo()
+{
+    const GuiaActualizacion& g = *guia_;
+    const int total = g.NumeroPartes + 1;
+    while (indice_ < total) {
+        const auto i = static_cast<std::size_t>(indice_);
+        const fs::path destino = CarpetaDescargas() / g.Archivos[i];
+        const Hash esperado = g.Hashes[i];
+        // A file kept from an earlier run counts only when it is the one
+        // the guide lists; otherwise it is fetched again, once.
+        if (ArchivoConDatos(destino)) {
+            if (Sha256Archivo(destino) == esperado) {
+                vista_.Progreso(total, ++indice_);
+                continue;
+            }
+            std::error_code ec;
+            fs::remove(destino, ec);
+        }
+        Bajar(g.Archivos[i], [this, destino, esperado, total] {
+            if (Sha256Archivo(destino) != esperado) {
+                Rechazar("the file does not match the guide: " + destino.filename().string(), {destino});
+                return;
+            }
+            vista_.Progreso(total, ++indice_);
+            SiguienteArchivo();
+        });
+        return;
+    }
+    UnirEIniciar();
+}
+
+void FlujoActualizacion::UnirEIniciar()
+{
+    const GuiaActualizacion& g = *guia_;
+    vista_.Botones(false, "", "");
+    const fs::path carpeta = CarpetaDescargas();
+    // Joined beside the downloads first: a name with "~" cannot be a listed one.
+    const fs::path unido = carpeta / (g.NombrePrograma + ".unido~");
+    if (!UnirPartes(carpeta / (g.NombrePrograma + ".tpl"), false, unido)) {
+        Rechazar("the parts could not be joined", {unido});
+        return;
+    }
+    if (Sha256Archivo(unido) != g.HashPrograma) {
+        Rechazar("the joined program does not match the guide", {unido});
+        return;
+    }
+
+    // Every check passed: only now are the session's scratch files and the
+    // lock file given up.
+    VaciarTmp(e_.programa);
+    std::error_code ec;
+    fs::remove(RutaReal(e_.programa, archivos::kBloqueo), ec);
+    const fs::path tmp = RutaReal(e_.programa, archivos::kTmp);
+    fs::create_directories(tmp, ec);
+    const fs::path programa = tmp / g.NombrePrograma;
+    ec.clear();
+    fs::rename(unido, programa, ec);
+    if (!ec) fs::permissions(programa, fs::perms::owner_all, fs::perm_options::replace, ec);
+    const long long id = ec || !e_.procesos ? 0 : e_.procesos->Lanzar("\"" + programa.string() + "\"");
+    if (id == 0) {
+        motivo_ = "the joined program could not be started: " + programa.string();
+        fs::remove(unido, ec);
+        if (e_.mensajes)
+            e_.mensajes->Mostrar(
+                T("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente."),
+                plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+        // The session is gone already: the program cannot go on without it.
+        if (e_.procesos) e_.procesos->Terminar(1);
+        Terminar(Fin::FalloInicio);
+        return;
+    }
+    e_.procesos->Terminar(0);
+    Terminar(Fin::ProgramaIniciado);
+}
+
+} // namespace trazel::actualizacion

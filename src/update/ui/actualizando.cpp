@@ -1,0 +1,141 @@
+#include "update/ui/actualizando.h"
+
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "shell/info_archivo.h"
+#include "shell/reg_settings.h"
+#include "shell/sesion.h"
+#include "shell/ui/acerca.h"
+#include "common/ui/traduccion_ventana.h"
+#include "update/verificacion.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace trazel::ui {
+
+Actualizando::Actualizando(const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent,
+                           Opciones opciones)
+    : QDialog(parent)
+{
+    setObjectName("Actualizando");
+    setWindowTitle(QString::fromUtf8("Actualizando..."));
+    setModal(true);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    QFont arial = Label1->font();
+    arial.setFamily("Arial");
+    Label1->setFont(arial);
+    Label1->setWordWrap(true);
+    // What the label shows comes from the update, already in the user's language.
+    Label1->setProperty("trazelNoTraducir", true);
+    Label1->setMinimumSize(312, 44);
+    PBar1 = new QProgressBar(this);
+    PBar1->setObjectName("PBar1");
+    PBar1->setTextVisible(false);
+    PBar1->setRange(0, 1);
+    PBar1->setValue(0);
+    Cancel1 = new QPushButton(QString::fromUtf8("Cancelar"), this);
+    Cancel1->setObjectName("Cancel1");
+    si = new QPushButton(QString::fromUtf8("&Si"), this);
+    si->setObjectName("si");
+    no = new QPushButton(QString::fromUtf8("&No"), this);
+    no->setObjectName("no");
+    for (QPushButton* b : {Cancel1, si, no}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(67);
+        b->hide();
+    }
+
+    // Cancel and "no" share one place: the update never shows both.
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(Label1, 0, 0, 2, 1);
+    rejilla->addWidget(si, 0, 1);
+    rejilla->addWidget(no, 1, 1);
+    rejilla->addWidget(Cancel1, 1, 1);
+    rejilla->addWidget(PBar1, 2, 0, 1, 2);
+    rejilla->setColumnStretch(0, 1);
+    resize(420, 100);
+
+    connect(Cancel1, &QPushButton::clicked, this, &Actualizando::Cancel1_Click);
+    connect(si, &QPushButton::clicked, this, &Actualizando::si_Click);
+    connect(no, &QPushButton::clicked, this, &Actualizando::no_Click);
+
+    TraducirVentana(this, sesion.Idioma);
+
+    actualizacion::EntornoActualizacion e;
+    e.programa = sesion.RutaPrograma;
+    e.direccionBase = CRegSettings::DelPrograma(servicios.ajustes).GetSetting("URL", "http", "");
+    e.ejecutable = opciones.ejecutable;
+    if (e.ejecutable.empty()) e.ejecutable = QCoreApplication::applicationFilePath().toStdString();
+    if (e.ejecutable.empty()) e.ejecutable = RutaEjecutable();
+    e.idioma = sesion.Idioma;
+    e.clavesPem = opciones.clavesPem ? *opciones.clavesPem : std::string(actualizacion::ClavesIntegradas());
+    e.descarga = servicios.descarga;
+    e.mensajes = servicios.mensajes;
+    e.procesos = servicios.procesos;
+    actualizacion::IVista& vista = *this;
+    flujo_ = std::make_unique<actualizacion::FlujoActualizacion>(std::move(e), vista);
+
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+Actualizando::~Actualizando() = default;
+
+void Actualizando::Form_Activate()
+{
+    // The update runs once per showing; later activations (after a message
+    // box, say) find it under way.
+    if (!cerrando_) flujo_->Form_Activate();
+}
+
+void Actualizando::Cancel1_Click() { flujo_->Cancel1_Click(); }
+void Actualizando::si_Click() { flujo_->si_Click(); }
+void Actualizando::no_Click() { flujo_->no_Click(); }
+
+void Actualizando::closeEvent(QCloseEvent* evento)
+{
+    if (cerrando_ || flujo_->CerrarPedido()) {
+        evento->accept();
+        return;
+    }
+    evento->ignore();
+}
+
+void Actualizando::reject()
+{
+    if (cerrando_ || flujo_->CerrarPedido()) QDialog::reject();
+}
+
+void Actualizando::Texto(const std::string& texto) { Label1->setText(QString::fromStdString(texto)); }
+void Actualizando::Titulo(const std::string& texto) { setWindowTitle(QString::fromStdString(texto)); }
+
+void Actualizando::Botones(bool cancelar, const std::string& textoSi, const std::string& textoNo)
+{
+    Cancel1->setVisible(cancelar);
+    si->setText(QString::fromStdString(textoSi));
+    si->setVisible(!textoSi.empty());
+    no->setText(QString::fromStdString(textoNo));
+    no->setVisible(!textoNo.empty() && !cancelar);
+}
+
+void Actualizando::Progreso(int maximo, int valor)
+{
+    PBar1->setRange(0, maximo);
+    PBar1->setValue(valor);
+}
+
+std::string Actualizando::TextoFecha(double fecha) { return TextoFechaRevision(fecha).toStdString(); }
+
+void Actualizando::Cerrar()
+{
+    cerrando_ = true;
+    done(QDialog::Accepted);
+}
+
+} // namespace trazel::ui

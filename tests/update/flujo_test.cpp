@@ -1,0 +1,466 @@
+#include "update/flujo.h"
+
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "platform/fake/descarga_falsa.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/fake/procesos_falsos.h"
+#include "shell/info_archivo.h"
+#include "support/core_test_support.h"
+#include "support/publicacion_prueba.h"
+#include "update/partes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace trazel::actualizacion {
+namespace {
+
+namespace fs = std::filesystem;
+using plataforma::Respuesta;
+using plataforma::fake::DescargaFalsa;
+
+struct VistaFalsa : IVista {
+    std::string texto, titulo, si, no;
+    bool cancelar = false;
+    int maximo = -1, valor = -1;
+    int cierres = 0;
+    void Texto(const std::string& t) override { texto = t; }
+    void Titulo(const std::string& t) override { titulo = t; }
+    void Botones(bool c, const std::string& s, const std::string& n) override
+    {
+        cancelar = c;
+        si = s;
+        no = n;
+    }
+    void Progreso(int m, int v) override
+    {
+        maximo = m;
+        valor = v;
+    }
+    std::string TextoFecha(double fecha) override { return CFileInfo::FormatFileDate(fecha); }
+    void Cerrar() override { ++cierres; }
+};
+
+const char* kPregunta1 = "No es necesario Actualizar el Trazel V1.0. ¿Aún desea actualizarlo?";
+const char* kPregunta2 = "Si se continua con la actualización los datos no guardados de la presente sesion se "
+                         "perderan. ¿Aún desea continuar?";
+const char* kCritico = "Ha ocurrido un error crítico durante la actualización favor intentar nuevamente.";
+const char* kConexion = "Favor revisar conección a Internet.";
+const char* kBase = "https://trazel.example/act/";
+
+struct Flujo : ::testing::Test {
+    prueba::CarpetaTemporal dir;
+    fs::path exe = dir.Ruta() / "trazel";
+    prueba::ParClaves editor;
+    DescargaFalsa descarga;
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::ProcesosFalsos procesos;
+    VistaFalsa vista;
+    std::string programa;
+    double instalada = 0;
+
+    Flujo()
+    {
+        prueba::PonerBytes(exe, "el programa instalado");
+        CFileInfo info;
+        info.FullPathName(exe);
+        instalada = info.ModifyTime();
+        fs::create_directories(RutaReal(dir.Ruta(), archivos::kTmp));
+        prueba::PonerBytes(RutaReal(dir.Ruta(), archivos::kExpansion), "0\r\n");
+        prueba::PonerBytes(RutaReal(dir.Ruta(), archivos::kBloqueo), "");
+        for (int i = 0; i < 5000; ++i) programa += static_cast<char>('a' + i % 26);
+        programa = "#!/bin/sh\n# " + programa + "\n";
+    }
+
+    EntornoActualizacion Entorno(std::string base = kBase)
+    {
+        EntornoActualizacion e;
+        e.programa = dir.Ruta();
+        e.direccionBase = std::move(base);
+        e.ejecutable = exe;
+        e.clavesPem = editor.PublicaPem();
+        e.descarga = &descarga;
+        e.mensajes = &mensajes;
+        e.procesos = &procesos;
+        return e;
+    }
+    // A newer edition, one second after the installed one, in three parts.
+    prueba::Edicion Publicar(double masSegundos = 1, const std::function<void(GuiaActualizacion&)>& ajustar = {})
+    {
+        auto e = prueba::Publicar(editor, programa, "Trazel", 3, instalada + masSegundos / 86400.0, ajustar);
+        for (const auto& [nombre, bytes] : e.archivos) descarga.Publicar(nombre, bytes);
+        return e;
+    }
+    fs::path Descargas() const { return RutaReal(dir.Ruta(), archivos::kCarpetaActualizacion); }
+    bool SesionIntacta() const
+    {
+        return fs::exists(RutaReal(dir.Ruta(), archivos::kExpansion)) &&
+               fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo));
+    }
+    std::vector<std::string> Pedidos() const
+    {
+        std::vector<std::string> r;
+        for (const auto& p : descarga.pedidas) r.push_back(DescargaFalsa::Nombre(p));
+        return r;
+    }
+};
+
+TEST_F(Flujo, EdicionNuevaSeBajaUneEInicia)
+{
+    Publicar();
+    FlujoActualizacion f(Entorno(), vista);
+    f.Form_Activate();
+    EXPECT_EQ(vista.texto, "Buscando edición disponible...");
+    EXPECT_TRUE(vista.cancelar);
+    descarga.AtenderTodo();
+    // One second newer: the second question comes at once.
+    EXPECT_EQ(vista.texto, kPregunta2);
+    EXPECT_EQ(vista.si, "&Si");
+    EXPECT_EQ(vista.no, "&No");
+    EXPECT_FALSE(vista.cancelar);
+    EXPECT_EQ(vista.titulo, "Revisión disponible: " + CFileInfo::FormatFileDate(instalada + 1 / 86400.0));
+    EXPECT_EQ(vista.maximo, 4);
+    EXPECT_EQ(vista.valor, 0);
+    f.si_Click();
+    EXPECT_EQ(vista.texto, "Copiando archivos desde internet...");
+    EXPECT_TRUE(vista.cancelar);
+    EXPECT_TRUE(SesionIntacta());
+    descarga.AtenderTodo();
+
+    EXPECT_EQ(f.Final(), Fin::ProgramaIniciado) << f.Motivo();
+    EXPECT_EQ(Pedidos(), (std::vector<std::string>{"Guia.inf", "Guia.inf.sig", "Trazel.tpl", "Trazel.001",
+                                                   "Trazel.002", "Trazel.003"}));
+    EXPECT_EQ(descarga.pedidas[2], std::string(kBase) + "Trazel.tpl");
+    EXPECT_EQ(vista.valor, 4);
+    const fs::path nuevo = RutaReal(dir.Ruta(), archivos::kTmp) / "Trazel";
+    ASSERT_EQ(procesos.lanzados, std::vector<std::string>{"\"" + nuevo.string() + "\""});
+    EXPECT_EQ(procesos.codigoFin, 0);
+    EXPECT_EQ(prueba::Bytes(nuevo), programa);
+    EXPECT_EQ(fs::status(nuevo).permissions() & fs::perms::all, fs::perms::owner_all);
+    // The session's scratch files and the lock file are gone; the downloads stay.
+    EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kExpansion)));
+    EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo)));
+    EXPECT_TRUE(fs::exists(Descargas() / "Trazel.002"));
+    EXPECT_EQ(vista.cierres, 1);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+}
+
+TEST_F(Flujo, PreguntasRechazadas)
+{
+    struct Caso {
+        double segundos;  // the edition against the installed revision
+        std::vector<bool> respuestas;
+        std::vector<std::string> preguntas;
+    };
+    const Caso casos[] = {
+        {0, {false}, {kPregunta1}},               // the same revision: not necessary, declined
+        {-86400, {true, false}, {kPregunta1, kPregunta2}},  // an older one: asked too
+        {1, {false}, {kPregunta2}},
+    };
+    for (const Caso& c : casos) {
+        descarga.pedidas.clear();
+        Publicar(c.segundos);
+        // A file kept from an earlier cancelled run goes too.
+        fs::create_directories(Descargas());
+        prueba::PonerBytes(Descargas() / "Trazel.001", "de antes");
+        FlujoActualizacion f(Entorno(), vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        for (size_t i = 0; i < c.respuestas.size(); ++i) {
+            EXPECT_EQ(vista.texto, c.preguntas[i]);
+            c.respuestas[i] ? f.si_Click() : f.no_Click();
+        }
+        EXPECT_EQ(f.Final(), Fin::Rechazada);
+        EXPECT_FALSE(fs::exists(Descargas()));
+        EXPECT_EQ(Pedidos().size(), 2u);  // the guide and its signature only
+        EXPECT_TRUE(procesos.lanzados.empty());
+        EXPECT_TRUE(SesionIntacta());
+    }
+}
+
+TEST_F(Flujo, CancelarDuranteLaCopia)
+{
+    struct Caso {
+        Respuesta respuesta;
+        Fin fin;
+        bool quedanDescargas;
+    };
+    for (const Caso& c : {Caso{Respuesta::Si, Fin::CanceladaReanudar, true},
+                          Caso{Respuesta::No, Fin::CanceladaDescartar, false}}) {
+        descarga.pedidas.clear();
+        fs::remove_all(Descargas());
+        Publicar();
+        descarga.Estancar("Trazel.002");
+        FlujoActualizacion f(Entorno(), vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        f.si_Click();
+        descarga.AtenderTodo();
+        ASSERT_EQ(descarga.NombreEnCurso(), "Trazel.002");
+        mensajes.respuestas = {c.respuesta};
+        f.Cancel1_Click();
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas.back().texto, "¿Desear proximamente reanudar esta actualización?");
+        EXPECT_EQ(mensajes.mostradas.back().titulo, "¡CANCELAR ACTUALIZACIÓN!...");
+        EXPECT_EQ(mensajes.mostradas.back().botones, plataforma::Botones::SiNoCancelar);
+        mensajes.mostradas.clear();
+        EXPECT_EQ(f.Final(), c.fin);
+        EXPECT_FALSE(descarga.EnCurso());
+        EXPECT_EQ(fs::exists(Descargas() / "Trazel.001"), c.quedanDescargas);
+        EXPECT_FALSE(fs::exists(Descargas() / "Trazel.002"));
+        EXPECT_TRUE(procesos.lanzados.empty());
+        EXPECT_TRUE(SesionIntacta());
+    }
+}
+
+TEST_F(Flujo, ReanudarBajaSoloLoQueFalta)
+{
+    Publicar();
+    descarga.Estancar("Trazel.002");
+    {
+        FlujoActualizacion f(Entorno(), vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        f.si_Click();
+        descarga.AtenderTodo();
+        mensajes.respuestas = {Respuesta::Si};
+        f.Cancel1_Click();
+        ASSERT_EQ(f.Final(), Fin::CanceladaReanudar);
+    }
+    // Meanwhile a kept file was damaged: it is fetched again, once.
+    prueba::PonerBytes(Descargas() / "Trazel.tpl", "dañado");
+    Publicar();
+    descarga.pedidas.clear();
+    FlujoActualizacion f(Entorno(), vista);
+    f.Form_Activate();
+    descarga.AtenderTodo();
+    f.si_Click();
+    descarga.AtenderTodo();
+    EXPECT_EQ(f.Final(), Fin::ProgramaIniciado) << f.Motivo();
+    EXPECT_EQ(Pedidos(),
+              (std::vector<std::string>{"Guia.inf", "Guia.inf.sig", "Trazel.tpl", "Trazel.002", "Trazel.003"}));
+    EXPECT_EQ(procesos.lanzados.size(), 1u);
+}
+
+TEST_F(Flujo, CancelarYSeguir)
+{
+    Publicar();
+    descarga.Estancar("Trazel.001");
+    FlujoActualizacion f(Entorno(), vista);
+    f.Form_Activate();
+    descarga.AtenderTodo();
+    f.si_Click();
+    descarga.AtenderTodo();
+    mensajes.respuestas = {Respuesta::Cancelar};
+    f.Cancel1_Click();
+    EXPECT_EQ(f.Final(), Fin::EnCurso);
+    // The interrupted fetch starts again.
+    EXPECT_EQ(descarga.NombreEnCurso(), "Trazel.001");
+    EXPECT_EQ(vista.texto, "Copiando archivos desde internet...");
+    Publicar();
+    descarga.AtenderTodo();
+    EXPECT_EQ(f.Final(), Fin::ProgramaIniciado) << f.Motivo();
+}
+
+TEST_F(Flujo, FallasDeConexion)
+{
+    struct Caso {
+        const char* que;
+        std::string base;
+        std::function<void(DescargaFalsa&)> guion;
+        bool conPreguntas;   // the failure comes while copying
+        size_t pedidos;
+    };
+    const Caso casos[] = {
+        {"no address", "", {}, false, 0},
+        {"an http address", "http://trazel.example/act/", {}, false, 0},
+        {"the guide missing", kBase, [](DescargaFalsa& d) { d.publicados.erase("Guia.inf"); }, false, 1},
+        {"the signature missing", kBase, [](DescargaFalsa& d) { d.Fallar("Guia.inf.sig"); }, false, 2},
+        {"a part missing", kBase, [](DescargaFalsa& d) { d.Fallar("Trazel.002"); }, true, 5},
+        {"a part empty", kBase, [](DescargaFalsa& d) { d.Publicar("Trazel.002", ""); }, true, 5},
+    };
+    for (const Caso& c : casos) {
+        descarga.pedidas.clear();
+        fs::remove_all(Descargas());
+        Publicar();
+        if (c.guion) c.guion(descarga);
+        FlujoActualizacion f(Entorno(c.base), vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        if (c.conPreguntas) {
+            f.si_Click();
+            descarga.AtenderTodo();
+        }
+        EXPECT_EQ(vista.texto, kConexion) << c.que;
+        EXPECT_EQ(vista.si, "&OK") << c.que;
+        EXPECT_EQ(vista.no, "") << c.que;
+        EXPECT_FALSE(vista.cancelar) << c.que;
+        EXPECT_EQ(f.Final(), Fin::EnCurso) << c.que;
+        f.si_Click();
+        EXPECT_EQ(f.Final(), Fin::FalloConexion) << c.que;
+        EXPECT_EQ(descarga.pedidas.size(), c.pedidos) << c.que;
+        if (c.conPreguntas) {
+            EXPECT_TRUE(fs::exists(Descargas() / "Trazel.001")) << c.que;
+            EXPECT_FALSE(fs::exists(Descargas() / "Trazel.002")) << c.que;
+        }
+        EXPECT_TRUE(procesos.lanzados.empty()) << c.que;
+        EXPECT_TRUE(mensajes.mostradas.empty()) << c.que;
+        EXPECT_TRUE(SesionIntacta()) << c.que;
+    }
+}
+
+// Anything that does not match the signed guide: the critical message,
+// nothing started, the session untouched, the bad download gone.
+TEST_F(Flujo, RechazosSinIniciarNada)
+{
+    prueba::ParClaves intruso;
+    struct Caso {
+        const char* que;
+        std::function<void(Flujo&)> preparar;
+        bool llegaACopiar;
+        const char* borrado;  // the download deleted
+    };
+    const Caso casos[] = {
+        {"a signature by another key",
+         [&](Flujo& t) {
+             t.descarga.Publicar("Guia.inf.sig", intruso.Firmar(prueba::Bytes(t.dir.Ruta() / "x")));
+         },
+         false, "Guia.inf"},
+        {"a guide changed after signing",
+         [](Flujo& t) {
+             auto g = t.descarga.publicados["Guia.inf"].front().bytes;
+             g[g.find("Trazel.001")] = 'X';
+             t.descarga.Publicar("Guia.inf", g);
+         },
+         false, "Guia.inf.sig"},
+        {"a signed guide that names a folder",
+         [](Flujo& t) { t.Publicar(1, [](GuiaActualizacion& g) { g.Archivos[2] = "../Trazel.002"; }); }, false,
+         "Guia.inf"},
+        {"a tampered part",
+         [](Flujo& t) {
+             auto p = t.descarga.publicados["Trazel.002"].front().bytes;
+             p[20] ^= 1;
+             t.descarga.Publicar("Trazel.002", p);
+         },
+         true, "Trazel.002"},
+        {"a joined program that is not the signed one",
+         [](Flujo& t) { t.Publicar(1, [](GuiaActualizacion& g) { g.HashPrograma = Sha256("otro"); }); }, true,
+         "Trazel.unido~"},
+        {"parts that do not join",
+         [](Flujo& t) {
+             t.Publicar(1, [](GuiaActualizacion& g) {
+                 g.Archivos.pop_back();
+                 g.Hashes.pop_back();
+                 g.NumeroPartes = 2;
+             });
+         },
+         true, "Trazel.unido~"},
+    };
+    for (const Caso& c : casos) {
+        fs::remove_all(Descargas());
+        mensajes.mostradas.clear();
+        prueba::PonerBytes(dir.Ruta() / "x", "cualquier cosa");
+        Publicar();
+        c.preparar(*this);
+        FlujoActualizacion f(Entorno(), vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        if (c.llegaACopiar) {
+            ASSERT_EQ(vista.texto, kPregunta2) << c.que << ": " << f.Motivo();
+            f.si_Click();
+            descarga.AtenderTodo();
+        }
+        EXPECT_EQ(f.Final(), Fin::Rechazo) << c.que;
+        ASSERT_EQ(mensajes.mostradas.size(), 1u) << c.que;
+        EXPECT_EQ(mensajes.mostradas[0].texto, kCritico);
+        EXPECT_EQ(mensajes.mostradas[0].titulo, "¡ADVERTENCIA!...");
+        EXPECT_EQ(mensajes.mostradas[0].icono, plataforma::Icono::Exclamacion);
+        EXPECT_FALSE(fs::exists(Descargas() / c.borrado)) << c.que;
+        EXPECT_TRUE(procesos.lanzados.empty()) << c.que;
+        EXPECT_FALSE(procesos.codigoFin) << c.que;
+        EXPECT_TRUE(SesionIntacta()) << c.que;
+        EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kTmp) / "Trazel")) << c.que;
+        EXPECT_EQ(vista.cierres, 1) << c.que;
+        vista.cierres = 0;
+    }
+}
+
+TEST_F(Flujo, SinClavesNadaSeAcepta)
+{
+    Publicar();
+    auto e = Entorno();
+    e.clavesPem = "";
+    FlujoActualizacion f(e, vista);
+    f.Form_Activate();
+    descarga.AtenderTodo();
+    EXPECT_EQ(f.Final(), Fin::Rechazo);
+    EXPECT_TRUE(procesos.lanzados.empty());
+}
+
+TEST_F(Flujo, ElProgramaNoArranca)
+{
+    Publicar();
+    procesos.siguienteId = 0;
+    FlujoActualizacion f(Entorno(), vista);
+    f.Form_Activate();
+    descarga.AtenderTodo();
+    f.si_Click();
+    descarga.AtenderTodo();
+    EXPECT_EQ(f.Final(), Fin::FalloInicio);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, kCritico);
+    // The session was given up already: the program ends.
+    EXPECT_EQ(procesos.codigoFin, 1);
+}
+
+TEST_F(Flujo, TodoGuardadoNoSeBajaDeNuevo)
+{
+    const auto ed = Publicar();
+    fs::create_directories(Descargas());
+    for (const auto& a : ed.guia.Archivos) prueba::PonerBytes(Descargas() / a, ed.archivos.at(a));
+    // An old guide kept from an earlier run is never trusted: fetched anew.
+    prueba::PonerBytes(Descargas() / "Guia.inf", "vieja");
+    FlujoActualizacion f(Entorno(), vista);
+    f.Form_Activate();
+    descarga.AtenderTodo();
+    f.si_Click();
+    EXPECT_EQ(f.Final(), Fin::ProgramaIniciado) << f.Motivo();
+    EXPECT_EQ(Pedidos(), (std::vector<std::string>{"Guia.inf", "Guia.inf.sig"}));
+    EXPECT_EQ(vista.valor, 4);
+}
+
+TEST_F(Flujo, CerrarLaVentana)
+{
+    Publicar();
+    {
+        // While fetching: the cancel question.
+        FlujoActualizacion f(Entorno(), vista);
+        f.Form_Activate();
+        mensajes.respuestas = {Respuesta::Si};
+        EXPECT_FALSE(f.CerrarPedido());
+        EXPECT_EQ(f.Final(), Fin::CanceladaReanudar);
+        EXPECT_FALSE(descarga.EnCurso());
+        EXPECT_TRUE(f.CerrarPedido());
+    }
+    {
+        // At a question: "no".
+        FlujoActualizacion f(Entorno(), vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        EXPECT_FALSE(f.CerrarPedido());
+        EXPECT_EQ(f.Final(), Fin::Rechazada);
+    }
+    {
+        // The flow going away stops its fetch.
+        FlujoActualizacion f(Entorno(), vista);
+        f.Form_Activate();
+        EXPECT_TRUE(descarga.EnCurso());
+    }
+    EXPECT_FALSE(descarga.EnCurso());
+    EXPECT_TRUE(procesos.lanzados.empty());
+}
+
+} // namespace
+} // namespace trazel::actualizacion

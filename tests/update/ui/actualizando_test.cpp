@@ -1,0 +1,331 @@
+#include "update/ui/actualizando.h"
+
+#include "common/nombres.h"
+#include "common/rutas.h"
+#include "platform/ajustes_ini.h"
+#include "platform/fake/descarga_falsa.h"
+#include "platform/fake/mensajes_falsos.h"
+#include "platform/fake/procesos_falsos.h"
+#include "platform/plataforma.h"
+#include "platform/qt/descarga_qt.h"
+#include "platform/qt/procesos_qt.h"
+#include "shell/info_archivo.h"
+#include "shell/reg_settings.h"
+#include "shell/sesion.h"
+#include "shell/ui/acerca.h"
+#include "common/ui/ventanas.h"
+#include "support/core_test_support.h"
+#include "support/publicacion_prueba.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSslCertificate>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace trazel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using actualizacion::Fin;
+
+// Runs the event loop until `listo` holds or `ms` have passed.
+bool Esperar(const std::function<bool()>& listo, int ms = 20000)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!listo()) {
+        if (reloj.elapsed() > ms) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+struct VentanaActualizando : ::testing::Test {
+    prueba::CarpetaTemporal dir;
+    fs::path exe = dir.Ruta() / "trazel";
+    prueba::ParClaves editor;
+    plataforma::fake::DescargaFalsa descarga;
+    plataforma::fake::MensajesFalsos mensajes;
+    plataforma::fake::ProcesosFalsos procesos;
+    plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
+    plataforma::Servicios servicios;
+    Sesion sesion;
+    std::string programa = "#!/bin/sh\nexit 0\n";
+
+    VentanaActualizando()
+    {
+        servicios.descarga = &descarga;
+        servicios.mensajes = &mensajes;
+        servicios.procesos = &procesos;
+        servicios.ajustes = &ajustes;
+        sesion.RutaPrograma = dir.Ruta();
+        prueba::PonerBytes(exe, "instalado");
+        CRegSettings::DelPrograma(&ajustes).SaveSetting("URL", "http", "https://trazel.example/");
+        CFileInfo info;
+        info.FullPathName(exe);
+        const auto ed = prueba::Publicar(editor, programa, "Trazel", 2, info.ModifyTime() + 1);
+        for (const auto& [nombre, bytes] : ed.archivos) descarga.Publicar(nombre, bytes);
+    }
+    Actualizando::Opciones Opciones() { return {editor.PublicaPem(), exe}; }
+};
+
+TEST_F(VentanaActualizando, PasosPreguntasYFinEnAmbosIdiomas)
+{
+    struct Caso {
+        Idioma idioma;
+        QString titulo, buscando, pregunta, si, no, copiando;
+    };
+    const Caso casos[] = {
+        {Idioma::Espanol, "Actualizando...", "Buscando edición disponible...",
+         "Si se continua con la actualización los datos no guardados de la presente sesion se perderan. ¿Aún desea "
+         "continuar?",
+         "&Si", "&No", "Copiando archivos desde internet..."},
+        {Idioma::Ingles, "Actualizing...", "Searching available edition...",
+         "If you still actualizing, the data in the actual sesion could be lost.  ¿Do you still want actualizing?",
+         "&Yes", "&No", "Copying files from the internet..."},
+    };
+    for (const Caso& c : casos) {
+        sesion.Idioma = c.idioma;
+        procesos.lanzados.clear();
+        Actualizando v(sesion, servicios, nullptr, Opciones());
+        EXPECT_EQ(v.windowTitle(), c.titulo);
+        v.show();
+        ASSERT_TRUE(Esperar([&] { return descarga.EnCurso(); }));
+        EXPECT_EQ(v.Label1->text(), c.buscando);
+        EXPECT_TRUE(v.Cancel1->isVisible());
+        EXPECT_FALSE(v.si->isVisible());
+        descarga.AtenderTodo();
+        EXPECT_EQ(v.Label1->text(), c.pregunta);
+        EXPECT_TRUE(v.windowTitle().startsWith(c.idioma == Idioma::Espanol ? "Revisión disponible: "
+                                                                             : "Available revision: "));
+        EXPECT_TRUE(v.si->isVisible());
+        EXPECT_TRUE(v.no->isVisible());
+        EXPECT_FALSE(v.Cancel1->isVisible());
+        EXPECT_EQ(v.si->text(), c.si);
+        EXPECT_EQ(v.no->text(), c.no);
+        EXPECT_EQ(v.PBar1->maximum(), 3);
+        v.si->click();
+        EXPECT_EQ(v.Label1->text(), c.copiando);
+        EXPECT_TRUE(v.Cancel1->isVisible());
+        EXPECT_FALSE(v.no->isVisible());
+        descarga.Atender();
+        EXPECT_EQ(v.PBar1->value(), 1);
+        descarga.AtenderTodo();
+        EXPECT_EQ(v.Flujo().Final(), Fin::ProgramaIniciado) << v.Flujo().Motivo();
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_EQ(procesos.lanzados.size(), 1u);
+        procesos.codigoFin.reset();
+        fs::remove_all(dir.Ruta() / "tmp");
+        fs::remove_all(dir.Ruta() / "TzWEBAct");
+    }
+}
+
+TEST_F(VentanaActualizando, CerrarLaVentanaEsCancelar)
+{
+    {
+        // At the question, closing answers no.
+        Actualizando v(sesion, servicios, nullptr, Opciones());
+        v.show();
+        ASSERT_TRUE(Esperar([&] { return descarga.EnCurso(); }));
+        descarga.AtenderTodo();
+        v.close();
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_EQ(v.Flujo().Final(), Fin::Rechazada);
+    }
+    {
+        // While fetching: Escape asks the cancel question; Cancel goes on.
+        Actualizando v(sesion, servicios, nullptr, Opciones());
+        v.show();
+        ASSERT_TRUE(Esperar([&] { return descarga.EnCurso(); }));
+        mensajes.respuestas = {plataforma::Respuesta::Cancelar};
+        v.reject();
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_TRUE(descarga.EnCurso());
+        mensajes.respuestas = {plataforma::Respuesta::Si};
+        v.Cancel1->click();
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_EQ(v.Flujo().Final(), Fin::CanceladaReanudar);
+        EXPECT_EQ(mensajes.mostradas.size(), 2u);
+    }
+    EXPECT_TRUE(procesos.lanzados.empty());
+}
+
+TEST_F(VentanaActualizando, ConexionFallidaConOk)
+{
+    CRegSettings::DelPrograma(&ajustes).SaveSetting("URL", "http", "http://trazel.example/");
+    Actualizando v(sesion, servicios, nullptr, Opciones());
+    v.show();
+    ASSERT_TRUE(Esperar([&] { return v.si->isVisible(); }));
+    EXPECT_EQ(v.Label1->text(), "Favor revisar conección a Internet.");
+    EXPECT_EQ(v.si->text(), "&OK");
+    EXPECT_FALSE(v.no->isVisible());
+    EXPECT_FALSE(v.Cancel1->isVisible());
+    EXPECT_TRUE(descarga.pedidas.empty());
+    v.si->click();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(v.Flujo().Final(), Fin::FalloConexion);
+}
+
+TEST_F(VentanaActualizando, ElAcercaDeLaAbre)
+{
+    RegistrarVentana(Ventana::Actualizando, [this](QWidget* padre) -> QDialog* { return new Actualizando(sesion, servicios, padre, Opciones()); });
+    propaganda p(sesion, servicios, nullptr, exe);
+    p.show();
+    QString abierta;
+    QTimer::singleShot(0, [&] {
+        Esperar([&] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        if (auto* m = QApplication::activeModalWidget()) {
+            abierta = m->objectName();
+            mensajes.respuestas = {plataforma::Respuesta::Si};
+            m->close();
+        }
+    });
+    p.Command3->click();
+    RegistrarVentana(Ventana::Actualizando, nullptr);
+    EXPECT_EQ(abierta, "Actualizando");
+    EXPECT_TRUE(procesos.lanzados.empty());
+}
+
+// The whole update against a real https server on the loopback address, with
+// a certificate and a publisher key made here. The joined program is a small
+// script that leaves a mark when it runs.
+class ProcesosPrueba : public plataforma::qt::ProcesosQt {
+public:
+    std::optional<int> fin;
+    void Terminar(int codigo) override { fin = codigo; }
+    bool Terminando() const override { return fin.has_value(); }
+};
+
+struct Servidor {
+    QProcess proceso;
+    int puerto = 0;
+
+    Servidor(const fs::path& raiz, const fs::path& cert, const fs::path& clave)
+    {
+        const char* script = R"(
+import functools, http.server, ssl, sys
+raiz, cert, clave = sys.argv[1:4]
+class Manejador(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+servidor = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Manejador, directory=raiz))
+contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+contexto.load_cert_chain(cert, clave)
+servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
+print(servidor.server_address[1], flush=True)
+servidor.serve_forever()
+)";
+        proceso.start("python3", {"-c", script, QString::fromStdString(raiz.string()),
+                                  QString::fromStdString(cert.string()), QString::fromStdString(clave.string())});
+        if (proceso.waitForStarted(10000) && proceso.waitForReadyRead(10000))
+            puerto = proceso.readLine().trimmed().toInt();
+    }
+    ~Servidor()
+    {
+        proceso.kill();
+        proceso.waitForFinished(5000);
+    }
+};
+
+TEST(ActualizacionHttps, DeExtremoAExtremo)
+{
+    prueba::CarpetaTemporal web;
+    const fs::path cert = web.Ruta() / "cert.pem", clave = web.Ruta() / "clave.pem", raiz = web.Ruta() / "act";
+    fs::create_directories(raiz);
+    const std::string orden = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                              "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -days 2 -keyout '" +
+                              clave.string() + "' -out '" + cert.string() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    Servidor servidor(raiz, cert, clave);
+    ASSERT_GT(servidor.puerto, 0) << "the https server did not start";
+    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.puerto) + "/";
+
+    prueba::ParClaves editor, intruso;
+    plataforma::qt::DescargaQt descarga(QSslCertificate::fromPath(QString::fromStdString(cert.string())), 10000);
+    plataforma::fake::MensajesFalsos mensajes;
+    ProcesosPrueba procesos;
+
+    struct Caso {
+        const char* que;
+        std::function<void(prueba::Edicion&)> alterar;
+        std::function<void(actualizacion::GuiaActualizacion&)> ajustarGuia;
+        bool http;
+        Fin fin;
+    };
+    const Caso casos[] = {
+        {"a good update", {}, {}, false, Fin::ProgramaIniciado},
+        {"a tampered part", [](prueba::Edicion& e) { e.archivos["Trazel.002"][12] ^= 1; }, {}, false, Fin::Rechazo},
+        {"a wrong signature",
+         [&](prueba::Edicion& e) { e.archivos["Guia.inf.sig"] = intruso.Firmar(e.archivos["Guia.inf"]); }, {}, false,
+         Fin::Rechazo},
+        {"an http address", {}, {}, true, Fin::FalloConexion},
+        {"a listed name with a folder", {},
+         [](actualizacion::GuiaActualizacion& g) { g.Archivos[1] = "sub/Trazel.001"; }, false, Fin::Rechazo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        prueba::CarpetaTemporal dir;
+        const fs::path marca = dir.Ruta() / "iniciado";
+        const fs::path exe = dir.Ruta() / "trazel";
+        prueba::PonerBytes(exe, "instalado");
+        fs::create_directories(dir.Ruta() / "tmp");
+        prueba::PonerBytes(RutaReal(dir.Ruta(), archivos::kBloqueo), "");
+        plataforma::AjustesIni ajustes(dir.Ruta() / "Trazel.ini");
+        CRegSettings::DelPrograma(&ajustes).SaveSetting("URL", "http",
+                                                        c.http ? "http://127.0.0.1:" + std::to_string(servidor.puerto) + "/" : base);
+        plataforma::Servicios s;
+        s.descarga = &descarga;
+        s.mensajes = &mensajes;
+        s.procesos = &procesos;
+        s.ajustes = &ajustes;
+        Sesion sesion;
+        sesion.RutaPrograma = dir.Ruta();
+        mensajes.mostradas.clear();
+        procesos.fin.reset();
+
+        CFileInfo info;
+        info.FullPathName(exe);
+        std::string programa = "#!/bin/sh\necho iniciado > '" + marca.string() + "'\n";
+        programa += "# " + std::string(3000, 'x') + "\n";
+        auto ed = prueba::Publicar(editor, programa, "Trazel", 3, info.ModifyTime() + 1, c.ajustarGuia);
+        if (c.alterar) c.alterar(ed);
+        fs::remove_all(raiz);
+        fs::create_directories(raiz / "sub");
+        for (const auto& [nombre, bytes] : ed.archivos) prueba::PonerBytes(raiz / nombre, bytes);
+        prueba::PonerBytes(raiz / "sub" / "Trazel.001", ed.archivos["Trazel.001"]);
+
+        Actualizando v(sesion, s, nullptr, {editor.PublicaPem(), exe});
+        v.show();
+        ASSERT_TRUE(Esperar([&] { return !v.isVisible() || v.si->isVisible(); })) << v.Flujo().Motivo();
+        if (v.isVisible() && v.no->isVisible()) {
+            v.si->click();
+            ASSERT_TRUE(Esperar([&] { return !v.isVisible() || v.si->isVisible(); })) << v.Flujo().Motivo();
+        }
+        if (v.isVisible() && v.si->text() == "&OK") v.si->click();
+        ASSERT_FALSE(v.isVisible());
+        EXPECT_EQ(v.Flujo().Final(), c.fin) << v.Flujo().Motivo();
+        if (c.fin == Fin::ProgramaIniciado) {
+            EXPECT_EQ(procesos.fin, 0);
+            EXPECT_TRUE(Esperar([&] { return fs::exists(marca); }, 10000)) << "the joined program did not run";
+            EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo)));
+        } else {
+            QApplication::processEvents();
+            EXPECT_FALSE(procesos.fin);
+            EXPECT_FALSE(fs::exists(marca));
+            EXPECT_FALSE(fs::exists(dir.Ruta() / "tmp" / "Trazel"));
+            EXPECT_TRUE(fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo)));
+            EXPECT_EQ(mensajes.mostradas.size(), c.fin == Fin::Rechazo ? 1u : 0u);
+        }
+    }
+}
+
+} // namespace
+} // namespace trazel::ui
