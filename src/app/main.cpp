@@ -13,6 +13,7 @@
 #include "platform/qt/sonido_qt.h"
 #include "config/ui/necform.h"
 #include "config/ui/setups.h"
+#include "building/registro_edificio.h"
 #include "residence/registro_casa.h"
 #include "residence/ui/casas.h"
 #include "shortcircuit/ui/corto_ventana.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
                          [&](QWidget* padre) -> QDialog* { return new ui::necform(sesion, servicios, padre); });
     // The design kinds the shell opens, saves and hands over.
     RegistrarDisenoCasa();
+    RegistrarDisenoEdificio();
     ui::RegistrarVentana(ui::Ventana::Actualizando,
                          [&](QWidget* padre) -> QDialog* { return new ui::Actualizando(sesion, servicios, padre); });
 

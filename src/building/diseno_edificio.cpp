@@ -192,6 +192,12 @@ void AplicarDisenoEdificio(const std::filesystem::path& programa, const Registro
     EscribirPorcentajeExpansion(programa, diseno.PorcentajeExpansion);
 }
 
+void CompletarDesdeTmp(const std::filesystem::path& programa, RegistroDisenoEdificio& diseno)
+{
+    diseno.Aparatos = LeerAparatosEdificio(programa);
+    diseno.PorcentajeExpansion = LeerPorcentajeExpansion(programa);
+}
+
 int EscribirInstantaneaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& diseno)
 {
     int perdidos = 0;

@@ -81,6 +81,11 @@ RegistroDisenoEdificio LeerArchivoDisenoEdificio(const std::filesystem::path& ru
 // checked: the eleven appliance files anew, then "\tmp\expans.tm$".
 void AplicarDisenoEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& diseno);
 
+// Completes a record whose boxes the building window has filled with what tmp
+// holds: the expansion line and the units of the eleven appliance files
+// (ErrorArchivo when those disagree or hold a text where a number belongs).
+void CompletarDesdeTmp(const std::filesystem::path& programa, RegistroDisenoEdificio& diseno);
+
 // Writes the snapshot "\tmp\tmpSET.tm$"; returns how many characters
 // Windows-1252 could not hold.
 int EscribirInstantaneaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& diseno);

@@ -627,3 +627,21 @@ EntradaEdificio EntradaDeDiseno(const RegistroDisenoEdificio& d)
 }
 
 } // namespace trazel
+
+namespace trazel {
+
+EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& cajas,
+                                        const ConjuntoFactores& factores,
+                                        std::function<std::string(std::string_view)> traducir)
+{
+    RegistroDisenoEdificio d = cajas;
+    CompletarDesdeTmp(programa, d);
+    EntradaEdificio e = EntradaDeDiseno(d);
+    e.Factores = factores;
+    e.Tablas = CargarTablasMotor(programa);
+    e.Resistencias = CargarTablaResistencias(programa);
+    e.Traducir = std::move(traducir);
+    return e;
+}
+
+} // namespace trazel

@@ -127,4 +127,12 @@ std::string BytesAlimentadores(const std::vector<TextosAlimentador>& filas);
 // tables given.
 EntradaEdificio EntradaDeDiseno(const RegistroDisenoEdificio& diseno);
 
+// What the building window captures when the user asks for the results: its
+// boxes (`cajas`, the units and expansion left aside), the eleven appliance
+// files and the expansion line of tmp, and the tables of the sistema folder.
+// Throws ErrorArchivo naming a file that is missing or damaged.
+EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& cajas,
+                                        const ConjuntoFactores& factores,
+                                        std::function<std::string(std::string_view)> traducir);
+
 } // namespace trazel

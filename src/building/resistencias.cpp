@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/numero.h"
+#include "common/rutas.h"
 #include "residence/circuitos.h"
 
 #include <algorithm>
@@ -59,6 +60,17 @@ TablaResistencias LeerTablaResistencias(const std::vector<std::string>& original
         t.Metalica.push_back(celda(colMetalica));
     }
     return t;
+}
+
+TablaResistencias CargarTablaResistencias(const std::filesystem::path& programa)
+{
+    std::vector<std::string> lineas;
+    try {
+        lineas = LectorLineas(RutaReal(programa, archivos::kResistencias)).Lineas();
+    } catch (const ErrorArchivo&) {
+        throw ErrorArchivo(archivos::kResistencias, "No se puede leer la tabla");
+    }
+    return LeerTablaResistencias(lineas);
 }
 
 std::vector<PuntoResistencia> PuntosResistencia(const TablaResistencias& tabla, bool noMetalica)

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/linea.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct TablaResistencias {
 // column lies beyond the column count, the cells do not fill whole rows, or a
 // size cannot be read as a conductor size.
 TablaResistencias LeerTablaResistencias(const std::vector<std::string>& lineas);
+
+// The table of the sistema folder of the program folder; ErrorArchivo naming
+// it when it is missing or damaged.
+TablaResistencias CargarTablaResistencias(const std::filesystem::path& programa);
 
 // One point of the table for one conduit material: a size in kcmil and the
 // resistance of one conductor of that size.

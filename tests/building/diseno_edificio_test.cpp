@@ -1,6 +1,7 @@
 #include "building/diseno_edificio.h"
 
 #include "common/error.h"
+#include "shell/archivos_diseno.h"
 #include "support/core_test_support.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,24 @@ TEST(DisenoEdificio, DamagedFilesAreRefusedWhole)
     for (const auto& s : sobra) texto += s + "\r\n";
     prueba::PonerBytes(dir.Ruta() / "s.tz1", texto);
     EXPECT_THROW(LeerArchivoDisenoEdificio(dir.Ruta() / "s.tz1", Idioma::Espanol), ErrorArchivo);
+}
+
+TEST(DisenoEdificio, TheShellChecksTheWholeBuildingFileBeforeOpeningIt)
+{
+    prueba::CarpetaTemporal dir;
+    const fs::path bien = dir.Ruta() / "b.tz1";
+    prueba::PonerBytes(bien, LineasDisenoEdificio(Ejemplo()).Bytes());
+    EXPECT_EQ(ComprobarArchivoDiseno(bien, Idioma::Espanol).estado, ComprobacionDiseno::Estado::Valido);
+
+    std::vector<std::string> l = PartirLineas(LineasDisenoEdificio(Ejemplo()).Utf8());
+    l[16] = " 3 ";  // three units announced, one written
+    std::string texto;
+    for (const auto& s : l) texto += s + "\r\n";
+    const fs::path malo = dir.Ruta() / "m.tz1";
+    prueba::PonerBytes(malo, texto);
+    const ComprobacionDiseno c = ComprobarArchivoDiseno(malo, Idioma::Espanol);
+    EXPECT_EQ(c.estado, ComprobacionDiseno::Estado::Danado);
+    EXPECT_FALSE(c.motivo.empty());
 }
 
 TEST(DisenoEdificio, OpeningWritesTheElevenFilesAndTheExpansion)

@@ -1,7 +1,12 @@
 #include "building/motor_edificio.h"
 
+#include "common/error.h"
 #include "common/nombres.h"
+#include "common/rutas.h"
+#include "common/cp1252.h"
+#include "common/linea.h"
 #include "config/tablas_integradas.h"
+#include "support/core_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +132,115 @@ TEST(CalculoEdificio, RefusesWhatItCannotCalculateAndReportsProgress)
     EXPECT_EQ(r.AlimPisos.size(), 4u);
     EXPECT_TRUE(r.AlimPisos[0][0].empty() && r.AlimPisos[0][1].empty()) << "row 0 stays empty";
     EXPECT_EQ(r.AlimTorres.size(), 2u);
+}
+
+std::vector<std::string> Resp(const ResultadoEdificio& r) { return PartirLineas(Cp1252AUtf8(r.RespEdificio)); }
+
+// Base building: G x t x n = 13500 VA, demand 6675 VA, 18.528 A at 208 V
+// three-phase; the common-use load adds c / 120 / 2.
+TEST(PuestaATierraEdificio, SentenceFollowsTheSizeThatCarriesTheBuildingCurrent)
+{
+    // c = 40000 W: 18.528 + 166.667 = 185.19 -> IE 186 A, carried by 3/0
+    // (200 A), the bound shared by the rows 2/0-3/0 (4 AWG) and 3/0-350 (2
+    // AWG): the earlier row.
+    EntradaEdificio e = Base();
+    e.CargaComun = Valor(40000.0);
+    ResultadoEdificio r = CalculoEdificio(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    auto l = Resp(r);
+    ASSERT_EQ(l.size(), 40u);
+    EXPECT_EQ(l[18], " 186 ");
+    EXPECT_EQ(l[35], "1 Conductor de puesta a tierra # 4 AWG, Puesta a tierra según conveniencias.");
+
+    // c = 200000 W: 18.528 + 833.333 = 851.86 -> IE 852 A: two conductors
+    // of 426 A, 700 kcmil (460 A), row 600-1100: 2/0 AWG.
+    e.CargaComun = Valor(200000.0);
+    r = CalculoEdificio(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    l = Resp(r);
+    EXPECT_EQ(l[18], " 852 ");
+    EXPECT_EQ(l[35], "2 Conductores de puesta a tierra # 2/0 AWG, Puesta a tierra según conveniencias.");
+    // No three-phase panel has a 852 A bus: two panels of 2 spaces and
+    // 426 A each, the 42-space 600 A panel.
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 28, l.begin() + 34),
+              (std::vector<std::string>{"panel/edificio", " 2 ", " 3 ", " 42 ", " 600 ", "General Electric"}));
+
+    // A grounding table whose rows stop below the feeder size.
+    e.Tablas.TablaTierra = {{Valor(99.0), Valor(2.0), Valor(8.0)}};
+    r = CalculoEdificio(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    EXPECT_EQ(Resp(r)[35], "Puesta a tierra según conveniencias.");
+}
+
+TEST(UsoComun, NoLoadAndALoadAboveEveryBreaker)
+{
+    // 0 W: 0 A, one conductor, the first row with an ampacity (14 AWG) and
+    // the smallest rating above 0.
+    EntradaEdificio e = Base();
+    ResultadoEdificio r = CalculoEdificio(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    auto l = Resp(r);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 36, l.end()),
+              (std::vector<std::string>{"Uso Comun", " 1 ", "BK de 1A, 2 Polos", "14 AWG"}));
+
+    // 840000 W: 7000 A, above the 6000 A of the largest rating; the building
+    // feeder (18.5 + 3500 = 3518.5 -> 3519 A) keeps its breaker, the common
+    // use has none.
+    e.CargaComun = Valor(840000.0);
+    r = CalculoEdificio(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    l = Resp(r);
+    EXPECT_EQ(l[38], "Sin Interruptor");
+    EXPECT_EQ(l[20], "BK de 4000A, 3 Polos");
+
+    // 1440000 W: the building feeder itself (6018.5 -> 6019 A) has no rating.
+    e.CargaComun = Valor(1440000.0);
+    r = CalculoEdificio(e);
+    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    l = Resp(r);
+    EXPECT_EQ(l[18], " 6019 ");
+    EXPECT_EQ(l[20], "Sin Interruptor");
+}
+
+TEST(CapturarEntradaEdificio, TakesTheUnitsExpansionAndTablesOfTheProgramFolder)
+{
+    prueba::CarpetaTemporal dir;
+    std::filesystem::create_directories(dir.Ruta() / "tmp");
+    std::filesystem::create_directories(dir.Ruta() / "sistema");
+    for (const char* t : {archivos::kConductores, archivos::kBreakers, archivos::kPaneles, archivos::kCargaGeneral,
+                          archivos::kTierra, archivos::kResistencias}) {
+        std::string texto;
+        for (const auto& l : LineasIntegradas(t)) texto += l + "\r\n";
+        prueba::PonerBytes(RutaReal(dir.Ruta(), t), texto);
+    }
+    RegistroDisenoEdificio cajas;
+    cajas.Torres = Valor(1.0);
+    cajas.PisosPorTorre = Valor(3.0);
+    cajas.AptosPorPiso = Valor(1.0);
+    cajas.AptosPorTorre = Valor(3.0);
+    cajas.AlturaPiso = Valor(3.0);
+    cajas.Area = Valor(0.0);
+    cajas.Salidas = Valor("");
+    cajas.CargaComun = Valor(0.0);
+    cajas.Perdida = Valor(3.0);
+    cajas.TextoVoltajePrimario = "120";
+    cajas.TextoVoltajeSecundario = "208";
+    cajas.TipoTuberia = "No Metálica";
+    cajas.DistanciaTorres = {Fijo::DesdeDouble(32.8084)};
+    std::vector<RegistroAparatoEdificio> u = {{{"Horno", 4000, 208, 19.2, 1, 1, 0.7}, 50, 40, 3, 3}};
+    RegistroDisenoEdificio conUnidades = cajas;
+    conUnidades.Aparatos = u;
+    conUnidades.PorcentajeExpansion = Valor(25.0);
+    AplicarDisenoEdificio(dir.Ruta(), conUnidades);
+
+    const EntradaEdificio e = CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), {});
+    EXPECT_EQ(e.Aparatos, u);
+    EXPECT_EQ(e.PorcentajeExpansion, Valor(25.0));
+    EXPECT_EQ(e.Resistencias.Calibres.size(), 21u);
+    EXPECT_TRUE(CalculoEdificio(e).Ok());
+
+    std::filesystem::remove(RutaReal(dir.Ruta(), archivos::kResistencias));
+    EXPECT_THROW(CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), {}), ErrorArchivo);
 }
 
 } // namespace

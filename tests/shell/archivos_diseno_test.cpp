@@ -29,6 +29,11 @@ const std::string kNoMetalica = "No Met\xe1lica";
 const std::string kCasa = ConCrLf({"Trazel V1.0", "0", " 25 ", kNoMetalica, " 92.90304 ", " 20 ", "120", "240", " 1 ",
                                    "Horno", " 3000 ", " 240 ", " 12.5 ", " 1.25 ", " 1.25 ", " .7 "});
 
+// The smallest whole building design: one tower, no appliance unit.
+const std::string kEdificio =
+    ConCrLf({"Trazel V1.0", "1", " 0 ", "Met\xE1lica", " 1 ", " 1 ", " 1 ", " 1 ", " 3 ", " 80 ", "", " 0 ", " 3 ",
+             "120", "208", " 0 ", " 0 "});
+
 TEST(DisenoSinCambios, ComparaValoresLineaALinea)
 {
     prueba::CarpetaTemporal dir;
@@ -74,7 +79,8 @@ TEST(ComprobarArchivoDiseno, ClasificaCadaArchivo)
     };
     const Caso casos[] = {
         {"residence", kCasa, E::Valido, 0},
-        {"building (body left to its window)", ConCrLf({"Trazel V1.0", "1", "whatever"}), E::Valido, 1},
+        {"building", kEdificio, E::Valido, 1},
+        {"building body damaged", ConCrLf({"Trazel V1.0", "1", "whatever"}), E::Danado, 1},
         {"header in another case", ConCrLf({"trazel V1.0", "0"}), E::Ajeno, 0},
         {"empty file", "", E::Ajeno, 0},
         {"kind 7", ConCrLf({"Trazel V1.0", "7"}), E::Ajeno, 0},
@@ -191,7 +197,7 @@ TEST_F(Comandos, UnArchivoRechazadoNoCambiaNada)
         {"foreign header", ConCrLf({"TRAZEL V1.0", "0"}), "El archivo " + danado + " no puede ser abierto por Trazel V1.0."},
         {"kind 3", ConCrLf({"Trazel V1.0", "3"}), "El archivo " + danado + " no puede ser abierto por Trazel V1.0."},
         {"damaged body", kCasa.substr(0, kCasa.size() - 6), ""},
-        {"building", ConCrLf({"Trazel V1.0", "1"}),
+        {"building", kEdificio,
          "Los diseños de edificios todavía no están disponibles: el archivo " + danado + " no se abrió."},
     };
     for (const auto& caso : casos) {

@@ -1,5 +1,6 @@
 #include "support/core_test_support.h"
 
+#include "building/registro_edificio.h"
 #include "residence/registro_casa.h"
 
 #include <fstream>
@@ -10,7 +11,7 @@ namespace trazel::prueba {
 
 namespace {
 // The test programs hold the design kinds the program registers at start.
-[[maybe_unused]] const bool kTiposRegistrados = (RegistrarDisenoCasa(), true);
+[[maybe_unused]] const bool kTiposRegistrados = (RegistrarDisenoCasa(), RegistrarDisenoEdificio(), true);
 } // namespace
 
 CarpetaTemporal::CarpetaTemporal()
