@@ -6,8 +6,13 @@ cd "$(dirname "$0")/.."
 
 # poppler-utils: the printing tests read the printed PDF pages back as a reader would.
 # qt6-translations-l10n: Qt's own Spanish texts (standard buttons, file and print dialogs).
+# libssl-dev: the update checks signatures and hashes with OpenSSL.
+# openssl, python3: the update tests make a certificate and keys and serve an
+# edition over https on the loopback address.
+# binutils-mingw-w64-x86-64: the version-information tests build real Windows
+# executables at test time.
 packages=(build-essential cmake libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev poppler-utils
-          qt6-translations-l10n)
+          qt6-translations-l10n libssl-dev openssl python3 binutils-mingw-w64-x86-64)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
