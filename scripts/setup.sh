@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 # edition over https on the loopback address.
 # binutils-mingw-w64-x86-64: the version-information tests build real Windows
 # executables at test time.
+# qt6-svg-dev: the program's own icons are SVG drawings.
 packages=(build-essential cmake libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev poppler-utils
-          qt6-translations-l10n libssl-dev openssl python3 binutils-mingw-w64-x86-64)
+          qt6-translations-l10n libssl-dev openssl python3 binutils-mingw-w64-x86-64 qt6-svg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

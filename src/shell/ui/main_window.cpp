@@ -17,6 +17,7 @@
 #include "shell/reg_settings.h"
 #include "shell/reinicio.h"
 #include "shell/traspaso.h"
+#include "shell/ui/iconos.h"
 #include "shell/ui/inicio.h"
 #include "shell/ui/leng.h"
 #include "shell/ui/llamadas.h"
@@ -37,6 +38,8 @@ namespace trazel::ui {
 
 namespace {
 
+// The side of the four large buttons' icons, in pixels.
+constexpr int kLadoIconoBoton = 64;
 
 // Without a dialog service every file dialog is cancelled: nothing is chosen.
 class SinDialogos : public plataforma::IDialogosArchivo {
@@ -73,6 +76,8 @@ VentanaPrincipal::VentanaPrincipal(EntornoArranque entorno, const plataforma::Se
 {
     setObjectName("main");
     setWindowTitle(QStringLiteral("Trazel V1.0"));
+    // The program's own icon, for this window and every dialog it opens.
+    QApplication::setWindowIcon(IconoPropio(QStringLiteral("trazel")));
 
     CrearMenus();
     CrearBotones();
@@ -167,27 +172,27 @@ void VentanaPrincipal::CrearBotones()
     columna->addWidget(Label1);
 
     auto* fila = new QHBoxLayout;
-    auto boton = [&](const char* nombre, const char* texto, const char* ayuda, QStyle::StandardPixmap imagen,
+    // One icon size for the four, so their captions sit on one line.
+    auto boton = [&](const char* nombre, const char* texto, const char* ayuda, const char* imagen,
                      void (VentanaPrincipal::*accion)()) {
         auto* b = new QToolButton(centro);
         b->setObjectName(nombre);
         b->setText(Q(texto));
         b->setToolTip(Q(ayuda));
-        b->setIcon(style()->standardIcon(imagen));
-        b->setIconSize(QSize(48, 48));
+        b->setIcon(IconoPropio(QString::fromLatin1(imagen)));
+        b->setIconSize(QSize(kLadoIconoBoton, kLadoIconoBoton));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(b, &QToolButton::clicked, this, accion);
         fila->addWidget(b);
     };
-    boton("Command1", "&Casas", "Presione aquí para hacer diseño de un casa", QStyle::SP_DirHomeIcon,
-          &VentanaPrincipal::casasCALL);
-    boton("Command2", "&Edificios", "Presione aquí para hacer diseño de un edificios", QStyle::SP_ComputerIcon,
+    boton("Command1", "&Casas", "Presione aquí para hacer diseño de un casa", "casa", &VentanaPrincipal::casasCALL);
+    boton("Command2", "&Edificios", "Presione aquí para hacer diseño de un edificios", "edificio",
           &VentanaPrincipal::edificiosCALL);
-    boton("Command3", "Configurar", "Presione aquí para configurar el Trazel V1.0",
-          QStyle::SP_FileDialogDetailedView, &VentanaPrincipal::setupsCALL);
-    boton("Command4", "&Icc", "Presione aquí para hacer los cálculos de Corriente de Corto Circuito",
-          QStyle::SP_MessageBoxWarning, &VentanaPrincipal::cortosCALL);
+    boton("Command3", "Configurar", "Presione aquí para configurar el Trazel V1.0", "configurar",
+          &VentanaPrincipal::setupsCALL);
+    boton("Command4", "&Icc", "Presione aquí para hacer los cálculos de Corriente de Corto Circuito", "rayo",
+          &VentanaPrincipal::cortosCALL);
     columna->addLayout(fila, 1);
 
     Label2_ = new QLabel(Q(fabricante::kLinea), centro);

@@ -6,12 +6,17 @@
 #include "platform/fake/mensajes_falsos.h"
 #include "platform/fake/procesos_falsos.h"
 #include "platform/fake/sonido_falso.h"
+#include "shell/ui/iconos.h"
 #include "shell/ui/inicio.h"
 #include "support/core_test_support.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace trazel::ui {
@@ -70,6 +75,51 @@ TEST_F(Principal, CargaCompletaYSalirPorElMenu)
     EXPECT_FALSE(fs::exists(programa / "tmp"));
     EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
     EXPECT_TRUE(fs::exists(R(archivos::kConductores)));
+}
+
+// The picture an icon shows at a size.
+QImage Imagen(const QIcon& icono, QSize tam) { return icono.pixmap(tam).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+TEST_F(Principal, LosCuatroBotonesMuestranLosIconosPropiosAlineados)
+{
+    VentanaPrincipal v(e, servicios);
+    ASSERT_TRUE(v.Cargar());
+    QApplication::processEvents();
+    const std::pair<const char*, const char*> botones[] = {
+        {"Command1", "casa"}, {"Command2", "edificio"}, {"Command3", "configurar"}, {"Command4", "rayo"}};
+    std::vector<QToolButton*> b;
+    for (const auto& [nombre, icono] : botones) {
+        SCOPED_TRACE(nombre);
+        auto* boton = v.findChild<QToolButton*>(nombre);
+        ASSERT_NE(boton, nullptr);
+        b.push_back(boton);
+        // The program's own drawing, whole at the button's icon size.
+        const QSize tam = boton->iconSize();
+        EXPECT_EQ(boton->icon().actualSize(tam), tam);
+        QImage propio(tam, QImage::Format_ARGB32);
+        propio.fill(Qt::transparent);
+        {
+            QPainter p(&propio);
+            QSvgRenderer(QStringLiteral(":/iconos/%1.svg").arg(icono)).render(&p);
+        }
+        EXPECT_EQ(Imagen(boton->icon(), tam), propio);
+    }
+    // One size and one line: same icon size, same top, same height, so the
+    // captions under the icons are level.
+    for (QToolButton* boton : b) {
+        SCOPED_TRACE(boton->objectName().toStdString());
+        EXPECT_EQ(boton->iconSize(), b[0]->iconSize());
+        EXPECT_EQ(boton->geometry().top(), b[0]->geometry().top());
+        EXPECT_EQ(boton->geometry().height(), b[0]->geometry().height());
+    }
+    // Four different pictures.
+    for (size_t i = 0; i < b.size(); ++i)
+        for (size_t k = i + 1; k < b.size(); ++k)
+            EXPECT_NE(Imagen(b[i]->icon(), QSize(32, 32)), Imagen(b[k]->icon(), QSize(32, 32)));
+    // The program has a window icon of its own.
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(Imagen(QApplication::windowIcon(), QSize(32, 32)), Imagen(IconoPropio("trazel"), QSize(32, 32)));
+    EXPECT_TRUE(IconoPropio("no-such-icon").isNull());
 }
 
 TEST_F(Principal, CerrarLaVentanaTambienLimpia)
