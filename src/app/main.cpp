@@ -8,6 +8,7 @@
 #include "platform/qt/descarga_qt.h"
 #include "platform/qt/dialogos_qt.h"
 #include "platform/qt/mensajes_qt.h"
+#include "platform/qt/info_shell_qt.h"
 #include "platform/qt/portapapeles_qt.h"
 #include "platform/qt/procesos_qt.h"
 #include "platform/qt/sonido_qt.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
     plataforma::qt::PortapapelesQt portapapeles;
     servicios.portapapeles = &portapapeles;
     servicios.descarga = &descarga;
+    plataforma::qt::InfoShellQt infoShell;
+    servicios.infoShell = &infoShell;
     Sesion sesion;
     // Message boxes label their buttons in the language in use.
     mensajes.textoBoton = [&sesion](std::string_view clave) { return TraducirCorrecto(clave, sesion.Idioma); };

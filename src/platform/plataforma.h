@@ -11,6 +11,7 @@ class IProcesos;
 class IPortapapeles;
 class IImpresora;
 class IDescarga;
+class IInfoShell;
 
 // Everything a window asks of the platform. The program fills it with the Qt
 // implementations at start and passes it to each window it builds; tests
@@ -25,6 +26,7 @@ struct Servicios {
     IPortapapeles* portapapeles = nullptr;
     IImpresora* impresora = nullptr;
     IDescarga* descarga = nullptr;
+    IInfoShell* infoShell = nullptr;
 };
 
 } // namespace trazel::plataforma

@@ -1,8 +1,12 @@
 #include "shell/info_archivo.h"
 
-#include <chrono>
+#include "platform/info_shell.h"
+
 #include <cmath>
 #include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace trazel {
 
@@ -79,44 +83,91 @@ void CFileInfo::FullPathName(const fs::path& ruta)
     Refresh();
 }
 
+namespace {
+
+double FechaLocal(std::time_t t)
+{
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return 0;
+    FechaHora f;
+    f.anio = local.tm_year + 1900;
+    f.mes = local.tm_mon + 1;
+    f.dia = local.tm_mday;
+    f.hora = local.tm_hour;
+    f.minuto = local.tm_min;
+    f.segundo = local.tm_sec;
+    return SerialDeFecha(f);
+}
+
+std::string Mayusculas(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string SinBlancosExteriores(const std::string& s)
+{
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+} // namespace
+
 void CFileInfo::Refresh()
 {
     const fs::path ruta(rutaCompleta_);
-    std::error_code ec;
-    const auto estado = fs::status(ruta, ec);
-    if (ec || !fs::exists(estado)) {
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) != 0) {
         existe_ = false;
         return;
     }
     existe_ = true;
     carpetaExiste_ = true;
-    tamano_ = fs::is_regular_file(estado) ? fs::file_size(ruta, ec) : 0;
-    if (ec) tamano_ = 0;
+    tamano_ = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    // Blocks of 512 bytes, whatever the file system's own block size.
+    enDisco_ = static_cast<std::uint64_t>(st.st_blocks) * 512u;
 
-    const auto escrito = fs::last_write_time(ruta, ec);
-    if (!ec) {
-        const auto sistema = std::chrono::file_clock::to_sys(escrito);
-        const std::time_t t = std::chrono::system_clock::to_time_t(
-            std::chrono::time_point_cast<std::chrono::seconds>(sistema));
-        std::tm local{};
-        if (localtime_r(&t, &local)) {
-            FechaHora f;
-            f.anio = local.tm_year + 1900;
-            f.mes = local.tm_mon + 1;
-            f.dia = local.tm_mday;
-            f.hora = local.tm_hour;
-            f.minuto = local.tm_min;
-            f.segundo = local.tm_sec;
-            modificado_ = SerialDeFecha(f);
-        }
-    }
+    modificado_ = FechaLocal(st.st_mtim.tv_sec);
+    accedido_ = FechaLocal(st.st_atim.tv_sec);
+#if defined(STATX_BTIME)
+    struct statx sx {};
+    if (::statx(AT_FDCWD, ruta.c_str(), 0, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME))
+        creado_ = FechaLocal(static_cast<std::time_t>(sx.stx_btime.tv_sec));
+#endif
 
     nombre_ = ruta.filename().string();
     carpeta_ = ruta.parent_path().string();
     if (carpeta_.empty() || carpeta_.back() != fs::path::preferred_separator)
         carpeta_ += static_cast<char>(fs::path::preferred_separator);
+    rutaCompleta_ = carpeta_ + nombre_;
     const auto punto = nombre_.find_last_of('.');
     extension_ = punto == std::string::npos ? std::string() : nombre_.substr(punto + 1);
+
+    // No short forms here: the short names are the long ones.
+    nombreCorto_ = nombre_;
+    rutaCorta_ = rutaCompleta_;
+    carpetaCorta_ = rutaCorta_.substr(0, rutaCorta_.size() - nombreCorto_.size());
+
+    std::uint32_t a = 0;
+    if (!(st.st_mode & S_IWUSR)) a |= kSoloLectura;
+    if (!nombre_.empty() && nombre_[0] == '.') a |= kOculto;
+    if (S_ISDIR(st.st_mode))
+        a |= kCarpeta;
+    else if (!S_ISREG(st.st_mode))
+        a |= kSistema;
+    atributos_ = a ? a : kNormal;
+
+    icono_.reset();
+    if (shell_) {
+        if (auto d = shell_->Datos(ruta)) {
+            nombreMostrado_ = d->nombreMostrado;
+            tipo_ = d->tipo;
+            icono_ = d->icono;
+        }
+    }
+    if (SinBlancosExteriores(tipo_).empty()) tipo_ = SinBlancosExteriores(Mayusculas(extension_) + " File");
 }
 
 std::string CFileInfo::FormatFileDate(double fecha)

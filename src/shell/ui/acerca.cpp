@@ -129,7 +129,7 @@ propaganda::propaganda(const Sesion& sesion, const plataforma::Servicios& servic
     // the settings' folder names may be another copy, or none at all.
     if (ejecutable.empty()) ejecutable = QCoreApplication::applicationFilePath().toStdString();
     if (ejecutable.empty()) ejecutable = RutaEjecutable();
-    CFileInfo info;
+    CFileInfo info(servicios_.infoShell);
     info.FullPathName(ejecutable);
     RevisionDel->setText(RevisionDel->text() +
                          QString::fromStdString(TraducirCorrectoVentana(this, " del:    ")) +

@@ -10,7 +10,11 @@
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +22,41 @@
 #include <QVBoxLayout>
 
 namespace trazel::ui {
+
+namespace {
+
+// A speech bubble holding the language's two letters: a picture of "this
+// line speaks that language" that no flag stands for.
+QPixmap BurbujaIdioma(const QString& letras, const QColor& color, qreal escala)
+{
+    const QSizeF tamano(44, 36);
+    QPixmap p((tamano * escala).toSize());
+    p.setDevicePixelRatio(escala);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QPainterPath burbuja;
+    burbuja.addRoundedRect(QRectF(1, 1, 42, 26), 7, 7);
+    QPainterPath cola;
+    cola.moveTo(9, 25);
+    cola.lineTo(7, 35);
+    cola.lineTo(19, 25);
+    cola.closeSubpath();
+    burbuja = burbuja.united(cola);
+    g.setPen(QPen(color.darker(140), 1.5));
+    g.setBrush(color);
+    g.drawPath(burbuja);
+    QFont letra = g.font();
+    letra.setBold(true);
+    letra.setPixelSize(15);
+    g.setFont(letra);
+    g.setPen(Qt::white);
+    g.drawText(QRectF(1, 1, 42, 26), Qt::AlignCenter, letras);
+    return p;
+}
+
+} // namespace
+
 leng::leng(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
@@ -48,9 +87,21 @@ leng::leng(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pare
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(Command1);
+    const qreal escala = devicePixelRatioF();
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(BurbujaIdioma(QStringLiteral("EN"), QColor(0x2f, 0x6d, 0xb5), escala));
+    Image2 = new QLabel(this);
+    Image2->setObjectName("Image2");
+    Image2->setPixmap(BurbujaIdioma(QStringLiteral("ES"), QColor(0xc2, 0x4e, 0x1c), escala));
+    auto* lineas = new QGridLayout;
+    lineas->addWidget(Image1, 0, 0);
+    lineas->addWidget(Label1, 0, 1);
+    lineas->addWidget(Image2, 1, 0);
+    lineas->addWidget(Label2, 1, 1);
+    lineas->setColumnStretch(1, 1);
     auto* todo = new QVBoxLayout(this);
-    todo->addWidget(Label1);
-    todo->addWidget(Label2);
+    todo->addLayout(lineas);
     todo->addWidget(Frame1);
     todo->addLayout(botones);
 

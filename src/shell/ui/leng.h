@@ -26,6 +26,8 @@ public:
 
     QLabel* Label1;        // "Select a language:"
     QLabel* Label2;        // "Seleccione un lenguaje:"
+    QLabel* Image1;        // the picture of English, beside its line
+    QLabel* Image2;        // the picture of Spanish, beside its line
     QGroupBox* Frame1;
     QRadioButton* Op2;     // "Español"
     QRadioButton* Op1;     // "English"

@@ -16,6 +16,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <QImage>
+#include <QPixmap>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -227,6 +230,25 @@ TEST(DialogoDeIdioma, NoSeTraduceNunca)
     EXPECT_EQ(d.Label1->text(), "Select a language:");
     EXPECT_EQ(d.Label2->text(), "Seleccione un lenguaje:");
     EXPECT_EQ(d.windowTitle(), "Trazel V1.0");
+}
+
+TEST(DialogoDeIdioma, CadaLineaConSuDibujo)
+{
+    Sesion sesion;
+    plataforma::Servicios servicios;
+    leng d(sesion, servicios);
+    d.show();
+    QApplication::processEvents();
+    const QImage en = d.Image1->pixmap().toImage();
+    const QImage es = d.Image2->pixmap().toImage();
+    ASSERT_FALSE(en.isNull());
+    EXPECT_EQ(en.size(), es.size());
+    EXPECT_NE(en, es);
+    // Each picture stands on the line of its own language.
+    EXPECT_TRUE(d.Image1->geometry().center().y() > d.Label1->geometry().top() &&
+                d.Image1->geometry().center().y() < d.Label1->geometry().bottom() + d.Image1->height());
+    EXPECT_LT(d.Image1->geometry().bottom(), d.Image2->geometry().top() + 1);
+    EXPECT_LT(d.Image1->geometry().right(), d.Label1->geometry().left());
 }
 
 } // namespace
