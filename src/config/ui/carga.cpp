@@ -1,5 +1,6 @@
 #include "config/ui/carga.h"
 
+#include "common/ui/al_confirmar.h"
 #include "config/carga_general.h"
 #include "config/ui/avisos.h"
 #include "common/error.h"
@@ -71,8 +72,8 @@ carga::carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma:
 
     connect(Combo1, &QComboBox::editTextChanged, this, &carga::Habilitar);
     connect(Combo2, &QComboBox::editTextChanged, this, &carga::Habilitar);
-    connect(Combo1->lineEdit(), &QLineEdit::editingFinished, this, &carga::Combo1_Confirmado);
-    connect(Combo2->lineEdit(), &QLineEdit::editingFinished, this, &carga::Combo2_Confirmado);
+    AlConfirmar(Combo1, [this] { Combo1_Confirmado(); });
+    AlConfirmar(Combo2, [this] { Combo2_Confirmado(); });
     connect(Command1, &QPushButton::clicked, this, &carga::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &carga::reject);
 

@@ -1,5 +1,6 @@
 #include "config/ui/paneles.h"
 
+#include "common/ui/al_confirmar.h"
 #include "common/error.h"
 #include "common/numero.h"
 #include "config/catalogo_paneles.h"
@@ -187,8 +188,8 @@ addpanel::addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
     connect(Text1, &QLineEdit::textChanged, this, &addpanel::Cambio);
     connect(Text2, &QLineEdit::textChanged, this, &addpanel::Cambio);
     connect(Text3, &QLineEdit::textChanged, this, &addpanel::Cambio);
-    connect(Text1, &QLineEdit::editingFinished, this, &addpanel::Text1_Confirmado);
-    connect(Text2, &QLineEdit::editingFinished, this, &addpanel::Text2_Confirmado);
+    AlConfirmar(Text1, [this] { Text1_Confirmado(); });
+    AlConfirmar(Text2, [this] { Text2_Confirmado(); });
     connect(Command1, &QPushButton::clicked, this, &addpanel::Command1_Click);
 
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });

@@ -1,5 +1,6 @@
 #include "config/ui/setups.h"
 
+#include "common/ui/al_confirmar.h"
 #include "common/advertencia.h"
 #include "common/error.h"
 #include "common/numero.h"
@@ -73,7 +74,7 @@ Setup::Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
         cajas[i]->setObjectName(CajasFactores()[i].nombre);
         cajas[i]->setToolTip(QString::fromUtf8(kAyudas[i]));
         cajas[i]->setMaximumWidth(110);
-        connect(cajas[i], &QLineEdit::editingFinished, this, [this, i] { CajaConfirmada(static_cast<int>(i)); });
+        AlConfirmar(cajas[i], [this, i] { CajaConfirmada(static_cast<int>(i)); });
     }
 
     Toolbar1 = new QToolBar(this);

@@ -1,4 +1,6 @@
 #include "residence/ui/aparatos.h"
+
+#include "common/ui/al_confirmar.h"
 #include "platform/qt/activacion.h"
 
 #include "platform/qt/texto_qt.h"
@@ -70,9 +72,7 @@ aparatos::aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
     voltaje->setEditable(true);
     voltaje->setInsertPolicy(QComboBox::NoInsert);
     voltaje->setToolTip(QString::fromUtf8("Seleccione voltaje de alimentación"));
-    // Whichever of the two holds the focus reports leaving the box.
-    voltaje->installEventFilter(this);
-    voltaje->lineEdit()->installEventFilter(this);
+    AlConfirmar(voltaje, [this] { voltaje_LostFocus(); });
     Label5 = etiqueta("Label5", "Corriente (A):");
     corriente = numero("corriente", "Corriente exigiada");
     Label1 = etiqueta("Label1", "Factores de Protección:");
@@ -232,15 +232,6 @@ void aparatos::ValidarFactor(NumCombo* caja, const char* clave)
     if (caja->Valor()) return;
     Aviso(clave);
     caja->PonerTexto("1");
-}
-
-bool aparatos::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if ((objeto == voltaje || objeto == voltaje->lineEdit()) && evento->type() == QEvent::FocusOut && !avisando_) {
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) voltaje_LostFocus();
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void aparatos::voltaje_LostFocus()

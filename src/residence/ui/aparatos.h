@@ -58,9 +58,6 @@ public:
     // Leaving the dialog, by its button or any other way, closes the list.
     void done(int resultado) override;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void descripcion_Change();
     void Leyenda();

@@ -1,5 +1,6 @@
 #include "residence/ui/casas.h"
 
+#include "common/ui/al_confirmar.h"
 #include "platform/qt/texto_qt.h"
 
 #include "common/nombres.h"
@@ -215,11 +216,8 @@ casas::casas(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     connect(primario, &QComboBox::activated, this, [this] { sesion_.TextoVoltajePrimario = S(primario->currentText()); });
     connect(secundario, &QComboBox::activated, this,
             [this] { sesion_.TextoVoltajeSecundario = S(secundario->currentText()); });
-    // Whichever of the combo and its text box holds the focus reports leaving.
-    for (QComboBox* c : {primario, secundario}) {
-        c->installEventFilter(this);
-        c->lineEdit()->installEventFilter(this);
-    }
+    AlConfirmar(primario, [this] { Voltaje_LostFocus(primario, kPrimarioPredeterminado); });
+    AlConfirmar(secundario, [this] { Voltaje_LostFocus(secundario, kSecundarioPredeterminado); });
     connect(Check1, &QCheckBox::clicked, this, &casas::Check1_Click);
     connect(List1, &QListWidget::itemSelectionChanged, this,
             [this] { Command5->setEnabled(!List1->selectedItems().isEmpty()); });
@@ -334,22 +332,6 @@ void casas::Voltaje_LostFocus(QComboBox* combo, const char* predeterminado)
         QSignalBlocker bloqueo(combo);
         combo->setEditText(predeterminado);
     }
-}
-
-bool casas::eventFilter(QObject* objeto, QEvent* evento)
-{
-    const bool dePrimario = objeto == primario || objeto == primario->lineEdit();
-    const bool deSecundario = objeto == secundario || objeto == secundario->lineEdit();
-    if ((dePrimario || deSecundario) && evento->type() == QEvent::FocusOut && !avisandoVoltaje_) {
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
-            if (dePrimario)
-                Voltaje_LostFocus(primario, kPrimarioPredeterminado);
-            else
-                Voltaje_LostFocus(secundario, kSecundarioPredeterminado);
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 // ---- future expansion ----

@@ -65,9 +65,6 @@ public:
     // Escape and the close box leave the window as "&Salir" does.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void area_Change();
     void area_Commit();

@@ -1,4 +1,6 @@
 #include "residence/ui/expan.h"
+
+#include "common/ui/al_confirmar.h"
 #include "platform/qt/activacion.h"
 
 #include "platform/qt/texto_qt.h"
@@ -50,9 +52,7 @@ expan::expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     expans->setInsertPolicy(QComboBox::NoInsert);
     expans->setToolTip(QString::fromUtf8("Porcentaje de expansión"));
     expans->setEditText("0");
-    // Whichever of the two holds the focus reports leaving the box.
-    expans->installEventFilter(this);
-    expans->lineEdit()->installEventFilter(this);
+    AlConfirmar(expans, [this] { expans_LostFocus(); });
     Command1->setDefault(true);
 
     auto* caja = new QHBoxLayout;
@@ -95,17 +95,6 @@ void expan::Form_Activate()
         // An unreadable file shows as no expansion; storing rewrites it.
     }
     expans->setEditText(Q(actual));
-}
-
-bool expan::eventFilter(QObject* objeto, QEvent* evento)
-{
-    // Opening the list or a window taking the focus (the warning itself) is
-    // not leaving the box.
-    if ((objeto == expans || objeto == expans->lineEdit()) && evento->type() == QEvent::FocusOut && !validando_) {
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) expans_LostFocus();
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 bool expan::expans_LostFocus()

@@ -33,9 +33,6 @@ public:
     // Every way the window is closed stores the box.
     void done(int resultado) override;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void Form_Activate();
     // The box's text checked when it loses the focus; false (after the

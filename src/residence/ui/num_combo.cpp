@@ -1,14 +1,13 @@
 #include "residence/ui/num_combo.h"
 
 #include "common/numero.h"
-
-#include <QFocusEvent>
+#include "common/ui/al_confirmar.h"
 
 namespace trazel::ui {
 
 NumCombo::NumCombo(QWidget* parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::returnPressed, this, &NumCombo::Confirmar);
+    AlConfirmar(this, [this] { emit Confirmado(); });
 }
 
 std::string NumCombo::Texto() const { return text().trimmed().toStdString(); }
@@ -34,23 +33,6 @@ void NumCombo::PonerTexto(const std::string& texto)
 {
     exacto_.reset();
     setText(QString::fromStdString(texto));
-}
-
-void NumCombo::Confirmar()
-{
-    // A warning shown while committing takes the focus away: that is not
-    // leaving the box a second time.
-    if (confirmando_) return;
-    confirmando_ = true;
-    emit Confirmado();
-    confirmando_ = false;
-}
-
-void NumCombo::focusOutEvent(QFocusEvent* evento)
-{
-    QLineEdit::focusOutEvent(evento);
-    const auto razon = evento->reason();
-    if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) Confirmar();
 }
 
 } // namespace trazel::ui

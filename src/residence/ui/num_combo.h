@@ -32,14 +32,9 @@ signals:
     // of the window.
     void Confirmado();
 
-protected:
-    void focusOutEvent(QFocusEvent* evento) override;
-
 private:
     std::optional<double> exacto_;
     QString textoExacto_;
-    bool confirmando_ = false;
-    void Confirmar();
 };
 
 } // namespace trazel::ui

@@ -14,6 +14,7 @@
 #include "shell/reg_settings.h"
 #include "shell/sesion.h"
 #include "support/core_test_support.h"
+#include "support/foco.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -81,10 +83,15 @@ struct Configuracion : ::testing::Test {
         v.show();
         Eventos();
     }
-    void Teclear(QLineEdit* caja, const QString& texto)
+    // The user goes into the box, types, and tabs out of it.
+    void Teclear(QWidget* caja, const QString& texto)
     {
-        caja->setText(texto);
-        emit caja->editingFinished();
+        prueba::EntrarEn(caja);
+        if (auto* combo = qobject_cast<QComboBox*>(caja))
+            combo->setEditText(texto);
+        else
+            static_cast<QLineEdit*>(caja)->setText(texto);
+        prueba::SalirDe(caja);
     }
 };
 
@@ -181,6 +188,58 @@ TEST_F(Configuracion, UnaCajaQueNoEsNumeroAvisaYVuelveASuValor)
     EXPECT_EQ(mensajes.mostradas[1].texto,
               T("El valor introducido como FACTOR DE SEGURIDAD es incoherente, favor corregirlo para y continuar."));
     EXPECT_EQ(v.cajas[9]->text(), "1.25");
+}
+
+// A box left without typing in it is checked all the same: its text may
+// have come from elsewhere (a file, the program) and be wrong. From Qt 6.5 a
+// line edit sends no editingFinished when it is left unchanged; the box's
+// signals are held back here so the check cannot lean on any of them, only
+// on the focus leaving.
+TEST_F(Configuracion, SalirDeUnaCajaSinTeclearLaCompruebaIgual)
+{
+    VentanaSetup v;
+    Mostrar(v);
+    addpanel panel(sesion);
+    Mostrar(panel);
+    EditorCargaGeneral editor(dir.Ruta());
+    carga c(editor);
+    Mostrar(c);
+    struct Caso {
+        const char* que;
+        QWidget* caja;
+        std::function<void()> poner;
+        std::function<QString()> texto;
+        QString queda;
+    };
+    const Caso casos[] = {
+        {"design factor", v.cajas[13], [&] { v.cajas[13]->setText("mucho"); }, [&] { return v.cajas[13]->text(); },
+         "150"},
+        {"panel ampacity", panel.Text2, [&] { panel.Text2->setText("mucho"); }, [&] { return panel.Text2->text(); }, ""},
+        {"general load", c.Combo1, [&] { c.Combo1->setEditText("mucho"); }, [&] { return c.Combo1->currentText(); },
+         ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        mensajes.mostradas.clear();
+        k.poner();
+        prueba::EntrarEn(k.caja);
+        {
+            auto* combo = qobject_cast<QComboBox*>(k.caja);
+            const QSignalBlocker callado(combo ? static_cast<QWidget*>(combo->lineEdit()) : k.caja);
+            prueba::SalirDe(k.caja);
+        }
+        EXPECT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(k.texto(), k.queda);
+        // Left again holding a number, it says nothing.
+        mensajes.mostradas.clear();
+        prueba::EntrarEn(k.caja);
+        if (auto* combo = qobject_cast<QComboBox*>(k.caja))
+            combo->setEditText("100");
+        else
+            static_cast<QLineEdit*>(k.caja)->setText("100");
+        prueba::SalirDe(k.caja);
+        EXPECT_TRUE(mensajes.mostradas.empty());
+    }
 }
 
 TEST_F(Configuracion, GuardarConUnaCajaMalaSinConfirmarNoEscribe)
@@ -312,9 +371,11 @@ TEST_F(Configuracion, AgregarPaneles)
               T("El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
               "continuar."));
 
+    // The focus is in the ampacity box now: filled first, then the spaces,
+    // so that no empty box is left on the way.
     d.Combo1->setCurrentIndex(1);
-    Teclear(d.Text1, "18");
     Teclear(d.Text2, "150");
+    Teclear(d.Text1, "18");
     EXPECT_EQ(d.Command1->text(), "&Siguiente...");
     d.Command1->click();
     EXPECT_TRUE(d.isVisible());
@@ -323,8 +384,8 @@ TEST_F(Configuracion, AgregarPaneles)
     EXPECT_EQ(d.Text1->text(), "");
 
     d.Combo1->setCurrentIndex(0);
-    Teclear(d.Text1, "8");
     Teclear(d.Text2, "100");
+    Teclear(d.Text1, "8");
     d.Text3->setText("Otra marca");
     d.Command1->click();
     EXPECT_EQ(Bytes(R(archivos::kPaneles)), ConCrLf({"1", "2", "40", "A", "3", " 18 ", " 150 ", "", "1", " 8 ",
@@ -421,14 +482,12 @@ TEST_F(Configuracion, CargaGeneralCompletaYAvisos)
     carga c(editor, sesion, servicios);
     Mostrar(c);
     EXPECT_EQ(c.Label1->text(), "Los primeros(W):");
-    c.Combo1->setEditText("mucho");
-    emit c.Combo1->lineEdit()->editingFinished();
+    Teclear(c.Combo1, "mucho");
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto,
               T("El valor introducido para esta cantidad de carga es incoherente, favor corregirlo para y continuar."));
     EXPECT_EQ(c.Combo1->currentText(), "");
-    c.Combo2->setEditText("Resto");
-    emit c.Combo2->lineEdit()->editingFinished();
+    Teclear(c.Combo2, "Resto");
     ASSERT_EQ(mensajes.mostradas.size(), 2u);
     EXPECT_EQ(mensajes.mostradas[1].texto,
               T("El valor introducido para este porcentaje es incoherente, favor corregirlo para y continuar."));

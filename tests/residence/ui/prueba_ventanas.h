@@ -8,6 +8,7 @@
 #include "platform/plataforma.h"
 #include "shell/sesion.h"
 #include "support/core_test_support.h"
+#include "support/foco.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,12 +51,6 @@ void AlAbrirse(std::function<void(V&)> hacer, int intentos = 50)
     });
 }
 
-// The box loses the focus to another control.
-inline void SalirDe(QWidget* w)
-{
-    QFocusEvent evento(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &evento);
-}
 
 // Types a text over the box's text and presses Enter, which commits it.
 inline void Confirmar(QLineEdit* caja, const QString& texto)

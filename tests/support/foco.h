@@ -1,0 +1,55 @@
+#pragma once
+// Moving the keyboard focus as the user does, so a window test sees what the
+// real widgets send (and what they do not send) when a box is left.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace trazel::prueba {
+
+inline void ProcesarEventos()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// True when the focus is in the box (for a combo, its text box counts).
+inline bool FocoEn(QWidget* caja)
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return false;
+    if (f == caja) return true;
+    auto* combo = qobject_cast<QComboBox*>(caja);
+    return combo && f == combo->lineEdit();
+}
+
+// Gives the box the focus, its window shown and active.
+inline void EntrarEn(QWidget* caja)
+{
+    QWidget* ventana = caja->window();
+    if (!ventana->isVisible()) ventana->show();
+    ventana->activateWindow();
+    ProcesarEventos();
+    caja->setFocus(Qt::MouseFocusReason);
+    ProcesarEventos();
+    EXPECT_TRUE(FocoEn(caja)) << "the box did not take the focus";
+}
+
+// The user tabs from the box to the next control of its window: the focus
+// really moves, and whatever the box does on losing it happens.
+inline void SalirDe(QWidget* caja)
+{
+    if (!FocoEn(caja)) EntrarEn(caja);
+    QWidget* otro = caja->nextInFocusChain();
+    while (otro != caja && (!(otro->focusPolicy() & Qt::TabFocus) || !otro->isVisible() || !otro->isEnabled() ||
+                            otro->window() != caja->window() || caja->isAncestorOf(otro) || otro == caja->focusProxy()))
+        otro = otro->nextInFocusChain();
+    ASSERT_NE(otro, caja) << "no other control to move the focus to";
+    otro->setFocus(Qt::TabFocusReason);
+    ProcesarEventos();
+    EXPECT_FALSE(FocoEn(caja)) << "the focus did not leave the box";
+}
+
+} // namespace trazel::prueba
