@@ -197,12 +197,12 @@ TEST_F(Configuracion, UnaCajaQueNoEsNumeroAvisaYVuelveASuValor)
 // on the focus leaving.
 TEST_F(Configuracion, SalirDeUnaCajaSinTeclearLaCompruebaIgual)
 {
-    VentanaSetup v;
+    VentanaSetup v(sesion, servicios);
     Mostrar(v);
-    addpanel panel(sesion);
+    addpanel panel(sesion, servicios);
     Mostrar(panel);
     EditorCargaGeneral editor(dir.Ruta());
-    carga c(editor);
+    carga c(editor, sesion, servicios);
     Mostrar(c);
     struct Caso {
         const char* que;
