@@ -15,14 +15,18 @@ inline void ProcesarEventos()
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-// True when the focus is in the box (for a combo, its text box counts).
+// The combo an editable combo's text box belongs to, or the box itself.
+inline QWidget* CajaEntera(QWidget* w)
+{
+    if (w && qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) return w->parentWidget();
+    return w;
+}
+
+// True when the focus is in the box (a combo and its text box are one box).
 inline bool FocoEn(QWidget* caja)
 {
     QWidget* f = QApplication::focusWidget();
-    if (!f) return false;
-    if (f == caja) return true;
-    auto* combo = qobject_cast<QComboBox*>(caja);
-    return combo && f == combo->lineEdit();
+    return f && CajaEntera(f) == CajaEntera(caja);
 }
 
 // Gives the box the focus, its window shown and active.
@@ -39,14 +43,15 @@ inline void EntrarEn(QWidget* caja)
 
 // The user tabs from the box to the next control of its window: the focus
 // really moves, and whatever the box does on losing it happens.
-inline void SalirDe(QWidget* caja)
+inline void SalirConTabulador(QWidget* caja)
 {
     if (!FocoEn(caja)) EntrarEn(caja);
-    QWidget* otro = caja->nextInFocusChain();
-    while (otro != caja && (!(otro->focusPolicy() & Qt::TabFocus) || !otro->isVisible() || !otro->isEnabled() ||
-                            otro->window() != caja->window() || caja->isAncestorOf(otro) || otro == caja->focusProxy()))
+    QWidget* entera = CajaEntera(caja);
+    QWidget* otro = entera->nextInFocusChain();
+    while (otro != entera && (!(otro->focusPolicy() & Qt::TabFocus) || !otro->isVisible() || !otro->isEnabled() ||
+                              otro->window() != entera->window() || CajaEntera(otro) == entera))
         otro = otro->nextInFocusChain();
-    ASSERT_NE(otro, caja) << "no other control to move the focus to";
+    ASSERT_NE(otro, entera) << "no other control to move the focus to";
     otro->setFocus(Qt::TabFocusReason);
     ProcesarEventos();
     EXPECT_FALSE(FocoEn(caja)) << "the focus did not leave the box";

@@ -33,7 +33,9 @@ protected:
         if (evento->type() == QEvent::FocusIn && deLaCaja) tipoVentana_ = caja_->window()->metaObject();
         // A box or a window being destroyed gives up the focus too, when what
         // the check reads may be gone; its type is no longer its own then.
-        const bool enteros = caja_->metaObject() == tipo_ && caja_->window()->metaObject() == tipoVentana_;
+        // (The window's own type is learnt when the box first takes the focus.)
+        const bool enteros = caja_->metaObject() == tipo_ &&
+                             (!tipoVentana_ || caja_->window()->metaObject() == tipoVentana_);
         if (evento->type() == QEvent::FocusOut && deLaCaja && enteros) {
             const auto razon = static_cast<QFocusEvent*>(evento)->reason();
             QWidget* nuevo = QApplication::focusWidget();

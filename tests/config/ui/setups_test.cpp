@@ -91,7 +91,7 @@ struct Configuracion : ::testing::Test {
             combo->setEditText(texto);
         else
             static_cast<QLineEdit*>(caja)->setText(texto);
-        prueba::SalirDe(caja);
+        prueba::SalirConTabulador(caja);
     }
 };
 
@@ -226,7 +226,7 @@ TEST_F(Configuracion, SalirDeUnaCajaSinTeclearLaCompruebaIgual)
         {
             auto* combo = qobject_cast<QComboBox*>(k.caja);
             const QSignalBlocker callado(combo ? static_cast<QWidget*>(combo->lineEdit()) : k.caja);
-            prueba::SalirDe(k.caja);
+            prueba::SalirConTabulador(k.caja);
         }
         EXPECT_EQ(mensajes.mostradas.size(), 1u);
         EXPECT_EQ(k.texto(), k.queda);
@@ -237,7 +237,7 @@ TEST_F(Configuracion, SalirDeUnaCajaSinTeclearLaCompruebaIgual)
             combo->setEditText("100");
         else
             static_cast<QLineEdit*>(k.caja)->setText("100");
-        prueba::SalirDe(k.caja);
+        prueba::SalirConTabulador(k.caja);
         EXPECT_TRUE(mensajes.mostradas.empty());
     }
 }

@@ -4,6 +4,7 @@
 #include "residence/ui/num_combo.h"
 
 #include "prueba_ventanas.h"
+#include "support/foco.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,7 +16,7 @@ namespace {
 using plataforma::Icono;
 using prueba::Confirmar;
 using prueba::ConCrLf;
-using prueba::SalirDe;
+using prueba::SalirConTabulador;
 
 class DialogoAparatos : public prueba::VentanasCasa {
 protected:
@@ -206,10 +207,10 @@ TEST_F(DialogoAparatos, CadaCajaRechazaLoQueNoEsNumero)
     // The voltage is checked when it loses the focus; an empty one is fine.
     mensajes.mostradas.clear();
     d.voltaje->setEditText("");
-    SalirDe(d.voltaje);
+    SalirConTabulador(d.voltaje);
     EXPECT_TRUE(mensajes.mostradas.empty());
     d.voltaje->setEditText("doscientos");
-    SalirDe(d.voltaje);
+    SalirConTabulador(d.voltaje);
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto, "El valor introducido para el VOLTAJE DE ALIMENTACIÓN para este aparato es "
                                            "incoherente, favor corregirlo para continuar.");

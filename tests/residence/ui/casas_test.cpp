@@ -11,6 +11,7 @@
 #include "shell/ui/llamadas.h"
 
 #include "prueba_ventanas.h"
+#include "support/foco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,7 @@ using prueba::AlAbrirse;
 using prueba::ConCrLf;
 using prueba::Confirmar;
 using prueba::Procesar;
-using prueba::SalirDe;
+using prueba::SalirConTabulador;
 
 struct Unidad {
     const char* tipo;
@@ -193,7 +194,7 @@ TEST_F(VentanaCasas, LosVoltajesQuedanEnSuFormaMasCorta)
     mensajes.mostradas.clear();
     w.primario->setEditText("0");
     EXPECT_TRUE(mensajes.mostradas.empty());
-    SalirDe(w.primario);
+    SalirConTabulador(w.primario);
     EXPECT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(w.primario->currentText().toStdString(), "120");
 

@@ -1,6 +1,7 @@
 #include "residence/ui/expan.h"
 
 #include "prueba_ventanas.h"
+#include "support/foco.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +12,7 @@ namespace {
 
 using plataforma::Icono;
 using prueba::ConCrLf;
-using prueba::SalirDe;
+using prueba::SalirConTabulador;
 
 class Expansion : public prueba::VentanasCasa {
 protected:
@@ -66,7 +67,7 @@ TEST_F(Expansion, AlSalirDeLaCajaElNumeroQuedaEnSuFormaMasCortaYLoDemasVuelveACe
         SCOPED_TRACE(c.escrito);
         mensajes.mostradas.clear();
         d.expans->setEditText(c.escrito);
-        SalirDe(d.expans);
+        SalirConTabulador(d.expans);
         EXPECT_EQ(Caja(d), c.queda);
         ASSERT_EQ(mensajes.mostradas.size(), c.aviso ? 1u : 0u);
         if (c.aviso) {
@@ -135,7 +136,7 @@ TEST_F(Expansion, EnIngles)
     EXPECT_EQ(d.Label2->text().toStdString(), "expansion be in a range of 25% to 30%.");
     EXPECT_EQ(Caja(d), "30");
     d.expans->setEditText("x");
-    SalirDe(d.expans);
+    SalirConTabulador(d.expans);
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].titulo, "WARNING! . . . ");
     d.Command1->click();

@@ -8,7 +8,6 @@
 #include "platform/plataforma.h"
 #include "shell/sesion.h"
 #include "support/core_test_support.h"
-#include "support/foco.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +50,15 @@ void AlAbrirse(std::function<void(V&)> hacer, int intentos = 50)
     });
 }
 
+
+// The box gets the event of losing the focus to another control. Tests of
+// what a box does when left prefer SalirConTabulador (support/foco.h), which
+// moves the focus for real.
+inline void SalirDe(QWidget* w)
+{
+    QFocusEvent evento(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &evento);
+}
 
 // Types a text over the box's text and presses Enter, which commits it.
 inline void Confirmar(QLineEdit* caja, const QString& texto)
