@@ -12,8 +12,10 @@ cd "$(dirname "$0")/.."
 # binutils-mingw-w64-x86-64: the version-information tests build real Windows
 # executables at test time.
 # qt6-svg-dev: the program's own icons are SVG drawings.
+# locales: a Spanish locale with a decimal comma (es_ES.UTF-8, generated below)
+# so the test that number output ignores the user's locale really runs.
 packages=(build-essential cmake libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev poppler-utils
-          qt6-translations-l10n libssl-dev openssl python3 binutils-mingw-w64-x86-64 qt6-svg-dev)
+          qt6-translations-l10n libssl-dev openssl python3 binutils-mingw-w64-x86-64 qt6-svg-dev locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,6 +28,17 @@ if ((${#missing[@]})); then
     echo "Missing packages. Run as root:" >&2
     echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
     exit 1
+  fi
+fi
+
+if ! locale -a 2>/dev/null | grep -qix 'es_ES.utf-\?8'; then
+  if [ "$(id -u)" -eq 0 ]; then
+    sed -i 's/^# *\(es_ES.UTF-8 UTF-8\)/\1/' /etc/locale.gen 2>/dev/null || true
+    grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'es_ES.UTF-8 UTF-8' >>/etc/locale.gen
+    locale-gen >/dev/null
+  else
+    echo "The es_ES.UTF-8 locale is missing. Run as root:" >&2
+    echo "  sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen && locale-gen" >&2
   fi
 fi
 

@@ -1,10 +1,17 @@
+#include "common/fijo.h"
 #include "common/linea.h"
 #include "common/numero.h"
+#include "shell/arranque.h"
+#include "support/core_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace trazel {
 namespace {
@@ -68,15 +75,42 @@ TEST(EscribirNumero, RoundTripsThroughTheLineReader)
     }
 }
 
+// The program runs in a Spanish locale, where the decimal symbol is a comma:
+// its numbers, files and start-up self-check must not notice. scripts/setup.sh
+// generates es_ES.UTF-8; under CI a missing locale fails rather than skips,
+// or the promise would go unchecked everywhere.
 TEST(EscribirNumero, IgnoresTheUserLocale)
 {
     const char* anterior = std::setlocale(LC_ALL, nullptr);
-    std::string guardado = anterior ? anterior : "C";
-    if (!std::setlocale(LC_ALL, "es_ES.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no comma-decimal locale installed";
+    const std::string guardado = anterior ? anterior : "C";
+    const bool puesto = std::setlocale(LC_ALL, "es_ES.UTF-8") || std::setlocale(LC_ALL, "es_ES.utf8");
+    if (!puesto) {
+        const char* ci = std::getenv("CI");
+        if (ci && *ci && std::string(ci) != "false" && std::string(ci) != "0")
+            FAIL() << "the es_ES.UTF-8 locale cannot be set (scripts/setup.sh generates it)";
+        GTEST_SKIP() << "no es_ES.UTF-8 locale installed (scripts/setup.sh generates it)";
+    }
+    struct Restaurar {
+        std::string l;
+        ~Restaurar() { std::setlocale(LC_ALL, l.c_str()); }
+    } restaurar{guardado};
+    // The locale really writes a comma, or the checks below prove nothing.
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 0.5);
+    ASSERT_STREQ(buf, "0,5");
+
     EXPECT_EQ(EscribirNumero(0.5), " .5 ");
-    EXPECT_EQ(*LeerNumero("1.5"), 1.5);
-    std::setlocale(LC_ALL, guardado.c_str());
+    EXPECT_EQ(EscribirNumero(-1234.25), "-1234.25 ");
+    EXPECT_EQ(TextoNumero(0.041), "0.041");
+    EXPECT_EQ(LeerNumero("1.5"), 1.5);
+    EXPECT_EQ(LeerNumero(" .7 "), 0.7);
+    EXPECT_FALSE(LeerNumero("1,5"));
+    EXPECT_EQ(Fijo::DesdeTexto("0.7"), Fijo::DesdeCrudo(7000));
+    // The start-up self-check passes with the program's own number output.
+    prueba::CarpetaTemporal dir;
+    std::filesystem::create_directories(dir.Ruta() / "tmp");
+    EXPECT_TRUE(PruebaSimboloDecimal(dir.Ruta(), EscribirNumero));
 }
 
 } // namespace
