@@ -4,10 +4,13 @@
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/numero.h"
+#include "common/rutas.h"
 #include "config/tablas_integradas.h"
 
 #include <algorithm>
 #include <cctype>
+#include <random>
+#include <system_error>
 
 namespace trazel {
 
@@ -36,6 +39,33 @@ std::string TextoVoltaje(const std::string& texto)
     if (auto n = LeerNumero(texto)) return TextoNumero(*n);
     return texto;
 }
+
+// A program folder of its own for one run, with its tmp, removed after.
+class CarpetaTrabajo {
+public:
+    CarpetaTrabajo()
+    {
+        std::random_device azar;
+        const auto base = std::filesystem::temp_directory_path();
+        do {
+            ruta_ = base / ("trazel-case-" + std::to_string(azar()) + std::to_string(azar()));
+        } while (std::filesystem::exists(ruta_));
+        std::error_code ec;
+        std::filesystem::create_directories(RutaReal(ruta_, archivos::kTmp), ec);
+        if (ec) throw ErrorArchivo(ruta_.string(), "No se puede crear la carpeta");
+    }
+    ~CarpetaTrabajo()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(ruta_, ec);  // a leftover in the temporary folder harms nothing
+    }
+    CarpetaTrabajo(const CarpetaTrabajo&) = delete;
+    CarpetaTrabajo& operator=(const CarpetaTrabajo&) = delete;
+    const std::filesystem::path& Ruta() const { return ruta_; }
+
+private:
+    std::filesystem::path ruta_;
+};
 
 } // namespace
 
@@ -107,24 +137,25 @@ ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistem
 EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optional<std::filesystem::path>& sistema,
                             Idioma idioma)
 {
-    EntradaVivienda e;
+    CajasVivienda cajas;
     if (!diseno.Area.EsNumero())
         throw Error("El área del diseño no es un número: \"%1\"", {diseno.Area.Texto()});
-    e.AreaM2 = diseno.Area.Numero();
-    if (diseno.Salidas.EsNumero()) e.Salidas = diseno.Salidas.Numero();
+    cajas.AreaM2 = diseno.Area.Numero();
+    if (diseno.Salidas.EsNumero()) cajas.Salidas = diseno.Salidas.Numero();
     else if (!diseno.Salidas.Texto().empty())
         throw Error("Las salidas del diseño no son un número: \"%1\"", {diseno.Salidas.Texto()});
-    e.TextoVoltajePrimario = TextoVoltaje(diseno.TextoVoltajePrimario);
-    e.TextoVoltajeSecundario = TextoVoltaje(diseno.TextoVoltajeSecundario);
-    e.TipoTuberia = diseno.TipoTuberia;
-    e.Aparatos = diseno.Aparatos;
-    e.Factores = FactoresCaso(sistema);
-    e.PorcentajeExpansion = diseno.PorcentajeExpansion.Numero();
-    e.Tablas = sistema ? CargarTablasMotorDe([&](const char* relativo) { return LineasTablaCaso(sistema, relativo); })
-                       : TablasMotorIntegradas();
-    e.Traducir = [idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); };
-    e.Variante = VarianteVivienda::Residencia;
-    return e;
+    cajas.TextoVoltajePrimario = TextoVoltaje(diseno.TextoVoltajePrimario);
+    cajas.TextoVoltajeSecundario = TextoVoltaje(diseno.TextoVoltajeSecundario);
+    cajas.TipoTuberia = diseno.TipoTuberia;
+    const ConjuntoFactores factores = FactoresCaso(sistema);
+
+    // The design goes into a tmp folder of its own the way the residence
+    // window puts an opened design there, and the input is captured from it
+    // as the window captures it.
+    CarpetaTrabajo trabajo;
+    AplicarDisenoCasa(trabajo.Ruta(), diseno);
+    return CapturarEntradaVivienda(trabajo.Ruta(), cajas, factores, idioma,
+                                   [&](const char* relativo) { return LineasTablaCaso(sistema, relativo); });
 }
 
 SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
@@ -145,14 +176,8 @@ SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
     try {
         std::filesystem::create_directories(opciones.Salida, ec);
         if (ec) throw ErrorArchivo(opciones.Salida.string(), "No se puede crear la carpeta");
-        EscribirBytesAtomico(opciones.Salida / NombreSolo(archivos::kResuelto), r.Resuelto);
-        try {
-            EscribirBytesAtomico(opciones.Salida / NombreSolo(archivos::kCabTierra), r.CabTierra);
-        } catch (...) {
-            // One results file without the other would pass for a finished run.
-            std::filesystem::remove(opciones.Salida / NombreSolo(archivos::kResuelto), ec);
-            throw;
-        }
+        EscribirResultadoVivienda(opciones.Salida / NombreSolo(archivos::kResuelto),
+                                  opciones.Salida / NombreSolo(archivos::kCabTierra), r);
     } catch (const Error& e) {
         return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }

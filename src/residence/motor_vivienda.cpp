@@ -1,5 +1,7 @@
 #include "residence/motor_vivienda.h"
 
+#include "residence/expansion.h"
+
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/nombres.h"
@@ -697,13 +699,36 @@ ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const Progreso
     return r;
 }
 
+EntradaVivienda CapturarEntradaVivienda(const std::filesystem::path& programa, const CajasVivienda& cajas,
+                                        const ConjuntoFactores& factores, Idioma idioma, const FuenteTablas& tablas)
+{
+    EntradaVivienda entrada;
+    entrada.AreaM2 = cajas.AreaM2;
+    entrada.Salidas = cajas.Salidas;
+    entrada.TextoVoltajePrimario = cajas.TextoVoltajePrimario;
+    entrada.TextoVoltajeSecundario = cajas.TextoVoltajeSecundario;
+    entrada.TipoTuberia = cajas.TipoTuberia;
+    entrada.Factores = factores;
+    entrada.Traducir = [idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); };
+    entrada.Variante = VarianteVivienda::Residencia;
+    entrada.Aparatos = LeerAparatos(programa);
+    entrada.PorcentajeExpansion = PorcentajeExpansionNumero(programa);
+    entrada.Tablas = tablas ? CargarTablasMotorDe(tablas) : CargarTablasMotor(programa);
+    return entrada;
+}
+
 void EscribirResultadoVivienda(const std::filesystem::path& programa, const ResultadoVivienda& r)
 {
+    EscribirResultadoVivienda(RutaReal(programa, archivos::kResuelto), RutaReal(programa, archivos::kCabTierra), r);
+}
+
+void EscribirResultadoVivienda(const std::filesystem::path& resuelto, const std::filesystem::path& cabTierra,
+                               const ResultadoVivienda& r)
+{
     if (!r.Ok()) return;
-    const std::filesystem::path resuelto = RutaReal(programa, archivos::kResuelto);
     EscribirBytesAtomico(resuelto, r.Resuelto);
     try {
-        EscribirBytesAtomico(RutaReal(programa, archivos::kCabTierra), r.CabTierra);
+        EscribirBytesAtomico(cabTierra, r.CabTierra);
     } catch (...) {
         // A new results file beside an old grounding file would read as one
         // finished calculation.

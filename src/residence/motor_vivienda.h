@@ -1,6 +1,7 @@
 #pragma once
 #include "common/fijo.h"
 #include "common/linea.h"
+#include "common/traduccion.h"
 #include "config/factores.h"
 #include "residence/aparato.h"
 #include "residence/caida_tension.h"
@@ -184,9 +185,36 @@ struct ResultadoVivienda {
 // carry ...) gives a result holding only the warning.
 ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const ProgresoVivienda& progreso = {});
 
-// Writes the two files of a successful result into the tmp folder of the
-// program folder. Throws ErrorArchivo when a file cannot be written; a result
-// with a warning writes nothing.
+// What the residence window's boxes hold when the user asks for the results.
+struct CajasVivienda {
+    double AreaM2 = 0;
+    double Salidas = 0;
+    std::string TextoVoltajePrimario;
+    std::string TextoVoltajeSecundario;
+    std::string TipoTuberia;
+};
+
+// The lines of one table by relative name ("\sistema\..."), or ErrorArchivo
+// when it cannot be had.
+using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
+
+// The calculation's input as the residence window captures it: its boxes and
+// the active factors, the appliance files and the expansion percentage of the
+// program folder's tmp, and the tables of `tablas` (the program folder's own
+// without it). The window and `trazel-case` both build it here, so a
+// reference case runs what the user runs. Throws Error naming the file that
+// cannot be read.
+EntradaVivienda CapturarEntradaVivienda(const std::filesystem::path& programa, const CajasVivienda& cajas,
+                                        const ConjuntoFactores& factores, Idioma idioma,
+                                        const FuenteTablas& tablas = {});
+
+// Writes the two files of a successful result: `resuelto`, then `cabTierra`
+// (the first removed again when the second fails, so no half result passes
+// for a finished one). Throws ErrorArchivo when a file cannot be written; a
+// result with a warning writes nothing.
+void EscribirResultadoVivienda(const std::filesystem::path& resuelto, const std::filesystem::path& cabTierra,
+                               const ResultadoVivienda& r);
+// The same into the tmp folder of the program folder.
 void EscribirResultadoVivienda(const std::filesystem::path& programa, const ResultadoVivienda& r);
 
 } // namespace trazel

@@ -28,7 +28,6 @@
 namespace trazel::ui {
 namespace {
 
-std::string S(const QString& q) { return q.toStdString(); }
 std::string Factor(Fijo f) { return TextoNumero(f.Double()); }
 
 } // namespace

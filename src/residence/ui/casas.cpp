@@ -38,7 +38,6 @@
 namespace trazel::ui {
 namespace {
 
-std::string S(const QString& q) { return q.toStdString(); }
 
 constexpr const char* kPrimarioPredeterminado = "120";
 constexpr const char* kSecundarioPredeterminado = "240";
@@ -458,16 +457,12 @@ void casas::Command3_Click()
         return;
     }
 
-    EntradaVivienda entrada;
-    entrada.AreaM2 = *superficie;
-    entrada.Salidas = *salidas;
-    entrada.TextoVoltajePrimario = S(primario->currentText());
-    entrada.TextoVoltajeSecundario = S(secundario->currentText());
-    entrada.TipoTuberia = S(Combo1->currentText());
-    entrada.Factores = sesion_.Factores;
-    const Idioma idioma = sesion_.Idioma;
-    entrada.Traducir = [idioma](std::string_view k) { return trazel::TraducirCorrecto(k, idioma); };
-    entrada.Variante = VarianteVivienda::Residencia;
+    CajasVivienda cajas;
+    cajas.AreaM2 = *superficie;
+    cajas.Salidas = *salidas;
+    cajas.TextoVoltajePrimario = S(primario->currentText());
+    cajas.TextoVoltajeSecundario = S(secundario->currentText());
+    cajas.TipoTuberia = S(Combo1->currentText());
 
     // The window is busy until the calculation ends, whichever way it ends.
     Command3->setEnabled(false);
@@ -483,16 +478,15 @@ void casas::Command3_Click()
         Command3->setEnabled(true);
     };
 
-    sesion_.TipoTuberia = entrada.TipoTuberia;
-    sesion_.TextoVoltajePrimario = entrada.TextoVoltajePrimario;
-    sesion_.TextoVoltajeSecundario = entrada.TextoVoltajeSecundario;
+    sesion_.TipoTuberia = cajas.TipoTuberia;
+    sesion_.TextoVoltajePrimario = cajas.TextoVoltajePrimario;
+    sesion_.TextoVoltajeSecundario = cajas.TextoVoltajeSecundario;
 
     ResultadoVivienda r;
     try {
-        entrada.Aparatos = LeerAparatos(sesion_.RutaPrograma);
+        const EntradaVivienda entrada =
+            CapturarEntradaVivienda(sesion_.RutaPrograma, cajas, sesion_.Factores, sesion_.Idioma);
         sesion_.NumAparatos = static_cast<int>(entrada.Aparatos.size());
-        entrada.PorcentajeExpansion = PorcentajeExpansionNumero(sesion_.RutaPrograma);
-        entrada.Tablas = CargarTablasMotor(sesion_.RutaPrograma);
         r = Calculo(entrada, [this](double barra1, double barra2) {
             PBar->setValue(static_cast<int>(barra1 * 100));
             PBar2->setValue(static_cast<int>(barra2 * 100));

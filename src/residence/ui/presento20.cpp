@@ -32,7 +32,6 @@
 namespace trazel::ui {
 namespace {
 
-std::string S(const QString& t) { return t.toStdString(); }
 
 // The grid control's alignment codes as Qt alignments.
 Qt::Alignment Alineacion(int codigo)

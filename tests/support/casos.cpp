@@ -1,0 +1,97 @@
+#include "support/casos.h"
+
+#include "common/cp1252.h"
+#include "support/core_test_support.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+namespace trazel::prueba {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<fs::path> Subcarpetas(const fs::path& carpeta)
+{
+    std::vector<fs::path> r;
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+        if (it->is_directory()) r.push_back(it->path());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+} // namespace
+
+fs::path CarpetaCasos(const std::string& tipo) { return fs::path(TRAZEL_TEST_DATA) / "cases" / tipo; }
+
+std::vector<fs::path> Casos(const std::string& tipo) { return Subcarpetas(CarpetaCasos(tipo)); }
+
+std::vector<fs::path> TodosLosCasos()
+{
+    std::vector<fs::path> todos;
+    for (const auto& tipo : Subcarpetas(fs::path(TRAZEL_TEST_DATA) / "cases"))
+        for (auto& caso : Subcarpetas(tipo)) todos.push_back(std::move(caso));
+    return todos;
+}
+
+OpcionesCaso OpcionesDe(const fs::path& caso, const fs::path& salida)
+{
+    OpcionesCaso o;
+    o.Diseno = caso / "design.tz1";
+    o.Salida = salida;
+    if (fs::is_directory(caso / "sistema")) o.Sistema = caso / "sistema";
+    if (fs::exists(caso / "lang.txt") && SinFinDeLinea(Bytes(caso / "lang.txt")) == "2") o.Lengua = Idioma::Ingles;
+    return o;
+}
+
+std::vector<std::string> ArchivosEsperados(const fs::path& caso)
+{
+    static const std::set<std::string> kNoSalida = {"design.tz1", "lang.txt", "warning.txt", "README.md"};
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(caso))
+        if (e.is_regular_file() && !kNoSalida.count(e.path().filename().string()))
+            r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+std::string SinFinDeLinea(std::string s)
+{
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+std::string Diferencia(const std::string& esperado, const std::string& obtenido)
+{
+    auto partir = [](const std::string& bytes) {
+        std::vector<std::string> lineas;
+        std::string actual;
+        for (char c : Cp1252AUtf8(bytes)) {
+            if (c == '\n') {
+                lineas.push_back(actual + "\\n");
+                actual.clear();
+            } else if (c == '\r') {
+                actual += "\\r";
+            } else {
+                actual.push_back(c);
+            }
+        }
+        if (!actual.empty()) lineas.push_back(actual + " (no line end)");
+        return lineas;
+    };
+    auto a = partir(esperado), b = partir(obtenido);
+    std::ostringstream s;
+    s << "expected " << a.size() << " lines, got " << b.size() << "\n";
+    int mostradas = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) && mostradas < 20; ++i) {
+        std::string x = i < a.size() ? a[i] : "(none)";
+        std::string y = i < b.size() ? b[i] : "(none)";
+        if (x == y) continue;
+        s << "  line " << i + 1 << ": expected [" << x << "] got [" << y << "]\n";
+        ++mostradas;
+    }
+    return s.str();
+}
+
+} // namespace trazel::prueba

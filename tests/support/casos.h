@@ -1,0 +1,35 @@
+#pragma once
+#include "residence/caso.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The reference cases: one folder per case under tests/cases/<kind>/ (the
+// kind of design, "dwelling", "building", ...), each with design.tz1, an
+// optional sistema/ folder, an optional lang.txt ("1" or "2"), a README
+// naming where its figures come from, and either the files `trazel-case`
+// must write (under their own names) or warning.txt with the warning it
+// must give.
+namespace trazel::prueba {
+
+std::filesystem::path CarpetaCasos(const std::string& tipo);
+// The case folders of one kind, in name order.
+std::vector<std::filesystem::path> Casos(const std::string& tipo);
+// Every case folder of every kind.
+std::vector<std::filesystem::path> TodosLosCasos();
+
+// The options trazel-case gets for a case, writing into `salida`.
+OpcionesCaso OpcionesDe(const std::filesystem::path& caso, const std::filesystem::path& salida);
+
+// The names of the files a case expects, in name order: every file of its
+// folder but design.tz1, lang.txt, warning.txt and the README.
+std::vector<std::string> ArchivosEsperados(const std::filesystem::path& caso);
+
+std::string SinFinDeLinea(std::string s);
+
+// Where two files differ, line by line, with the line ends made visible: a
+// missing CR or a blank after a number is as wrong as a digit.
+std::string Diferencia(const std::string& esperado, const std::string& obtenido);
+
+} // namespace trazel::prueba
