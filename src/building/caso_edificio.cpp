@@ -5,17 +5,11 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "config/tablas_integradas.h"
+#include "residence/entrada_casa.h"
 
 namespace trazel {
 
 namespace {
-
-// What a voltage box holds once the window has taken the text.
-std::string TextoVoltaje(const std::string& texto)
-{
-    if (auto n = LeerNumero(texto)) return TextoNumero(*n);
-    return texto;
-}
 
 std::string NombreSolo(std::string_view ruta)
 {
@@ -29,8 +23,11 @@ EntradaEdificio EntradaCasoEdificio(const RegistroDisenoEdificio& diseno,
                                     const std::optional<std::filesystem::path>& sistema, Idioma idioma)
 {
     EntradaEdificio e = EntradaDeDiseno(diseno);
-    e.TextoVoltajePrimario = TextoVoltaje(diseno.TextoVoltajePrimario);
-    e.TextoVoltajeSecundario = TextoVoltaje(diseno.TextoVoltajeSecundario);
+    // What the voltage boxes hold once the window has taken the text; a text
+    // that is no number is left for the calculation to refuse.
+    e.TextoVoltajePrimario = NormalizarVoltaje(diseno.TextoVoltajePrimario).value_or(diseno.TextoVoltajePrimario);
+    e.TextoVoltajeSecundario =
+        NormalizarVoltaje(diseno.TextoVoltajeSecundario).value_or(diseno.TextoVoltajeSecundario);
     e.Factores = FactoresCaso(sistema);
     auto lineas = [&](const char* relativo) { return LineasTablaCaso(sistema, relativo); };
     e.Tablas = CargarTablasMotorDe(lineas);

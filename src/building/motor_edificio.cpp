@@ -114,6 +114,9 @@ private:
         altura_ = NoNegativo(in_.AlturaPiso, "La altura de piso no puede ser negativa ni faltar: %1");
         comun_ = NoNegativo(in_.CargaComun, "La carga de uso común no puede ser negativa ni faltar: %1");
         if (!in_.Area.EsNumero()) Parar("El área del apartamento no es un número: \"%1\"", {in_.Area.Texto()});
+        // An empty outlets box counts no outlet; a text in it is a typing error.
+        if (!in_.Salidas.EsNumero() && !in_.Salidas.Texto().empty())
+            Parar("Las salidas del diseño no son un número: \"%1\"", {in_.Salidas.Texto()});
         if (!in_.PorcentajeExpansion.EsNumero())
             Parar("El porcentaje de expansión no es un número: \"%1\"", {in_.PorcentajeExpansion.Texto()});
         expansion_ = in_.PorcentajeExpansion.Numero();

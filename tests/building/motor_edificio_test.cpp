@@ -116,6 +116,9 @@ TEST(CalculoEdificio, RefusesWhatItCannotCalculateAndReportsProgress)
         {"distances missing", [](EntradaEdificio& e) { e.DistanciaTorresPies.clear(); }},
         {"voltage zero", [](EntradaEdificio& e) { e.TextoVoltajePrimario = "0"; }},
         {"area text", [](EntradaEdificio& e) { e.Area = Valor("ochenta"); }},
+        {"outlets text", [](EntradaEdificio& e) { e.Salidas = Valor("veinte"); }},
+        {"expansion text", [](EntradaEdificio& e) { e.PorcentajeExpansion = Valor("mucho"); }},
+        {"damaged resistance table", [](EntradaEdificio& e) { e.Resistencias.NoMetalica.assign(21, Valor("--")); }},
     };
     for (const auto& m : malos) {
         EntradaEdificio e = Base();
