@@ -55,4 +55,13 @@ inline constexpr const char* kCabTierraTorre = "\\tmp\\cab_tierraT.tm$";
 inline constexpr const char* kCabTierraEdificio = "\\tmp\\cab_tierraE.tm$";
 inline constexpr const char* kXxTmp = "\\tmp\\xxtmp.tm$";
 
+// Tables entered from the NEC text: the pasted text of each table and the
+// characters the user asked to leave out.
+inline constexpr const char* kPegadoConductores = "\\tmp\\calibres.txt";
+inline constexpr const char* kPegadoBreakers = "\\tmp\\breaker.txt";
+inline constexpr const char* kPegadoSecadoras = "\\tmp\\f_dem_1.txt";
+inline constexpr const char* kPegadoResistencias = "\\tmp\\resist.txt";
+inline constexpr const char* kPegadoTierra = "\\tmp\\tierra.txt";
+inline constexpr const char* kIndeseados = "\\tmp\\tmpp.tm$";
+
 } // namespace trazel::archivos

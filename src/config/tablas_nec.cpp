@@ -13,11 +13,11 @@ namespace trazel {
 namespace {
 
 const DatosTablaNec kTablas[] = {
-    {TablaNec::Conductores, "\\tmp\\calibres.txt", archivos::kConductores},
-    {TablaNec::Breakers, "\\tmp\\breaker.txt", archivos::kBreakers},
-    {TablaNec::DemandaSecadoras, "\\tmp\\f_dem_1.txt", archivos::kDemandaSecadoras},
-    {TablaNec::Resistencias, "\\tmp\\resist.txt", archivos::kResistencias},
-    {TablaNec::Tierra, "\\tmp\\tierra.txt", archivos::kTierra},
+    {TablaNec::Conductores, archivos::kPegadoConductores, archivos::kConductores},
+    {TablaNec::Breakers, archivos::kPegadoBreakers, archivos::kBreakers},
+    {TablaNec::DemandaSecadoras, archivos::kPegadoSecadoras, archivos::kDemandaSecadoras},
+    {TablaNec::Resistencias, archivos::kPegadoResistencias, archivos::kResistencias},
+    {TablaNec::Tierra, archivos::kPegadoTierra, archivos::kTierra},
 };
 
 constexpr const char* kAvisoColumna =
@@ -155,6 +155,9 @@ void ComprobarSecadoras(const std::vector<std::string>& valores)
     }
 }
 
+// What the building calculation needs of the resistance table: whole rows,
+// a size it can read in every row, and in each chosen column at least one
+// resistance, every one of them above zero (it divides by them).
 void ComprobarResistencias(const std::vector<std::string>& valores, int columnas, const std::vector<int>& col)
 {
     if (valores.size() % static_cast<size_t>(columnas) != 0)
@@ -163,13 +166,17 @@ void ComprobarResistencias(const std::vector<std::string>& valores, int columnas
     const size_t n = static_cast<size_t>(columnas);
     bool noMetalica = false, metalica = false;
     for (size_t fila = 0; fila < valores.size(); fila += n) {
-        const bool r1 = LeerNumero(valores[fila + static_cast<size_t>(col[1] - 1)]).has_value();
-        const bool r2 = LeerNumero(valores[fila + static_cast<size_t>(col[2] - 1)]).has_value();
-        noMetalica |= r1;
-        metalica |= r2;
         const std::string& calibre = valores[fila + static_cast<size_t>(col[0] - 1)];
-        if ((r1 || r2) && !CalibreLegible(calibre))
-            throw Error("El calibre \"%1\" no es un calibre AWG ni kcmil.", {calibre});
+        if (!CalibreLegible(calibre))
+            throw Error("La tabla de resistencias está dañada: \"%1\" no es un calibre AWG ni kcmil", {calibre});
+        for (int k : {1, 2}) {
+            const auto r = LeerNumero(valores[fila + static_cast<size_t>(col[static_cast<size_t>(k)] - 1)]);
+            if (!r) continue;
+            if (!(*r > 0))
+                throw Error("La tabla de resistencias está dañada: la resistencia del calibre %1 no es mayor que cero",
+                            {calibre});
+            (k == 1 ? noMetalica : metalica) = true;
+        }
     }
     if (!noMetalica) throw Error("Ninguna fila tiene una resistencia numérica en la columna %1.", {std::to_string(col[1])});
     if (!metalica) throw Error("Ninguna fila tiene una resistencia numérica en la columna %1.", {std::to_string(col[2])});

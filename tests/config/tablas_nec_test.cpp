@@ -4,6 +4,7 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/tablas_integradas.h"
+#include "building/resistencias.h"
 #include "residence/motor_vivienda.h"
 #include "support/core_test_support.h"
 
@@ -305,6 +306,16 @@ TEST_F(Carpeta, ResistenciasDesdeLaTabla9)
               ConCrLf({" 6 ", "1", "4", "5", "Cobre", " 14 ", " .058 ", " .073 ", " 3.1 ", " 3.1 ", "\x97", " 12 ",
                        " .054 ", " .068 ", " 2 ", " 2 ", " 3.2 ", "1/0", " .044 ", " .055 ", " .12 ", " .13 ", " .2 "}));
 
+    // Written and read back by the building calculation.
+    EscribirTablaNec(dir.Ruta(), TablaNec::Resistencias, ConvertirTabla(t, {"1", "4", "5"}, "Cobre"));
+    const TablaResistencias leida = CargarTablaResistencias(dir.Ruta());
+    EXPECT_EQ(leida.DescTablaResist, "Cobre");
+    EXPECT_EQ(leida.Calibres, (std::vector<Valor>{14.0, 12.0, "1/0"}));
+    const auto puntos = PuntosResistencia(leida, false);
+    ASSERT_EQ(puntos.size(), 3u);
+    EXPECT_DOUBLE_EQ(puntos.front().OhmPorMil, 3.1);  // 14 AWG, the thinnest
+    EXPECT_DOUBLE_EQ(puntos.back().OhmPorMil, 0.13);  // 1/0
+
     t = AnalizarTextoPegado(TablaNec::Resistencias, "14 3.1\n12 2.0\n");
     EXPECT_EQ(ConvertirTabla(t, {}, "").Bytes(), ConCrLf({" 2 ", " 1 ", " 2 ", " 2 ", "", " 14 ", " 3.1 ", " 12 ", " 2 "}));
 
@@ -313,6 +324,13 @@ TEST_F(Carpeta, ResistenciasDesdeLaTabla9)
                  Error);
     EXPECT_THROW(ConvertirTabla(AnalizarTextoPegado(TablaNec::Resistencias, "14 3.1 --\n12 2.0 --\n"), {"1", "2", "3"},
                                 ""),
+                 Error);
+    // A resistance of zero, a row whose size is no size.
+    EXPECT_THROW(ConvertirTabla(AnalizarTextoPegado(TablaNec::Resistencias, "14 3.1 0\n12 2.0 2.0\n"), {"1", "2", "3"},
+                                ""),
+                 Error);
+    EXPECT_THROW(ConvertirTabla(AnalizarTextoPegado(TablaNec::Resistencias, "14 3.1 3.1\nSize -- --\n"),
+                                {"1", "2", "3"}, ""),
                  Error);
 }
 

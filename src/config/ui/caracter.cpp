@@ -3,6 +3,7 @@
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/linea.h"
+#include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/ui/avisos.h"
 #include "config/ui/entrada_tabla.h"
@@ -18,10 +19,6 @@
 #include <QPushButton>
 
 namespace trazel::ui {
-
-namespace {
-constexpr const char* kIndeseados = "\\tmp\\tmpp.tm$";
-} // namespace
 
 caracter::caracter(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
@@ -77,7 +74,7 @@ void caracter::caracteres_Change()
 
 void caracter::Command1_Click()
 {
-    const auto ruta = RutaReal(sesion_.RutaPrograma, kIndeseados);
+    const auto ruta = RutaReal(sesion_.RutaPrograma, archivos::kIndeseados);
     const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
     if (!caracteres->text().isEmpty()) {
         try {

@@ -23,11 +23,6 @@
 
 namespace trazel::ui {
 
-namespace {
-// The unwanted-characters file the wizard fills, one entry per line.
-constexpr const char* kIndeseados = "\\tmp\\tmpp.tm$";
-} // namespace
-
 notepad::notepad(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
@@ -87,7 +82,7 @@ void notepad::Command1_Click()
     try {
         Escribir(RutaReal(sesion_.RutaPrograma, datos->textoPegado),
                  TextoPegadoEnArchivo(edit->toPlainText().toStdString()));
-        if (datos->tabla != TablaNec::Tierra) Escribir(RutaReal(sesion_.RutaPrograma, kIndeseados), EscritorLineas());
+        if (datos->tabla != TablaNec::Tierra) Escribir(RutaReal(sesion_.RutaPrograma, archivos::kIndeseados), EscritorLineas());
     } catch (const ErrorArchivo& x) {
         // The text stays in the box: nothing is lost.
         AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));

@@ -274,7 +274,7 @@ TEST_F(TablasNec, TierraDesdeElEditor)
     EXPECT_EQ(mensajes.preguntas[0].propuesta, "1");
     EXPECT_EQ(mensajes.preguntas[4].titulo, "2da Columna Deseada");
     EXPECT_EQ(mensajes.preguntas[7].titulo, "Nota:");
-    EXPECT_EQ(Bytes(R("\\tmp\\tierra.txt")),
+    EXPECT_EQ(Bytes(R(archivos::kPegadoTierra)),
               ConCrLf({"2 or smaller\t1/0 or smaller\t8\t6", "1 or 1/0\t2/0 or 3/0\t6\t4",
                        "Over 1100 kcmil\tOver 1750 kcmil\t3/0\t250 kcmil", ""}));
     EXPECT_EQ(Bytes(R(archivos::kTierra)),
@@ -317,7 +317,7 @@ TEST_F(TablasNec, AmpacidadesConElAsistente)
 
     EXPECT_EQ(titulos, (std::vector<std::string>{"Caracter Indeseado: 1", "Caracter Indeseado: 3"}));
     EXPECT_EQ(botones, (std::vector<std::string>{"&Salir...", "&Siguiente..."}));
-    EXPECT_EQ(Bytes(R("\\tmp\\tmpp.tm$")), ConCrLf({"*", ","}));
+    EXPECT_EQ(Bytes(R(archivos::kIndeseados)), ConCrLf({"*", ","}));
     ASSERT_EQ(mensajes.preguntas.size(), 3u);
     EXPECT_EQ(mensajes.preguntas[0].titulo, "Columna Dependiente Deseada");
     EXPECT_EQ(mensajes.preguntas[1].titulo, "Columna Independiente Deseada");
