@@ -1,6 +1,7 @@
 #include "common/ui/traduccion_ventana.h"
 
 #include "common/advertencia.h"
+#include "common/ui/ancho_titulo.h"
 #include "platform/mensajes.h"
 
 #include "common/diccionario.h"
@@ -168,6 +169,8 @@ void TraducirVentana(QWidget* ventana, Idioma idioma)
 {
     if (!ventana)
         return;
+    // Titles change length with the language: windows make room for them.
+    VigilarAnchoDeTitulos();
     ventana->setProperty(kPropIdioma, static_cast<int>(idioma));
     if (ventana->property(kPropNoTraducir).toBool())
         return;

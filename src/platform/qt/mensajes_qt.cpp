@@ -2,8 +2,12 @@
 
 #include "platform/qt/texto_qt.h"
 
+#include "common/ui/ancho_titulo.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QWidget>
@@ -52,6 +56,13 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, Botones botones, Icono i
             {QMessageBox::Yes, "&Si"}, {QMessageBox::No, "&No"}, {QMessageBox::Cancel, "&Cancelar"}};
         for (const auto& [boton, clave] : claves)
             if (QAbstractButton* b = caja.button(boton)) b->setText(Q(textoBoton(clave)));
+    }
+    // A short text must not leave the box too narrow for its title.
+    if (auto* rejilla = qobject_cast<QGridLayout*>(caja.layout())) {
+        const QMargins m = rejilla->contentsMargins();
+        rejilla->addItem(new QSpacerItem(ui::AnchoParaTitulo(&caja) - m.left() - m.right(), 0, QSizePolicy::Minimum,
+                                         QSizePolicy::Minimum),
+                         rejilla->rowCount(), 0, 1, rejilla->columnCount());
     }
     switch (caja.exec()) {
     case QMessageBox::Yes: return Respuesta::Si;

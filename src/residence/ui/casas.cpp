@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -395,6 +397,15 @@ void casas::ReconstruirLista()
     const Idioma idioma = sesion_.Idioma;
     const auto traducir = [idioma](std::string_view k) { return trazel::TraducirCorrecto(k, idioma); };
     for (const FilaAparato& fila : lectura.filas) List1->addItem(Q(LineaListaAparato(fila, traducir)));
+    // The list as wide as its longest line, so the current's "A" is never
+    // behind a sideways scroll, as far as the screen allows.
+    int ancho = 0;
+    for (int i = 0; i < List1->count(); ++i)
+        ancho = std::max(ancho, List1->fontMetrics().horizontalAdvance(List1->item(i)->text()));
+    ancho += 2 * List1->frameWidth() + List1->verticalScrollBar()->sizeHint().width() + 4 * List1->spacing() + 8;
+    if (QScreen* pantalla = screen())
+        ancho = std::min(ancho, pantalla->availableGeometry().width() * 2 / 3);
+    List1->setMinimumWidth(std::max(ancho, List1->minimumSizeHint().width()));
     // The files themselves say how many records there are: a count carried
     // through the windows can be one off, and reading past the end of a file
     // would lose the design.

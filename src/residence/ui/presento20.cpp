@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -83,6 +84,8 @@ presento20::presento20(Sesion& sesion, const plataforma::Servicios& servicios, Q
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->verticalHeader()->hide();
     Grid1->setWordWrap(false);
+    // The rows of dashes fill their cells; no ellipsis.
+    Grid1->setTextElideMode(Qt::ElideNone);
     Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().lineSpacing() + 6);
 
     Label2 = Etiqueta(this, "Label2", "Corriente de Línea:");
@@ -312,6 +315,37 @@ void presento20::LlenarGrid(const VistaResultados& v)
             Grid1->setItem(static_cast<int>(f) - 1, c, item);
         }
     }
+    AjustarGrid();
+}
+
+void presento20::AjustarGrid()
+{
+    // Each column keeps its drawn width unless its heading or one of its
+    // values needs more (a rule of dashes may run past its cell).
+    const QFontMetrics fm(Grid1->font());
+    int ancho = 0;
+    for (int c = 0; c < Grid1->columnCount(); ++c) {
+        int w = Grid1->columnWidth(c);
+        w = std::max(w, Grid1->horizontalHeader()->sectionSizeHint(c));
+        for (int f = 0; f < Grid1->rowCount(); ++f) {
+            const QString t = Grid1->item(f, c) ? Grid1->item(f, c)->text().trimmed() : QString();
+            if (!t.isEmpty() && t.count('-') != t.size())
+                w = std::max(w, fm.horizontalAdvance(t) + 2 * fm.averageCharWidth());
+        }
+        Grid1->setColumnWidth(c, w);
+        ancho += w;
+    }
+    // Every row in view, the totals included, as far as the screen allows;
+    // beyond that the grid scrolls.
+    int alto = Grid1->horizontalHeader()->sizeHint().height();
+    for (int f = 0; f < Grid1->rowCount(); ++f)
+        alto += Grid1->rowHeight(f);
+    const int marco = 2 * Grid1->frameWidth() + 2;
+    int maximo = alto + marco;
+    if (QScreen* pantalla = screen())
+        maximo = std::min(maximo, pantalla->availableGeometry().height() / 2);
+    Grid1->setMinimumSize(ancho + marco + Grid1->verticalScrollBar()->sizeHint().width(),
+                          std::max(maximo, 11 * Grid1->verticalHeader()->defaultSectionSize()));
 }
 
 void presento20::VScroll1_Change(int valor)

@@ -64,6 +64,7 @@ public:
 private:
     void Activar();
     void LlenarGrid(const VistaResultados& v);
+    void AjustarGrid();
     void VScroll1_Change(int valor);
     void Command2_Click();
     void Command3_Click();

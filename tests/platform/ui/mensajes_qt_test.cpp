@@ -52,6 +52,25 @@ TEST(MensajesQt, LosBotonesHablanElIdiomaDelPrograma)
     }
 }
 
+TEST(MensajesQt, UnaCajaDeTextoCortoCabeSuTitulo)
+{
+    MensajesQt m;
+    const std::string titulo = "Detalles del Aparato con un título bastante largo...";
+    int ancho = 0, necesario = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible()) {
+                ancho = caja->width();
+                necesario = caja->fontMetrics().horizontalAdvance(caja->windowTitle()) + 120;
+                caja->button(QMessageBox::Ok)->click();
+                return;
+            }
+        ADD_FAILURE() << "no message box";
+    });
+    m.Mostrar("Sí", Botones::Aceptar, Icono::Informacion, titulo);
+    EXPECT_GE(ancho, necesario);
+}
+
 TEST(IdiomaQt, LosTextosPropiosDeQtEnEspanol)
 {
     const auto cancelar = [] {

@@ -125,7 +125,9 @@ TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
     const int anchos[] = {2500, 1300, 1300, 4400, 3200};
     for (int c = 0; c < 5; ++c) {
         EXPECT_EQ(S(g->horizontalHeaderItem(c)->text()), encabezados[c]);
-        EXPECT_EQ(g->columnWidth(c), TwipsAPixeles(anchos[c], w.logicalDpiX())) << c;
+        // The drawn width, or more where the heading needs it.
+        EXPECT_GE(g->columnWidth(c), TwipsAPixeles(anchos[c], w.logicalDpiX())) << c;
+        EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)) << c;
     }
     ASSERT_EQ(g->rowCount(), 7);
     EXPECT_EQ(S(g->item(0, 0)->text()), "Triturador de Basura");

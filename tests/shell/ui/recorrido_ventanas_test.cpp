@@ -1,6 +1,8 @@
-// Every window of the program shown in English, read as a user reads it: no
-// visible text may be Spanish that has an English text, nor hold a word that
-// only Spanish texts use.
+// Every window of the program opened in turn, as a user goes through them, in
+// either language, and read as the user reads it: at its first show every
+// window shows its content whole, and in English no visible text may be
+// Spanish that has an English text, nor hold a word that only Spanish texts
+// use.
 #include "common/archivo.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
@@ -43,12 +45,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QTableWidget>
 
@@ -178,17 +182,65 @@ std::vector<QString> TextosVisibles(QWidget* ventana)
     return t;
 }
 
-// A program folder as start-up leaves it, with the worked example of a
-// garbage disposer and a clothes dryer calculated, and the user in English.
-class VentanasEnIngles : public ::testing::Test {
+// Room for the icon and the buttons of a window's title bar, beside its title.
+constexpr int kMarcoTitulo = 120;
+
+// What a window cuts of its content at its size, measured against what the
+// content needs in the window's font; one line for each thing cut.
+void Medir(QWidget* ventana, std::ostream& out)
+{
+    // As the user sees it once its layout has taken in the texts it was filled with.
+    if (QLayout* l = ventana->layout()) l->activate();
+    const auto informar = [&](const QWidget* w, const QString& que) {
+        out << ventana->objectName().toStdString() << "/" << w->objectName().toStdString() << ": "
+            << que.toStdString() << "\n";
+    };
+    const int titulo = ventana->fontMetrics().horizontalAdvance(ventana->windowTitle()) + kMarcoTitulo;
+    if (ventana->width() < titulo)
+        informar(ventana, QString("title \"%1\" needs %2 px, the window is %3").arg(ventana->windowTitle()).arg(titulo).arg(ventana->width()));
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(ventana) || w->width() <= 0) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+            if (l->wordWrap() ? l->height() < l->heightForWidth(l->width()) : l->width() < l->sizeHint().width())
+                informar(l, QString("\"%1\" needs %2x%3, has %4x%5")
+                                .arg(l->text()).arg(l->sizeHint().width()).arg(l->heightForWidth(l->width()))
+                                .arg(l->width()).arg(l->height()));
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            if (b->width() < b->sizeHint().width())
+                informar(b, QString("\"%1\" needs %2 px, has %3").arg(b->text()).arg(b->sizeHint().width()).arg(b->width()));
+        } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
+            g->doItemsLayout();
+            if (g->horizontalScrollBar()->maximum() > 0) informar(g, "needs a sideways scroll");
+            if (g->verticalScrollBar()->maximum() > 0) informar(g, "hides rows below its fold");
+            const QFontMetrics fc(g->font());
+            for (int c = 0; c < g->columnCount(); ++c) {
+                if (auto* h = g->horizontalHeaderItem(c); h && g->horizontalHeader()->sectionSizeHint(c) > g->columnWidth(c))
+                    informar(g, QString("header \"%1\" does not fit its column").arg(h->text().trimmed()));
+                for (int r = 0; r < g->rowCount(); ++r) {
+                    const QString t = g->item(r, c) ? g->item(r, c)->text().trimmed() : QString();
+                    // A rule of dashes fills its cell and may run past it.
+                    if (!t.isEmpty() && t.count('-') != t.size() && fc.horizontalAdvance(t) + 8 > g->columnWidth(c))
+                        informar(g, QString("\"%1\" does not fit its column").arg(t));
+                }
+            }
+        } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+            l->doItemsLayout();
+            if (l->horizontalScrollBar()->maximum() > 0) informar(l, "needs a sideways scroll");
+        }
+    }
+}
+
+// A program folder as start-up leaves it, ready for a residence to be
+// designed, and the user in the language given.
+class Recorrido : public ::testing::Test {
 protected:
-    VentanasEnIngles()
+    explicit Recorrido(Idioma idioma)
     {
         servicios.mensajes = &mensajes;
         servicios.impresora = &impresora;
         servicios.ajustes = &ajustes;
         sesion.RutaPrograma = carpeta.Ruta();
-        sesion.Idioma = Idioma::Ingles;
+        sesion.Idioma = idioma;
         fs::create_directories(R(archivos::kTmp));
         fs::create_directories(R(archivos::kSistema));
         EscribirTablasFaltantes(carpeta.Ruta());
@@ -203,16 +255,21 @@ protected:
     }
     fs::path R(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
 
-    // Lists what is Spanish in the texts seen in a window.
+    // Lists what is Spanish in the texts seen in a window (in English).
     void Revisar(const QString& ventana, std::vector<QString> textos)
     {
+        if (sesion.Idioma != Idioma::Ingles) return;
         for (QString t : textos) {
             for (const QString& d : datos) t.replace(d, "");
             if (std::string por = vocabulario.Espanol(t); !por.empty())
                 espanol << ventana.toStdString() << ": \"" << t.toStdString() << "\" (" << por << ")\n";
         }
     }
-    void Revisar(QWidget& w) { Revisar(w.objectName(), TextosVisibles(&w)); }
+    void Revisar(QWidget& w)
+    {
+        Medir(&w, cortado);
+        Revisar(w.objectName(), TextosVisibles(&w));
+    }
     // Shows the window, reads it and closes it.
     void Leer(QWidget& w)
     {
@@ -228,6 +285,7 @@ protected:
         QTimer::singleShot(0, [this, despues] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* v = qobject_cast<V*>(w); v && v->isVisible()) {
+                    Procesar();  // its filling laid out
                     Revisar(*v);
                     if (despues) despues(*v);
                     v->hide();
@@ -246,15 +304,24 @@ protected:
     const Vocabulario vocabulario;
     std::vector<QString> datos;
     std::ostringstream espanol;
+    std::ostringstream cortado;
+
+    void Recorrer();
 };
 
-TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
-{
-    // The check itself tells the languages apart.
-    EXPECT_NE(vocabulario.Espanol("Circuito"), "");
-    EXPECT_NE(vocabulario.Espanol("2 Circuito con 2 # 8 AWG"), "");
-    EXPECT_EQ(vocabulario.Espanol("2 Circuits with 2 # 8 AWG"), "");
+template <Idioma I>
+class RecorridoEn : public Recorrido {
+protected:
+    RecorridoEn() : Recorrido(I) {}
+};
+using VentanasEnIngles = RecorridoEn<Idioma::Ingles>;
+using VentanasEnEspanol = RecorridoEn<Idioma::Espanol>;
 
+// Every window in turn: the residence designed from the start through the
+// residence window, then the configuration windows, the short-circuit
+// calculator, the about box and the main window.
+void Recorrido::Recorrer()
+{
     {
         // A residence designed in English from the start: the appliances
         // added in the appliance dialog, the calculation run, the results
@@ -268,10 +335,17 @@ TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
         QTimer::singleShot(0, [this] {
             for (QWidget* v : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<aparatos*>(v); d && d->isVisible()) {
-                    for (const char* tipo : {"Clothes Dryer", "Garbage Crusher"}) {
-                        d->descripcion->setEditText(tipo);
-                        d->voltaje->setEditText(tipo[0] == 'C' ? "240" : "120");
-                        prueba::Confirmar(d->potencia, tipo[0] == 'C' ? "5000" : "1500");
+                    // Enough kinds for a grid longer than a handful of rows.
+                    const struct {
+                        const char *tipo, *voltaje, *potencia;
+                    } unidades[] = {{"Secadora de Ropa", "240", "5000"},  {"Triturador de Basura", "120", "1500"},
+                                    {"Horno", "240", "3000"},             {"Refrigerador", "120", "600"},
+                                    {"Estufa Eléctrica", "240", "8000"}, {"Lavaplatos", "120", "1200"},
+                                    {"Calentador de Agua", "240", "4500"}, {"Lavadora de Ropa", "120", "1000"}};
+                    for (const auto& u : unidades) {
+                        d->descripcion->setEditText(QString::fromStdString(TraducirCorrecto(u.tipo, sesion.Idioma)));
+                        d->voltaje->setEditText(u.voltaje);
+                        prueba::Confirmar(d->potencia, u.potencia);
                         d->Command1->click();
                     }
                     Revisar(*d);
@@ -282,7 +356,7 @@ TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
         });
         w.Command4->click();
         Procesar();
-        ASSERT_EQ(w.List1->count(), 2);
+        ASSERT_EQ(w.List1->count(), 8);
         Revisar(w);
         LeerAlAbrirse<presento20>([this](presento20& r) {
             LeerAlAbrirse<Unifilar>([this](Unifilar& d) {
@@ -335,7 +409,7 @@ TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
         plataforma::fake::ProcesosFalsos procesos;
         plataforma::fake::SonidoFalso sonido;
         ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Path", carpeta.Ruta().string());
-        ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Lenguaje", "2");
+        ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Lenguaje", TextoIdioma(sesion.Idioma));
         Sesion propia;
         EntornoArranque e;
         e.sesion = &propia;
@@ -353,11 +427,32 @@ TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
         VentanaPrincipal v(e, propios);
         ASSERT_TRUE(v.Cargar());
         inicio::IntervaloTimer = intervalo;
-        ASSERT_EQ(propia.Idioma, Idioma::Ingles);
+        ASSERT_EQ(propia.Idioma, sesion.Idioma);
         Leer(v);
     }
     for (const auto& m : mensajes.mostradas) ADD_FAILURE() << "message shown: " << m.texto;
+}
+
+TEST_F(VentanasEnIngles, NingunTextoVisibleQuedaEnEspanol)
+{
+    // The check itself tells the languages apart.
+    EXPECT_NE(vocabulario.Espanol("Circuito"), "");
+    EXPECT_NE(vocabulario.Espanol("2 Circuito con 2 # 8 AWG"), "");
+    EXPECT_EQ(vocabulario.Espanol("2 Circuits with 2 # 8 AWG"), "");
+    Recorrer();
     EXPECT_EQ(espanol.str(), "");
+}
+
+TEST_F(VentanasEnIngles, CadaVentanaMuestraSuContenidoEnteroAlAbrirse)
+{
+    Recorrer();
+    EXPECT_EQ(cortado.str(), "");
+}
+
+TEST_F(VentanasEnEspanol, CadaVentanaMuestraSuContenidoEnteroAlAbrirse)
+{
+    Recorrer();
+    EXPECT_EQ(cortado.str(), "");
 }
 
 } // namespace
