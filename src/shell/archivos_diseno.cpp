@@ -200,10 +200,10 @@ void ComandosDiseno::AbrirRuta(const std::string& ruta)
     s_.NumAparatos = 0;
     // The file brings its own inputs: a new design asked for earlier must not
     // wipe them after the window has read them.
-    s_.DisenoNuevo = 0;
+    s_.DisenoNuevo = false;
     s_.CaracteresPerdidosInstantanea = 0;
     s_.ArchivoDisenoAbierto = std::move(c.lector);
-    s_.AbriendoArchivo = 1;
+    s_.AbriendoArchivo = true;
     if (mostrar) mostrar(c.tipo);
 }
 

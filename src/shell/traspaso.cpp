@@ -11,11 +11,11 @@ namespace fs = std::filesystem;
 
 namespace trazel {
 
-bool CambiaTipoDiseno(const Sesion& sesion, int tipo) { return sesion.ModoEdificio != tipo; }
+bool CambiaTipoDiseno(const EstadoDiseno& estado, int tipo) { return estado.ModoEdificio != tipo; }
 
 void PrepararVentanaDiseno(Sesion& s, int tipo)
 {
-    s.LimpiarLista = Fijo::DesdeCrudo(Fijo::kEscala);
+    s.LimpiarLista = true;
     if (CambiaTipoDiseno(s, tipo)) {
         EmpezarDisenoNuevo(s.RutaPrograma);
         VaciarRegistrosDiseno(s.RutaPrograma);
@@ -26,8 +26,8 @@ void PrepararVentanaDiseno(Sesion& s, int tipo)
         s.ArchivoActual.clear();
     } else if (s.NumAparatos >= 1) {
         s.NumAparatos += 1;
-        s.AparatosCerrados = 1;
-        s.LimpiarLista = Fijo();
+        s.AparatosCerrados = true;
+        s.LimpiarLista = false;
     }
     if (s.ArchivoActual.empty()) {
         s.GuardarComoHabilitado = true;
@@ -37,7 +37,7 @@ void PrepararVentanaDiseno(Sesion& s, int tipo)
 
 bool HayDisenoParaGuardar(const Sesion& s)
 {
-    if (s.SinDatosGuardar == 1) return false;
+    if (s.SinDatosGuardar) return false;
     if (s.ModoEdificio != kTipoCasa && s.ModoEdificio != kTipoEdificio) return false;
     const fs::path instantanea = RutaReal(s.RutaPrograma, archivos::kInstantanea);
     std::error_code ec;
@@ -60,17 +60,17 @@ void ActivacionPrincipal(Sesion& s)
     s.GuardarComoHabilitado = HayDisenoParaGuardar(s);
     s.GuardarHabilitado = s.GuardarComoHabilitado && !s.ArchivoActual.empty();
 
-    s.AparatosCerrados = 1;
+    s.AparatosCerrados = true;
     // A new design asked for stays asked for until a design window has reset
     // its inputs: the question "&Nuevo" asks first closes a message box, and
     // the activation that follows must not cancel the request it precedes.
-    s.AbriendoArchivo = 0;
+    s.AbriendoArchivo = false;
     // A design file handed over and never read (its window could not be
     // shown) is closed here: nobody is left to read it.
     s.ArchivoDisenoAbierto.reset();
 }
 
-std::string TituloPrincipal(const Sesion& s)
+std::string TituloPrincipal(const EstadoDiseno& s)
 {
     if (s.ArchivoActual.empty()) return "Trazel V1.0 ";
     return "Trazel V1.0 (" + s.ArchivoActual + ")";
@@ -84,9 +84,9 @@ void NuevoDiseno(Sesion& s)
     s.ArchivoActual.clear();
     s.GuardarHabilitado = false;
     s.GuardarComoHabilitado = false;
-    s.AparatosCerrados = 0;
-    s.LimpiarLista = Fijo::DesdeCrudo(Fijo::kEscala);
-    s.DisenoNuevo = 1;
+    s.AparatosCerrados = false;
+    s.LimpiarLista = true;
+    s.DisenoNuevo = true;
     s.CaracteresPerdidosInstantanea = 0;
 }
 

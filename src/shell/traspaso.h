@@ -17,7 +17,7 @@ void PrepararVentanaDiseno(Sesion& sesion, int tipo);
 
 // Whether showing the window of this kind would start a new design (the
 // first one, or a change of kind), discarding the one in tmp.
-bool CambiaTipoDiseno(const Sesion& sesion, int tipo);
+bool CambiaTipoDiseno(const EstadoDiseno& estado, int tipo);
 
 // The part of the main window's activation that concerns the session: the
 // save commands follow what there is to save, a design file handed over is
@@ -27,7 +27,7 @@ void ActivacionPrincipal(Sesion& sesion);
 
 // The main window's caption: "Trazel V1.0 " with no design file in use, else
 // "Trazel V1.0 (" the path ")".
-std::string TituloPrincipal(const Sesion& sesion);
+std::string TituloPrincipal(const EstadoDiseno& estado);
 
 // A new design: tmp emptied, no expansion, no appliance, no design file in
 // use, both save commands disabled, and the design windows asked to empty

@@ -122,7 +122,7 @@ protected:
     void DisenoEnTmp(const std::string& bytes = kCasa)
     {
         s.ModoEdificio = kTipoCasa;
-        s.SinDatosGuardar = 0;
+        s.SinDatosGuardar = false;
         PonerBytes(R(archivos::kInstantanea), bytes);
         AgregarAparato(s.RutaPrograma, {"Horno", 3000, 240, 12.5, 1.25, 1.25, 0.7});
         PonerBytes(R(archivos::kExpansion), "25\r\n");
@@ -153,7 +153,7 @@ TEST_F(Comandos, AbrirUnaCasaLaEntregaASuVentana)
 {
     PonerBytes(Ruta("casa.tz1"), kCasa);
     dialogos.respuestas = {Ruta("casa.tz1").string()};
-    s.DisenoNuevo = 1;  // a new design asked for earlier must not wipe the file's inputs
+    s.DisenoNuevo = true;  // a new design asked for earlier must not wipe the file's inputs
     c.abrir();
 
     ASSERT_EQ(dialogos.mostrados.size(), 1u);
@@ -168,8 +168,8 @@ TEST_F(Comandos, AbrirUnaCasaLaEntregaASuVentana)
     EXPECT_EQ(mostradas, std::vector<int>{kTipoCasa});
     EXPECT_EQ(s.ArchivoActual, Ruta("casa.tz1").string());
     EXPECT_EQ(s.ModoEdificio, kTipoCasa);
-    EXPECT_EQ(s.AbriendoArchivo, 1);
-    EXPECT_EQ(s.DisenoNuevo, 0);
+    EXPECT_TRUE(s.AbriendoArchivo);
+    EXPECT_FALSE(s.DisenoNuevo);
     EXPECT_TRUE(s.GuardarHabilitado);
     EXPECT_TRUE(s.GuardarComoHabilitado);
     ASSERT_TRUE(s.ArchivoDisenoAbierto.has_value());
@@ -219,7 +219,7 @@ TEST_F(Comandos, UnArchivoRechazadoNoCambiaNada)
         EXPECT_TRUE(mostradas.empty());
         EXPECT_EQ(s.ArchivoActual, antes.ArchivoActual);
         EXPECT_EQ(s.ModoEdificio, antes.ModoEdificio);
-        EXPECT_EQ(s.AbriendoArchivo, 0);
+        EXPECT_FALSE(s.AbriendoArchivo);
         EXPECT_EQ(s.GuardarHabilitado, antes.GuardarHabilitado);
         EXPECT_EQ(s.GuardarComoHabilitado, antes.GuardarComoHabilitado);
         EXPECT_FALSE(s.ArchivoDisenoAbierto.has_value());
@@ -290,7 +290,7 @@ TEST_F(Comandos, SinVentanaDeCasaElArchivoNoSeAbre)
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto, "Esta parte de Trazel V1.0 todavía no está disponible.");
     EXPECT_EQ(s.ArchivoActual, "");
-    EXPECT_EQ(s.AbriendoArchivo, 0);
+    EXPECT_FALSE(s.AbriendoArchivo);
 }
 
 TEST_F(Comandos, ArchivoDeLaLineaDeComandos)
@@ -435,12 +435,12 @@ TEST_F(Comandos, NuevoPreguntaPrimero)
     mensajes.respuestas = {Respuesta::Cancelar};
     EXPECT_FALSE(c.nuevo());
     EXPECT_EQ(EstadoTmp(), tmpAntes);
-    EXPECT_EQ(s.DisenoNuevo, 0);
+    EXPECT_FALSE(s.DisenoNuevo);
 
     mensajes.respuestas = {Respuesta::No};
     EXPECT_TRUE(c.nuevo());
     EXPECT_EQ(EstadoTmp(), (std::map<std::string, std::string>{{"expans.tm$", "0\r\n"}}));
-    EXPECT_EQ(s.DisenoNuevo, 1);
+    EXPECT_TRUE(s.DisenoNuevo);
     EXPECT_FALSE(s.GuardarComoHabilitado);
 }
 

@@ -15,7 +15,6 @@ using prueba::Bytes;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
 
-const Fijo kUno = Fijo::DesdeCrudo(Fijo::kEscala);
 
 class Traspaso : public ::testing::Test {
 protected:
@@ -39,7 +38,7 @@ TEST_F(Traspaso, PrimeraCasaEmpiezaVaciaYConGuardarComo)
 {
     TresAparatos();  // left by an earlier design of no kind yet
     PrepararVentanaDiseno(s, kTipoCasa);
-    EXPECT_EQ(s.LimpiarLista, kUno);
+    EXPECT_TRUE(s.LimpiarLista);
     EXPECT_EQ(s.NumAparatos, 0);
     EXPECT_EQ(s.ModoEdificio, kTipoCasa);
     EXPECT_EQ(Bytes(R(archivos::kExpansion)), "0\r\n");
@@ -56,8 +55,8 @@ TEST_F(Traspaso, LaMismaCasaConRegistrosReconstruyeSuLista)
     PonerBytes(R(archivos::kExpansion), "25\r\n");
     PrepararVentanaDiseno(s, kTipoCasa);
     EXPECT_EQ(s.NumAparatos, 4);  // the window's rebuild shows NumAparatos - 1 records
-    EXPECT_EQ(s.AparatosCerrados, 1);
-    EXPECT_EQ(s.LimpiarLista, Fijo());
+    EXPECT_TRUE(s.AparatosCerrados);
+    EXPECT_FALSE(s.LimpiarLista);
     EXPECT_EQ(Bytes(R(archivos::kExpansion)), "25\r\n");
     EXPECT_EQ(ContarAparatos(s.RutaPrograma), 3u);
 }
@@ -65,10 +64,10 @@ TEST_F(Traspaso, LaMismaCasaConRegistrosReconstruyeSuLista)
 TEST_F(Traspaso, LaMismaCasaSinRegistrosSigueVacia)
 {
     PrepararVentanaDiseno(s, kTipoCasa);
-    s.LimpiarLista = Fijo();  // the window consumed it
+    s.LimpiarLista = false;  // the window consumed it
     PrepararVentanaDiseno(s, kTipoCasa);
     EXPECT_EQ(s.NumAparatos, 0);
-    EXPECT_EQ(s.LimpiarLista, kUno);
+    EXPECT_TRUE(s.LimpiarLista);
 }
 
 TEST_F(Traspaso, CambiarDeTipoEmpiezaUnDisenoNuevo)
@@ -86,7 +85,7 @@ TEST_F(Traspaso, CambiarDeTipoEmpiezaUnDisenoNuevo)
     EXPECT_EQ(Bytes(R(archivos::kExpansion)), "0\r\n");
     EXPECT_EQ(s.NumAparatos, 0);
     EXPECT_EQ(s.ModoEdificio, kTipoCasa);
-    EXPECT_EQ(s.LimpiarLista, kUno);
+    EXPECT_TRUE(s.LimpiarLista);
     // No unit of the building reaches the residence, and the building's file
     // is no longer the one "Save" would overwrite.
     EXPECT_EQ(Bytes(R(archivos::kPotencia)), "");
@@ -133,7 +132,7 @@ TEST_F(Traspaso, ActivacionHabilitaGuardarSegunLoQueHay)
         s.SinDatosGuardar = c.sinDatos;
         s.ArchivoActual = c.archivo;
         s.ModoEdificio = c.modo;
-        s.LimpiarLista = kUno;  // what a new design leaves behind
+        s.LimpiarLista = true;  // what a new design leaves behind
         s.GuardarHabilitado = !c.guardar;
         s.GuardarComoHabilitado = !c.guardarComo;
         ActivacionPrincipal(s);
@@ -144,16 +143,16 @@ TEST_F(Traspaso, ActivacionHabilitaGuardarSegunLoQueHay)
 
 TEST_F(Traspaso, ActivacionConsumeLasPeticiones)
 {
-    s.AparatosCerrados = 0;
-    s.DisenoNuevo = 1;
-    s.AbriendoArchivo = 1;
+    s.AparatosCerrados = false;
+    s.DisenoNuevo = true;
+    s.AbriendoArchivo = true;
     s.ArchivoDisenoAbierto = LectorLineas::DesdeTexto("Trazel V1.0\n0\n");
     ActivacionPrincipal(s);
-    EXPECT_EQ(s.AparatosCerrados, 1);
+    EXPECT_TRUE(s.AparatosCerrados);
     // The box of the question before "New" closes after the request was made:
     // the activation it causes leaves the request for the design window.
-    EXPECT_EQ(s.DisenoNuevo, 1);
-    EXPECT_EQ(s.AbriendoArchivo, 0);
+    EXPECT_TRUE(s.DisenoNuevo);
+    EXPECT_FALSE(s.AbriendoArchivo);
     EXPECT_FALSE(s.ArchivoDisenoAbierto.has_value());
 }
 
@@ -170,7 +169,7 @@ TEST_F(Traspaso, NuevoDejaSoloLaExpansionEnTmp)
     s.NumAparatos = 3;
     s.ArchivoActual = "/u/c.tz1";
     s.GuardarHabilitado = s.GuardarComoHabilitado = true;
-    s.AparatosCerrados = 1;
+    s.AparatosCerrados = true;
     TresAparatos();
     Instantanea();
     PonerBytes(R(archivos::kResuelto), "x\r\n");
@@ -186,15 +185,15 @@ TEST_F(Traspaso, NuevoDejaSoloLaExpansionEnTmp)
     EXPECT_EQ(s.ArchivoActual, "");
     EXPECT_FALSE(s.GuardarHabilitado);
     EXPECT_FALSE(s.GuardarComoHabilitado);
-    EXPECT_EQ(s.AparatosCerrados, 0);
-    EXPECT_EQ(s.LimpiarLista, kUno);
-    EXPECT_EQ(s.DisenoNuevo, 1);
+    EXPECT_FALSE(s.AparatosCerrados);
+    EXPECT_TRUE(s.LimpiarLista);
+    EXPECT_TRUE(s.DisenoNuevo);
     EXPECT_EQ(s.ModoEdificio, kTipoCasa);  // the kind stays
 
     // The next residence window of the same kind starts empty.
     PrepararVentanaDiseno(s, kTipoCasa);
     EXPECT_EQ(s.NumAparatos, 0);
-    EXPECT_EQ(s.LimpiarLista, kUno);
+    EXPECT_TRUE(s.LimpiarLista);
 }
 
 } // namespace

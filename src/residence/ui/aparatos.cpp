@@ -296,7 +296,7 @@ void aparatos::Command1_Click()
 
 void aparatos::done(int resultado)
 {
-    sesion_.AparatosCerrados = 1;
+    sesion_.AparatosCerrados = true;
     QDialog::done(resultado);
 }
 

@@ -44,7 +44,6 @@ namespace {
 constexpr const char* kPrimarioPredeterminado = "120";
 constexpr const char* kSecundarioPredeterminado = "240";
 
-bool EsUno(Fijo f) { return f == Fijo::DesdeCrudo(Fijo::kEscala); }
 
 // The box's value as the design record keeps it: a number, a text, or the
 // empty text of an empty box.
@@ -198,7 +197,7 @@ casas::casas(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     secundario->addItems({"208", "230", "240"});
     primario->setEditText(kPrimarioPredeterminado);
     secundario->setEditText(kSecundarioPredeterminado);
-    if (sesion_.AbriendoArchivo != 1) {
+    if (!sesion_.AbriendoArchivo) {
         List1->clear();
         try {
             EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
@@ -373,7 +372,7 @@ void casas::PonerCheck1(bool marcado)
 
 void casas::Command4_Click()
 {
-    sesion_.LimpiarLista = Fijo();
+    sesion_.LimpiarLista = false;
     sesion_.TextoVoltajePrimario = S(primario->currentText());
     sesion_.TextoVoltajeSecundario = S(secundario->currentText());
     sesion_.NumeroAparato = 1;
@@ -551,14 +550,14 @@ bool casas::Command2_Click()
     try {
         EscribirPorcentajeExpansion(sesion_.RutaPrograma, porcentaje);
         if (List1->count() == 0) {
-            sesion_.SinDatosGuardar = 1;
+            sesion_.SinDatosGuardar = true;
         } else {
             sesion_.NumAparatos = static_cast<int>(ContarAparatos(sesion_.RutaPrograma));
             const RegistroDisenoCasa diseno =
                 DisenoCasaDesdeTmp(sesion_.RutaPrograma, S(Combo1->currentText()), ValorDeCaja(area), ValorDeCaja(nn),
                                    S(primario->currentText()), S(secundario->currentText()));
             sesion_.CaracteresPerdidosInstantanea = EscribirInstantaneaCasa(sesion_.RutaPrograma, diseno);
-            sesion_.SinDatosGuardar = 0;
+            sesion_.SinDatosGuardar = false;
         }
     } catch (const Error& e) {
         // The design stays on screen rather than leave with nothing to save.
@@ -593,8 +592,8 @@ void casas::LeerDisenoAbierto()
     PonerCaja(nn, diseno.Salidas);
     primario->setEditText(Q(diseno.TextoVoltajePrimario));
     secundario->setEditText(Q(diseno.TextoVoltajeSecundario));
-    sesion_.AparatosCerrados = 1;
-    sesion_.LimpiarLista = Fijo();
+    sesion_.AparatosCerrados = true;
+    sesion_.LimpiarLista = false;
     sesion_.NumAparatos = static_cast<int>(diseno.Aparatos.size()) + 1;
 }
 
@@ -613,10 +612,10 @@ void casas::Form_Activate()
     if (Combo1->currentText().isEmpty()) Combo1->setEditText(Q(T("No Metálica")));
 
     // 3. A design file waits to be read.
-    if (sesion_.AbriendoArchivo == 1 && sesion_.ArchivoDisenoAbierto) LeerDisenoAbierto();
+    if (sesion_.AbriendoArchivo && sesion_.ArchivoDisenoAbierto) LeerDisenoAbierto();
 
     // 4. A new design.
-    if (sesion_.DisenoNuevo == 1) {
+    if (sesion_.DisenoNuevo) {
         area->PonerTexto("");
         nn->PonerTexto("");
         primario->setEditText(kPrimarioPredeterminado);
@@ -627,7 +626,7 @@ void casas::Form_Activate()
         } catch (const Error& e) {
             AvisoError(e);
         }
-        sesion_.DisenoNuevo = 0;
+        sesion_.DisenoNuevo = false;
     }
 
     // 5. The check box follows the percentage in force; checking it opens
@@ -640,21 +639,21 @@ void casas::Form_Activate()
     PonerCheck1(HayExpansion(porcentaje));
 
     // 6.
-    sesion_.AbriendoArchivo = 0;
+    sesion_.AbriendoArchivo = false;
 
     // 7. The list rebuilt from the files.
-    if (!EsUno(sesion_.LimpiarLista) && sesion_.AparatosCerrados != 0) {
+    if (!sesion_.LimpiarLista && sesion_.AparatosCerrados) {
         ReconstruirLista();
-        sesion_.AparatosCerrados = 0;
+        sesion_.AparatosCerrados = false;
     }
 
     // 8.
     HabilitarResultados();
 
     // 9.
-    if (EsUno(sesion_.LimpiarLista)) {
+    if (sesion_.LimpiarLista) {
         List1->clear();
-        sesion_.LimpiarLista = Fijo();
+        sesion_.LimpiarLista = false;
     }
 
     // 10.

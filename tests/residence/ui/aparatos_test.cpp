@@ -92,12 +92,12 @@ TEST_F(DialogoAparatos, UnaPaginaConCantidadTresGuardaTresRegistrosYLaSiguienteE
     EXPECT_EQ(Texto(d.futil2), "1");
     EXPECT_EQ(Texto(d.Command1), "&Salir...");
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(sesion.AparatosCerrados, 0);
+    EXPECT_FALSE(sesion.AparatosCerrados);
 
     // An empty page leaves and closes the list.
     d.Command1->click();
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(sesion.AparatosCerrados, 1);
+    EXPECT_TRUE(sesion.AparatosCerrados);
     EXPECT_EQ(ContarAparatos(carpeta.Ruta()), 3u);
     EXPECT_TRUE(mensajes.mostradas.empty());
 }
@@ -226,7 +226,7 @@ TEST_F(DialogoAparatos, CerrarLaVentanaEsComoSalir)
     Confirmar(d.potencia, "3000");
     d.close();
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(sesion.AparatosCerrados, 1);
+    EXPECT_TRUE(sesion.AparatosCerrados);
     EXPECT_EQ(ContarAparatos(carpeta.Ruta()), 0u);  // the page on screen is not stored
 }
 

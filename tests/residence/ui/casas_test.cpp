@@ -375,7 +375,7 @@ TEST_F(VentanaCasas, SalirEscribeLaInstantaneaYVolverReconstruyeLaLista)
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.Check1->isChecked());
     EXPECT_EQ(Archivo(archivos::kExpansion), ConCrLf({" 25 "}));  // the percentage in force, as read
-    EXPECT_EQ(sesion.SinDatosGuardar, 0);
+    EXPECT_FALSE(sesion.SinDatosGuardar);
     EXPECT_EQ(Archivo(archivos::kInstantanea),
               ConCrLf({"Trazel V1.0", "0", " 25 ", "Met\xE1lica", " 92.90304 ", " 20 ", "120", "240", " 3 ", "Horno",
                        " 3000 ", " 240 ", " 12.5 ", " 1 ", " 1 ", " .7 ", "Refrigerador", " 600 ", " 120 ", " 5 ", " 1 ",
@@ -416,7 +416,7 @@ TEST_F(VentanaCasas, VolverSinExpansionReconstruyeLaListaDesdeLosArchivos)
     EXPECT_EQ(Lineas(), (std::vector<std::string>{"Horno de  3000  W,  240  V,  12  A",
                                                   "Lavaplatos de  1200  W,  120  V,  10  A"}));
     EXPECT_EQ(sesion.NumAparatos, 2);
-    EXPECT_EQ(sesion.AparatosCerrados, 0);
+    EXPECT_FALSE(sesion.AparatosCerrados);
 }
 
 TEST_F(VentanaCasas, SalirConLaListaVaciaNoEscribeInstantanea)
@@ -425,7 +425,7 @@ TEST_F(VentanaCasas, SalirConLaListaVaciaNoEscribeInstantanea)
     Confirmar(w.area, "100");
     w.Command2->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(sesion.SinDatosGuardar, 1);
+    EXPECT_TRUE(sesion.SinDatosGuardar);
     EXPECT_FALSE(Existe(archivos::kInstantanea));
     EXPECT_EQ(Archivo(archivos::kExpansion), ConCrLf({"0"}));
 }
@@ -441,7 +441,7 @@ TEST_F(VentanaCasas, UnDisenoNuevoVuelveALosValoresPredeterminados)
 
     NuevoDiseno(sesion);
     ActivacionPrincipal(sesion);
-    sesion.DisenoNuevo = 1;  // the request "&Nuevo" leaves for the window
+    sesion.DisenoNuevo = true;  // the request "&Nuevo" leaves for the window
     Mostrar();
     EXPECT_TRUE(w.area->Vacio());
     EXPECT_TRUE(w.nn->Vacio());
@@ -465,7 +465,7 @@ TEST_F(VentanaCasas, AbrirUnDisenoLlenaLaVentanaYRecreaLosArchivos)
         lector.SiguienteTexto();
         lector.SiguienteTexto();
         sesion.ArchivoDisenoAbierto = std::move(lector);
-        sesion.AbriendoArchivo = 1;
+        sesion.AbriendoArchivo = true;
         sesion.ModoEdificio = kTipoCasa;
         sesion.NumAparatos = 0;
         int dialogos = 0;
@@ -482,7 +482,7 @@ TEST_F(VentanaCasas, AbrirUnDisenoLlenaLaVentanaYRecreaLosArchivos)
 
         EXPECT_EQ(dialogos, 1);
         EXPECT_FALSE(sesion.ArchivoDisenoAbierto.has_value());
-        EXPECT_EQ(sesion.AbriendoArchivo, 0);
+        EXPECT_FALSE(sesion.AbriendoArchivo);
         EXPECT_TRUE(w.Check1->isChecked());
         EXPECT_EQ(w.Combo1->currentText().toStdString(), idioma == Idioma::Ingles ? "NonMetallic" : "No Metálica");
         EXPECT_EQ(w.area->text().toStdString(), "92.90304");
@@ -574,7 +574,7 @@ TEST_F(VentanaCasas, LaVentanaPrincipalLaAbreYLaConserva)
         casasCALL(nullptr, sesion, servicios.mensajes);
     }
     EXPECT_EQ(sesion.ModoEdificio, kTipoCasa);
-    EXPECT_EQ(sesion.SinDatosGuardar, 1);
+    EXPECT_TRUE(sesion.SinDatosGuardar);
     RegistrarVentana(ui::Ventana::Casas, nullptr);
     OlvidarVentanas();
 }

@@ -117,11 +117,11 @@ TEST_F(Expansion, GuardarPideNoReconstruirLaListaSalvoMientrasSeAbreUnDiseno)
     for (int abriendo : {0, 1}) {
         SCOPED_TRACE(abriendo);
         sesion.AbriendoArchivo = abriendo;
-        sesion.AparatosCerrados = 1;
+        sesion.AparatosCerrados = true;
         expan d(sesion, servicios);
         d.show();
         d.Command1->click();
-        EXPECT_EQ(sesion.AparatosCerrados, abriendo == 1 ? 1 : 0);
+        EXPECT_EQ(sesion.AparatosCerrados, abriendo == 1);
     }
 }
 

@@ -134,11 +134,11 @@ struct Comandos : ::testing::Test {
     {
         RegistrarVentana(ui::Ventana::Casas, [this, instantanea](QWidget* padre) -> QDialog* {
             return new VentanaDePrueba(padre, [this, instantanea] {
-                vistas.push_back("casas LimpiarLista=" + std::to_string(sesion.LimpiarLista.Crudo()) +
+                vistas.push_back("casas LimpiarLista=" + std::to_string(sesion.LimpiarLista) +
                                  " Abriendo=" + std::to_string(sesion.AbriendoArchivo));
                 sesion.ArchivoDisenoAbierto.reset();
-                sesion.LimpiarLista = Fijo();
-                sesion.SinDatosGuardar = 0;
+                sesion.LimpiarLista = false;
+                sesion.SinDatosGuardar = false;
                 PonerBytes(R(archivos::kInstantanea), instantanea);
             });
         });
@@ -215,7 +215,7 @@ TEST_F(Comandos, BotonYMenuAbrenLaCasaConElTraspaso)
 
     Boton("Command1")->click();
     Eventos();
-    ASSERT_EQ(vistas, std::vector<std::string>{"casas LimpiarLista=10000 Abriendo=0"});
+    ASSERT_EQ(vistas, std::vector<std::string>{"casas LimpiarLista=1 Abriendo=0"});
     EXPECT_EQ(sesion.ModoEdificio, kTipoCasa);
     // Left with appliances and no design file: only "Save As".
     EXPECT_FALSE(w.Guardar0()->isEnabled());
@@ -403,7 +403,7 @@ TEST_F(Comandos, AbrirYNuevoDesdeElMenu)
     const std::string ruta = (dir.Ruta() / "casa.tz1").string();
     EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 (" + ruta + ")");
     EXPECT_TRUE(w.Guardar0()->isEnabled());
-    EXPECT_EQ(sesion.AbriendoArchivo, 0);
+    EXPECT_FALSE(sesion.AbriendoArchivo);
 
     // The design is the file's: "New" asks nothing and starts over.
     mensajes.mostradas.clear();
@@ -412,11 +412,11 @@ TEST_F(Comandos, AbrirYNuevoDesdeElMenu)
     EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 ");
     EXPECT_FALSE(w.Guardar0()->isEnabled());
     EXPECT_FALSE(w.guardar1()->isEnabled());
-    EXPECT_EQ(sesion.DisenoNuevo, 1);
+    EXPECT_TRUE(sesion.DisenoNuevo);
     // A box closed over the main window activates it: the request stays for
     // the residence window.
     w.Form_Activate();
-    EXPECT_EQ(sesion.DisenoNuevo, 1);
+    EXPECT_TRUE(sesion.DisenoNuevo);
 }
 
 TEST_F(Comandos, ArchivoDeLaLineaDeComandosAlPrimerActivarse)
@@ -512,7 +512,7 @@ TEST_F(Comandos, ElIdiomaCambiaLaVentanaYConservaElTitulo)
 TEST_F(Comandos, LaActivacionEsperaAQueCierreElModal)
 {
     auto& w = Cargada();
-    sesion.AbriendoArchivo = 1;
+    sesion.AbriendoArchivo = true;
     sesion.ArchivoDisenoAbierto = LectorLineas::DesdeTexto("Trazel V1.0\n0\n");
     int durante = -1;
     QDialog modal(&w);
@@ -524,7 +524,7 @@ TEST_F(Comandos, LaActivacionEsperaAQueCierreElModal)
     modal.exec();
     EXPECT_EQ(durante, 1);
     Eventos();
-    EXPECT_EQ(sesion.AbriendoArchivo, 0);  // its turn came when the modal closed
+    EXPECT_FALSE(sesion.AbriendoArchivo);  // its turn came when the modal closed
 }
 
 } // namespace
