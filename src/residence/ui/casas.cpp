@@ -266,6 +266,7 @@ void casas::area_Commit()
     if (salidas && pies) try {
             fijo = Fijo::DesdeDouble(*salidas);
         } catch (const Error&) {
+            // Too large to keep: handled below as no value at all.
         }
     if (!fijo) {
         // Also a design factor of 0, which leaves no outlet count to give.
@@ -292,6 +293,7 @@ void casas::nn_Commit()
         try {
             fijo = Fijo::DesdeDouble(*valor);
         } catch (const Error&) {
+            // Too large to keep: handled below as no value at all.
         }
     }
     if (!superficie || !pies || !fijo) {
@@ -342,6 +344,8 @@ void casas::AyudaCheck1()
     try {
         p = LeerPorcentajeExpansion(sesion_.RutaPrograma);
     } catch (const Error&) {
+        // The tip says no expansion; the expansion dialog and leaving the
+        // window report the unreadable file.
     }
     Check1->setToolTip(Q(AyudaExpansion(p, [this](std::string_view k) { return TraducirCorrectoVentana(this, k); })));
 }
@@ -544,7 +548,11 @@ bool casas::Command2_Click()
     Valor porcentaje("0");
     if (Check1->isChecked()) try {
             porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
-        } catch (const Error&) {
+        } catch (const Error& e) {
+            // Writing 0 % over an expansion that could not be read would drop
+            // it without a word: the window stays, the user is told.
+            AvisoError(e);
+            return false;
         }
     PonerCheck1(false);
     try {
@@ -635,6 +643,8 @@ void casas::Form_Activate()
     try {
         porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
     } catch (const Error&) {
+        // The box shows no expansion; the expansion dialog and leaving the
+        // window report the unreadable file.
     }
     PonerCheck1(HayExpansion(porcentaje));
 

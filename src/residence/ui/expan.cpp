@@ -91,8 +91,10 @@ void expan::Form_Activate()
     std::string actual = "0";
     try {
         actual = LeerPorcentajeExpansion(sesion_.RutaPrograma).Texto();
-    } catch (const Error&) {
-        // An unreadable file shows as no expansion; storing rewrites it.
+    } catch (const Error& e) {
+        // An unreadable file shows as no expansion, and the user is told
+        // before storing the box rewrites it.
+        AdvertirVentana(this, servicios_.mensajes, TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
     }
     expans->setEditText(Q(actual));
 }

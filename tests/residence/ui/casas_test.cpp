@@ -430,6 +430,31 @@ TEST_F(VentanaCasas, SalirConLaListaVaciaNoEscribeInstantanea)
     EXPECT_EQ(Archivo(archivos::kExpansion), ConCrLf({"0"}));
 }
 
+TEST_F(VentanaCasas, UnaExpansionIlegibleSeAvisaYNoSeGuardaComoCero)
+{
+    casas& w = Mostrar();
+    Agregar({{"Horno", "", "3000", "240", ""}});
+    AlAbrirse<expan>([](expan& d) {
+        d.expans->setEditText("25");
+        d.Command1->click();
+    });
+    w.Check1->click();
+    Procesar();
+    ASSERT_TRUE(w.Check1->isChecked());
+    mensajes.mostradas.clear();
+
+    // The file turns into something that cannot be read as a file.
+    std::filesystem::remove(Ruta(archivos::kExpansion));
+    std::filesystem::create_directories(Ruta(archivos::kExpansion));
+    w.Command2->click();
+    EXPECT_TRUE(w.isVisible()) << "the design stays on screen";
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_NE(mensajes.mostradas[0].texto.find("expans.tm$"), std::string::npos) << mensajes.mostradas[0].texto;
+    EXPECT_TRUE(std::filesystem::is_directory(Ruta(archivos::kExpansion))) << "nothing written over it";
+    EXPECT_FALSE(Existe(archivos::kInstantanea));
+    w.hide();
+}
+
 TEST_F(VentanaCasas, UnDisenoNuevoVuelveALosValoresPredeterminados)
 {
     casas& w = Mostrar();

@@ -52,6 +52,17 @@ TEST_F(Expansion, RecomiendaSegunElTipoDeDisenoYMuestraElValorGuardado)
     EXPECT_TRUE(mensajes.mostradas.empty());
 }
 
+TEST_F(Expansion, UnArchivoIlegibleSeAvisaAlMostrarse)
+{
+    std::filesystem::create_directories(Ruta(archivos::kExpansion));
+    expan d(sesion, servicios);
+    d.show();
+    EXPECT_EQ(Caja(d), "0");
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_NE(mensajes.mostradas[0].texto.find("expans.tm$"), std::string::npos) << mensajes.mostradas[0].texto;
+    d.hide();
+}
+
 TEST_F(Expansion, AlSalirDeLaCajaElNumeroQuedaEnSuFormaMasCortaYLoDemasVuelveACero)
 {
     Poner(archivos::kExpansion, ConCrLf({"0"}));
