@@ -6,6 +6,7 @@
 #include "common/numero.h"
 #include "common/rutas.h"
 #include "residence/caida_tension.h"
+#include "common/unidades.h"
 #include "residence/circuitos.h"
 #include "common/traduccion.h"
 
@@ -18,8 +19,6 @@ namespace trazel {
 
 namespace {
 
-constexpr double kPie2EnM2 = 0.09290304;
-constexpr double kPieEnM = 0.3048;
 // The floor selector of the windows cannot go further either.
 constexpr double kMaxPisos = 32767;
 constexpr int kMaxSets = 100000;
@@ -181,7 +180,7 @@ private:
         // voltage that is no number stops that calculation before any drop.
         const double v1 = LeerNumero(in_.TextoVoltajePrimario).value_or(0);
         const double v2 = LeerNumero(in_.TextoVoltajeSecundario).value_or(0);
-        e.CaidaAlimentador = Prueba(altura_ / kPieEnM, std::min(v1, v2),
+        e.CaidaAlimentador = Prueba(altura_ / kMetrosPorPie, std::min(v1, v2),
                                     "Ningún conductor de la tabla cumple la caída de tensión permitida en el "
                                     "alimentador del apartamento.", {});
 
@@ -327,7 +326,7 @@ private:
         std::vector<TextosAlimentador>& filas = torres ? r_.AlimTorres : r_.AlimPisos;
         const std::string prefijo = torres ? "3 # " : "2 # ";
         for (int k = 1; k <= cuenta; ++k) {
-            const double pies = torres ? in_.DistanciaTorresPies[k - 1] : k * altura_ / kPieEnM;
+            const double pies = torres ? in_.DistanciaTorresPies[k - 1] : k * altura_ / kMetrosPorPie;
             const PruebaCaida caida =
                 torres ? Prueba(pies, vl_, "Ningún conductor de la tabla cumple la caída de tensión permitida en el "
                                            "alimentador de la torre %1.", {std::to_string(k)})
@@ -346,7 +345,7 @@ private:
     double CargaGeneralApartamento() const
     {
         const ConjuntoFactores& f = in_.Factores;
-        return in_.Area.Numero() / kPie2EnM2 * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
+        return in_.Area.Numero() / kM2PorPie2 * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
                f.nlavanderia.Double() * f.caplavanderia.Double();
     }
 

@@ -210,12 +210,6 @@ double DiametroAislado(double n)
     return 0.0666469939259 * std::pow(n, 0.439122252813);
 }
 
-double DiametroDesnudo(double n)
-{
-    if (n < 100) return 0.28937007874 * std::pow(0.890667179075, n - 1);
-    return std::sqrt(n / 1000);
-}
-
 double AreaAislado(double n)
 {
     const double r = DiametroAislado(n) / 2;
@@ -229,14 +223,6 @@ double AreaDesnudo(double n)
     return 4.1599902718326325 * (r * r);
 }
 
-double AreaKcmil(double n)
-{
-    if (n < 100) {
-        const double d = DiametroDesnudo(n);
-        return 1000 * (d * d);
-    }
-    return n;
-}
 
 EleccionConductor ConductorTierraEquipos(double corriente)
 {

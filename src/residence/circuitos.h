@@ -1,4 +1,5 @@
 #pragma once
+#include "common/unidades.h"
 #include "common/error.h"
 #include "common/linea.h"
 #include "residence/motor_vivienda.h"
@@ -102,12 +103,11 @@ double NumeroAWG(const Valor& calibre);
 bool CalibreLegible(const Valor& calibre);
 
 // Conductor geometry from a size number (below 100 an AWG gauge, otherwise
-// kcmil), in inches and square inches.
+// kcmil), in inches and square inches; the bare diameter and the area in
+// kcmil are in common/unidades.h.
 double DiametroAislado(double n);
-double DiametroDesnudo(double n);
 double AreaAislado(double n);
 double AreaDesnudo(double n);
-double AreaKcmil(double n);
 
 // Equipment grounding conductor by the rating ahead of it (copper): the same
 // split and search as ElegirConductor over that table.

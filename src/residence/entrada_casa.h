@@ -1,6 +1,7 @@
 #pragma once
 #include "common/error.h"
 #include "common/linea.h"
+#include "common/unidades.h"
 #include "config/factores.h"
 #include "residence/aparato.h"
 
@@ -13,10 +14,6 @@ namespace trazel {
 
 // What the residence window works out from its boxes, kept apart from the
 // window so each rule can be checked alone.
-
-// Square metres in one square foot: the boxes take metres, the NEC's
-// general-lighting load is given per square foot.
-inline constexpr double kMetrosPorPie2 = 0.09290304;
 
 // The outlets an area calls for: its general-lighting load (W per square
 // foot) spread over outlets of fugen W each. Nothing when fugen is 0 or the

@@ -1,5 +1,7 @@
 #include "residence/informe.h"
 
+#include "common/unidades.h"
+
 #include "common/numero.h"
 #include "platform/impresora.h"
 #include "common/fabricante.h"
@@ -58,7 +60,7 @@ std::string TextoArea(Fijo areaM2, long areaPies2)
 {
     if (areaM2.Crudo() != 0)
         return N(areaM2.Double()) + " m^2";
-    const double m2 = std::round(static_cast<double>(areaPies2) * 0.09290304 * 100) / 100;
+    const double m2 = std::round(Pies2AM2(static_cast<double>(areaPies2)) * 100) / 100;
     return N(m2) + " m^2";
 }
 

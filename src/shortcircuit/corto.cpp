@@ -1,7 +1,7 @@
 #include "shortcircuit/corto.h"
 
 #include "common/numero.h"
-#include "residence/circuitos.h"
+#include "common/unidades.h"
 
 #include <array>
 #include <cmath>
