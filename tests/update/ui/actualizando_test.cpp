@@ -235,15 +235,97 @@ servidor.serve_forever()
     }
 };
 
+// A certificate for 127.0.0.1, made with the openssl tool.
+bool HacerCertificado(const fs::path& cert, const fs::path& clave)
+{
+    const std::string orden = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                              "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -days 2 -keyout '" +
+                              clave.string() + "' -out '" + cert.string() + "' 2>/dev/null";
+    return std::system(orden.c_str()) == 0;
+}
+
+// Runs one fetch to its end (bounded) and gives its result.
+std::optional<plataforma::ResultadoDescarga> Bajar(plataforma::IDescarga& d, const std::string& direccion,
+                                                   const fs::path& destino, int ms = 20000)
+{
+    std::optional<plataforma::ResultadoDescarga> r;
+    d.Descargar(direccion, destino, [&](const plataforma::ResultadoDescarga& x) { r = x; });
+    // The answer never comes before the call returns.
+    if (r) return plataforma::ResultadoDescarga{false, "answered before returning"};
+    Esperar([&] { return r.has_value(); }, ms);
+    return r;
+}
+
+TEST(DescargaHttps, LimitesEsperasYDirecciones)
+{
+    prueba::CarpetaTemporal web;
+    const fs::path cert = web.Ruta() / "cert.pem", clave = web.Ruta() / "clave.pem", raiz = web.Ruta() / "act";
+    fs::create_directories(raiz);
+    ASSERT_TRUE(HacerCertificado(cert, clave));
+    prueba::PonerBytes(raiz / "cien", std::string(100, 'x'));
+    Servidor servidor(raiz, cert, clave);
+    ASSERT_GT(servidor.puerto, 0);
+    const std::string base = "https://127.0.0.1:" + std::to_string(servidor.puerto) + "/";
+    const auto autoridad = QSslCertificate::fromPath(QString::fromStdString(cert.string()));
+    const fs::path destino = web.Ruta() / "bajado";
+
+    plataforma::qt::DescargaQt bien(autoridad, 5000, 1000);
+    auto r = Bajar(bien, base + "cien", destino);
+    ASSERT_TRUE(r && r->bien) << (r ? r->motivo : "no answer");
+    EXPECT_EQ(prueba::Bytes(destino), std::string(100, 'x'));
+
+    // Too large, missing (404), not https: a failure and the old file untouched.
+    plataforma::qt::DescargaQt chica(autoridad, 5000, 10);
+    for (auto [d, direccion] : {std::pair<plataforma::IDescarga*, std::string>{&chica, base + "cien"},
+                                {&bien, base + "no-existe"},
+                                {&bien, "http://127.0.0.1:" + std::to_string(servidor.puerto) + "/cien"},
+                                {&bien, "ftp://127.0.0.1/cien"},
+                                {&bien, "no es una direccion"}}) {
+        r = Bajar(*d, direccion, destino);
+        ASSERT_TRUE(r) << direccion;
+        EXPECT_FALSE(r->bien) << direccion;
+        EXPECT_EQ(prueba::Bytes(destino), std::string(100, 'x')) << direccion;
+    }
+
+    // A certificate nobody vouches for is refused.
+    plataforma::qt::DescargaQt sinAutoridad({}, 5000);
+    r = Bajar(sinAutoridad, base + "cien", web.Ruta() / "otro");
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->bien);
+    EXPECT_FALSE(fs::exists(web.Ruta() / "otro"));
+
+    // A server that accepts and then says nothing: the fetch gives up.
+    QProcess mudo;
+    mudo.start("python3", {"-c", "import socket,time\ns=socket.socket()\ns.bind(('127.0.0.1',0))\ns.listen()\n"
+                                 "print(s.getsockname()[1],flush=True)\nc=s.accept()\ntime.sleep(60)\n"});
+    ASSERT_TRUE(mudo.waitForStarted(10000) && mudo.waitForReadyRead(10000));
+    const int puertoMudo = mudo.readLine().trimmed().toInt();
+    plataforma::qt::DescargaQt impaciente(autoridad, 1000);
+    QElapsedTimer reloj;
+    reloj.start();
+    r = Bajar(impaciente, "https://127.0.0.1:" + std::to_string(puertoMudo) + "/cien", web.Ruta() / "otro", 15000);
+    ASSERT_TRUE(r) << "the stalled fetch never ended";
+    EXPECT_FALSE(r->bien);
+    EXPECT_LT(reloj.elapsed(), 10000);
+    EXPECT_FALSE(fs::exists(web.Ruta() / "otro"));
+    mudo.kill();
+    mudo.waitForFinished(5000);
+
+    // Cancelled: no answer at all, and no file.
+    bool llamado = false;
+    bien.Descargar(base + "cien", web.Ruta() / "otro", [&](const plataforma::ResultadoDescarga&) { llamado = true; });
+    bien.Cancelar();
+    Esperar([] { return false; }, 300);
+    EXPECT_FALSE(llamado);
+    EXPECT_FALSE(fs::exists(web.Ruta() / "otro"));
+}
+
 TEST(ActualizacionHttps, DeExtremoAExtremo)
 {
     prueba::CarpetaTemporal web;
     const fs::path cert = web.Ruta() / "cert.pem", clave = web.Ruta() / "clave.pem", raiz = web.Ruta() / "act";
     fs::create_directories(raiz);
-    const std::string orden = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
-                              "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -days 2 -keyout '" +
-                              clave.string() + "' -out '" + cert.string() + "' 2>/dev/null";
-    ASSERT_EQ(std::system(orden.c_str()), 0);
+    ASSERT_TRUE(HacerCertificado(cert, clave));
     Servidor servidor(raiz, cert, clave);
     ASSERT_GT(servidor.puerto, 0) << "the https server did not start";
     const std::string base = "https://127.0.0.1:" + std::to_string(servidor.puerto) + "/";
@@ -267,6 +349,8 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
          [&](prueba::Edicion& e) { e.archivos["Guia.inf.sig"] = intruso.Firmar(e.archivos["Guia.inf"]); }, {}, false,
          Fin::Rechazo},
         {"an http address", {}, {}, true, Fin::FalloConexion},
+        {"a part the server does not have (404)", [](prueba::Edicion& e) { e.archivos.erase("Trazel.003"); }, {},
+         false, Fin::FalloConexion},
         {"a listed name with a folder", {},
          [](actualizacion::GuiaActualizacion& g) { g.Archivos[1] = "sub/Trazel.001"; }, false, Fin::Rechazo},
     };
@@ -322,6 +406,11 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
             EXPECT_FALSE(fs::exists(marca));
             EXPECT_FALSE(fs::exists(dir.Ruta() / "tmp" / "Trazel"));
             EXPECT_TRUE(fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo)));
+            // A failed fetch keeps what came before it and stores nothing of the error page.
+            if (c.fin == Fin::FalloConexion && !c.http) {
+                EXPECT_TRUE(fs::exists(RutaReal(dir.Ruta(), archivos::kCarpetaActualizacion) / "Trazel.002"));
+                EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kCarpetaActualizacion) / "Trazel.003"));
+            }
             EXPECT_EQ(mensajes.mostradas.size(), c.fin == Fin::Rechazo ? 1u : 0u);
         }
     }
