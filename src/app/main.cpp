@@ -12,9 +12,10 @@
 #include "platform/qt/portapapeles_qt.h"
 #include "platform/qt/procesos_qt.h"
 #include "platform/qt/sonido_qt.h"
+#include "building/registro_edificio.h"
+#include "building/ui/edificios.h"
 #include "config/ui/necform.h"
 #include "config/ui/setups.h"
-#include "building/registro_edificio.h"
 #include "residence/registro_casa.h"
 #include "residence/ui/casas.h"
 #include "shortcircuit/ui/corto_ventana.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
                          [&](QWidget* padre) -> QDialog* { return new ui::casas(sesion, servicios, padre); });
     ui::RegistrarVentana(ui::Ventana::Cortos,
                          [&](QWidget* padre) -> QDialog* { return new ui::Corto(sesion, servicios, padre); });
+    ui::RegistrarVentana(ui::Ventana::Edificios,
+                         [&](QWidget* padre) -> QDialog* { return new ui::edificios(sesion, servicios, padre); });
     ui::RegistrarVentana(ui::Ventana::Necform,
                          [&](QWidget* padre) -> QDialog* { return new ui::necform(sesion, servicios, padre); });
     // The design kinds the shell opens, saves and hands over.

@@ -159,12 +159,23 @@ void AgregarFilaAparato(const std::filesystem::path& programa, const FilaAparato
                         ListaAparatos lista)
 {
     ComprobarAncho(fila, lista);
+    if (veces <= 0) return;
+    // A whole page or nothing: appending file by file, a full disk halfway
+    // would leave the files out of step, one unit in some and not in others.
     const auto& nombres = ArchivosAparatos(lista);
+    std::vector<ArchivoNuevo> salida;
     for (std::size_t k = 0; k < nombres.size(); ++k) {
+        const std::filesystem::path ruta = RutaReal(programa, nombres[k]);
+        std::error_code ec;
+        // Reading every file first finds anything standing in a file's place
+        // before a file is replaced, not halfway through the renames.
+        std::string bytes = std::filesystem::exists(ruta, ec) ? LeerBytes(ruta) : std::string();
         EscritorLineas e;
         for (int v = 0; v < veces; ++v) EscribirValor(e, fila[k]);
-        if (veces > 0) AgregarBytes(RutaReal(programa, nombres[k]), e.Bytes());
+        bytes += e.Bytes();
+        salida.push_back({ruta, std::move(bytes)});
     }
+    EscribirVariosAtomico(salida);
 }
 
 void AgregarAparato(const std::filesystem::path& programa, const RegistroAparato& r, int veces)

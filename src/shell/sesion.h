@@ -68,10 +68,24 @@ struct EntradasCasa {
 // The building's inputs and results.
 struct EntradasEdificio {
     Fijo PisosPorTorre;
+    Fijo AptosPorPiso;
+    Fijo TotalAptosTorre;                        // apartments per tower as entered
     Fijo NumTorres = Fijo::DesdeCrudo(Fijo::kEscala);
+    // Distance of every tower to the main panel, feet; index t is tower t
+    // (index 0 unused). Lives here so it survives leaving the building window.
+    std::vector<Fijo> DistanciaTorres = std::vector<Fijo>(2);
+    // Defaults of the building appliance dialog's apartment counts: floors
+    // times apartments per floor, and towers times apartments per tower.
+    Fijo AptosPorTorre;
+    Fijo AptosEdificio;
+    // The last accepted demand factors of the building appliance dialog, %.
+    Fijo FactorDemandaTorre;
+    Fijo FactorDemandaEdificio;
     // Per floor of a tower, from 1 to PisosPorTorre (0 unused): the feeder
     // conductor text and the conduit text. Filled by the building calculation.
     std::vector<std::array<std::string, 2>> AlimPisos;
+    // The same per tower, from 1 to NumTorres.
+    std::vector<std::array<std::string, 2>> AlimTorres;
 };
 
 // Entering a table from the NEC text: the viewer's command line as last read

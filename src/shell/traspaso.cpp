@@ -88,6 +88,9 @@ void NuevoDiseno(Sesion& s)
     s.LimpiarLista = true;
     s.DisenoNuevo = true;
     s.CaracteresPerdidosInstantanea = 0;
+    // A new building never inherits the towers of the last one.
+    s.NumTorres = Fijo::DesdeCrudo(Fijo::kEscala);
+    s.DistanciaTorres.assign(2, Fijo());
 }
 
 } // namespace trazel

@@ -30,8 +30,8 @@ void ActivacionPrincipal(Sesion& sesion);
 std::string TituloPrincipal(const EstadoDiseno& estado);
 
 // A new design: tmp emptied, no expansion, no appliance, no design file in
-// use, both save commands disabled, and the design windows asked to empty
-// their lists and reset their inputs. The kind stays.
+// use, both save commands disabled, one tower at no distance, and the design
+// windows asked to empty their lists and reset their inputs. The kind stays.
 void NuevoDiseno(Sesion& sesion);
 
 // True when the snapshot "\tmp\tmpSET.tm$" holds a design to save: the design

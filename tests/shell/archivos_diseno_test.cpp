@@ -199,6 +199,7 @@ TEST_F(Comandos, UnArchivoRechazadoNoCambiaNada)
         {"damaged body", kCasa.substr(0, kCasa.size() - 6), ""},
         {"building", kEdificio,
          "Los diseños de edificios todavía no están disponibles: el archivo " + danado + " no se abrió."},
+        {"damaged building body", ConCrLf({"Trazel V1.0", "1"}), ""},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);

@@ -14,6 +14,7 @@
 #include "shell/ui/inicio.h"
 #include "shell/ui/leng.h"
 #include "shell/ui/llamadas.h"
+#include "building/ui/edificios.h"
 #include "residence/ui/casas.h"
 #include "residence/ui/num_combo.h"
 #include "shell/archivos_diseno.h"
@@ -41,6 +42,12 @@ using plataforma::Respuesta;
 using prueba::Bytes;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
+
+// Two towers 100 and 150 ft from the main panel, one oven.
+const std::string kEdificio =
+    ConCrLf({"Trazel V1.0", "1", " 0 ", "No Met\xe1lica", " 2 ", " 10 ", " 4 ", " 40 ", " 3 ", " 92.90304 ", " 20 ",
+             " 5000 ", " 3 ", "120", "208", " 100 ", " 150 ", " 1 ", "Horno", " 3000 ", " 240 ", " 12.5 ", " 1 ",
+             " 1 ", " .7 ", " 75 ", " 75 ", " 40 ", " 80 "});
 
 const std::string kCasa = ConCrLf({"Trazel V1.0", "0", " 0 ", "No Met\xe1lica", " 100 ", " 10 ", "120", "240", " 1 ",
                                    "Horno", " 3000 ", " 240 ", " 12.5 ", " 1.25 ", " 1.25 ", " .7 "});
@@ -109,6 +116,7 @@ struct Comandos : ::testing::Test {
         v.reset();
         OlvidarVentanas();
         RegistrarVentana(ui::Ventana::Casas, nullptr);
+        RegistrarVentana(ui::Ventana::Edificios, nullptr);
         RegistrarVentana(ui::Ventana::Setups, nullptr);
         inicio::IntervaloTimer = intervaloPrevio;
     }
@@ -525,6 +533,65 @@ TEST_F(Comandos, LaActivacionEsperaAQueCierreElModal)
     EXPECT_EQ(durante, 1);
     Eventos();
     EXPECT_FALSE(sesion.AbriendoArchivo);  // its turn came when the modal closed
+}
+
+} // namespace
+} // namespace trazel::ui
+
+namespace trazel::ui {
+namespace {
+
+// The building design goes through the main window as the residence's does:
+// opened into the building window, left, saved under another name unchanged;
+// then a residence and a building again, each starting with no appliance of
+// the other.
+TEST_F(Comandos, UnEdificioSeAbreSeGuardaYCambiaDeTipo)
+{
+    RegistrarVentana(ui::Ventana::Edificios, [this](QWidget* padre) -> QDialog* { return new edificios(sesion, servicios, padre); });
+    RegistrarVentana(ui::Ventana::Casas, [this](QWidget* padre) -> QDialog* { return new casas(sesion, servicios, padre); });
+    const fs::path archivo = dir.Ruta() / "edificio.tz1";
+    PonerBytes(archivo, kEdificio);
+    auto& w = Cargada();
+
+    std::vector<std::string> visto;
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (auto* e = qobject_cast<edificios*>(m); e && e->isVisible()) {
+            visto.push_back("edificios " + std::to_string(e->List1->count()) + " " + e->ntorres->Texto() + " " +
+                            e->tapart->Texto());
+            e->Command2->click();
+        } else if (auto* c = qobject_cast<casas*>(m); c && c->isVisible()) {
+            visto.push_back("casas " + std::to_string(c->List1->count()));
+            c->Command2->click();
+        }
+    });
+    usuario.start(5);
+    dialogos.respuestas = {archivo.string()};
+    Accion("abrir")->trigger();
+    Eventos();
+    EXPECT_TRUE(mensajes.mostradas.empty()) << mensajes.mostradas[0].texto;
+    EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 (" + archivo.string() + ")");
+    EXPECT_TRUE(DisenoSinCambios(sesion));
+
+    const fs::path copia = dir.Ruta() / "copia.tz1";
+    dialogos.respuestas = {copia.string()};
+    Accion("guardar1")->trigger();
+    EXPECT_EQ(Bytes(copia), kEdificio);
+
+    // To a residence: nothing to save was changed, so nothing is asked.
+    Boton("Command1")->click();
+    Eventos();
+    EXPECT_EQ(Bytes(R(archivos::kPotencia)), "");
+    EXPECT_EQ(Bytes(R("\\tmp\\n_edif.tm$")), "");
+    // And back: the building's list is empty too.
+    Boton("Command2")->click();
+    Eventos();
+    usuario.stop();
+    EXPECT_EQ(visto, (std::vector<std::string>{"edificios 1 2 40", "casas 0", "edificios 0 2 40"}));
+    EXPECT_EQ(sesion.ModoEdificio, kTipoEdificio);
+    EXPECT_EQ(sesion.NumAparatos, 0);
+    for (const auto& m : mensajes.mostradas) EXPECT_EQ(m.texto, "") << m.texto;
 }
 
 } // namespace

@@ -1,0 +1,475 @@
+#include "building/ui/aparatosedif.h"
+
+#include "building/campos_edificio.h"
+#include "building/diseno_edificio.h"
+#include "common/error.h"
+#include "common/numero.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "residence/aparato.h"
+#include "residence/pagina_aparato.h"
+#include "residence/ui/num_combo.h"
+#include "shell/sesion.h"
+#include "common/ui/traduccion_ventana.h"
+#include "platform/qt/texto_qt.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace trazel::ui {
+namespace {
+
+std::string Factor(Fijo f) { return TextoNumero(f.Double()); }
+
+const QColor kVerde(0, 128, 0);
+const QColor kRojoOscuro(192, 0, 0);
+// The factor group's background.
+const QColor kAmarilloClaro(255, 255, 224);
+
+} // namespace
+
+aparatosedif::aparatosedif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+{
+    setObjectName("aparatosedif");
+    setWindowTitle("Aparatos");
+    setModal(true);
+
+    auto etiqueta = [this](const char* nombre, const char* texto) {
+        auto* l = new QLabel(QString::fromUtf8(texto), this);
+        l->setObjectName(nombre);
+        return l;
+    };
+    auto numero = [this](const char* nombre, const char* ayuda) {
+        auto* c = new NumCombo(this);
+        c->setObjectName(nombre);
+        if (*ayuda) c->setToolTip(QString::fromUtf8(ayuda));
+        return c;
+    };
+    auto indicador = [this](const char* nombre) {
+        auto* f = new QFrame(this);
+        f->setObjectName(nombre);
+        f->setFixedSize(12, 12);
+        f->setAutoFillBackground(true);
+        return f;
+    };
+
+    Label6 = etiqueta("Label6", "Aparato Nº");
+    Label7 = etiqueta("Label7", "1");
+    auto* descipcion = etiqueta("descipcion", "Descripción:");
+    descripcion = new QComboBox(this);
+    descripcion->setObjectName(QString::fromUtf8("descripción"));
+    descripcion->setEditable(true);
+    descripcion->setInsertPolicy(QComboBox::NoInsert);
+    descripcion->setToolTip(QString::fromUtf8("Seleccione o escriba la descripción"));
+    for (const char* clave : kTiposAparato) descripcion->addItem(QString::fromUtf8(clave));
+    descripcion->setEditText(QString());
+    auto* Label2 = etiqueta("Label2", "Cantidad:");
+    cantidad = numero("cantidad", "Cantidad de aparatos de este tipo");
+    auto* Label3 = etiqueta("Label3", "Potencia (W):");
+    potencia = numero("potencia", "Potencia consumida");
+    auto* Label4 = etiqueta("Label4", "Voltaje (V):");
+    voltaje = new QComboBox(this);
+    voltaje->setObjectName("voltaje");
+    voltaje->setEditable(true);
+    voltaje->setInsertPolicy(QComboBox::NoInsert);
+    voltaje->setToolTip(QString::fromUtf8("Seleccione voltaje de alimentación"));
+    voltaje->installEventFilter(this);
+    voltaje->lineEdit()->installEventFilter(this);
+    auto* Label5 = etiqueta("Label5", "Corriente (A):");
+    corriente = numero("corriente", "Corriente exigiada");
+    auto* Label1 = etiqueta("Label1", "Factores de Protección:");
+    auto* Label8 = etiqueta("Label8", "- Circuito Ramal:");
+    motramal2 = numero("motramal2", "Factor de seguridad para circuito ramal");
+    auto* Label9 = etiqueta("Label9", "- Alimentador Principal:");
+    motprin2 = numero("motprin2", "Factor de seguridad para alimentador");
+    Label10 = etiqueta("Label10", "Factor de Utilización:");
+    futil2 = numero("futil2", "Factor de utilización (aparatos resistivos)");
+    Label10->hide();
+
+    Frame1 = new QGroupBox(QString::fromUtf8("Factor de Demanda/Torre"), this);
+    Frame1->setObjectName("Frame1_1");
+    Text1_1 = numero("Text1_1", "Recomendado para cada torre");
+    Shape2_1 = indicador("Shape2_1");
+    Frame2 = new QGroupBox(QString::fromUtf8("Factor de Demanda (Edif.)"), this);
+    Frame2->setObjectName("Frame2_0");
+    Text1_0 = numero("Text1_0", "Recomendado por el NEC (todo el edificio)");
+    Shape2_0 = indicador("Shape2_0");
+    for (auto [marco, caja, marca, nombre] :
+         {std::tuple{Frame1, Text1_1, Shape2_1, "Label11_1"}, std::tuple{Frame2, Text1_0, Shape2_0, "Label11_0"}}) {
+        auto* fila = new QHBoxLayout(marco);
+        fila->addWidget(marca);
+        fila->addWidget(caja, 1);
+        fila->addWidget(etiqueta(nombre, "%"));
+        marco->installEventFilter(this);
+    }
+
+    Command1 = new QPushButton("&Salir...", this);
+    Command1->setObjectName("Command1");
+    Command1->setAutoDefault(false);
+
+    auto* pagina = new QHBoxLayout;
+    pagina->addWidget(Label6);
+    pagina->addWidget(Label7);
+    pagina->addStretch();
+    auto* datos = new QGridLayout;
+    int fila = 0;
+    for (auto [l, w] : {std::pair<QWidget*, QWidget*>{descipcion, descripcion}, {Label2, cantidad}, {Label3, potencia},
+                        {Label4, voltaje}, {Label5, corriente}}) {
+        datos->addWidget(l, fila, 0);
+        datos->addWidget(w, fila, 1);
+        ++fila;
+    }
+    datos->setColumnStretch(1, 1);
+    // The factor group on its light yellow ground, as the labels in it.
+    auto* grupo = new QFrame(this);
+    grupo->setObjectName("Shape1");
+    grupo->setAutoFillBackground(true);
+    QPalette fondo = grupo->palette();
+    fondo.setColor(QPalette::Window, kAmarilloClaro);
+    fondo.setColor(QPalette::WindowText, Qt::black);
+    grupo->setPalette(fondo);
+    auto* factores = new QGridLayout(grupo);
+    factores->addWidget(Label1, 0, 0, 1, 2);
+    int f2 = 1;
+    for (auto [l, w] : {std::pair<QWidget*, QWidget*>{Label8, motramal2}, {Label9, motprin2}, {Label10, futil2}}) {
+        l->setParent(grupo);
+        w->setParent(grupo);
+        factores->addWidget(l, f2, 0);
+        factores->addWidget(w, f2, 1);
+        ++f2;
+    }
+    Label1->setParent(grupo);
+    factores->addWidget(Label1, 0, 0, 1, 2);
+    auto* demandas = new QHBoxLayout;
+    demandas->addWidget(Frame1);
+    demandas->addWidget(Frame2);
+    auto* boton = new QHBoxLayout;
+    boton->addStretch();
+    boton->addWidget(Command1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(pagina);
+    todo->addLayout(datos);
+    todo->addWidget(grupo);
+    todo->addLayout(demandas);
+    todo->addLayout(boton);
+
+    connect(descripcion, &QComboBox::editTextChanged, this, &aparatosedif::descripcion_Change);
+    connect(potencia, &QLineEdit::textChanged, this, &aparatosedif::Leyenda);
+    connect(corriente, &QLineEdit::textChanged, this, &aparatosedif::Leyenda);
+    connect(voltaje, &QComboBox::editTextChanged, this, &aparatosedif::Leyenda);
+    connect(cantidad, &NumCombo::Confirmado, this, [this] {
+        ValidarCantidad(cantidad, "El valor introducido como la CANTIDAD de aparatos es incoherente, favor corregirlo para continuar.");
+    });
+    connect(potencia, &NumCombo::Confirmado, this, [this] {
+        ValidarCantidad(potencia, "El valor introducido como la POTENCIA del aparatos es incoherente, favor corregirlo para continuar.");
+    });
+    connect(corriente, &NumCombo::Confirmado, this, [this] {
+        ValidarCantidad(corriente, "El valor introducido como la CORRIENTE del aparatos es incoherente, favor corregirlo para continuar.");
+    });
+    connect(motramal2, &NumCombo::Confirmado, this, [this] {
+        ValidarFactor(motramal2, "El valor introducido como el FACTOR DE PROTECCIÓN PARA EL CIRCUITO RAMAL  del aparato es incoherente, favor corregirlo para y continuar.");
+    });
+    connect(motprin2, &NumCombo::Confirmado, this, [this] {
+        ValidarFactor(motprin2, "El valor introducido como el FACTOR DE PROTECCIÓN PARA EL ALIMENTADOR PRINCIPAL del aparato es incoherente, favor corregirlo para y continuar.");
+    });
+    connect(futil2, &NumCombo::Confirmado, this, [this] {
+        ValidarFactor(futil2, "El valor introducido como el FACTOR DE UTILIZACIÓN del aparato es incoherente, favor corregirlo para y continuar.");
+    });
+    for (NumCombo* c : {Text1_0, Text1_1}) {
+        connect(c, &QLineEdit::textChanged, this, &aparatosedif::Text1_Change);
+        connect(c, &NumCombo::Confirmado, this, &aparatosedif::Text1_LostFocus);
+    }
+    connect(Command1, &QPushButton::clicked, this, &aparatosedif::Command1_Click);
+
+    cantidadTorre_ = sesion_.AptosPorTorre.Double();
+    cantidadEdificio_ = sesion_.AptosEdificio.Double();
+    Indicador(Shape2_0, false);
+    Indicador(Shape2_1, false);
+    TraducirVentana(this, sesion_.Idioma);
+    // Being shown is this dialog's activation; its own warnings and prompts
+    // closing are not: on the first page that would empty what was typed.
+    plataforma::qt::Activacion::Instancia().Observar(
+        this, [this] { aparatosedif_activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+std::string aparatosedif::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
+
+std::string aparatosedif::CantidadTorre() const { return TextoNumero(cantidadTorre_); }
+std::string aparatosedif::CantidadEdificio() const { return TextoNumero(cantidadEdificio_); }
+
+bool aparatosedif::UnaTorre() const { return sesion_.NumTorres == Fijo::DesdeCrudo(Fijo::kEscala); }
+
+void aparatosedif::Indicador(QFrame* indicador, bool nec)
+{
+    QPalette p = indicador->palette();
+    p.setColor(QPalette::Window, nec ? kVerde : kRojoOscuro);
+    indicador->setPalette(p);
+}
+
+void aparatosedif::LlenarVoltajes()
+{
+    voltaje->clear();
+    voltaje->addItem(QString());
+    voltaje->addItem(Q(sesion_.TextoVoltajePrimario));
+    voltaje->addItem(Q(sesion_.TextoVoltajeSecundario));
+    voltaje->setEditText(QString());
+}
+
+void aparatosedif::GuardarFactores()
+{
+    if (auto v = Text1_0->Valor()) try {
+            sesion_.FactorDemandaEdificio = Fijo::DesdeDouble(*v);
+        } catch (const Error&) {
+        }
+    if (auto v = Text1_1->Valor()) try {
+            sesion_.FactorDemandaTorre = Fijo::DesdeDouble(*v);
+        } catch (const Error&) {
+        }
+}
+
+void aparatosedif::aparatosedif_activate()
+{
+    if (sesion_.NumeroAparato == 1) {
+        descripcion->setEditText(QString());
+        cantidad->PonerTexto("");
+        potencia->PonerTexto("");
+        corriente->PonerTexto("");
+        motramal2->PonerTexto(Factor(sesion_.Factores.fsramalgen));
+        motprin2->PonerTexto(Factor(sesion_.Factores.fsalimgen));
+        futil2->PonerTexto("1");
+        Indicador(Shape2_0, false);
+        Indicador(Shape2_1, false);
+        Text1_0->PonerTexto("75");
+        Text1_1->PonerTexto("75");
+        Frame1->setEnabled(!UnaTorre());
+    }
+    GuardarFactores();
+    LlenarVoltajes();
+    Label7->setText(Q(std::to_string(sesion_.NumeroAparato)));
+    Leyenda();
+}
+
+void aparatosedif::descripcion_Change()
+{
+    const std::string tipo = S(descripcion->currentText());
+    const FactoresTipoEdificio f = FactoresDeTipoEdificio(tipo, sesion_.Factores, sesion_.RutaPrograma,
+                                                          sesion_.TotalAptosTorre.Double(), sesion_.NumTorres.Double());
+    motramal2->PonerTexto(Factor(f.base.motramal));
+    motprin2->PonerTexto(Factor(f.base.motprin));
+    futil2->PonerTexto(Factor(f.base.futil));
+    futil2->setVisible(f.base.futilVisible);
+    Label10->setVisible(f.base.futilVisible);
+    Text1_0->PonerTexto(TextoNumero(f.demandaEdificio));
+    Text1_1->PonerTexto(TextoNumero(f.demandaTorre));
+    Indicador(Shape2_0, f.edificioNec);
+    Indicador(Shape2_1, f.torreNec);
+    cantidad->PonerTexto("");
+    LlenarVoltajes();
+    if (f.base.ninguno) {
+        potencia->PonerTexto("0");
+        corriente->PonerTexto("0");
+        voltaje->setEditText("0");
+    } else {
+        potencia->PonerTexto("");
+        corriente->PonerTexto("");
+    }
+    GuardarFactores();
+}
+
+void aparatosedif::Leyenda()
+{
+    PaginaAparato p;
+    p.potencia = potencia->Texto();
+    p.voltaje = S(voltaje->currentText());
+    p.corriente = corriente->Texto();
+    Command1->setText(Q(T(PaginaParaSalir(p) ? "&Salir..." : "&Siguiente...")));
+}
+
+void aparatosedif::Aviso(const char* clave)
+{
+    AdvertirVentana(this, servicios_.mensajes, T(clave));
+}
+
+void aparatosedif::ValidarCantidad(NumCombo* caja, const char* clave)
+{
+    if (caja->Vacio() || caja->Valor()) return;
+    Aviso(clave);
+    caja->PonerTexto("");
+}
+
+void aparatosedif::ValidarFactor(NumCombo* caja, const char* clave)
+{
+    if (caja->Valor()) return;
+    Aviso(clave);
+    caja->PonerTexto("1");
+}
+
+void aparatosedif::Text1_Change()
+{
+    // With one tower the tower's factor is the building's.
+    if (reflejando_ || !UnaTorre()) return;
+    reflejando_ = true;
+    if (Text1_1->text() != Text1_0->text()) Text1_1->PonerTexto(Text1_0->Texto());
+    reflejando_ = false;
+}
+
+void aparatosedif::Text1_LostFocus()
+{
+    if (auto v = Text1_1->Valor()) {
+        sesion_.FactorDemandaTorre = Fijo::DesdeDouble(*v);
+    } else {
+        Text1_1->PonerTexto(Factor(sesion_.FactorDemandaTorre));
+        if (!UnaTorre())
+            Aviso("El valor introducido como factor de demanda/torre es incoherente, favor corregirlo para continuar.");
+    }
+    if (auto v = Text1_0->Valor()) {
+        sesion_.FactorDemandaEdificio = Fijo::DesdeDouble(*v);
+    } else {
+        Text1_0->PonerTexto(Factor(sesion_.FactorDemandaEdificio));
+        Aviso("El valor introducido como factor de demanda/edificio es incoherente, favor corregirlo para continuar.");
+    }
+}
+
+bool aparatosedif::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if ((objeto == voltaje || objeto == voltaje->lineEdit()) && evento->type() == QEvent::FocusOut && !avisando_) {
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) voltaje_LostFocus();
+    }
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        if (objeto == Frame1 && Frame1->isEnabled()) Frame1_DblClick();
+        if (objeto == Frame2) Frame2_DblClick();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void aparatosedif::voltaje_LostFocus()
+{
+    const std::string t = S(voltaje->currentText().trimmed());
+    if (t.empty() || LeerNumero(t)) return;
+    avisando_ = true;
+    Aviso("El valor introducido para el VOLTAJE DE ALIMENTACIÓN para este aparato es incoherente, favor corregirlo para continuar.");
+    avisando_ = false;
+    LlenarVoltajes();
+}
+
+bool aparatosedif::PedirCantidad(const char* pregunta, const char* titulo, double propuesta, double& cantidad)
+{
+    auto* mensajes = servicios_.mensajes;
+    if (!mensajes) return false;
+    for (;;) {
+        const std::string r = mensajes->Entrada(T(pregunta), T(titulo), TextoNumero(propuesta));
+        if (auto n = LeerNumero(r)) {
+            cantidad = *n;
+            return true;
+        }
+        Aviso("El valor introducido para la cantidad de aparatos es incoherente, favor corregirlo para y continuar.");
+        // A cancelled box keeps the count the page had: asking again and
+        // again would leave no way out but typing a number.
+        if (r.empty()) return false;
+    }
+}
+
+void aparatosedif::Frame1_DblClick()
+{
+    if (!Frame1->isEnabled()) return;
+    PedirCantidad("Introduzca la cantidad de apartamentos en cada torre que poseen este aparato:",
+                  "Cantidad de aparatos de este tipo presente en cada torre", sesion_.AptosPorTorre.Double(),
+                  cantidadTorre_);
+}
+
+void aparatosedif::Frame2_DblClick()
+{
+    PedirCantidad("Introduzca la cantidad de apartamentos en el edificio que poseen este aparato:",
+                  "Cantidad de aparatos de este tipo presente en el edificio", sesion_.AptosEdificio.Double(),
+                  cantidadEdificio_);
+}
+
+void aparatosedif::EmpezarPagina()
+{
+    cantidadTorre_ = sesion_.AptosPorTorre.Double();
+    cantidadEdificio_ = sesion_.AptosEdificio.Double();
+    descripcion->setEditText(QString());
+    cantidad->PonerTexto("");
+    potencia->PonerTexto("");
+    LlenarVoltajes();
+    corriente->PonerTexto("");
+    Text1_1->PonerTexto("75");
+    Text1_0->PonerTexto("75");
+    motramal2->PonerTexto(Factor(sesion_.Factores.fsramalgen));
+    motprin2->PonerTexto(Factor(sesion_.Factores.fsalimgen));
+    futil2->hide();
+    Label10->hide();
+    Indicador(Shape2_0, false);
+    Indicador(Shape2_1, false);
+    futil2->PonerTexto("1");
+}
+
+void aparatosedif::Command1_Click()
+{
+    PaginaAparato p;
+    p.tipo = S(descripcion->currentText());
+    p.cantidad = cantidad->Texto();
+    p.potencia = potencia->Texto();
+    p.voltaje = S(voltaje->currentText());
+    p.corriente = corriente->Texto();
+    p.motramal = motramal2->Texto();
+    p.motprin = motprin2->Texto();
+    p.futil = futil2->Texto();
+    Frame1->setEnabled(!UnaTorre());
+
+    if (PaginaParaSalir(p)) {
+        GuardarFactores();
+        accept();
+        return;
+    }
+
+    const auto unidades = UnidadesDePagina(p);
+    const auto torre = Text1_1->Valor(), edificio = Text1_0->Valor();
+    if (!unidades || !torre || !edificio) {
+        Aviso("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor corregirlos para continuar.");
+        EmpezarPagina();
+        aparatosedif_activate();
+        GuardarFactores();
+        return;
+    }
+    RegistroAparatoEdificio r;
+    r.Aparato = unidades->registro;
+    r.fedif = *torre;
+    r.fedif_t = *edificio;
+    r.n_torre = cantidadTorre_;
+    r.n_edif = cantidadEdificio_;
+    try {
+        AgregarFilaAparato(sesion_.RutaPrograma, FilaDeEdificio(r), unidades->veces, ListaAparatos::Edificio);
+    } catch (const Error& e) {
+        // The page stays as typed: nothing of it reached the files.
+        AdvertirVentana(this, servicios_.mensajes,
+                        TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        return;
+    }
+    sesion_.NumAparatos += unidades->veces;
+
+    EmpezarPagina();
+    sesion_.NumeroAparato += 1;
+    Label7->setText(Q(std::to_string(sesion_.NumeroAparato)));
+    GuardarFactores();
+}
+
+void aparatosedif::done(int resultado)
+{
+    sesion_.AparatosCerrados = true;
+    QDialog::done(resultado);
+}
+
+} // namespace trazel::ui

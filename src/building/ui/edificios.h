@@ -1,0 +1,118 @@
+#pragma once
+#include "building/motor_edificio.h"
+#include "common/error.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+
+namespace trazel {
+struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
+}
+
+namespace trazel::ui {
+
+class NumCombo;
+
+// The building window: towers, floors, apartments, storey height, apartment
+// area and outlets, common-use load, permissible voltage drop, the supply
+// voltages, the conduit, the future expansion, the distance of every tower
+// to the main panel and the list of special appliances with their building
+// demand factors. Built once and kept: leaving it hides it, and every time it
+// becomes active it catches up with the session's hand-over flags. Leaving it
+// with appliances writes the design snapshot "\tmp\tmpSET.tm$".
+class edificios : public QDialog {
+    Q_OBJECT
+public:
+    edificios(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    ~edificios() override;
+
+    NumCombo* ntorres;      // towers
+    NumCombo* npiso;        // floors per tower
+    NumCombo* axpiso;       // apartments per floor
+    NumCombo* tapart;       // apartments per tower
+    NumCombo* hpiso;        // storey height, m
+    NumCombo* area;         // area of one apartment, m²
+    NumCombo* nn;           // general-load outlets of one apartment
+    NumCombo* comun;        // common-use load, W
+    NumCombo* perdida;      // permissible voltage drop, %
+    QComboBox* primario;    // supply voltage, 2 wires
+    QComboBox* secundario;  // supply voltage, 3 wires
+    QComboBox* Combo1;      // conduit material
+    QCheckBox* Check1;      // consider future expansion
+    QLabel* Label15;        // caption of the tower distance
+    NumCombo* Text1;        // distance of the selected tower, m
+    QScrollBar* VScroll1;   // selected tower
+    QListWidget* List1;     // one line per appliance record
+    QPushButton* Command4;  // "&Añadir..."
+    QPushButton* Command5;  // "&Eliminar"
+    QPushButton* Command3;  // "&Resultados..."
+    QPushButton* Command2;  // "&Salir"
+    QProgressBar* PBar;
+    QProgressBar* PBar2;
+
+    std::string TraducirCorrecto(const char* clave) const;
+
+    // What becoming active does (the platform's activation calls it).
+    void Form_Activate();
+
+    // The calculation the results command runs; tests put their own in.
+    std::function<ResultadoEdificio(const EntradaEdificio&, const ProgresoEdificio&)> Calculo;
+
+    // Escape and the close box leave the window as "&Salir" does.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void HabilitarResultados();
+    void HabilitarAgregar();
+    void area_Commit();
+    void nn_Commit();
+    void Cuenta_LostFocus(NumCombo* caja);
+    void Numero_LostFocus(NumCombo* caja, const char* clave, bool ceroRechazado);
+    void ntorres_Change();
+    void ntorres_LostFocus();
+    void AjustarTorres(int torres);
+    void ElegirTorre(int torre);
+    void VScroll1_Change(int torre);
+    void Text1_Change();
+    void Voltaje_Change(QComboBox* combo, const char* predeterminado);
+    void Voltaje_LostFocus(QComboBox* combo, const char* predeterminado);
+    void Check1_Click();
+    void PonerCheck1(bool marcado);
+    void AyudaCheck1();
+    void Command4_Click();
+    void Command5_Click();
+    void List1_DblClick();
+    void Command3_Click();
+    bool Command2_Click();
+    void LeerDisenoAbierto();
+    void ReconstruirLista();
+    RegistroDisenoEdificio DisenoDeVentana() const;
+    void Aviso(const std::string& texto);
+    void AvisoError(const trazel::Error& e);
+    std::string T(const char* clave) const { return TraducirCorrecto(clave); }
+
+    Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
+    bool normalizando_ = false;
+    bool avisandoVoltaje_ = false;
+    bool ajustando_ = false;         // the window itself is putting a value in a box
+    bool mostrandoDistancia_ = false;
+};
+
+} // namespace trazel::ui

@@ -1,0 +1,263 @@
+#include "building/ui/resp_edif.h"
+
+#include "building/resultados_edificio.h"
+#include "common/nombres.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "residence/expansion.h"
+#include "residence/ui/presento20.h"
+#include "shell/sesion.h"
+#include "common/ui/traduccion_ventana.h"
+#include "platform/qt/texto_qt.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace trazel::ui {
+namespace {
+} // namespace
+
+resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+{
+    setObjectName("resp_Edif");
+    setWindowTitle(QString::fromUtf8("Resultados para el Edificio..."));
+    setModal(true);
+
+    auto valor = [](QWidget* padre, const char* nombre) {
+        auto* l = new QLabel(QStringLiteral("**"), padre);
+        l->setObjectName(nombre);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return l;
+    };
+    auto titulo = [](QWidget* padre, const char* nombre, const char* texto, bool negrita) {
+        auto* l = new QLabel(QString::fromUtf8(texto), padre);
+        l->setObjectName(nombre);
+        if (negrita) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        return l;
+    };
+    auto icono = [this](QWidget* padre, const char* nombre, std::function<std::string()> texto) {
+        auto* b = new QToolButton(padre);
+        b->setObjectName(nombre);
+        b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, this, [this, texto] { Informacion(texto()); });
+        return b;
+    };
+
+    Frame1 = new QGroupBox(QString::fromUtf8("Cada Torre(#1)..."), this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setToolTip(QString::fromUtf8("Alimentación de cada torre"));
+    Frame2 = new QGroupBox(QString::fromUtf8("Todo el Edificio..."), this);
+    Frame2->setObjectName("Frame2");
+    Frame2->setToolTip(QString::fromUtf8("Alimentación de todo el edificio"));
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName("VScroll1");
+    VScroll1->setRange(1, 1);
+
+    // The rows both frames share; the second column holds the values.
+    auto filas = [&](QGroupBox* marco, QLabel*& corriente, QLabel*& conductor, QLabel*& proteccion, QLabel*& tuberia,
+                     QLabel*& corrienteN, QLabel*& conductorN, std::array<QLabel*, 4> panel, QLabel* descripcion,
+                     QLabel* tierra1, QLabel* tierra2, const char* nombreIconoPanel,
+                     std::function<std::string()> textoPanel) {
+        auto* g = new QGridLayout(marco);
+        int f = 0;
+        g->addWidget(titulo(marco, "Label1", "Alimentador c/Canalización(3 fases):", true), f++, 0, 1, 3);
+        g->addWidget(icono(marco, "Image1", [this] { return sesion_.DescTablaConductores; }), f, 0);
+        g->addWidget(titulo(marco, "Label2", "Corriente:", false), f, 1);
+        g->addWidget(corriente, f++, 2);
+        g->addWidget(titulo(marco, "Label4", "Conductor:", false), f, 1);
+        g->addWidget(conductor, f++, 2);
+        g->addWidget(titulo(marco, "Label32", "Protección:", true), f, 1);
+        g->addWidget(proteccion, f++, 2);
+        g->addWidget(icono(marco, "Image2", [this] { return T("Tubería ") + sesion_.TipoTuberia; }), f, 0);
+        g->addWidget(titulo(marco, "Label27", "Canalización:", true), f, 1);
+        g->addWidget(tuberia, f++, 2);
+        g->addWidget(titulo(marco, "Label6", "Neutral c/Canalización:", true), f++, 0, 1, 3);
+        g->addWidget(icono(marco, "Image1", [this] { return sesion_.DescTablaConductores; }), f, 0);
+        g->addWidget(titulo(marco, "Label2", "Corriente:", false), f, 1);
+        g->addWidget(corrienteN, f++, 2);
+        g->addWidget(titulo(marco, "Label4", "Conductor:", false), f, 1);
+        g->addWidget(conductorN, f++, 2);
+        g->addWidget(tierra1, f, 1);
+        g->addWidget(tierra2, f++, 2);
+        // The panel in a column of its own on the right.
+        g->addWidget(icono(marco, nombreIconoPanel, textoPanel), 0, 3);
+        g->addWidget(titulo(marco, "Label14", "Panel Recomendado:", true), 0, 4);
+        int p = 1;
+        for (QLabel* l : panel) g->addWidget(l, p++, 4);
+        g->addWidget(descripcion, p++, 4);
+        descripcion->setWordWrap(true);
+        g->setColumnStretch(2, 1);
+        g->setColumnStretch(4, 1);
+        return g;
+    };
+
+    Label3 = valor(Frame1, "Label3");
+    Label5 = valor(Frame1, "Label5");
+    Label33 = valor(Frame1, "Label33");
+    Label7 = valor(Frame1, "Label7");
+    Label8 = valor(Frame1, "Label8");
+    Label9 = valor(Frame1, "Label9");
+    Label15 = valor(Frame1, "Label15");
+    Label16 = valor(Frame1, "Label16");
+    Label17 = valor(Frame1, "Label17");
+    Label18 = valor(Frame1, "Label18");
+    Label19 = valor(Frame1, "Label19");
+    Label35 = valor(Frame1, "Label35");
+    Label36 = valor(Frame1, "Label36");
+    filas(Frame1, Label3, Label5, Label33, Label7, Label8, Label9, {Label15, Label16, Label17, Label18}, Label19,
+          Label35, Label36, "Figure", [this] { return Label19->text().toStdString(); });
+
+    Label11 = valor(Frame2, "Label11");
+    Label12 = valor(Frame2, "Label12");
+    Label34 = valor(Frame2, "Label34");
+    Label28 = valor(Frame2, "Label28");
+    Label10 = valor(Frame2, "Label10");
+    Label13 = valor(Frame2, "Label13");
+    Label20 = valor(Frame2, "Label20");
+    Label21 = valor(Frame2, "Label21");
+    Label22 = valor(Frame2, "Label22");
+    Label23 = valor(Frame2, "Label23");
+    Label24 = valor(Frame2, "Label24");
+    Label37 = valor(Frame2, "Label37");
+    Label38 = valor(Frame2, "Label38");
+    Label26 = valor(Frame2, "Label26");
+    Label30 = valor(Frame2, "Label30");
+    Label31 = valor(Frame2, "Label31");
+    QGridLayout* g2 = filas(Frame2, Label11, Label12, Label34, Label28, Label10, Label13,
+                            {Label20, Label21, Label22, Label23}, Label24, Label37, Label38, "Image3",
+                            [this] { return Label24->text().toStdString(); });
+    int f = g2->rowCount();
+    g2->addWidget(icono(Frame2, "Image4", [this] { return sesion_.DescTablaTierra; }), f, 0);
+    g2->addWidget(titulo(Frame2, "Label25", "Puesta a Tierra:", true), f, 1);
+    g2->addWidget(Label26, f++, 2, 1, 3);
+    Label26->setWordWrap(true);
+    g2->addWidget(icono(Frame2, "Image5", [this] { return Label30->text().toStdString(); }), f, 0);
+    g2->addWidget(titulo(Frame2, "Label29", "Carga de Uso Común:", true), f, 1);
+    g2->addWidget(Label30, f++, 2);
+    g2->addWidget(Label31, f++, 2);
+
+    auto boton = [this](const char* nombre, const char* texto, const char* ayuda) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), this);
+        b->setObjectName(nombre);
+        b->setToolTip(QString::fromUtf8(ayuda));
+        b->setAutoDefault(false);
+        return b;
+    };
+    Command1 = boton("Command1", "Diagrama &Unifilar...", "Presione para ver diagrama unifilar");
+    Command2 = boton("Command2", "&Imprimir...", "Presione para imprimir informe");
+    Command4 = boton("Command4", "Cada &Apartamento...", "Presione para ver datos de cada apartamento");
+    Command3 = boton("Command3", "&Regresar...", "Presione para regresar");
+
+    auto* torre = new QHBoxLayout;
+    torre->addWidget(VScroll1);
+    torre->addWidget(Frame1, 1);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {Command1, Command2, Command4, Command3}) botones->addWidget(b);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(torre);
+    todo->addWidget(Frame2);
+    todo->addLayout(botones);
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, &resp_Edif::VScroll1_Change);
+    connect(Command4, &QPushButton::clicked, this, &resp_Edif::Command4_Click);
+    connect(Command3, &QPushButton::clicked, this, &QDialog::accept);
+    // The printed report and the diagram of a building are not part of this
+    // version yet.
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+
+    TraducirVentana(this, sesion_.Idioma);
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+resp_Edif::~resp_Edif() = default;
+
+std::string resp_Edif::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
+
+void resp_Edif::Informacion(const std::string& texto)
+{
+    if (auto* m = servicios_.mensajes) m->Mostrar(texto);
+}
+
+void resp_Edif::Form_Activate()
+{
+    const int torres = std::clamp(static_cast<int>(sesion_.NumTorres.Double()), 1, 32767);
+    const TraductorMensajes t = [this](std::string_view k) { return T(k); };
+    VistaEdificio v;
+    try {
+        const ResultadosEdificioLeidos r = LeerResultadosEdificio(sesion_.RutaPrograma);
+        const TierraLeida tt = LeerTierraEquipos(sesion_.RutaPrograma, archivos::kCabTierraTorre);
+        const TierraLeida te = LeerTierraEquipos(sesion_.RutaPrograma, archivos::kCabTierraEdificio);
+        v = ConstruirVistaEdificio(r, tt, te, LeerPorcentajeExpansion(sesion_.RutaPrograma).Texto(),
+                                   sesion_.AlimTorres, torres, t);
+    } catch (const Error& e) {
+        AdvertirVentana(this, servicios_.mensajes,
+                        TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        return;
+    }
+
+    {
+        QSignalBlocker b(VScroll1);
+        VScroll1->setRange(1, torres);
+        VScroll1->setValue(1);
+    }
+    Frame1->setVisible(torres != 1);
+    VScroll1->setVisible(torres != 1);
+
+    Label3->setText(Q(v.CorrienteTorre));
+    Label33->setText(Q(v.ProteccionTorre));
+    Label8->setText(Q(v.CorrienteNeutroTorre));
+    Label9->setText(Q(v.NeutroTorre));
+    for (int i = 0; i < 4; ++i) (std::array{Label15, Label16, Label17, Label18})[static_cast<std::size_t>(i)]->setText(Q(v.PanelTorre[static_cast<std::size_t>(i)]));
+    Label19->setText(Q(v.DescripcionPanelTorre));
+    Label35->setText(Q(v.TierraTorre[0]));
+    Label36->setText(Q(v.TierraTorre[1]));
+    Label11->setText(Q(v.CorrienteEdificio));
+    Label12->setText(Q(v.ConductorEdificio));
+    Label34->setText(Q(v.ProteccionEdificio));
+    Label28->setText(Q(v.TuberiaEdificio));
+    Label10->setText(Q(v.CorrienteNeutroEdificio));
+    Label13->setText(Q(v.NeutroEdificio));
+    for (int i = 0; i < 4; ++i) (std::array{Label20, Label21, Label22, Label23})[static_cast<std::size_t>(i)]->setText(Q(v.PanelEdificio[static_cast<std::size_t>(i)]));
+    Label24->setText(Q(v.DescripcionPanelEdificio));
+    Label37->setText(Q(v.TierraEdificio[0]));
+    Label38->setText(Q(v.TierraEdificio[1]));
+    Label26->setText(Q(v.Electrodo));
+    Label30->setText(Q(v.ConductorUsoComun));
+    Label31->setText(Q(v.ProteccionUsoComun));
+    VScroll1_Change(1);
+    adjustSize();
+}
+
+void resp_Edif::VScroll1_Change(int torre)
+{
+    Frame1->setTitle(Q(TituloTorre(torre, [this](std::string_view k) { return T(k); })));
+    const auto textos = TextosTorre(sesion_.AlimTorres, torre);
+    Label5->setText(Q(textos[0]));
+    Label7->setText(Q(textos[1]));
+}
+
+void resp_Edif::Command4_Click()
+{
+    presento20 apartamento(sesion_, servicios_, this);
+    apartamento.exec();
+}
+
+} // namespace trazel::ui

@@ -1,0 +1,58 @@
+#pragma once
+#include <QDialog>
+
+#include <string>
+#include <string_view>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace trazel {
+struct Sesion;
+namespace plataforma {
+struct Servicios;
+}
+}
+
+namespace trazel::ui {
+
+// The building results window: the feeder of each tower and of the whole
+// building with neutral, conduit, protection, panel and grounding, the
+// grounding electrode and the common-use circuit. Every activation reads the
+// result files again (so it is fresh after the diagram or the apartment
+// window closes) and goes back to tower 1.
+class resp_Edif : public QDialog {
+    Q_OBJECT
+public:
+    resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent);
+    ~resp_Edif() override;
+
+    QGroupBox* Frame1;  // each tower
+    QScrollBar* VScroll1;
+    QGroupBox* Frame2;  // the whole building
+    // Tower frame values.
+    QLabel *Label3, *Label5, *Label33, *Label7, *Label8, *Label9, *Label15, *Label16, *Label17, *Label18, *Label19,
+        *Label35, *Label36;
+    // Building frame values.
+    QLabel *Label11, *Label12, *Label34, *Label28, *Label10, *Label13, *Label20, *Label21, *Label22, *Label23,
+        *Label24, *Label37, *Label38, *Label26, *Label30, *Label31;
+    QPushButton* Command1;  // single-line diagram
+    QPushButton* Command2;  // print the report
+    QPushButton* Command4;  // each apartment
+    QPushButton* Command3;  // return
+
+    void Form_Activate();
+
+private:
+    void VScroll1_Change(int torre);
+    void Command4_Click();
+    void Informacion(const std::string& texto);
+    std::string T(std::string_view clave) const;
+
+    Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
+};
+
+} // namespace trazel::ui

@@ -1,0 +1,507 @@
+#include "building/ui/edificios.h"
+
+#include "building/diseno_edificio.h"
+#include "building/ui/aparatosedif.h"
+#include "building/ui/resp_edif.h"
+#include "common/linea.h"
+#include "config/tablas_integradas.h"
+#include "residence/aparato.h"
+#include "residence/ui/expan.h"
+#include "residence/ui/num_combo.h"
+#include "residence/ui/prueba_ventanas.h"
+#include "common/traduccion.h"
+#include "shell/traspaso.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <memory>
+
+namespace trazel::ui {
+namespace {
+
+using plataforma::Icono;
+using plataforma::Respuesta;
+using prueba::AlAbrirse;
+using prueba::ConCrLf;
+using prueba::Confirmar;
+using prueba::Procesar;
+using prueba::SalirDe;
+
+std::string Es(const char* clave) { return trazel::TraducirCorrecto(clave, Idioma::Espanol); }
+
+struct Unidad {
+    const char* tipo;
+    const char* cantidad;
+    const char* potencia;
+    const char* voltaje;
+    const char* corriente;
+};
+
+class VentanaEdificios : public prueba::VentanasCasa {
+protected:
+    VentanaEdificios()
+    {
+        EscribirTablasFaltantes(carpeta.Ruta());
+        Poner(archivos::kExpansion, ConCrLf({"0"}));
+    }
+    ~VentanaEdificios() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isModal() && w->isVisible()) w->hide();
+    }
+
+    edificios& Mostrar()
+    {
+        if (!ventana) ventana = std::make_unique<edificios>(sesion, servicios);
+        PrepararVentanaDiseno(sesion, kTipoEdificio);
+        ventana->show();
+        Procesar();
+        return *ventana;
+    }
+
+    // Two towers of 10 floors of 4 apartments, 3 m storeys, 92.90304 m²
+    // apartments, 5000 W of common use, 3 % drop, towers at 30 and 45 m.
+    void Llenar(edificios& w)
+    {
+        Confirmar(w.ntorres, "2");
+        Confirmar(w.npiso, "10");
+        Confirmar(w.axpiso, "4");
+        Confirmar(w.hpiso, "3");
+        Confirmar(w.area, "92.90304");
+        Confirmar(w.comun, "5000");
+        Confirmar(w.perdida, "3");
+        w.Text1->setText("30");
+        w.VScroll1->setValue(2);
+        w.Text1->setText("45");
+    }
+
+    void Agregar(const std::vector<Unidad>& unidades, std::function<void(aparatosedif&)> antes = {})
+    {
+        AlAbrirse<aparatosedif>([unidades, antes](aparatosedif& d) {
+            if (antes) antes(d);
+            for (const Unidad& u : unidades) {
+                d.descripcion->setEditText(QString::fromUtf8(u.tipo));
+                Confirmar(d.cantidad, u.cantidad);
+                Confirmar(d.potencia, u.potencia);
+                d.voltaje->setEditText(u.voltaje);
+                Confirmar(d.corriente, u.corriente);
+                d.Command1->click();
+            }
+            d.Command1->click();
+        });
+        ventana->Command4->click();
+        Procesar();
+    }
+
+    std::vector<std::string> LineasDe(const char* relativo) const
+    {
+        std::vector<std::string> v;
+        if (!Existe(relativo)) return v;
+        LectorLineas l(Ruta(relativo));
+        while (!l.Fin()) v.push_back(LeerLinea(l).Texto());
+        return v;
+    }
+
+    // Once the results window is up and filled (its activation is queued),
+    // looks at it and returns.
+    void CerrarResultados(int intentos = 50)
+    {
+        QTimer::singleShot(0, [this, intentos] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* r = qobject_cast<resp_Edif*>(w); r && r->isVisible() && r->Label3->text() != "**") {
+                    ++resultadosMostrados;
+                    alVerResultados(*r);
+                    r->Command3->click();
+                    return;
+                }
+            if (intentos > 0) CerrarResultados(intentos - 1);
+        });
+    }
+
+    std::unique_ptr<edificios> ventana;
+    int resultadosMostrados = 0;
+    std::function<void(resp_Edif&)> alVerResultados = [](resp_Edif&) {};
+};
+
+TEST_F(VentanaEdificios, UnEdificioNuevoEmpiezaConLosValoresPredeterminados)
+{
+    edificios& w = Mostrar();
+    EXPECT_EQ(w.windowTitle().toStdString(), "Diseño de Instalaciones Electricas en Edificios");
+    EXPECT_EQ(w.ntorres->Texto(), "1");
+    for (NumCombo* c : {w.npiso, w.axpiso, w.tapart, w.hpiso, w.area, w.nn, w.comun, w.perdida})
+        EXPECT_TRUE(c->Vacio()) << c->objectName().toStdString();
+    EXPECT_EQ(w.primario->currentText().toStdString(), "120");
+    EXPECT_EQ(w.secundario->currentText().toStdString(), "208");
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "No Metálica");
+    EXPECT_FALSE(w.Check1->isChecked());
+    EXPECT_EQ(w.Label15->text().toStdString(), "Distancia entre torre #  1 y Panel Principal (m):");
+    EXPECT_EQ(w.Text1->Texto(), "0");
+    EXPECT_FALSE(w.Command3->isEnabled());
+    EXPECT_FALSE(w.Command4->isEnabled());
+    EXPECT_FALSE(w.Command5->isEnabled());
+    EXPECT_TRUE(mensajes.mostradas.empty());
+
+    // Two of floors, per floor and per tower enable adding.
+    Confirmar(w.npiso, "10");
+    EXPECT_FALSE(w.Command4->isEnabled());
+    Confirmar(w.axpiso, "4");
+    EXPECT_TRUE(w.Command4->isEnabled());
+    EXPECT_EQ(w.tapart->Texto(), "40");
+}
+
+TEST_F(VentanaEdificios, CadaCajaRechazaLoQueNoSirve)
+{
+    edificios& w = Mostrar();
+    struct Caso {
+        NumCombo* caja;
+        const char* escrito;
+        const char* aviso;  // nullptr: accepted
+        const char* queda;
+    };
+    const Caso casos[] = {
+        {w.ntorres, "", "El valor introducido para la cantidad de torres es incoherente, favor corregirlo para y continuar.", "1"},
+        {w.ntorres, "2.5", "El valor introducido para la cantidad de torres es incoherente, favor corregirlo para y continuar.", "1"},
+        {w.ntorres, "0", "El valor introducido para la cantidad de torres es incoherente, favor corregirlo para y continuar.", "1"},
+        {w.ntorres, "40000", "El valor introducido para la cantidad de torres es incoherente, favor corregirlo para y continuar.", "1"},
+        {w.npiso, "2.5", "El valor introducido para la cantidad de apartamentos es incoherente, favor corregirlo para y continuar.", ""},
+        {w.axpiso, "0", "El valor introducido para la cantidad de apartamentos por piso es incoherente, favor corregirlo para y continuar.", ""},
+        {w.tapart, "x", "El valor introducido para el total de apartamentos es incoherente, favor corregirlo para y continuar.", ""},
+        {w.hpiso, "alto", "El valor introducido para la altura de los apartamentos es incoherente, favor corregirlo para y continuar.", ""},
+        {w.comun, "5 kW", "El valor introducido para la carga de uso común es incoherente, favor corregirlo para y continuar.", ""},
+        {w.perdida, "0", "El valor introducido para la perdida es incoherente, favor corregirlo para y continuar.", ""},
+        {w.perdida, "-3", nullptr, "-3"},
+        {w.area, "grande", "El valor introducido para el área del apartamento es incoherente, favor corregirlo para y continuar.", ""},
+        {w.nn, "veinte", "El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.", ""},
+        {w.Text1, "-5", "El valor introducido para la distancia es incoherente, favor corregirlo para y continuar.", "0"},
+        {w.Text1, "lejos", "El valor introducido para la distancia es incoherente, favor corregirlo para y continuar.", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.caja->objectName().toStdString()) + " " + c.escrito);
+        mensajes.mostradas.clear();
+        Confirmar(c.caja, c.escrito);
+        if (c.aviso) {
+            ASSERT_EQ(mensajes.mostradas.size(), 1u);
+            EXPECT_EQ(mensajes.mostradas[0].texto, Es(c.aviso));
+            EXPECT_EQ(mensajes.mostradas[0].titulo, "¡ADVERTENCIA!...");
+            EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
+        } else {
+            EXPECT_TRUE(mensajes.mostradas.empty());
+        }
+        EXPECT_EQ(c.caja->Texto(), c.queda);
+    }
+    EXPECT_EQ(sesion.NumTorres, Fijo::DesdeDouble(1));
+    EXPECT_EQ(sesion.DistanciaTorres[1], Fijo());
+}
+
+TEST_F(VentanaEdificios, AreaYSalidasYLasCuentasDeLaTorre)
+{
+    edificios& w = Mostrar();
+    Confirmar(w.area, "92.90304");
+    EXPECT_EQ(w.nn->Texto(), "20");
+    EXPECT_EQ(sesion.AreaPies2, 1000);
+    Confirmar(w.nn, "30");
+    EXPECT_EQ(w.area->Texto(), "139.35456");
+    EXPECT_EQ(sesion.SalidasCargaGeneral, Fijo::DesdeDouble(30));
+
+    Confirmar(w.tapart, "40");
+    Confirmar(w.axpiso, "6");
+    EXPECT_EQ(w.npiso->Texto(), "6");  // Int(40 / 6)
+    Confirmar(w.npiso, "10");
+    EXPECT_EQ(w.tapart->Texto(), "60");
+    // A refused floor count is given back by the other two.
+    Confirmar(w.npiso, "2.5");
+    EXPECT_EQ(w.npiso->Texto(), "10");
+}
+
+TEST_F(VentanaEdificios, LasTorresGuardanSusDistancias)
+{
+    edificios& w = Mostrar();
+    Confirmar(w.ntorres, "3");
+    EXPECT_EQ(w.VScroll1->maximum(), 3);
+    w.VScroll1->setValue(2);
+    EXPECT_EQ(w.Label15->text().toStdString(), "Distancia entre torre #  2 y Panel Principal (m):");
+    w.Text1->setText("12.5");
+    EXPECT_EQ(sesion.DistanciaTorres[2], Fijo::DesdeDouble(41.0105));
+    w.VScroll1->setValue(3);
+    w.Text1->setText(".");  // typing a decimal
+    EXPECT_EQ(sesion.DistanciaTorres[3], Fijo());
+    w.Text1->setText(".5");
+    w.Text1->setText("");  // emptied: 0
+    EXPECT_EQ(w.Text1->Texto(), "0");
+    EXPECT_EQ(sesion.DistanciaTorres[3], Fijo());
+    w.Text1->setText("9");
+
+    Confirmar(w.ntorres, "2");
+    EXPECT_EQ(w.VScroll1->value(), 1);
+    EXPECT_EQ(w.Label15->text().toStdString(), "Distancia entre torre #  1 y Panel Principal (m):");
+    w.VScroll1->setValue(2);
+    EXPECT_EQ(w.Text1->Texto(), "12.5");
+    EXPECT_EQ(sesion.DistanciaTorres[2], Fijo::DesdeDouble(41.0105));  // shown, not stored again
+    Confirmar(w.ntorres, "3");
+    w.VScroll1->setValue(3);
+    EXPECT_EQ(w.Text1->Texto(), "0");  // tower 3 is new again
+
+    // A refused count goes back to the last accepted one and keeps the distances.
+    Confirmar(w.ntorres, "");
+    EXPECT_EQ(w.ntorres->Texto(), "3");
+    EXPECT_EQ(sesion.DistanciaTorres.size(), 4u);
+    EXPECT_TRUE(mensajes.mostradas.size() == 1u);
+}
+
+TEST_F(VentanaEdificios, LosVoltajesDelEdificio)
+{
+    edificios& w = Mostrar();
+    w.primario->setEditText("");
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, Es("El valor introducido para el VOLTAJE DE ALIMENTACIÓN del edificio es "
+                                              "incoherente, favor corregirlo para y continuar."));
+    EXPECT_EQ(w.primario->currentText().toStdString(), "120");
+    w.secundario->setEditText("0240");
+    EXPECT_EQ(w.secundario->currentText().toStdString(), "240");
+    w.secundario->setEditText("0");
+    EXPECT_EQ(mensajes.mostradas.size(), 1u);
+    SalirDe(w.secundario);
+    EXPECT_EQ(mensajes.mostradas.size(), 2u);
+    EXPECT_EQ(w.secundario->currentText().toStdString(), "208");
+}
+
+TEST_F(VentanaEdificios, LosAparatosLlevanSusFactoresDeDemandaYSusCuentas)
+{
+    Poner(archivos::kDemandaSecadoras, ConCrLf({" 5 ", " 80 ", " 8 ", " 60 ", "20-24", " 32.5 ", " 40 ", " 25 "}));
+    edificios& w = Mostrar();
+    Confirmar(w.ntorres, "3");
+    Confirmar(w.npiso, "2");
+    Confirmar(w.axpiso, "4");
+    EXPECT_EQ(w.tapart->Texto(), "8");
+
+    std::vector<std::string> demandas;
+    std::vector<QColor> colores;
+    bool torreHabilitada = false;
+    Agregar({{"Secadora de Ropa", "2", "5000", "240", ""}, {"Refrigerador", "", "", "120", "5"}},
+            [&](aparatosedif& d) {
+                torreHabilitada = d.Frame1->isEnabled();
+                d.descripcion->setEditText(QString::fromUtf8("Secadora de Ropa"));
+                demandas = {d.Text1_1->Texto(), d.Text1_0->Texto()};
+                colores = {d.Shape2_1->palette().color(QPalette::Window),
+                           d.Shape2_0->palette().color(QPalette::Window)};
+                // The dryers are in 6 apartments of each tower; a word is asked again.
+                mensajes.entradas = {"cinco", "6"};
+                d.Frame1_DblClick();
+            });
+    EXPECT_TRUE(torreHabilitada);
+    EXPECT_EQ(demandas, (std::vector<std::string>{"60", "32.5"}));  // 8 and 24 dryers
+    EXPECT_EQ(colores, (std::vector<QColor>{QColor(0, 128, 0), QColor(0, 128, 0)}));
+
+    ASSERT_EQ(w.List1->count(), 3);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);  // the word given as a count
+    EXPECT_EQ(sesion.NumAparatos, 3);
+    EXPECT_EQ(LineasDe(archivos::kTipo), (std::vector<std::string>{"Secadora de Ropa", "Secadora de Ropa", "Refrigerador"}));
+    EXPECT_EQ(LineasDe("\\tmp\\fedif.tm$"), (std::vector<std::string>{"60", "60", "75"}));
+    EXPECT_EQ(LineasDe("\\tmp\\n_torre.tm$"), (std::vector<std::string>{"6", "6", "8"}));
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    EXPECT_EQ(mensajes.preguntas[0].propuesta, "8");
+    EXPECT_EQ(LineasDe("\\tmp\\n_edif.tm$"), (std::vector<std::string>{"24", "24", "24"}));
+    EXPECT_EQ(LineasDe(archivos::kPotencia), (std::vector<std::string>{"5000", "5000", "600"}));
+}
+
+TEST_F(VentanaEdificios, ConUnaTorreElFactorDeLaTorreEsElDelEdificio)
+{
+    edificios& w = Mostrar();
+    Confirmar(w.npiso, "5");
+    Confirmar(w.axpiso, "2");
+    std::string torre;
+    bool habilitada = true;
+    std::vector<std::string> preguntas;
+    Agregar({}, [&](aparatosedif& d) {
+        habilitada = d.Frame1->isEnabled();
+        d.Text1_0->setText("40");
+        torre = d.Text1_1->Texto();
+        mensajes.entradas = {"abc", "7"};
+        d.Frame2_DblClick();
+        d.Frame1_DblClick();  // disabled: nothing asked
+        preguntas.push_back(d.CantidadEdificio());
+        preguntas.push_back(d.CantidadTorre());
+    });
+    EXPECT_FALSE(habilitada);
+    EXPECT_EQ(torre, "40");
+    EXPECT_EQ(preguntas, (std::vector<std::string>{"7", "10"}));
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    EXPECT_EQ(mensajes.preguntas[0].pregunta,
+              Es("Introduzca la cantidad de apartamentos en el edificio que poseen este aparato:"));
+    EXPECT_EQ(mensajes.preguntas[0].propuesta, "10");
+    EXPECT_EQ(w.List1->count(), 0);
+}
+
+TEST_F(VentanaEdificios, UnaPaginaQueNoSePuedeGuardarSeConserva)
+{
+    edificios& w = Mostrar();
+    Confirmar(w.npiso, "5");
+    Confirmar(w.axpiso, "2");
+    std::string potencia, pagina;
+    AlAbrirse<aparatosedif>([&](aparatosedif& d) {
+        // The last of the eleven files cannot be written: a folder stands in its place.
+        std::filesystem::remove(Ruta("\\tmp\\n_edif.tm$"));
+        std::filesystem::create_directories(Ruta("\\tmp\\n_edif.tm$"));
+        d.descripcion->setEditText(QString::fromUtf8("Horno"));
+        Confirmar(d.potencia, "3000");
+        d.voltaje->setEditText("240");
+        d.Command1->click();
+        potencia = d.potencia->Texto();
+        pagina = d.Label7->text().toStdString();
+        d.reject();
+    });
+    w.Command4->click();
+    Procesar();
+    // The page's failure first; the list then finds the folder too.
+    ASSERT_GE(mensajes.mostradas.size(), 1u);
+    EXPECT_NE(mensajes.mostradas[0].texto.find("n_edif.tm$"), std::string::npos) << mensajes.mostradas[0].texto;
+    EXPECT_EQ(potencia, "3000");  // still on the page, for another try
+    EXPECT_EQ(pagina, "1");
+    EXPECT_EQ(Archivo(archivos::kTipo), "");  // no file got the unit
+    EXPECT_EQ(Archivo(archivos::kPotencia), "");
+    EXPECT_EQ(w.List1->count(), 0);
+    EXPECT_EQ(sesion.NumAparatos, 0);
+}
+
+TEST_F(VentanaEdificios, EliminarYDetalles)
+{
+    edificios& w = Mostrar();
+    Confirmar(w.npiso, "5");
+    Confirmar(w.axpiso, "2");
+    Agregar({{"Horno", "", "3000", "240", ""}, {"Refrigerador", "", "500", "120", ""}});
+    ASSERT_EQ(w.List1->count(), 2);
+    w.List1->setCurrentRow(0);
+    emit w.List1->itemDoubleClicked(w.List1->item(0));
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].titulo, Es("Detalles del Aparato..."));
+    EXPECT_NE(mensajes.mostradas[0].texto.find("factor de utilización de 0.7 (Factor de demanda/torre: 75%"),
+              std::string::npos)
+        << mensajes.mostradas[0].texto;
+
+    ASSERT_TRUE(w.Command5->isEnabled());
+    mensajes.respuestas = {Respuesta::Si};
+    w.Command5->click();
+    EXPECT_EQ(w.List1->count(), 1);
+    EXPECT_EQ(LineasDe(archivos::kTipo), (std::vector<std::string>{"Refrigerador"}));
+    EXPECT_EQ(LineasDe("\\tmp\\n_edif.tm$").size(), 1u);
+    EXPECT_EQ(sesion.NumAparatos, 1);
+    EXPECT_FALSE(w.Command5->isEnabled());
+}
+
+TEST_F(VentanaEdificios, SalirGuardaElDisenoQueSeAbreIgual)
+{
+    edificios& w = Mostrar();
+    w.Command2->click();
+    EXPECT_TRUE(sesion.SinDatosGuardar);
+    EXPECT_FALSE(Existe(archivos::kInstantanea));
+
+    w.show();
+    Procesar();
+    Llenar(w);
+    Agregar({{"Horno", "", "3000", "240", ""}});
+    w.Command2->click();
+    EXPECT_FALSE(sesion.SinDatosGuardar);
+    const std::string guardado = Archivo(archivos::kInstantanea);
+    const std::vector<std::string> lineas = LineasDe(archivos::kInstantanea);
+    ASSERT_GE(lineas.size(), 18u);
+    EXPECT_EQ(lineas[4], "2");
+    EXPECT_EQ(lineas[15], "98.4252");  // 30 m in feet, four decimals
+    EXPECT_EQ(lineas[16], "147.6378");
+
+    // A new design forgets it all, towers included.
+    NuevoDiseno(sesion);
+    ventana.reset();
+    Mostrar();
+    EXPECT_EQ(ventana->ntorres->Texto(), "1");
+    EXPECT_EQ(ventana->VScroll1->maximum(), 1);
+    ventana->Command2->click();
+
+    // Opened again, the design comes back as it was saved.
+    prueba::PonerBytes(carpeta.Ruta() / "e.tz1", guardado);
+    LectorLineas lector(carpeta.Ruta() / "e.tz1");
+    LeerLinea(lector);
+    LeerLinea(lector);
+    sesion.ArchivoDisenoAbierto = std::move(lector);
+    sesion.AbriendoArchivo = true;
+    sesion.ModoEdificio = kTipoEdificio;
+    edificios& v = Mostrar();
+    EXPECT_EQ(v.ntorres->Texto(), "2");
+    EXPECT_EQ(v.tapart->Texto(), "40");
+    EXPECT_EQ(v.List1->count(), 1);
+    v.VScroll1->setValue(2);
+    EXPECT_EQ(v.Text1->Texto(), "45");
+    v.Command2->click();
+    EXPECT_EQ(Archivo(archivos::kInstantanea), guardado);
+}
+
+TEST_F(VentanaEdificios, UnAvisoDelCalculoNoDejaResultados)
+{
+    edificios& w = Mostrar();
+    Llenar(w);
+    Agregar({{"Horno", "", "3000", "240", ""}});
+    ASSERT_TRUE(w.Command3->isEnabled());
+    bool ocupada = false;
+    EntradaEdificio vista;
+    w.Calculo = [&](const EntradaEdificio& e, const ProgresoEdificio& p) {
+        ocupada = w.PBar->isVisible() && w.PBar2->isVisible() && !w.Command3->isVisible() &&
+                  QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        vista = e;
+        p(1, 0.5);
+        ResultadoEdificio r;
+        r.Advertencia = "no";
+        return r;
+    };
+    CerrarResultados();
+    w.Command3->click();
+    Procesar();
+    EXPECT_TRUE(ocupada);
+    EXPECT_EQ(vista.DistanciaTorresPies, (std::vector<double>{98.4252, 147.6378}));
+    EXPECT_EQ(vista.Aparatos.size(), 1u);
+    EXPECT_EQ(resultadosMostrados, 0);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "no");
+    EXPECT_FALSE(Existe(archivos::kRespEdificio));
+    EXPECT_FALSE(w.PBar->isVisible());
+    EXPECT_TRUE(w.Command3->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(VentanaEdificios, LosResultadosDelEdificioPorTorre)
+{
+    edificios& w = Mostrar();
+    Llenar(w);
+    Agregar({{"Horno", "", "3000", "240", ""}, {"Acondicionador de Aire", "", "2000", "208", ""}});
+    std::vector<std::string> torre1, torre2;
+    std::string titulo2;
+    bool torresVisibles = false;
+    alVerResultados = [&](resp_Edif& r) {
+        torresVisibles = r.Frame1->isVisibleTo(&r) && r.VScroll1->isVisibleTo(&r);
+        torre1 = {r.Label5->text().toStdString(), r.Label7->text().toStdString(), r.Label3->text().toStdString()};
+        r.VScroll1->setValue(2);
+        titulo2 = r.Frame1->title().toStdString();
+        torre2 = {r.Label5->text().toStdString(), r.Label7->text().toStdString(), r.Label3->text().toStdString()};
+    };
+    CerrarResultados();
+    w.Command3->click();
+    Procesar();
+    ASSERT_EQ(resultadosMostrados, 1) << (mensajes.mostradas.empty() ? "" : mensajes.mostradas[0].texto);
+    EXPECT_TRUE(torresVisibles);
+    ASSERT_EQ(sesion.AlimTorres.size(), 3u);
+    EXPECT_EQ(torre1[0], sesion.AlimTorres[1][0]);
+    EXPECT_EQ(torre1[1], sesion.AlimTorres[1][1]);
+    EXPECT_EQ(torre2[0], sesion.AlimTorres[2][0]);
+    EXPECT_EQ(titulo2, "Cada Torre(#2)...");
+    EXPECT_EQ(torre1[2], torre2[2]);  // the current is the same for every tower
+    EXPECT_TRUE(Existe(archivos::kRespEdificio));
+}
+
+} // namespace
+} // namespace trazel::ui
