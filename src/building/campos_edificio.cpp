@@ -84,7 +84,7 @@ std::optional<Fijo> DistanciaPies(double metros)
 {
     if (!std::isfinite(metros)) return std::nullopt;
     try {
-        return Fijo::DesdeDouble(metros / kMetrosPorPie);
+        return Fijo::DesdeDouble(MetrosAPies(metros));
     } catch (const Error&) {
         return std::nullopt;
     }
@@ -94,7 +94,7 @@ double DistanciaMetros(Fijo pies)
 {
     // Four decimals, as typed: 12.5 m stored as 41.0105 ft shows 12.5 again,
     // not 12.5000004.
-    return std::round(pies.Double() * kMetrosPorPie * 1e4) / 1e4;
+    return std::round(PiesAMetros(pies.Double()) * 1e4) / 1e4;
 }
 
 std::optional<double> FactorDemandaSecadoras(const std::filesystem::path& programa, double n)

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/error.h"
 #include "common/fijo.h"
+#include "common/unidades.h"
 #include "config/factores.h"
 #include "residence/pagina_aparato.h"
 
@@ -12,10 +13,6 @@
 // What the building window and its appliance dialog work out from their
 // boxes, kept apart from the windows so each rule can be checked alone.
 namespace trazel {
-
-// Metres in one foot: the window takes metres, the voltage-drop test works
-// in feet.
-inline constexpr double kMetrosPorPie = 0.3048;
 
 // The tower selector is a 16-bit scroll bar: no more towers than it can show.
 inline constexpr int kTorresMaximas = 32767;
