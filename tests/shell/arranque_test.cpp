@@ -8,6 +8,7 @@
 #include "platform/fake/mensajes_falsos.h"
 #include "platform/fake/procesos_falsos.h"
 #include "platform/fake/sonido_falso.h"
+#include "support/arranque_prueba.h"
 #include "support/core_test_support.h"
 
 #include <gtest/gtest.h>
@@ -36,31 +37,15 @@ std::set<std::string> Nombres(const fs::path& carpeta)
     return r;
 }
 
-struct Arranque : ::testing::Test {
-    CarpetaTemporal dir;
-    fs::path programa = dir.Ruta() / "Trazel";
-    plataforma::AjustesIni ajustes{dir.Ruta() / "config" / "Trazel.ini"};
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::fake::ProcesosFalsos procesos;
-    plataforma::fake::SonidoFalso sonido;
-    Sesion sesion;
-    EntornoArranque e;
-
-    Arranque()
+struct Arranque : ::testing::Test, prueba::ArranqueDePrueba {
+    Arranque() : ArranqueDePrueba(fs::path("config") / "Trazel.ini")
     {
-        ajustes.Guardar(kSetup, "Path", programa.string());
+        NombrarCarpetaPrograma();
         ajustes.Guardar(kSetup, "Lenguaje", "1");
         ajustes.Guardar(kSetup, "Sonido", "0");
-        e.sesion = &sesion;
-        e.mensajes = &mensajes;
-        e.procesos = &procesos;
-        e.sonido = &sonido;
-        e.ajustes = &ajustes;
-        e.cambiarCarpetaActual = false;
         e.carpetaPredeterminada = dir.Ruta() / "datos" / "Trazel";
         e.localeSistema = "en_US.UTF-8";
     }
-    fs::path R(const char* relativo) const { return RutaReal(programa, relativo); }
 };
 
 TEST_F(Arranque, CarpetaNuevaQuedaLista)

@@ -2,11 +2,7 @@
 
 #include "common/nombres.h"
 #include "common/rutas.h"
-#include "platform/ajustes_ini.h"
-#include "platform/fake/mensajes_falsos.h"
-#include "platform/fake/procesos_falsos.h"
-#include "platform/fake/sonido_falso.h"
-#include "support/core_test_support.h"
+#include "support/arranque_prueba.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,26 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Splash : ::testing::Test {
-    prueba::CarpetaTemporal dir;
-    plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::fake::ProcesosFalsos procesos;
-    plataforma::fake::SonidoFalso sonido;
-    Sesion sesion;
-    EntornoArranque e;
+struct Splash : ::testing::Test, prueba::ArranqueDePrueba {
     int intervaloPrevio = inicio::IntervaloTimer;
 
     Splash()
     {
-        sesion.RutaPrograma = dir.Ruta() / "Trazel";
+        sesion.RutaPrograma = programa;
         fs::create_directories(sesion.RutaPrograma / "tmp");
-        e.sesion = &sesion;
-        e.mensajes = &mensajes;
-        e.procesos = &procesos;
-        e.sonido = &sonido;
-        e.ajustes = &ajustes;
-        e.cambiarCarpetaActual = false;
     }
     ~Splash() override { inicio::IntervaloTimer = intervaloPrevio; }
 };

@@ -18,7 +18,7 @@
 #include "residence/ui/casas.h"
 #include "residence/ui/num_combo.h"
 #include "shell/archivos_diseno.h"
-#include "support/core_test_support.h"
+#include "support/arranque_prueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,18 +75,10 @@ private:
     std::function<void()> alMostrarse_;
 };
 
-struct Comandos : ::testing::Test {
-    prueba::CarpetaTemporal dir;
-    fs::path programa = dir.Ruta() / "Trazel";
-    plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::fake::ProcesosFalsos procesos;
-    plataforma::fake::SonidoFalso sonido;
+struct Comandos : ::testing::Test, prueba::ArranqueDePrueba {
     plataforma::fake::DialogosFalsos dialogos;
     plataforma::fake::AyudaFalsa ayuda;
     plataforma::Servicios servicios;
-    Sesion sesion;
-    EntornoArranque e;
     int intervaloPrevio = inicio::IntervaloTimer;
     std::unique_ptr<VentanaPrincipal> v;
     std::vector<std::string> vistas;  // what the design windows saw
@@ -94,13 +86,7 @@ struct Comandos : ::testing::Test {
     Comandos()
     {
         inicio::IntervaloTimer = 20;
-        ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Path", programa.string());
-        e.sesion = &sesion;
-        e.mensajes = &mensajes;
-        e.procesos = &procesos;
-        e.sonido = &sonido;
-        e.ajustes = &ajustes;
-        e.cambiarCarpetaActual = false;
+        NombrarCarpetaPrograma();
         e.localeSistema = "es_ES";
         auto& s = servicios;
         s.mensajes = &mensajes;
@@ -120,7 +106,6 @@ struct Comandos : ::testing::Test {
         RegistrarVentana(ui::Ventana::Setups, nullptr);
         inicio::IntervaloTimer = intervaloPrevio;
     }
-    fs::path R(const char* relativo) const { return RutaReal(programa, relativo); }
 
     VentanaPrincipal& Cargada()
     {

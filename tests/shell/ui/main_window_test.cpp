@@ -2,13 +2,9 @@
 
 #include "common/nombres.h"
 #include "common/rutas.h"
-#include "platform/ajustes_ini.h"
-#include "platform/fake/mensajes_falsos.h"
-#include "platform/fake/procesos_falsos.h"
-#include "platform/fake/sonido_falso.h"
 #include "shell/ui/iconos.h"
 #include "shell/ui/inicio.h"
-#include "support/core_test_support.h"
+#include "support/arranque_prueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,32 +20,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Principal : ::testing::Test {
-    prueba::CarpetaTemporal dir;
-    fs::path programa = dir.Ruta() / "Trazel";
-    plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::fake::ProcesosFalsos procesos;
-    plataforma::fake::SonidoFalso sonido;
-    Sesion sesion;
+struct Principal : ::testing::Test, prueba::ArranqueDePrueba {
     plataforma::Servicios servicios;
-    EntornoArranque e;
     int intervaloPrevio = inicio::IntervaloTimer;
 
     Principal()
     {
         inicio::IntervaloTimer = 50;
-        ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Path", programa.string());
-        e.sesion = &sesion;
-        e.mensajes = &mensajes;
-        e.procesos = &procesos;
-        e.sonido = &sonido;
-        e.ajustes = &ajustes;
-        e.cambiarCarpetaActual = false;
+        NombrarCarpetaPrograma();
         e.localeSistema = "es_ES";
     }
     ~Principal() override { inicio::IntervaloTimer = intervaloPrevio; }
-    fs::path R(const char* relativo) const { return RutaReal(programa, relativo); }
 };
 
 TEST_F(Principal, CargaCompletaYSalirPorElMenu)
