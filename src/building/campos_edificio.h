@@ -1,4 +1,5 @@
 #pragma once
+#include "common/unidades.h"
 #include "common/error.h"
 #include "common/fijo.h"
 #include "common/unidades.h"

@@ -7,6 +7,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "common/unidades.h"
 #include "config/tablas_integradas.h"
 #include "residence/balanceo.h"
 #include "residence/caida_tension.h"
@@ -190,8 +191,6 @@ TablasMotor TablasMotorIntegradas()
 
 namespace {
 
-constexpr double kPie2EnM2 = 0.09290304;
-
 // The largest value a four-decimal fixed-point number holds, rounded down.
 constexpr double kMaximoFijo = 9e14;
 
@@ -335,7 +334,7 @@ private:
         r_.AreaM2 = Fijo::DesdeDouble(in_.AreaM2);
         r_.TipoTuberia = in_.TipoTuberia;
         r_.SalidasCargaGeneral = Fijo::DesdeDouble(in_.Salidas);
-        const double pies2 = std::nearbyint(in_.AreaM2 / kPie2EnM2);
+        const double pies2 = std::nearbyint(in_.AreaM2 / kM2PorPie2);
         r_.AreaPies2 = static_cast<int64_t>(pies2);
         r_.TextoVoltajePrimario = in_.TextoVoltajePrimario;
         r_.TextoVoltajeSecundario = in_.TextoVoltajeSecundario;
@@ -431,7 +430,7 @@ private:
     {
         const ConjuntoFactores& f = in_.Factores;
         res_.Texto("carga general");
-        pies2_ = in_.AreaM2 / kPie2EnM2;
+        pies2_ = in_.AreaM2 / kM2PorPie2;
         const double g = pies2_ * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
                          f.nlavanderia.Double() * f.caplavanderia.Double();
         if (!std::isfinite(g) || g > kMaximoFijo) Parar("La carga general es demasiado grande: %1 VA", {TextoNumero(g)});
