@@ -1,5 +1,6 @@
 #include "update/flujo.h"
 
+#include "common/advertencia.h"
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/nombres.h"
@@ -153,9 +154,8 @@ void FlujoActualizacion::Rechazar(const std::string& motivo, const std::vector<f
     std::error_code ec;
     for (const auto& r : borrar) fs::remove(r, ec);
     vista_.Botones(false, "", "");
-    if (e_.mensajes)
-        e_.mensajes->Mostrar(T("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente."),
-                             plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+    Advertir(e_.mensajes, T("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente."),
+             e_.idioma);
     Terminar(Fin::Rechazo);
 }
 
@@ -348,10 +348,8 @@ void FlujoActualizacion::UnirEIniciar()
     if (id == 0) {
         motivo_ = "the joined program could not be started: " + programa.string();
         fs::remove(unido, ec);
-        if (e_.mensajes)
-            e_.mensajes->Mostrar(
-                T("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente."),
-                plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("¡ADVERTENCIA!..."));
+        Advertir(e_.mensajes, T("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente."),
+                 e_.idioma);
         // The session is gone already: the program cannot go on without it.
         if (e_.procesos) e_.procesos->Terminar(1);
         Terminar(Fin::FalloInicio);
