@@ -1,6 +1,8 @@
 #include "building/ui/resp_edif.h"
 
+#include "building/informe_edificio.h"
 #include "building/resultados_edificio.h"
+#include "platform/impresora.h"
 #include "common/nombres.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
@@ -178,10 +180,9 @@ resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWi
     connect(VScroll1, &QScrollBar::valueChanged, this, &resp_Edif::VScroll1_Change);
     connect(Command4, &QPushButton::clicked, this, &resp_Edif::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &QDialog::accept);
-    // The printed report and the diagram of a building are not part of this
-    // version yet.
+    connect(Command2, &QPushButton::clicked, this, &resp_Edif::Command2_Click);
+    // The building's diagram is not part of this version yet.
     Command1->setEnabled(false);
-    Command2->setEnabled(false);
 
     TraducirVentana(this, sesion_.Idioma);
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
@@ -258,6 +259,67 @@ void resp_Edif::Command4_Click()
 {
     presento20 apartamento(sesion_, servicios_, this);
     apartamento.exec();
+}
+
+} // namespace trazel::ui
+
+namespace trazel::ui {
+
+VistaEdificio resp_Edif::Vista() const
+{
+    auto t = [](const QLabel* l) { return S(l->text()); };
+    VistaEdificio v;
+    v.CorrienteTorre = t(Label3);
+    v.ConductorTorre = t(Label5);
+    v.ProteccionTorre = t(Label33);
+    v.TuberiaTorre = t(Label7);
+    v.CorrienteNeutroTorre = t(Label8);
+    v.NeutroTorre = t(Label9);
+    v.PanelTorre = {t(Label15), t(Label16), t(Label17), t(Label18)};
+    v.DescripcionPanelTorre = t(Label19);
+    v.TierraTorre = {t(Label35), t(Label36)};
+    v.CorrienteEdificio = t(Label11);
+    v.ConductorEdificio = t(Label12);
+    v.ProteccionEdificio = t(Label34);
+    v.TuberiaEdificio = t(Label28);
+    v.CorrienteNeutroEdificio = t(Label10);
+    v.NeutroEdificio = t(Label13);
+    v.PanelEdificio = {t(Label20), t(Label21), t(Label22), t(Label23)};
+    v.DescripcionPanelEdificio = t(Label24);
+    v.TierraEdificio = {t(Label37), t(Label38)};
+    v.Electrodo = t(Label26);
+    v.ConductorUsoComun = t(Label30);
+    v.ProteccionUsoComun = t(Label31);
+    return v;
+}
+
+void resp_Edif::Command2_Click()
+{
+    plataforma::IImpresora* impresora = servicios_.impresora;
+    if (!impresora) return;
+    const int copias = impresora->Dialogo();
+    if (copias <= 0) return;
+    const TraductorMensajes t = [this](std::string_view c) { return T(c); };
+    try {
+        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&](plataforma::IImpresora& i) {
+            EntradaInformeEdificio e;
+            e.voltajePrimario = sesion_.TextoVoltajePrimario;
+            e.voltajeSecundario = sesion_.TextoVoltajeSecundario;
+            e.salidas = sesion_.SalidasCargaGeneral;
+            e.torre = VScroll1->value();
+            e.vista = Vista();
+            // Read for every copy, as the window's texts are.
+            e.descripcion = LeerDescripcionEdificio(sesion_.RutaPrograma);
+            ImprimirLineas(i, ConstruirInformeEdificio(e, t));
+        });
+    } catch (const Error& e) {
+        // A failure to print is said, never taken for a printed report.
+        if (auto* m = servicios_.mensajes) {
+            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+            m->Mostrar(TraducirMensaje("No se pudo imprimir: %1", idioma, {TraducirError(e, idioma)}),
+                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
+        }
+    }
 }
 
 } // namespace trazel::ui

@@ -1,4 +1,6 @@
 #pragma once
+#include "building/resultados_edificio.h"
+
 #include <QDialog>
 
 #include <string>
@@ -45,9 +47,13 @@ public:
 
     void Form_Activate();
 
+    // What the window shows, as the printed report takes it.
+    VistaEdificio Vista() const;
+
 private:
     void VScroll1_Change(int torre);
     void Command4_Click();
+    void Command2_Click();
     void Informacion(const std::string& texto);
     std::string T(std::string_view clave) const;
 

@@ -3,12 +3,16 @@
 #include "building/diseno_edificio.h"
 #include "building/ui/aparatosedif.h"
 #include "building/ui/resp_edif.h"
+#include "residence/ui/presento20.h"
 #include "common/linea.h"
 #include "config/tablas_integradas.h"
 #include "residence/aparato.h"
 #include "residence/ui/expan.h"
 #include "residence/ui/num_combo.h"
 #include "residence/ui/prueba_ventanas.h"
+#include "platform/fake/impresora_falsa.h"
+#include "platform/qt/impresora_qt.h"
+#include "support/pdf_palabras.h"
 #include "common/traduccion.h"
 #include "shell/traspaso.h"
 
@@ -22,6 +26,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <QPrinter>
+
+#include <fstream>
 #include <memory>
 
 namespace trazel::ui {
@@ -501,6 +508,164 @@ TEST_F(VentanaEdificios, LosResultadosDelEdificioPorTorre)
     EXPECT_EQ(titulo2, "Cada Torre(#2)...");
     EXPECT_EQ(torre1[2], torre2[2]);  // the current is the same for every tower
     EXPECT_TRUE(Existe(archivos::kRespEdificio));
+}
+
+namespace fs = std::filesystem;
+
+const fs::path kCaso = fs::path(TRAZEL_TEST_DATA) / "cases" / "building" / "torre-lejana-paralelo-20";
+
+std::vector<std::string> LineasArchivo(const fs::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::vector<std::string> lineas;
+    for (std::string l; std::getline(f, l);) lineas.push_back(l);
+    return lineas;
+}
+
+// Printing to a PDF file of the given paper, as the print dialog does.
+plataforma::qt::ImpresoraQt::Eleccion PapelPdf(const fs::path& archivo, QPageSize::PageSizeId papel)
+{
+    return [archivo, papel](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(archivo.string()));
+        p.setPageSize(QPageSize(papel));
+        return true;
+    };
+}
+
+// The reference case of two towers, one 400 m away, with 20 % expansion, as
+// the user runs it: opened into the window, calculated, shown, printed.
+TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
+{
+    prueba::PonerBytes(carpeta.Ruta() / "d.tz1", prueba::Bytes(kCaso / "design.tz1"));
+    LectorLineas lector(carpeta.Ruta() / "d.tz1");
+    LeerLinea(lector);
+    LeerLinea(lector);
+    sesion.ModoEdificio = kTipoEdificio;
+    sesion.ArchivoDisenoAbierto = std::move(lector);
+    sesion.AbriendoArchivo = true;
+    // The design's expansion opens the expansion dialog on the way in.
+    std::string ofrecido;
+    AlAbrirse<expan>([&](expan& d) {
+        ofrecido = d.expans->currentText().toStdString();
+        d.accept();
+    });
+    edificios& w = Mostrar();
+    Procesar();
+    EXPECT_EQ(ofrecido, "20");
+    ASSERT_TRUE(w.Command3->isEnabled());
+    ASSERT_TRUE(mensajes.mostradas.empty()) << mensajes.mostradas[0].texto;
+
+    plataforma::fake::ImpresoraFalsa impresora;
+    servicios.impresora = &impresora;
+    std::map<std::string, std::string> etiquetas;
+    std::vector<std::string> informe;
+    bool unaTorreVisible = true;
+    alVerResultados = [&](resp_Edif& r) {
+        unaTorreVisible = !r.Frame1->isVisibleTo(&r);
+        for (QLabel* l : r.findChildren<QLabel*>())
+            if (l->text() != "") etiquetas[l->objectName().toStdString()] = l->text().toStdString();
+        // One apartment, floor by floor.
+        AlAbrirse<presento20>([&](presento20& a) {
+            etiquetas["apartamento"] = a.Resultados->text().toStdString();
+            etiquetas["pisos"] = std::to_string(a.VScroll1->maximum()) + (a.VScroll1->isVisibleTo(&a) ? " shown" : "");
+            a.VScroll1->setValue(7);
+            etiquetas["piso 7"] = a.Label9->text().toStdString() + " " + a.ILinea->text().toStdString();
+            a.Command1->click();
+        });
+        r.Command4->click();
+        r.VScroll1->setValue(2);
+        etiquetas["Label5 torre 2"] = r.Label5->text().toStdString();
+        etiquetas["Frame1 torre 2"] = r.Frame1->title().toStdString();
+        impresora.copias = {1};
+        r.Command2->click();
+        if (!impresora.documentos.empty()) informe = impresora.documentos[0].lineas;
+
+        for (const auto papel : {QPageSize::Letter, QPageSize::A4}) {
+            SCOPED_TRACE(papel == QPageSize::A4 ? "A4" : "Letter");
+            const fs::path pdf = carpeta.Ruta() / "informe.pdf";
+            fs::remove(pdf);
+            plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
+            servicios.impresora = &papelPdf;
+            r.Command2->click();
+            servicios.impresora = &impresora;
+            ASSERT_TRUE(fs::exists(pdf));
+            const QRectF imprimible =
+                papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point).adjusted(-0.5, -0.5, 0.5, 0.5);
+            std::string error;
+            std::vector<std::string> leido, enviado;
+            for (const auto& pagina : prueba::LeerPdf(pdf, &error)) {
+                const auto lineas = prueba::LineasPdf(pagina);
+                for (size_t i = 0; i < lineas.size(); ++i) {
+                    for (size_t k = 0; k < lineas[i].size(); ++k) {
+                        EXPECT_TRUE(imprimible.contains(lineas[i][k].caja)) << lineas[i][k].texto;
+                        if (k > 0) {
+                            EXPECT_LE(lineas[i][k - 1].caja.right(), lineas[i][k].caja.left() + 0.1);
+                        }
+                        // The PDF's ligatures read back as the letters they join.
+                        QString t = QString::fromStdString(lineas[i][k].texto);
+                        t.replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl");
+                        leido.push_back(t.toStdString());
+                    }
+                    if (i > 0) {
+                        EXPECT_LE(lineas[i - 1].front().caja.bottom(), lineas[i].front().caja.top() + 0.1)
+                            << lineas[i].front().texto;
+                    }
+                }
+            }
+            EXPECT_EQ(error, "");
+            for (const std::string& l : informe)
+                for (std::string& p : prueba::Palabras(l)) enviado.push_back(std::move(p));
+            size_t k = 0;
+            while (k < leido.size() && k < enviado.size() && leido[k] == enviado[k]) ++k;
+            EXPECT_TRUE(k == leido.size() && k == enviado.size())
+                << "word " << k << " on paper: \"" << (k < leido.size() ? leido[k] : "(end)") << "\", sent: \""
+                << (k < enviado.size() ? enviado[k] : "(end)") << '"';
+        }
+    };
+    CerrarResultados();
+    w.Command3->click();
+    Procesar();
+    ASSERT_EQ(resultadosMostrados, 1) << (mensajes.mostradas.empty() ? "" : mensajes.mostradas[0].texto);
+    EXPECT_TRUE(mensajes.mostradas.empty()) << mensajes.mostradas[0].texto;
+
+    // The files are the reference case's, byte for byte.
+    for (const char* f : {"resp_edi.tm$", "cab_tierraT.tm$", "cab_tierraE.tm$", "xxtmp.tm$", "resuelto.tm$",
+                          "cab_tierra.tm$"}) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(prueba::Bytes(carpeta.Ruta() / "tmp" / f), prueba::Bytes(kCaso / f));
+    }
+    // The window shows them: the current with and without the expansion
+    // (512 / 1.2 = 426.7), each tower's own feeder.
+    EXPECT_FALSE(unaTorreVisible);
+    const auto torres = LineasArchivo(kCaso / "alim_torres.txt");
+    ASSERT_EQ(torres.size(), 4u);
+    auto sinCr = [](std::string t) { return t.substr(0, t.find('\r')); };
+    EXPECT_EQ(etiquetas["Label5"], sinCr(torres[0]));
+    EXPECT_EQ(etiquetas["Label5 torre 2"], sinCr(torres[2]));
+    EXPECT_EQ(etiquetas["Frame1 torre 2"], "Cada Torre(#2)...");
+    EXPECT_EQ(etiquetas["apartamento"], "RESULTADOS POR APARTAMENTO");
+    EXPECT_EQ(etiquetas["pisos"], "10 shown");
+    const auto pisos = LineasArchivo(kCaso / "alim_pisos.txt");
+    ASSERT_EQ(pisos.size(), 20u);
+    EXPECT_EQ(etiquetas["piso 7"].substr(0, 8), "Piso #7 ");
+    EXPECT_EQ(etiquetas["Label3"], "915 A (762 A)");
+    EXPECT_EQ(etiquetas["Label33"], "BK de 1000A, 3 Polos");
+    EXPECT_EQ(etiquetas["Label9"], "1 # 1000 Kcmil");
+    EXPECT_EQ(etiquetas["Label15"], "4 Paneles");
+    EXPECT_EQ(etiquetas["Label12"], "3 # 1000 Kcmil");
+    EXPECT_EQ(etiquetas["Label28"], "3 tuberías de 5 plg (No Metálica).");
+    EXPECT_EQ(etiquetas["Label38"], "Conductor: 1 # 4/0 AWG (Cobre)");
+    EXPECT_EQ(etiquetas["Label30"], "Conductor: 1 # 2/0 AWG");
+    EXPECT_EQ(etiquetas["Label31"], "Protección: BK de 175A, 2 Polos");
+
+    // The printed report, tower 2 selected, against its golden file.
+    const auto dorado = LineasArchivo(fs::path(TRAZEL_TEST_DATA) / "building" / "fixtures" / "informe-torre-lejana.txt");
+    EXPECT_EQ(informe, dorado);
+    if (informe != dorado) {
+        std::ofstream o(carpeta.Ruta().parent_path() / "informe-torre-lejana.nuevo", std::ios::binary);
+        for (const auto& l : informe) o << l << "\n";
+    }
 }
 
 } // namespace
