@@ -117,9 +117,9 @@ VistaEdificio ConstruirVistaEdificio(const ResultadosEdificioLeidos& r, const Ti
     v.CorrienteNeutroTorre = TextoCorrienteEdificio(r.NeutralTorre[0], expansion);
     v.NeutroTorre = Numero(r.NeutralTorre[1]) + " # " + r.NeutralTorre[2];
     v.PanelTorre = LineasPanel(r.PanelTorre, T);
-    // The whole line is the dictionary key: a catalogue description has no entry
-    // and comes back as it is.
-    v.DescripcionPanelTorre = T("Descripción: " + r.PanelTorre[4]);
+    // The caption in the language in use, as the building's panel has it; the
+    // catalogue's description as it stands.
+    v.DescripcionPanelTorre = T("Descripción: ") + r.PanelTorre[4];
     v.TierraTorre = LineasTierra(torre, T);
 
     v.CorrienteEdificio = TextoCorrienteEdificio(r.FeederEdificio[0], expansion);

@@ -104,7 +104,6 @@ resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWi
         int p = 1;
         for (QLabel* l : panel) g->addWidget(l, p++, 4);
         g->addWidget(descripcion, p++, 4);
-        descripcion->setWordWrap(true);
         g->setColumnStretch(2, 1);
         g->setColumnStretch(4, 1);
         return g;
@@ -149,7 +148,6 @@ resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWi
     g2->addWidget(icono(Frame2, "Image4", [this] { return sesion_.DescTablaTierra; }), f, 0);
     g2->addWidget(titulo(Frame2, "Label25", "Puesta a Tierra:", true), f, 1);
     g2->addWidget(Label26, f++, 2, 1, 3);
-    Label26->setWordWrap(true);
     g2->addWidget(icono(Frame2, "Image5", [this] { return Label30->text().toStdString(); }), f, 0);
     g2->addWidget(titulo(Frame2, "Label29", "Carga de Uso Común:", true), f, 1);
     g2->addWidget(Label30, f++, 2);
