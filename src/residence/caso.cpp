@@ -171,7 +171,7 @@ SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
     } catch (const Error& e) {
         return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }
-    if (!r.Ok()) return {kCasoAviso, r.Advertencia};
+    if (!r.Ok()) return {kCasoAviso, TraducirError(*r.Aviso, opciones.Lengua)};
 
     try {
         std::filesystem::create_directories(opciones.Salida, ec);

@@ -199,14 +199,6 @@ constexpr int kMaxSetsTuberia = 100000;
 // Panels beyond which the catalogue is taken as unable to serve the dwelling.
 constexpr int kMaxPaneles = 100000;
 
-// A stop of the calculation: its text is the warning the user sees.
-class Parada : public std::exception {
-public:
-    explicit Parada(std::string t) : texto(std::move(t)) {}
-    const char* what() const noexcept override { return texto.c_str(); }
-    std::string texto;
-};
-
 class Calculo {
 public:
     Calculo(const EntradaVivienda& e, const ProgresoVivienda& p) : in_(e), progreso_(p), tb_(e.Tablas)
@@ -242,11 +234,11 @@ public:
 private:
     std::string T(std::string_view clave) const { return t_(clave); }
 
-    // Stops with the warning `clave` in the language of the input, the data
-    // put in after translation.
+    // Stops with the warning `clave` and its data; it is translated where it
+    // is shown.
     [[noreturn]] void Parar(std::string_view clave, std::vector<std::string> datos = {}) const
     {
-        throw Parada(Rellenar(T(clave), datos));
+        throw Error(std::string(clave), datos);
     }
 
     // ---- checks made before anything is computed ----
@@ -371,13 +363,7 @@ private:
     void BalanceoBarrasE4()
     {
         if (d_.Lista120V.empty()) return;
-        ResultadoBalanceo b;
-        try {
-            b = BalanceoBarras(potencias120V_, economizar_, [this](double f) { Progreso(f); });
-        } catch (const Error& e) {
-            // Thrown in Spanish; the warning goes out in the input's language.
-            throw Parada(e.Traducido(t_));
-        }
+        const ResultadoBalanceo b = BalanceoBarras(potencias120V_, economizar_, [this](double f) { Progreso(f); });
         for (int i : b.barra1) d_.ListaBarra1.push_back(d_.Lista120V.at(i));
         if (!b.barra2Vacia)
             for (int i : b.barra2) d_.ListaBarra2.push_back(d_.Lista120V.at(i));
@@ -686,15 +672,14 @@ ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const Progreso
     ResultadoVivienda r;
     try {
         return Calculo(entrada, progreso).Ejecutar();
-    } catch (const Parada& p) {
-        r.Advertencia = p.texto;
     } catch (const Error& e) {
-        r.Advertencia = e.Traducido(t);
+        r.Aviso = e;
     } catch (const std::exception&) {
         // Whatever else goes wrong stops this calculation, never the program;
         // a library's own text ("std::bad_alloc") tells the user nothing.
+        r.Aviso = Error("El cálculo no pudo completarse.");
     }
-    if (r.Advertencia.empty()) r.Advertencia = t("El cálculo no pudo completarse.");
+    r.Advertencia = r.Aviso->Traducido(t);
     return r;
 }
 

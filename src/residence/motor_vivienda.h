@@ -1,4 +1,5 @@
 #pragma once
+#include "common/error.h"
 #include "common/fijo.h"
 #include "common/linea.h"
 #include "common/traduccion.h"
@@ -152,10 +153,13 @@ struct DetalleVivienda {
 };
 
 struct ResultadoVivienda {
-    // Non-empty when the calculation was stopped: the warning to show. Then
-    // nothing else is meaningful and nothing must be written.
+    // Set when the calculation was stopped: the warning, as its key and data,
+    // for the window to show in its language. Then nothing else is meaningful
+    // and nothing must be written.
+    std::optional<Error> Aviso;
+    // The same warning in the language of the input, for logs and tests.
     std::string Advertencia;
-    bool Ok() const { return Advertencia.empty(); }
+    bool Ok() const { return !Aviso; }
 
     // The bytes of "\tmp\resuelto.tm$" and "\tmp\cab_tierra.tm$"
     // (Windows-1252, CR LF after every line).

@@ -515,7 +515,7 @@ void casas::Command3_Click()
     }
     if (!r.Ok()) {
         fin();
-        Aviso(r.Advertencia);
+        AvisoError(*r.Aviso);
         return;
     }
     try {
