@@ -4,6 +4,7 @@
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "common/ui/al_confirmar.h"
 #include "config/prefijar.h"
 #include "config/ui/avisos.h"
 #include "config/ui/notepad.h"
@@ -89,7 +90,7 @@ necform::necform(Sesion& sesion, const plataforma::Servicios& servicios, QWidget
     todo->addLayout(tablas);
     todo->addLayout(abajo);
 
-    connect(nec, &QLineEdit::editingFinished, this, &necform::nec_LostFocus);
+    AlConfirmar(nec, [this] { nec_LostFocus(); });
     connect(Command2, &QPushButton::clicked, this, &necform::Command2_Click);
     connect(Command6, &QPushButton::clicked, this, &necform::Command6_Click);
     connect(setear, &QPushButton::clicked, this, [this] { Tabla_Click(1); });

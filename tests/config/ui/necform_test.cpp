@@ -20,6 +20,7 @@
 #include "residence/motor_vivienda.h"
 #include "shell/sesion.h"
 #include "support/core_test_support.h"
+#include "support/foco.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -233,8 +234,9 @@ TEST_F(TablasNec, LineaDeComando)
 
     // Leaving the box writes it; a cancelled "Examinar..." changes nothing;
     // a chosen program replaces the whole line, quoted when it has blanks.
+    prueba::EntrarEn(v.nec);
     v.nec->setText("/usr/bin/otro");
-    emit v.nec->editingFinished();
+    prueba::SalirConTabulador(v.nec);
     EXPECT_EQ(Bytes(R(archivos::kVisorNec)), ConCrLf({"/usr/bin/otro"}));
     v.Command2->click();
     EXPECT_EQ(v.nec->text(), "/usr/bin/otro");
