@@ -28,7 +28,7 @@ EscritorLineas& EscritorLineas::FinLinea() { return Pieza("\r\n"); }
 
 std::string EscritorLineas::Bytes(int* perdidos) const { return Utf8ACp1252(texto_, perdidos); }
 
-std::string LeerBytes(const std::filesystem::path& ruta)
+std::string LeerBytes(const std::filesystem::path& ruta, unsigned long long limite)
 {
     // Opened without waiting, so a FIFO or a device named by the user cannot
     // block the program; only a regular file of a sane size is read.
@@ -43,9 +43,9 @@ std::string LeerBytes(const std::filesystem::path& ruta)
     if (!S_ISREG(st.st_mode)) throw ErrorArchivo(ruta.string(), "No es un archivo normal");
     auto demasiado = [&] {
         return ErrorArchivo(ruta.string(), "El archivo es demasiado grande (más de %1 MB)",
-                            {std::to_string(kLimiteArchivo / (1024 * 1024))});
+                            {std::to_string(limite / (1024 * 1024))});
     };
-    if (static_cast<unsigned long long>(st.st_size) > kLimiteArchivo) throw demasiado();
+    if (static_cast<unsigned long long>(st.st_size) > limite) throw demasiado();
     std::string bytes;
     char buf[65536];
     for (;;) {
@@ -54,7 +54,7 @@ std::string LeerBytes(const std::filesystem::path& ruta)
         if (n < 0) throw ErrorArchivo(ruta.string(), "No se puede leer el archivo");
         if (n == 0) break;
         // The file may grow while it is read.
-        if (bytes.size() + static_cast<size_t>(n) > kLimiteArchivo) throw demasiado();
+        if (bytes.size() + static_cast<size_t>(n) > limite) throw demasiado();
         bytes.append(buf, static_cast<size_t>(n));
     }
     return bytes;

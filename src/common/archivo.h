@@ -32,8 +32,8 @@ inline constexpr unsigned long long kLimiteArchivo = 64ULL * 1024 * 1024;
 
 // Whole-file helpers. All throw ErrorArchivo naming the file on failure.
 // Reading refuses what is not a regular file (a folder, a FIFO, a device) and
-// a file above kLimiteArchivo.
-std::string LeerBytes(const std::filesystem::path& ruta);
+// a file above `limite` (only tools reading whole programs raise it).
+std::string LeerBytes(const std::filesystem::path& ruta, unsigned long long limite = kLimiteArchivo);
 // Writes in place: for scratch files only.
 void EscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
 void AgregarBytes(const std::filesystem::path& ruta, std::string_view bytes);

@@ -16,6 +16,7 @@
 #include "shell/info_archivo.h"
 #include "update/guia.h"
 #include "update/partes.h"
+#include "update/verificacion.h"
 
 #include <charconv>
 #include <chrono>
@@ -61,7 +62,9 @@ int main(int argc, char** argv)
     try {
         const std::filesystem::path salida = argv[2];
         std::filesystem::create_directories(salida);
-        const std::string programa = LeerBytes(argv[1]);
+        // A program with its debugging information outgrows the limit of the
+        // program's own files; the update takes up to its own limit.
+        const std::string programa = LeerBytes(argv[1], actualizacion::kTamanoMaximo);
         PartirPrograma(programa, salida, nombre, partes, 1);
         actualizacion::GuiaActualizacion g;
         g.RevisionDisponible = revision;
@@ -69,7 +72,7 @@ int main(int argc, char** argv)
         g.NombrePrograma = nombre;
         g.Archivos.push_back(nombre + ".tpl");
         for (int i = 1; i <= partes; ++i) g.Archivos.push_back(NombreParte(nombre, i));
-        for (const auto& a : g.Archivos) g.Hashes.push_back(actualizacion::Sha256(LeerBytes(salida / a)));
+        for (const auto& a : g.Archivos) g.Hashes.push_back(actualizacion::Sha256(LeerBytes(salida / a, actualizacion::kTamanoMaximo)));
         g.HashPrograma = actualizacion::Sha256(programa);
         EscribirBytes(salida / actualizacion::kGuia, actualizacion::EscribirGuia(g));
         std::cout << (salida / actualizacion::kGuia).string() << '\n';
