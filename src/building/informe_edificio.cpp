@@ -1,5 +1,6 @@
 #include "building/informe_edificio.h"
 
+#include "common/fabricante.h"
 #include "common/linea.h"
 #include "common/nombres.h"
 #include "common/numero.h"
@@ -78,6 +79,7 @@ std::vector<LineaInforme> ConstruirInformeEdificio(const EntradaInformeEdificio&
     valor(v.ProteccionUsoComun);
     linea("");
     linea("");
+    linea(T(fabricante::kPieInformeEdificio));
     return r;
 }
 

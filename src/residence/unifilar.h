@@ -50,6 +50,9 @@ inline constexpr RectTwips kBotonOkUnifilar{4095, 5715, 1440, 375};   // Command
 struct ModeloUnifilar {
     bool apartamento = false;
     std::vector<ElementoUnifilar> elementos;
+    // The drawing's size in twips: the building's diagram is a little larger.
+    int ancho = kAnchoUnifilar;
+    int alto = kAltoUnifilar;
     int pisos = 1;   // highest floor of the browser (apartment)
 
     ElementoUnifilar* Buscar(std::string_view nombre);

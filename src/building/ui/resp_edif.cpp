@@ -1,4 +1,5 @@
 #include "building/ui/resp_edif.h"
+#include "building/ui/unifilar_edif.h"
 
 #include "building/informe_edificio.h"
 #include "building/resultados_edificio.h"
@@ -179,8 +180,10 @@ resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWi
     connect(Command4, &QPushButton::clicked, this, &resp_Edif::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, &resp_Edif::Command2_Click);
-    // The building's diagram is not part of this version yet.
-    Command1->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        Unifilar_Edif diagrama(sesion_, servicios_, this);
+        diagrama.exec();
+    });
 
     TraducirVentana(this, sesion_.Idioma);
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });

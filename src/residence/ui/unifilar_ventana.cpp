@@ -54,7 +54,7 @@ void PintarUnifilar(QPainter& p, const ModeloUnifilar& modelo, double dpi, bool 
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillRect(Rect({0, 0, kAnchoUnifilar, kAltoUnifilar}, dpi), Qt::white);
+    p.fillRect(Rect({0, 0, modelo.ancho, modelo.alto}, dpi), Qt::white);
     QPen pluma(Qt::black);
     pluma.setWidthF(std::max(1.0, dpi / 96.0));
     p.setPen(pluma);
@@ -95,7 +95,7 @@ void PintarUnifilar(QPainter& p, const ModeloUnifilar& modelo, double dpi, bool 
 
 plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double dpi)
 {
-    QImage q(TwipsAPixeles(kAnchoUnifilar, dpi), TwipsAPixeles(kAltoUnifilar, dpi), QImage::Format_ARGB32);
+    QImage q(TwipsAPixeles(modelo.ancho, dpi), TwipsAPixeles(modelo.alto, dpi), QImage::Format_ARGB32);
     q.fill(Qt::white);
     {
         QPainter p(&q);

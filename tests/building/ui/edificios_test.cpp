@@ -3,6 +3,7 @@
 #include "building/diseno_edificio.h"
 #include "building/ui/aparatosedif.h"
 #include "building/ui/resp_edif.h"
+#include "building/ui/unifilar_edif.h"
 #include "residence/ui/presento20.h"
 #include "common/linea.h"
 #include "config/tablas_integradas.h"
@@ -574,6 +575,20 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
             a.Command1->click();
         });
         r.Command4->click();
+        // The diagram, tower 2, printed as a picture.
+        AlAbrirse<Unifilar_Edif>([&](Unifilar_Edif& u) {
+            u.HScroll1->setValue(2);
+            etiquetas["diagrama torre 2"] = u.Modelo().Texto("Label35") + " " + u.Modelo().Texto("Label22");
+            etiquetas["diagrama selector"] = u.HScroll1->isVisibleTo(&u) ? "shown" : "hidden";
+            impresora.copias = {1};
+            u.Command1->click();
+            if (impresora.documentos.size() == 1 && impresora.documentos[0].imagenes.size() == 1)
+                etiquetas["diagrama impreso"] = std::to_string(impresora.documentos[0].imagenes[0].ancho) + "x" +
+                                                std::to_string(impresora.documentos[0].imagenes[0].alto);
+            impresora.documentos.clear();
+            u.Command2->click();
+        });
+        r.Command1->click();
         r.VScroll1->setValue(2);
         etiquetas["Label5 torre 2"] = r.Label5->text().toStdString();
         etiquetas["Frame1 torre 2"] = r.Frame1->title().toStdString();
@@ -645,6 +660,9 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
     EXPECT_EQ(etiquetas["Label5 torre 2"], sinCr(torres[2]));
     EXPECT_EQ(etiquetas["Frame1 torre 2"], "Cada Torre(#2)...");
     EXPECT_EQ(etiquetas["apartamento"], "RESULTADOS POR APARTAMENTO");
+    EXPECT_EQ(etiquetas["diagrama torre 2"], "Torre # 2 " + sinCr(torres[2]) + " c/Canalización (alimentación)");
+    EXPECT_EQ(etiquetas["diagrama selector"], "shown");
+    EXPECT_EQ(etiquetas["diagrama impreso"], "1278x1344");  // 6135 x 6450 twips at 300 dpi
     EXPECT_EQ(etiquetas["pisos"], "10 shown");
     const auto pisos = LineasArchivo(kCaso / "alim_pisos.txt");
     ASSERT_EQ(pisos.size(), 20u);

@@ -1,0 +1,131 @@
+#include "building/ui/unifilar_edif.h"
+
+#include "building/resultados_edificio.h"
+#include "building/unifilar_edificio.h"
+#include "common/nombres.h"
+#include "common/traduccion.h"
+#include "common/twips.h"
+#include "common/ui/traduccion_ventana.h"
+#include "platform/impresora.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "residence/ui/unifilar_ventana.h"
+#include "shell/sesion.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace trazel::ui {
+namespace {
+
+QRect Rect(const RectTwips& r, double dpi)
+{
+    return QRect(TwipsAPixeles(r.x, dpi), TwipsAPixeles(r.y, dpi), TwipsAPixeles(r.ancho, dpi),
+                 TwipsAPixeles(r.alto, dpi));
+}
+
+} // namespace
+
+Unifilar_Edif::Unifilar_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+{
+    setObjectName("Unifilar_Edif");
+    setWindowTitle(QString::fromUtf8("Diagrama Unifilar del Edificio...."));
+    setModal(true);
+    const double dpi = logicalDpiX();
+    setFixedSize(TwipsAPixeles(kAnchoUnifilarEdificio, dpi), TwipsAPixeles(kAltoUnifilarEdificio, dpi));
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName("HScroll1");
+    HScroll1->setGeometry(Rect(kNavegadorUnifilarEdificio, dpi));
+    HScroll1->setRange(1, 1);
+    Command1 = new QPushButton(QString::fromUtf8("&Imprimir..."), this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(Rect(kBotonImprimirUnifilarEdificio, dpi));
+    Command1->setAutoDefault(false);
+    Command2 = new QPushButton(QString::fromUtf8("&OK"), this);
+    Command2->setObjectName("Command2");
+    Command2->setGeometry(Rect(kBotonOkUnifilarEdificio, dpi));
+    Command2->setDefault(true);
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Unifilar_Edif::HScroll1_Change);
+    connect(Command1, &QPushButton::clicked, this, &Unifilar_Edif::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
+
+    TraducirVentana(this, sesion_.Idioma);
+    // Drawn for each display; the print dialog or a warning closing leaves
+    // the tower shown as it is.
+    plataforma::qt::Activacion::Instancia().Observar(
+        this, [this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+Unifilar_Edif::~Unifilar_Edif() = default;
+
+std::string Unifilar_Edif::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
+
+void Unifilar_Edif::Form_Activate()
+{
+    TraducirVentana(this, sesion_.Idioma);
+    const int torres = std::clamp(static_cast<int>(sesion_.NumTorres.Double()), 1, 32767);
+    const TraductorMensajes t = [this](std::string_view c) { return T(c); };
+    try {
+        const ResultadosEdificioLeidos r = LeerResultadosEdificio(sesion_.RutaPrograma);
+        const TierraLeida tt = LeerTierraEquipos(sesion_.RutaPrograma, archivos::kCabTierraTorre);
+        const TierraLeida te = LeerTierraEquipos(sesion_.RutaPrograma, archivos::kCabTierraEdificio);
+        modelo_ = ConstruirUnifilarEdificio(r, tt, te, sesion_.AlimTorres, torres, t);
+    } catch (const Error& e) {
+        if (auto* m = servicios_.mensajes) {
+            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+            m->Mostrar(TraducirMensaje("No se puede mostrar el diagrama unifilar: %1", idioma, {TraducirError(e, idioma)}),
+                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
+        }
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    {
+        const QSignalBlocker sinCambio(HScroll1);
+        HScroll1->setRange(1, torres);
+        HScroll1->setValue(1);
+    }
+    HScroll1->setVisible(torres != 1);
+    update();
+}
+
+void Unifilar_Edif::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PintarUnifilar(p, modelo_, logicalDpiX(), false);
+}
+
+void Unifilar_Edif::HScroll1_Change(int torre)
+{
+    MostrarTorreUnifilar(modelo_, torre, sesion_.AlimTorres, [this](std::string_view c) { return T(c); });
+    update();
+}
+
+void Unifilar_Edif::Command1_Click()
+{
+    plataforma::IImpresora* impresora = servicios_.impresora;
+    if (!impresora) return;
+    const int copias = impresora->Dialogo();
+    if (copias <= 0) return;
+    // Painted from the drawing itself, without buttons or selector, so the
+    // window never changes while it prints.
+    try {
+        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0",
+                                   [this](plataforma::IImpresora& i) { i.Imagen(ImagenUnifilar(modelo_)); });
+    } catch (const Error& e) {
+        if (auto* m = servicios_.mensajes) {
+            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+            m->Mostrar(TraducirMensaje("No se pudo imprimir: %1", idioma, {TraducirError(e, idioma)}),
+                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
+        }
+    }
+}
+
+} // namespace trazel::ui
