@@ -122,7 +122,7 @@ protected:
     // looks at it and returns.
     void CerrarResultados(int intentos = 50)
     {
-        QTimer::singleShot(0, [this, intentos] {
+        QTimer::singleShot(0, &vigencia_, [this, intentos] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* r = qobject_cast<resp_Edif*>(w); r && r->isVisible() && r->Label3->text() != "**") {
                     ++resultadosMostrados;
@@ -136,6 +136,9 @@ protected:
 
     std::unique_ptr<edificios> ventana;
     int resultadosMostrados = 0;
+    // Pending calls of the fixture die with it: none may run in the next test.
+    QObject vigencia_;
+
     std::function<void(resp_Edif&)> alVerResultados = [](resp_Edif&) {};
 };
 

@@ -99,7 +99,7 @@ protected:
     // A results window that opens is closed at once and counted.
     void CerrarResultados()
     {
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, &vigencia_, [this] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* r = qobject_cast<presento20*>(w); r && r->isVisible()) {
                     ++resultadosMostrados;
@@ -109,6 +109,9 @@ protected:
     }
 
     std::unique_ptr<casas> ventana;
+    // Pending calls of the fixture die with it: none may run in the next test.
+    QObject vigencia_;
+
     int resultadosMostrados = 0;
 };
 

@@ -254,6 +254,8 @@ protected:
             datos.push_back(QString::fromStdString(panel.descripcion.Texto()));
     }
     fs::path R(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
+    // Pending calls of the fixture die with it: none may run in the next test.
+    QObject vigencia_;
 
     // Lists what is Spanish in the texts seen in a window (in English).
     void Revisar(const QString& ventana, std::vector<QString> textos)
@@ -282,7 +284,7 @@ protected:
     template <class V>
     void LeerAlAbrirse(std::function<void(V&)> despues = {})
     {
-        QTimer::singleShot(0, [this, despues] {
+        QTimer::singleShot(0, &vigencia_, [this, despues] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* v = qobject_cast<V*>(w); v && v->isVisible()) {
                     Procesar();  // its filling laid out
@@ -332,7 +334,7 @@ void Recorrido::Recorrer()
         Procesar();
         prueba::Confirmar(w.area, "100");
         Procesar();
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, &vigencia_, [this] {
             for (QWidget* v : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<aparatos*>(v); d && d->isVisible()) {
                     // Enough kinds for a grid longer than a handful of rows.
