@@ -156,5 +156,31 @@ TEST(VistaEdificio, CorrientesPanelesYTierras)
               (std::array<std::string, 2>{"Tierra en c/Canalización:", "Conductor: 1 # 8 AWG (Cobre)"}));
 }
 
+TEST(VistaEdificio, ConUnaTorreElEdificioSeAlimentaComoLaTorre)
+{
+    auto t = [](std::string_view k) { return std::string(k); };
+    ResultadosEdificioLeidos r;
+    r.FeederTorre = {"150", "1", "BK de 175A, 3 Polos", "2/0 AWG"};
+    r.NeutralTorre = {"90", "2", "3 AWG"};
+    r.PanelTorre = {"1", "3", "42", "225", "Square D"};
+    r.FeederEdificio = {"160", "1", "BK de 175A, 3 Polos", "3/0 AWG"};
+    r.NeutralEdificio = {"95", "1", "2 AWG"};
+    r.TuberiaEdificio = "1 tubería de 2";
+    r.PanelEdificio = {"1", "3", "42", "225", "Square D"};
+    r.UsoComun = {"1", "BK de 20A, 2 Polos", "12 AWG"};
+    const std::vector<std::array<std::string, 2>> alim = {{"", ""}, {"3 # 1/0 AWG", "1 tubería de 2 plg."}};
+    TierraLeida metalica;
+    metalica.material = "No Ground";
+    const VistaEdificio una = ConstruirVistaEdificio(r, metalica, metalica, "0", alim, 1, t);
+    EXPECT_EQ(una.ConductorEdificio, "3 # 1/0 AWG");
+    EXPECT_EQ(una.TuberiaEdificio, "1 tubería de 2 plg.");
+    EXPECT_EQ(una.NeutroTorre, "2 # 3 AWG");
+    EXPECT_EQ(una.TierraEdificio, (std::array<std::string, 2>{"", ""}));
+    const VistaEdificio dos = ConstruirVistaEdificio(r, metalica, metalica, "0", alim, 2, t);
+    EXPECT_EQ(dos.ConductorEdificio, "1 # 3/0 AWG");
+    EXPECT_EQ(dos.TuberiaEdificio, "1 tubería de 2 plg (Metálica).");
+    EXPECT_EQ(dos.ConductorUsoComun, "Conductor: 1 # 12 AWG");
+}
+
 } // namespace
 } // namespace trazel

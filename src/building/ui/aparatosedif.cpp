@@ -228,6 +228,8 @@ void aparatosedif::LlenarVoltajes()
 
 void aparatosedif::GuardarFactores()
 {
+    // A factor too large to hold keeps the last one, which a bad entry then
+    // goes back to.
     if (auto v = Text1_0->Valor()) try {
             sesion_.FactorDemandaEdificio = Fijo::DesdeDouble(*v);
         } catch (const Error&) {
@@ -326,15 +328,26 @@ void aparatosedif::Text1_Change()
 
 void aparatosedif::Text1_LostFocus()
 {
-    if (auto v = Text1_1->Valor()) {
-        sesion_.FactorDemandaTorre = Fijo::DesdeDouble(*v);
+    // A factor is a number a fixed-point value can hold; anything else goes
+    // back to the last one accepted.
+    auto factor = [](const NumCombo* caja) -> std::optional<Fijo> {
+        const auto v = caja->Valor();
+        if (!v) return std::nullopt;
+        try {
+            return Fijo::DesdeDouble(*v);
+        } catch (const Error&) {
+            return std::nullopt;
+        }
+    };
+    if (auto f = factor(Text1_1)) {
+        sesion_.FactorDemandaTorre = *f;
     } else {
         Text1_1->PonerTexto(Factor(sesion_.FactorDemandaTorre));
         if (!UnaTorre())
             Aviso("El valor introducido como factor de demanda/torre es incoherente, favor corregirlo para continuar.");
     }
-    if (auto v = Text1_0->Valor()) {
-        sesion_.FactorDemandaEdificio = Fijo::DesdeDouble(*v);
+    if (auto f = factor(Text1_0)) {
+        sesion_.FactorDemandaEdificio = *f;
     } else {
         Text1_0->PonerTexto(Factor(sesion_.FactorDemandaEdificio));
         Aviso("El valor introducido como factor de demanda/edificio es incoherente, favor corregirlo para continuar.");

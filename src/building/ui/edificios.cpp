@@ -70,6 +70,8 @@ Fijo FijoDeCaja(const NumCombo* caja)
     try {
         return Fijo::DesdeDouble(*v);
     } catch (const Error&) {
+        // Too large for a count: the dialog's default then is 0, as for an
+        // empty box, and its own prompt takes the real count.
         return Fijo();
     }
 }
@@ -81,6 +83,7 @@ Fijo Producto(const NumCombo* a, const NumCombo* b)
     try {
         return Fijo::DesdeDouble(*x * *y);
     } catch (const Error&) {
+        // As above: a product too large to hold is no default.
         return Fijo();
     }
 }
@@ -373,6 +376,7 @@ void edificios::area_Commit()
         if (salidas) try {
                 fijo = Fijo::DesdeDouble(*salidas);
             } catch (const Error&) {
+                // Left empty: the area is refused below with its warning.
             }
     }
     if (!fijo || !pies) {
@@ -399,6 +403,7 @@ void edificios::nn_Commit()
         try {
             fijo = Fijo::DesdeDouble(*valor);
         } catch (const Error&) {
+            // Left empty: the outlets are refused below with their warning.
         }
     }
     if (!superficie || !pies || !fijo) {
@@ -578,6 +583,8 @@ void edificios::AyudaCheck1()
     try {
         p = LeerPorcentajeExpansion(sesion_.RutaPrograma);
     } catch (const Error&) {
+        // The tip says no expansion; the expansion dialog and leaving the
+        // window report the unreadable file.
     }
     Check1->setToolTip(Q(AyudaExpansion(p, [this](std::string_view k) { return TraducirCorrectoVentana(this, k); })));
 }
@@ -803,7 +810,11 @@ bool edificios::Command2_Click()
     Valor porcentaje("0");
     if (Check1->isChecked()) try {
             porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
-        } catch (const Error&) {
+        } catch (const Error& e) {
+            // Writing 0 % over an expansion that could not be read would drop
+            // it without a word: the window stays, the user is told.
+            AvisoError(e);
+            return false;
         }
     PonerCheck1(false);
     try {
@@ -873,6 +884,7 @@ void edificios::LeerDisenoAbierto()
     if (auto v = nn->Valor()) try {
             sesion_.SalidasCargaGeneral = Fijo::DesdeDouble(*v);
         } catch (const Error&) {
+            // Kept as it was: the calculation refuses such an outlet count.
         }
     sesion_.AparatosCerrados = true;
     sesion_.LimpiarLista = false;
@@ -926,6 +938,8 @@ void edificios::Form_Activate()
     try {
         porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
     } catch (const Error&) {
+        // The box shows no expansion; the expansion dialog and leaving the
+        // window report the unreadable file.
     }
     PonerCheck1(HayExpansion(porcentaje));
 

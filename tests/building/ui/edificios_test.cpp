@@ -333,8 +333,11 @@ TEST_F(VentanaEdificios, ConUnaTorreElFactorDeLaTorreEsElDelEdificio)
     std::vector<std::string> preguntas;
     Agregar({}, [&](aparatosedif& d) {
         habilitada = d.Frame1->isEnabled();
-        d.Text1_0->setText("40");
+        Confirmar(d.Text1_0, "40");
         torre = d.Text1_1->Texto();
+        // A factor no number can hold goes back to the last one, with its warning.
+        Confirmar(d.Text1_0, "1e300");
+        torre += " " + d.Text1_0->Texto() + " " + std::to_string(mensajes.mostradas.size());
         mensajes.entradas = {"abc", "7"};
         d.Frame2_DblClick();
         d.Frame1_DblClick();  // disabled: nothing asked
@@ -342,7 +345,7 @@ TEST_F(VentanaEdificios, ConUnaTorreElFactorDeLaTorreEsElDelEdificio)
         preguntas.push_back(d.CantidadTorre());
     });
     EXPECT_FALSE(habilitada);
-    EXPECT_EQ(torre, "40");
+    EXPECT_EQ(torre, "40 40 1");
     EXPECT_EQ(preguntas, (std::vector<std::string>{"7", "10"}));
     ASSERT_EQ(mensajes.preguntas.size(), 2u);
     EXPECT_EQ(mensajes.preguntas[0].pregunta,
@@ -451,6 +454,45 @@ TEST_F(VentanaEdificios, SalirGuardaElDisenoQueSeAbreIgual)
     EXPECT_EQ(v.Text1->Texto(), "45");
     v.Command2->click();
     EXPECT_EQ(Archivo(archivos::kInstantanea), guardado);
+}
+
+TEST_F(VentanaEdificios, SalirConservaLaExpansion)
+{
+    edificios& w = Mostrar();
+    Llenar(w);
+    Agregar({{"Horno", "", "3000", "240", ""}});
+    AlAbrirse<expan>([](expan& d) {
+        d.expans->setEditText("15");
+        d.Command1->click();
+    });
+    w.Check1->click();
+    Procesar();
+    ASSERT_TRUE(w.Check1->isChecked());
+    w.Command2->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Archivo(archivos::kExpansion), ConCrLf({" 15 "}));
+    EXPECT_EQ(LineasDe(archivos::kInstantanea)[2], "15");
+
+    // Shown again the box is checked again, which shows the dialog with 15.
+    std::string ofrecido;
+    AlAbrirse<expan>([&](expan& d) {
+        ofrecido = d.expans->currentText().toStdString();
+        d.Command1->click();
+    });
+    ActivacionPrincipal(sesion);
+    Mostrar();
+    Procesar();
+    EXPECT_EQ(ofrecido, "15");
+    EXPECT_TRUE(w.Check1->isChecked());
+
+    // An expansion file that cannot be read is never written over with 0 %.
+    std::filesystem::remove(Ruta(archivos::kExpansion));
+    std::filesystem::create_directories(Ruta(archivos::kExpansion));
+    mensajes.mostradas.clear();
+    w.Command2->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(mensajes.mostradas.size(), 1u);
+    std::filesystem::remove(Ruta(archivos::kExpansion));
 }
 
 TEST_F(VentanaEdificios, UnAvisoDelCalculoNoDejaResultados)
