@@ -65,7 +65,7 @@ RegistroAparatoEdificio RegistroEdificioDe(const FilaAparato& fila, const std::s
 std::vector<RegistroAparatoEdificio> LeerAparatosEdificio(const std::filesystem::path& programa)
 {
     LecturaAparatos l = LeerFilasAparatos(programa, ListaAparatos::Edificio);
-    if (!l.aviso.empty()) throw ErrorArchivo(l.archivo.string(), l.aviso, l.datosAviso);
+    if (l.fallo) throw *l.fallo;
     std::vector<RegistroAparatoEdificio> r;
     for (const FilaAparato& f : l.filas) r.push_back(RegistroEdificioDe(f, RutaReal(programa, archivos::kPotencia).string()));
     return r;

@@ -83,9 +83,8 @@ LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa, ListaAp
     for (std::size_t i = 0; i < std::min(esperadas, potencias.size()); ++i)
         if (potencias[i].empty()) {
             filas = i;
-            r.aviso = "El archivo tiene una línea vacía en el lugar del aparato %1";
-            r.datosAviso = {std::to_string(i + 1)};
-            r.archivo = RutaReal(programa, nombres[kColumnaPotencia]);
+            r.fallo = ErrorArchivo(RutaReal(programa, nombres[kColumnaPotencia]).string(),
+                                   "El archivo tiene una línea vacía en el lugar del aparato %1", {std::to_string(i + 1)});
             break;
         }
     for (std::size_t f = 0; f < nombres.size(); ++f) {
@@ -101,11 +100,7 @@ LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa, ListaAp
             motivo = "El archivo tiene más aparatos que los %1 esperados";
             datos = {std::to_string(esperadas)};
         }
-        if (motivo && r.aviso.empty()) {
-            r.aviso = motivo;
-            r.datosAviso = std::move(datos);
-            r.archivo = RutaReal(programa, nombres[f]);
-        }
+        if (motivo && !r.fallo) r.fallo = ErrorArchivo(RutaReal(programa, nombres[f]).string(), motivo, datos);
     }
     for (std::size_t i = 0; i < filas; ++i) {
         FilaAparato fila;
@@ -142,7 +137,7 @@ std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa)
 {
     const auto& nombres = ArchivosAparatos(ListaAparatos::Casa);
     auto lectura = LeerFilasAparatos(programa, ListaAparatos::Casa);
-    if (!lectura.aviso.empty()) throw ErrorArchivo(lectura.archivo.string(), lectura.aviso, lectura.datosAviso);
+    if (lectura.fallo) throw *lectura.fallo;
     std::vector<RegistroAparato> registros;
     for (std::size_t i = 0; i < lectura.filas.size(); ++i) {
         const auto& fila = lectura.filas[i];
@@ -210,7 +205,7 @@ std::size_t EliminarAparato(const std::filesystem::path& programa, std::size_t i
     auto lectura = LeerFilasAparatos(programa, lista);
     // Files that disagree are a damaged list: rewriting them from what could
     // be read would drop lines without a word.
-    if (!lectura.aviso.empty()) throw ErrorArchivo(lectura.archivo.string(), lectura.aviso, lectura.datosAviso);
+    if (lectura.fallo) throw *lectura.fallo;
     if (indice >= lectura.filas.size()) return lectura.filas.size();
     lectura.filas.erase(lectura.filas.begin() + static_cast<std::ptrdiff_t>(indice));
     EscribirFilasAparatos(programa, lectura.filas, lista);

@@ -1,8 +1,10 @@
 #pragma once
+#include "common/error.h"
 #include "common/linea.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,20 +43,17 @@ using FilaAparato = std::vector<Valor>;
 std::size_t ContarAparatos(const std::filesystem::path& programa);
 
 // What a tolerant read found: the rows it could read, and, when the files do
-// not agree, what is wrong (aviso, a message key with the marks of its data)
-// and with which file (archivo), for the caller to show as
-// ErrorArchivo(archivo, aviso, datosAviso).
+// not agree, what is wrong with the first file that disagrees, for the caller
+// to show or throw.
 struct LecturaAparatos {
     std::vector<FilaAparato> filas;
-    std::string aviso;                    // empty when the files agree
-    std::vector<std::string> datosAviso;  // the counts the message names
-    std::filesystem::path archivo;        // the first file that disagrees
+    std::optional<ErrorArchivo> fallo;    // none when the files agree
 };
 
 // Reads the units of a list without ever reading past the end of a file: the
 // count comes from the power file, and a file holding fewer lines than that
 // (or more units than that), or an empty power line among the units, is
-// reported in aviso and the rows stop before the damage. Missing files read
+// reported in fallo and the rows stop before the damage. Missing files read
 // as empty.
 LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa,
                                   ListaAparatos lista = ListaAparatos::Casa);

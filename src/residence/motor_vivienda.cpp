@@ -672,12 +672,14 @@ ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const Progreso
     ResultadoVivienda r;
     try {
         return Calculo(entrada, progreso).Ejecutar();
+    } catch (const ErrorArchivo& e) {
+        r.Aviso = std::make_shared<ErrorArchivo>(e);  // keeps the file it names
     } catch (const Error& e) {
-        r.Aviso = e;
+        r.Aviso = std::make_shared<Error>(e);
     } catch (const std::exception&) {
         // Whatever else goes wrong stops this calculation, never the program;
         // a library's own text ("std::bad_alloc") tells the user nothing.
-        r.Aviso = Error("El cálculo no pudo completarse.");
+        r.Aviso = std::make_shared<Error>("El cálculo no pudo completarse.");
     }
     r.Advertencia = r.Aviso->Traducido(t);
     return r;

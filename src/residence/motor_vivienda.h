@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -156,7 +157,7 @@ struct ResultadoVivienda {
     // Set when the calculation was stopped: the warning, as its key and data,
     // for the window to show in its language. Then nothing else is meaningful
     // and nothing must be written.
-    std::optional<Error> Aviso;
+    std::shared_ptr<const Error> Aviso;
     // The same warning in the language of the input, for logs and tests.
     std::string Advertencia;
     bool Ok() const { return !Aviso; }

@@ -86,10 +86,11 @@ ComprobacionDiseno ComprobarArchivoDiseno(const fs::path& ruta, Idioma idioma)
         c.lector = std::move(lector);
     } catch (const ErrorArchivo& x) {
         c.estado = ComprobacionDiseno::Estado::Danado;
-        c.motivo = x.MotivoTraducido([idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); });
+        // The reason alone: the message names the file itself.
+        c.fallo = Error(x.clave(), x.datos());
     } catch (const Error& x) {
         c.estado = ComprobacionDiseno::Estado::Danado;
-        c.motivo = TraducirError(x, idioma);
+        c.fallo = x;
     }
     return c;
 }
@@ -172,7 +173,7 @@ void ComandosDiseno::AbrirRuta(const std::string& ruta)
         Advertir(T("El archivo ") + ruta + T(" no puede ser abierto por Trazel V1.0."));
         return;
     case E::Danado:
-        Advertir(TraducirMensaje("El archivo %1 no se abrió: %2", s_.Idioma, {ruta, c.motivo}));
+        Advertir(TraducirMensaje("El archivo %1 no se abrió: %2", s_.Idioma, {ruta, TraducirError(*c.fallo, s_.Idioma)}));
         return;
     case E::Valido: break;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/error.h"
 #include "common/linea.h"
 #include "platform/dialogos.h"
 #include "shell/sesion.h"
@@ -47,7 +48,7 @@ struct ComprobacionDiseno {
     Estado estado = Estado::NoExiste;
     int tipo = 0;                         // 0 residence, 1 building (Valido)
     std::optional<LectorLineas> lector;   // Valido
-    std::string motivo;                   // Danado: why, in the language
+    std::optional<Error> fallo;           // Danado: why (without the file, which the caller names)
 };
 
 // Reads and checks a whole design file before anything is changed. The body

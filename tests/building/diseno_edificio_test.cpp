@@ -110,7 +110,7 @@ TEST(DisenoEdificio, TheShellChecksTheWholeBuildingFileBeforeOpeningIt)
     prueba::PonerBytes(malo, texto);
     const ComprobacionDiseno c = ComprobarArchivoDiseno(malo, Idioma::Espanol);
     EXPECT_EQ(c.estado, ComprobacionDiseno::Estado::Danado);
-    EXPECT_FALSE(c.motivo.empty());
+    EXPECT_TRUE(c.fallo);
 }
 
 TEST(DisenoEdificio, OpeningWritesTheElevenFilesAndTheExpansion)

@@ -139,8 +139,8 @@ TEST_F(ListaAparatosTest, FilesOfUnequalLengthAreReportedNotReadPastTheEnd)
 
     auto lectura = LeerFilasAparatos(Programa());
     EXPECT_EQ(lectura.filas.size(), 1u) << "rows stop at the shortest file";
-    EXPECT_FALSE(lectura.aviso.empty());
-    EXPECT_EQ(lectura.archivo, Archivo(archivos::kMotPrin));
+    ASSERT_TRUE(lectura.fallo);
+    EXPECT_EQ(std::filesystem::path(lectura.fallo->ruta()), Archivo(archivos::kMotPrin));
 
     try {
         LeerAparatos(Programa());
@@ -154,12 +154,13 @@ TEST_F(ListaAparatosTest, FilesOfUnequalLengthAreReportedNotReadPastTheEnd)
     PonerBytes(Archivo(archivos::kTipo), ConCrLf({"Horno", "Horno", "Horno"}));
     lectura = LeerFilasAparatos(Programa());
     EXPECT_EQ(lectura.filas.size(), 2u);
-    EXPECT_EQ(lectura.archivo, Archivo(archivos::kTipo));
+    ASSERT_TRUE(lectura.fallo);
+    EXPECT_EQ(std::filesystem::path(lectura.fallo->ruta()), Archivo(archivos::kTipo));
 
     // Trailing empty lines are not units.
     PonerBytes(Archivo(archivos::kTipo), ConCrLf({"Horno", "Horno", ""}));
     lectura = LeerFilasAparatos(Programa());
-    EXPECT_TRUE(lectura.aviso.empty()) << lectura.aviso;
+    EXPECT_FALSE(lectura.fallo) << lectura.fallo->what();
 }
 
 // Files that disagree are a damaged list: it is reported, never read
@@ -189,8 +190,8 @@ TEST_F(ListaAparatosTest, ADamagedListIsReportedAndADeletionChangesNothing)
         for (const char* n : ArchivosAparatos()) antes[n] = Contenido(n);
 
         const auto lectura = LeerFilasAparatos(Programa());
-        EXPECT_FALSE(lectura.aviso.empty());
-        EXPECT_EQ(lectura.archivo, Archivo(c.archivo));
+        ASSERT_TRUE(lectura.fallo);
+        EXPECT_EQ(std::filesystem::path(lectura.fallo->ruta()), Archivo(c.archivo));
         ASSERT_EQ(lectura.filas.size(), c.filas);
         if (c.filas > 0) {
             EXPECT_EQ(RegistroDe(lectura.filas[0], "x"), Horno());

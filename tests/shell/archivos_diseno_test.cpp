@@ -100,7 +100,7 @@ TEST(ComprobarArchivoDiseno, ClasificaCadaArchivo)
             EXPECT_EQ(r.lector->Posicion(), 2u);  // after the two header lines
         }
         if (r.estado == E::Danado) {
-            EXPECT_FALSE(r.motivo.empty());
+            EXPECT_TRUE(r.fallo);
         }
     }
     EXPECT_EQ(ComprobarArchivoDiseno(dir.Ruta() / "falta.tz1", Idioma::Espanol).estado, E::NoExiste);

@@ -647,8 +647,7 @@ void edificios::ReconstruirLista()
     // The files say how many records there are, not a count carried through
     // the windows.
     sesion_.NumAparatos = static_cast<int>(lectura.filas.size());
-    if (!lectura.aviso.empty())
-        AvisoError(ErrorArchivo(lectura.archivo.string(), lectura.aviso, lectura.datosAviso));
+    if (lectura.fallo) AvisoError(*lectura.fallo);
 }
 
 void edificios::Command5_Click()

@@ -413,8 +413,7 @@ void casas::ReconstruirLista()
     // through the windows can be one off, and reading past the end of a file
     // would lose the design.
     sesion_.NumAparatos = static_cast<int>(lectura.filas.size());
-    if (!lectura.aviso.empty())
-        AvisoError(ErrorArchivo(lectura.archivo.string(), lectura.aviso, lectura.datosAviso));
+    if (lectura.fallo) AvisoError(*lectura.fallo);
 }
 
 void casas::Command5_Click()

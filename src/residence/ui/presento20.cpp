@@ -394,8 +394,7 @@ EntradaInforme presento20::DatosInforme() const
     e.salidas = sesion_.SalidasCargaGeneral;
     e.expansion = LeerPorcentajeExpansion(programa);
     LecturaAparatos lectura = LeerFilasAparatos(programa);
-    if (!lectura.aviso.empty())
-        throw ErrorArchivo(lectura.archivo.string(), lectura.aviso, lectura.datosAviso);
+    if (lectura.fallo) throw *lectura.fallo;
     e.aparatos = std::move(lectura.filas);
     e.resultados = LeerResultadosVivienda(programa);
     e.tierra = LeerCableTierra(programa);
