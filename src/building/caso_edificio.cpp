@@ -49,7 +49,7 @@ SalidaCaso EjecutarCasoEdificio(const OpcionesCaso& opciones)
     } catch (const Error& e) {
         return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }
-    if (!r.Ok()) return {kCasoAviso, r.Advertencia};
+    if (!r.Ok()) return {kCasoAviso, TraducirError(*r.Aviso, opciones.Lengua)};
 
     const std::pair<std::string, std::string> salida[] = {
         {NombreSolo(archivos::kResuelto), r.Apartamento.Resuelto},

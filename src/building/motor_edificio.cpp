@@ -24,11 +24,9 @@ constexpr double kMaxPisos = 32767;
 constexpr int kMaxSets = 100000;
 constexpr int kMaxPaneles = 100000;
 
-class Parada : public std::exception {
-public:
-    explicit Parada(std::string t) : texto(std::move(t)) {}
-    const char* what() const noexcept override { return texto.c_str(); }
-    std::string texto;
+// The apartment's own calculation stopped: its warning stops the building's.
+struct ApartamentoParado {
+    std::shared_ptr<const Error> aviso;
 };
 
 void EscribirComoLeido(EscritorLineas& e, const Valor& v)
@@ -78,9 +76,11 @@ public:
 private:
     std::string T(std::string_view clave) const { return t_(clave); }
 
+    // Stops with the warning `clave` and its data; it is translated where it
+    // is shown.
     [[noreturn]] void Parar(std::string_view clave, std::vector<std::string> datos = {}) const
     {
-        throw Parada(Rellenar(T(clave), datos));
+        throw Error(std::string(clave), datos);
     }
 
     // ---- inputs and their checks ----
@@ -188,7 +188,7 @@ private:
         if (progreso_)
             p = [this](double b1, double b2) { progreso_(std::clamp((b1 + b2) / 2, 0.0, 1.0), 0); };
         r_.Apartamento = CalculoVivienda(e, p);
-        if (!r_.Apartamento.Ok()) throw Parada(r_.Apartamento.Advertencia);
+        if (!r_.Apartamento.Ok()) throw ApartamentoParado{r_.Apartamento.Aviso};
         const DetalleVivienda& d = r_.Apartamento.Detalle;
         vl_ = d.VoltajeBajo;
         vh_ = d.VoltajeAlto;
@@ -199,11 +199,7 @@ private:
     template <class F>
     auto ConTablas(F f) const -> decltype(f())
     {
-        try {
-            return f();
-        } catch (const Error& e) {
-            throw Parada(e.Traducido(t_));
-        }
+        return f();
     }
 
     PruebaCaida Prueba(double pies, double voltajeBajo, std::string aviso, std::vector<std::string> datos) const
@@ -563,14 +559,17 @@ ResultadoEdificio CalculoEdificio(const EntradaEdificio& entrada, const Progreso
     ResultadoEdificio r;
     try {
         return CalculoB(entrada, progreso).Ejecutar();
-    } catch (const Parada& p) {
-        r.Advertencia = p.texto;
+    } catch (const ApartamentoParado& p) {
+        r.Aviso = p.aviso;
+    } catch (const ErrorArchivo& e) {
+        r.Aviso = std::make_shared<ErrorArchivo>(e);  // keeps the file it names
     } catch (const Error& e) {
-        r.Advertencia = e.Traducido(t);
+        r.Aviso = std::make_shared<Error>(e);
     } catch (const std::exception&) {
         // Whatever else goes wrong stops this calculation, never the program.
     }
-    if (r.Advertencia.empty()) r.Advertencia = t("El cálculo no pudo completarse.");
+    if (!r.Aviso) r.Aviso = std::make_shared<Error>("El cálculo no pudo completarse.");
+    r.Advertencia = r.Aviso->Traducido(t);
     return r;
 }
 

@@ -83,9 +83,12 @@ struct DetalleEdificio {
 };
 
 struct ResultadoEdificio {
-    // Non-empty when the calculation stopped: the warning, and nothing else.
+    // Set when the calculation stopped: the warning, as its key and data, for
+    // the window to show in its language; nothing else is meaningful then.
+    std::shared_ptr<const Error> Aviso;
+    // The same warning in the language of the input, for logs and tests.
     std::string Advertencia;
-    bool Ok() const { return Advertencia.empty(); }
+    bool Ok() const { return !Aviso; }
 
     // The apartment: "\tmp\resuelto.tm$" (ending in the two marker lines) and
     // "\tmp\cab_tierra.tm$", with its session values.

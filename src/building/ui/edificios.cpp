@@ -772,7 +772,7 @@ void edificios::Command3_Click()
     });
     if (!r.Ok()) {
         fin();
-        Aviso(r.Advertencia);
+        AvisoError(*r.Aviso);
         return;
     }
     try {

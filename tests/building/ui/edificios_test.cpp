@@ -509,6 +509,7 @@ TEST_F(VentanaEdificios, UnAvisoDelCalculoNoDejaResultados)
         vista = e;
         p(1, 0.5);
         ResultadoEdificio r;
+        r.Aviso = std::make_shared<Error>("no");
         r.Advertencia = "no";
         return r;
     };
