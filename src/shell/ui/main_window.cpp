@@ -39,7 +39,7 @@ namespace trazel::ui {
 namespace {
 
 // The side of the four large buttons' icons, in pixels.
-constexpr int kLadoIconoBoton = 64;
+constexpr int kLadoIconoBoton = 96;
 
 // Without a dialog service every file dialog is cancelled: nothing is chosen.
 class SinDialogos : public plataforma::IDialogosArchivo {
@@ -81,7 +81,8 @@ VentanaPrincipal::VentanaPrincipal(EntornoArranque entorno, const plataforma::Se
 
     CrearMenus();
     CrearBotones();
-    resize(620, 400);
+    // As tall as the title, the four buttons and the link need, no taller.
+    resize(620, sizeHint().height());
 
     PreguntarGuardar = [this](bool) { return Comandos().PreguntaGuardar() == ComandosDiseno::Resultado::Seguir; };
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
@@ -182,7 +183,9 @@ void VentanaPrincipal::CrearBotones()
         b->setIcon(IconoPropio(QString::fromLatin1(imagen)));
         b->setIconSize(QSize(kLadoIconoBoton, kLadoIconoBoton));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // Hugging the icon and caption vertically keeps the caption right under the
+        // picture; a taller button would centre the caption far below it.
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(b, &QToolButton::clicked, this, accion);
         fila->addWidget(b);
     };
