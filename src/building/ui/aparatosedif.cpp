@@ -228,15 +228,16 @@ void aparatosedif::LlenarVoltajes()
 
 void aparatosedif::GuardarFactores()
 {
-    // A factor too large to hold keeps the last one, which a bad entry then
-    // goes back to.
     if (auto v = Text1_0->Valor()) try {
             sesion_.FactorDemandaEdificio = Fijo::DesdeDouble(*v);
         } catch (const Error&) {
+            // Too large to hold: the last factor stays, and a bad entry goes
+            // back to it.
         }
     if (auto v = Text1_1->Valor()) try {
             sesion_.FactorDemandaTorre = Fijo::DesdeDouble(*v);
         } catch (const Error&) {
+            // As above.
         }
 }
 
