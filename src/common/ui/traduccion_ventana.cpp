@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
@@ -107,6 +108,10 @@ void TraducirCombo(QComboBox* c, Idioma idioma)
     // is data, like a text box, and keeps its text.
     const bool editable = c->isEditable();
     const QString escrito = c->currentText();
+    // Retitling the current item puts the item's text in the edit box for a
+    // moment before the typed text goes back: a window reacting to edit text
+    // changes would take that passing text for one the user chose.
+    const QSignalBlocker callado(editable ? c : nullptr);
     for (int i = 0; i < c->count(); ++i) {
         QVariant clave = c->itemData(i, kRolClave);
         QVariant mostrado = c->itemData(i, kRolMostrado);

@@ -8,12 +8,11 @@
 #include "residence/ui/num_combo.h"
 #include "shell/sesion.h"
 #include "common/traduccion.h"
+#include "common/ui/al_confirmar.h"
 #include "common/ui/traduccion_ventana.h"
 #include "shortcircuit/corto.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -197,9 +196,7 @@ Corto::Corto(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
         Campo_LostFocus(Text7, EsNumero(Text7),
                         "El valor introducido para el voltaje es incoherente, favor corregirlo para y continuar.");
     });
-    // Whichever of the combo and its text box holds the focus reports leaving.
-    Combo1->installEventFilter(this);
-    Combo1->lineEdit()->installEventFilter(this);
+    AlConfirmar(Combo1, [this] { Combo1_LostFocus(); });
     connect(Command1, &QPushButton::clicked, this, &Corto::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -327,17 +324,6 @@ void Corto::Combo1_LostFocus()
         Combo1->setEditText(QString());
     }
     Mostrar(false);
-}
-
-bool Corto::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if ((objeto == Combo1 || objeto == Combo1->lineEdit()) && evento->type() == QEvent::FocusOut) {
-        // Opening the list, or a window taking the focus (the warning
-        // itself), is not leaving the combo.
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) Combo1_LostFocus();
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 // ---- the calculation ----

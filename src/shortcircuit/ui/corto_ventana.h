@@ -75,9 +75,6 @@ public:
     // What becoming active does (the platform's activation calls it).
     void Form_Activate();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void Text6_Change();
     void VScroll1_Change(int posicion);

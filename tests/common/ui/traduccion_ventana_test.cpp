@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace trazel::ui {
 namespace {
 
@@ -175,6 +177,28 @@ TEST(TraducirVentana, TextoPuestoPorElCodigoSeTomaDeNuevo)
     TraducirVentana(&v.ventana, Idioma::Espanol);
     EXPECT_EQ(v.etiqueta->text(), "Prefijar (Personal)");
     EXPECT_EQ(v.sinClave->text(), "Conduit Type:");
+}
+
+TEST(TraducirVentana, ElTextoDeUnComboEditableNoPasaPorElDeSuLista)
+{
+    // The user emptied the box, or typed a text of no item, while the list
+    // still points at its first item: translating, in any language and
+    // again, never shows a window that item's text as typed.
+    for (const char* escrito : {"", "Horn"}) {
+        SCOPED_TRACE(escrito);
+        VentanaDePrueba v;
+        v.voltaje->setCurrentIndex(0);
+        v.voltaje->setEditText(escrito);
+        std::vector<QString> vistos;
+        QObject::connect(v.voltaje, &QComboBox::editTextChanged, [&](const QString& t) { vistos.push_back(t); });
+        QObject::connect(v.voltaje, &QComboBox::currentTextChanged, [&](const QString& t) { vistos.push_back(t); });
+        for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles, Idioma::Espanol}) {
+            TraducirVentana(&v.ventana, idioma);
+            EXPECT_EQ(v.voltaje->currentText(), escrito);
+        }
+        EXPECT_EQ(v.voltaje->itemText(0), "Horno");
+        EXPECT_TRUE(vistos.empty()) << vistos.front().toStdString();
+    }
 }
 
 TEST(TraducirVentana, DialogoHijoYPartesMarcadasNoSeTocan)

@@ -8,6 +8,7 @@
 #include "residence/ui/num_combo.h"
 #include "residence/ui/prueba_ventanas.h"
 #include "shell/ui/llamadas.h"
+#include "support/foco.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ namespace {
 
 using plataforma::Icono;
 using prueba::Confirmar;
-using prueba::SalirDe;
+using prueba::SalirConTabulador;
 
 std::string Txt(const QString& q) { return q.toStdString(); }
 
@@ -32,12 +33,12 @@ protected:
     static void Escribir(NumCombo* caja, const char* texto)
     {
         caja->setText(QString::fromUtf8(texto));
-        SalirDe(caja);
+        SalirConTabulador(caja);
     }
     static void Elegir(Corto& v, int item)
     {
         v.Combo1->setCurrentIndex(item);
-        SalirDe(v.Combo1->lineEdit());
+        SalirConTabulador(v.Combo1->lineEdit());
     }
     // Section shown filled as a 250 kcmil cable of 30 m at 480 V, three phases.
     static void LlenarTramo(Corto& v)
@@ -288,7 +289,7 @@ TEST_F(VentanaCorto, CadaCampoRechazaLoQueNoEsSuyo)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.malo);
         c.caja->setText(QString::fromUtf8(c.malo));
-        SalirDe(c.caja);
+        SalirConTabulador(c.caja);
         EXPECT_EQ(Avisos(), (std::vector<std::string>{c.aviso}));
         EXPECT_EQ(Txt(c.caja->text()), "");
     }
@@ -303,11 +304,36 @@ TEST_F(VentanaCorto, CadaCampoRechazaLoQueNoEsSuyo)
     Escribir(v.Text5, "-3");
     Escribir(v.Text1, "1e6");
     v.Combo1->lineEdit()->setText("1 fase (L-L)");
-    SalirDe(v.Combo1->lineEdit());
+    SalirConTabulador(v.Combo1->lineEdit());
     EXPECT_EQ(v.Cadena().Fila(1).Alimentacion, "1 fase (L-L)");
     // Empty fields are not refused when left.
     Escribir(v.Text2, "");
     EXPECT_TRUE(Avisos().empty());
+}
+
+TEST_F(VentanaCorto, VolverALaVentanaNoEligeUnTipoDeAlimentacion)
+{
+    Corto v(sesion, servicios);
+    v.show();
+    Tramos(v, "1");
+    Escribir(v.Text4, "250");
+    Escribir(v.Text5, "30");
+    Escribir(v.Text7, "480");
+    // The window becomes active again (a warning closed, say), in either
+    // language: the kind box stays empty, so the section stays incomplete.
+    for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles, Idioma::Espanol}) {
+        sesion.Idioma = idioma;
+        v.Form_Activate();
+        EXPECT_EQ(Txt(v.Combo1->currentText()), "");
+        EXPECT_EQ(v.Cadena().Fila(1).Alimentacion, "");
+        EXPECT_FALSE(v.VScroll1->isVisible());
+    }
+    // Nor does it change a kind chosen.
+    Elegir(v, 1);
+    v.Form_Activate();
+    EXPECT_EQ(Txt(v.Combo1->currentText()), "1 fase (L-L)");
+    EXPECT_EQ(v.Cadena().Fila(1).Alimentacion, "1 fase (L-L)");
+    EXPECT_TRUE(v.VScroll1->isVisible());
 }
 
 TEST_F(VentanaCorto, ResolverComprueba)
