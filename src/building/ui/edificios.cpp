@@ -577,31 +577,11 @@ bool edificios::eventFilter(QObject* objeto, QEvent* evento)
 
 // ---- future expansion ----
 
-void edificios::AyudaCheck1()
-{
-    Valor p(0.0);
-    try {
-        p = LeerPorcentajeExpansion(sesion_.RutaPrograma);
-    } catch (const Error&) {
-        // The tip says no expansion; the expansion dialog and leaving the
-        // window report the unreadable file.
-    }
-    Check1->setToolTip(Q(AyudaExpansion(p, [this](std::string_view k) { return TraducirCorrectoVentana(this, k); })));
-}
+void edificios::AyudaCheck1() { PonerAyudaExpansion(Check1, this, sesion_); }
 
 void edificios::Check1_Click()
 {
-    if (Check1->isChecked()) {
-        expan dialogo(sesion_, servicios_, this);
-        dialogo.exec();
-    } else {
-        try {
-            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
-        } catch (const Error& e) {
-            AvisoError(e);
-        }
-    }
-    AyudaCheck1();
+    CambiarExpansion(Check1, this, sesion_, servicios_, [this](const Error& e) { AvisoError(e); });
 }
 
 void edificios::PonerCheck1(bool marcado)

@@ -9,10 +9,12 @@
 #include "common/linea.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
+#include "residence/entrada_casa.h"
 #include "residence/expansion.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -142,6 +144,34 @@ void expan::done(int resultado)
 {
     Guardar();
     QDialog::done(resultado);
+}
+
+void PonerAyudaExpansion(QCheckBox* caja, const QWidget* ventana, const Sesion& sesion)
+{
+    Valor p(0.0);
+    try {
+        p = LeerPorcentajeExpansion(sesion.RutaPrograma);
+    } catch (const Error&) {
+        // The tip says no expansion; the expansion dialog and leaving the
+        // window report the unreadable file.
+    }
+    caja->setToolTip(Q(AyudaExpansion(p, [ventana](std::string_view k) { return TraducirCorrectoVentana(ventana, k); })));
+}
+
+void CambiarExpansion(QCheckBox* caja, QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
+                      const std::function<void(const Error&)>& avisar)
+{
+    if (caja->isChecked()) {
+        expan dialogo(sesion, servicios, ventana);
+        dialogo.exec();
+    } else {
+        try {
+            EscribirPorcentajeExpansion(sesion.RutaPrograma, Valor("0"));
+        } catch (const Error& e) {
+            avisar(e);
+        }
+    }
+    PonerAyudaExpansion(caja, ventana, sesion);
 }
 
 } // namespace trazel::ui

@@ -1,11 +1,15 @@
 #pragma once
 #include <QDialog>
 
+#include <functional>
+
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
 namespace trazel {
+class Error;
 struct Sesion;
 namespace plataforma {
 struct Servicios;
@@ -46,5 +50,18 @@ private:
     const plataforma::Servicios& servicios_;
     bool validando_ = false;
 };
+
+// The future-expansion check box that the design windows share.
+
+// Puts on the box the tip that says what the stored percentage means; a file
+// that cannot be read counts as no expansion here (the dialog and leaving
+// the window report it).
+void PonerAyudaExpansion(QCheckBox* caja, const QWidget* ventana, const Sesion& sesion);
+
+// Follows a click on the box: checked, the dialog asks for the percentage;
+// cleared, the stored percentage goes back to 0 and a failed write goes to
+// `avisar`. Either way the tip is brought up to date.
+void CambiarExpansion(QCheckBox* caja, QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
+                      const std::function<void(const Error&)>& avisar);
 
 } // namespace trazel::ui
