@@ -19,20 +19,6 @@ void EscribirComoLeido(EscritorLineas& e, const Valor& v)
     else e.Texto(v.Texto());
 }
 
-Valor Siguiente(LectorLineas& archivo, const char* termina)
-{
-    if (archivo.Fin()) throw ErrorArchivo(archivo.Nombre(), termina);
-    return LeerLinea(archivo);
-}
-
-double SiguienteNumero(LectorLineas& archivo, const char* termina, const char* noNumero)
-{
-    Valor v = Siguiente(archivo, termina);
-    if (!v.EsNumero())
-        throw ErrorArchivo(archivo.Nombre(), noNumero, {std::to_string(archivo.Posicion()), v.Texto()});
-    return v.Numero();
-}
-
 double Numero(const FilaAparato& fila, size_t i, const std::string& origen)
 {
     if (!fila[i].EsNumero())
@@ -106,16 +92,16 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
 {
     RegistroDisenoEdificio d;
     d.PorcentajeExpansion =
-        Valor(SiguienteNumero(archivo, "El archivo de diseño termina antes de el porcentaje de expansión",
+        Valor(SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el porcentaje de expansión",
                               "La línea %1 (el porcentaje de expansión) no es un número: \"%2\""));
     d.TipoTuberia =
-        TraducirCorrecto(Siguiente(archivo, "El archivo de diseño termina antes de el tipo de tubería").Texto(), idioma);
+        TraducirCorrecto(SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el tipo de tubería").Texto(), idioma);
     const char* termina = "El archivo de diseño termina antes de los datos del edificio";
     for (Valor* v : {&d.Torres, &d.PisosPorTorre, &d.AptosPorPiso, &d.AptosPorTorre, &d.AlturaPiso, &d.Area,
                      &d.Salidas, &d.CargaComun, &d.Perdida})
-        *v = Siguiente(archivo, termina);
-    d.TextoVoltajePrimario = Siguiente(archivo, "El archivo de diseño termina antes de el voltaje de 2 hilos").Texto();
-    d.TextoVoltajeSecundario = Siguiente(archivo, "El archivo de diseño termina antes de el voltaje de 3 hilos").Texto();
+        *v = SiguienteLineaDiseno(archivo, termina);
+    d.TextoVoltajePrimario = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el voltaje de 2 hilos").Texto();
+    d.TextoVoltajeSecundario = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el voltaje de 3 hilos").Texto();
 
     // The count of distance lines comes from the tower box: a count that is
     // not a whole number from 1 up would misalign every line after it.
@@ -125,7 +111,7 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
                            {std::to_string(static_cast<int>(kMaxTorres)), t.Texto()});
     const auto torres = static_cast<std::size_t>(t.Numero());
     for (std::size_t k = 0; k < torres; ++k) {
-        const double pies = SiguienteNumero(archivo, "El archivo de diseño termina antes de las distancias de las torres",
+        const double pies = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de las distancias de las torres",
                                             "La línea %1 (la distancia de una torre) no es un número: \"%2\"");
         try {
             d.DistanciaTorres.push_back(Fijo::DesdeDouble(pies));
@@ -135,14 +121,7 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
         }
     }
 
-    const double n = SiguienteNumero(archivo, "El archivo de diseño termina antes de el número de aparatos",
-                                     "La línea %1 (el número de aparatos) no es un número: \"%2\"");
-    const double maximo = static_cast<double>(archivo.Total() - archivo.Posicion()) / 11.0;
-    if (n < 0 || n != std::floor(n) || n > maximo)
-        throw ErrorArchivo(archivo.Nombre(),
-                           "El número de aparatos de la línea %1 no corresponde a los registros del archivo",
-                           {std::to_string(archivo.Posicion())});
-    const auto cuantos = static_cast<std::size_t>(n);
+    const std::size_t cuantos = LeerCuantosAparatos(archivo, 11);
     const char* const noNumero[10] = {
         "La línea %1 (la potencia de un aparato) no es un número: \"%2\"",
         "La línea %1 (el voltaje de un aparato) no es un número: \"%2\"",
@@ -158,29 +137,21 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
     const char* terminaAparato = "El archivo de diseño termina antes de el último aparato";
     for (std::size_t i = 0; i < cuantos; ++i) {
         RegistroAparatoEdificio a;
-        a.Aparato.tipo = TraducirCorrecto(Siguiente(archivo, terminaAparato).Texto(), idioma);
+        a.Aparato.tipo = TraducirCorrecto(SiguienteLineaDiseno(archivo, terminaAparato).Texto(), idioma);
         double* destino[10] = {&a.Aparato.potencia, &a.Aparato.voltaje, &a.Aparato.amperio, &a.Aparato.motramal,
                                &a.Aparato.motprin,  &a.Aparato.futil,   &a.fedif,          &a.fedif_t,
                                &a.n_torre,          &a.n_edif};
-        for (int j = 0; j < 10; ++j) *destino[j] = SiguienteNumero(archivo, terminaAparato, noNumero[j]);
+        for (int j = 0; j < 10; ++j) *destino[j] = SiguienteNumeroDiseno(archivo, terminaAparato, noNumero[j]);
         d.Aparatos.push_back(std::move(a));
     }
-    while (!archivo.Fin()) {
-        if (!archivo.SiguienteTexto().empty())
-            throw ErrorArchivo(archivo.Nombre(), "La línea %1 sobra después del último aparato",
-                               {std::to_string(archivo.Posicion())});
-    }
+    ComprobarFinDiseno(archivo);
     return d;
 }
 
 RegistroDisenoEdificio LeerArchivoDisenoEdificio(const std::filesystem::path& ruta, Idioma idioma)
 {
     LectorLineas archivo(ruta);
-    if (archivo.Fin() || archivo.SiguienteTexto() != kCabeceraDiseno)
-        throw ErrorArchivo(ruta.string(), "El archivo no es un diseño de Trazel V1.0");
-    Valor tipo = Siguiente(archivo, "El archivo de diseño termina antes de el tipo de diseño");
-    if (!tipo.EsNumero() || tipo.Numero() != kDisenoEdificio)
-        throw ErrorArchivo(ruta.string(), "El archivo no es el diseño de un edificio");
+    LeerCabeceraDiseno(archivo, kDisenoEdificio, "El archivo no es el diseño de un edificio");
     return LeerDisenoEdificio(archivo, idioma);
 }
 

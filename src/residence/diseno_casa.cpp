@@ -19,26 +19,52 @@ void EscribirComoLeido(EscritorLineas& e, const Valor& v)
     else e.Texto(v.Texto());
 }
 
-// Reads the next line of a design body; a file that stops early is damaged,
-// never read past its end. `termina` is the message naming the line missed.
-Valor Siguiente(LectorLineas& archivo, const char* termina)
+} // namespace
+
+Valor SiguienteLineaDiseno(LectorLineas& archivo, const char* termina)
 {
     if (archivo.Fin())
         throw ErrorArchivo(archivo.Nombre(), termina);
     return LeerLinea(archivo);
 }
 
-// `noNumero` names the line and marks where its position (%1) and its text
-// (%2) go.
-double SiguienteNumero(LectorLineas& archivo, const char* termina, const char* noNumero)
+double SiguienteNumeroDiseno(LectorLineas& archivo, const char* termina, const char* noNumero)
 {
-    Valor v = Siguiente(archivo, termina);
+    Valor v = SiguienteLineaDiseno(archivo, termina);
     if (!v.EsNumero())
         throw ErrorArchivo(archivo.Nombre(), noNumero, {std::to_string(archivo.Posicion()), v.Texto()});
     return v.Numero();
 }
 
-} // namespace
+void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, const char* otroTipo)
+{
+    if (archivo.Fin() || archivo.SiguienteTexto() != kCabeceraDiseno)
+        throw ErrorArchivo(archivo.Nombre(), "El archivo no es un diseño de Trazel V1.0");
+    Valor v = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el tipo de diseño");
+    if (!v.EsNumero() || v.Numero() != tipo)
+        throw ErrorArchivo(archivo.Nombre(), otroTipo);
+}
+
+std::size_t LeerCuantosAparatos(LectorLineas& archivo, std::size_t lineasPorAparato)
+{
+    const double n = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el número de aparatos",
+                                           "La línea %1 (el número de aparatos) no es un número: \"%2\"");
+    const double maximo =
+        static_cast<double>(archivo.Total() - archivo.Posicion()) / static_cast<double>(lineasPorAparato);
+    if (n < 0 || n != std::floor(n) || n > maximo)
+        throw ErrorArchivo(archivo.Nombre(), "El número de aparatos de la línea %1 no corresponde a los registros del archivo",
+                           {std::to_string(archivo.Posicion())});
+    return static_cast<std::size_t>(n);
+}
+
+void ComprobarFinDiseno(LectorLineas& archivo)
+{
+    while (!archivo.Fin()) {
+        if (!archivo.SiguienteTexto().empty())
+            throw ErrorArchivo(archivo.Nombre(), "La línea %1 sobra después del último aparato",
+                               {std::to_string(archivo.Posicion())});
+    }
+}
 
 EscritorLineas LineasDisenoCasa(const RegistroDisenoCasa& d)
 {
@@ -84,56 +110,40 @@ int EscribirInstantaneaCasa(const std::filesystem::path& programa, const Registr
 RegistroDisenoCasa LeerDisenoCasa(LectorLineas& archivo, Idioma idioma)
 {
     RegistroDisenoCasa d;
-    d.PorcentajeExpansion = Valor(SiguienteNumero(archivo, "El archivo de diseño termina antes de el porcentaje de expansión",
+    d.PorcentajeExpansion = Valor(SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el porcentaje de expansión",
                               "La línea %1 (el porcentaje de expansión) no es un número: \"%2\""));
-    d.TipoTuberia = TraducirCorrecto(Siguiente(archivo, "El archivo de diseño termina antes de el tipo de tubería").Texto(), idioma);
-    d.Area = Siguiente(archivo, "El archivo de diseño termina antes de el área");
-    d.Salidas = Siguiente(archivo, "El archivo de diseño termina antes de las salidas");
-    d.TextoVoltajePrimario = Siguiente(archivo, "El archivo de diseño termina antes de el voltaje de 2 hilos").Texto();
-    d.TextoVoltajeSecundario = Siguiente(archivo, "El archivo de diseño termina antes de el voltaje de 3 hilos").Texto();
+    d.TipoTuberia = TraducirCorrecto(SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el tipo de tubería").Texto(), idioma);
+    d.Area = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el área");
+    d.Salidas = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de las salidas");
+    d.TextoVoltajePrimario = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el voltaje de 2 hilos").Texto();
+    d.TextoVoltajeSecundario = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el voltaje de 3 hilos").Texto();
 
-    const double n = SiguienteNumero(archivo, "El archivo de diseño termina antes de el número de aparatos",
-                              "La línea %1 (el número de aparatos) no es un número: \"%2\"");
-    // Seven lines per unit must follow, so a count the file cannot hold is
-    // refused before any record is read.
-    const double maximo = static_cast<double>(archivo.Total() - archivo.Posicion()) / 7.0;
-    if (n < 0 || n != std::floor(n) || n > maximo)
-        throw ErrorArchivo(archivo.Nombre(), "El número de aparatos de la línea %1 no corresponde a los registros del archivo",
-                           {std::to_string(archivo.Posicion())});
-    const auto cuantos = static_cast<std::size_t>(n);
+    const std::size_t cuantos = LeerCuantosAparatos(archivo, 7);
     for (std::size_t i = 0; i < cuantos; ++i) {
         RegistroAparato a;
-        a.tipo = TraducirCorrecto(Siguiente(archivo, "El archivo de diseño termina antes de el tipo de un aparato").Texto(), idioma);
-        a.potencia = SiguienteNumero(archivo, "El archivo de diseño termina antes de la potencia de un aparato",
+        a.tipo = TraducirCorrecto(SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el tipo de un aparato").Texto(), idioma);
+        a.potencia = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de la potencia de un aparato",
                               "La línea %1 (la potencia de un aparato) no es un número: \"%2\"");
-        a.voltaje = SiguienteNumero(archivo, "El archivo de diseño termina antes de el voltaje de un aparato",
+        a.voltaje = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el voltaje de un aparato",
                               "La línea %1 (el voltaje de un aparato) no es un número: \"%2\"");
-        a.amperio = SiguienteNumero(archivo, "El archivo de diseño termina antes de la corriente de un aparato",
+        a.amperio = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de la corriente de un aparato",
                               "La línea %1 (la corriente de un aparato) no es un número: \"%2\"");
-        a.motramal = SiguienteNumero(archivo, "El archivo de diseño termina antes de el factor del circuito ramal",
+        a.motramal = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el factor del circuito ramal",
                               "La línea %1 (el factor del circuito ramal) no es un número: \"%2\"");
-        a.motprin = SiguienteNumero(archivo, "El archivo de diseño termina antes de el factor del alimentador",
+        a.motprin = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el factor del alimentador",
                               "La línea %1 (el factor del alimentador) no es un número: \"%2\"");
-        a.futil = SiguienteNumero(archivo, "El archivo de diseño termina antes de el factor de utilización",
+        a.futil = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el factor de utilización",
                               "La línea %1 (el factor de utilización) no es un número: \"%2\"");
         d.Aparatos.push_back(std::move(a));
     }
-    while (!archivo.Fin()) {
-        if (!archivo.SiguienteTexto().empty())
-            throw ErrorArchivo(archivo.Nombre(), "La línea %1 sobra después del último aparato",
-                               {std::to_string(archivo.Posicion())});
-    }
+    ComprobarFinDiseno(archivo);
     return d;
 }
 
 RegistroDisenoCasa LeerArchivoDisenoCasa(const std::filesystem::path& ruta, Idioma idioma)
 {
     LectorLineas archivo(ruta);
-    if (archivo.Fin() || archivo.SiguienteTexto() != kCabeceraDiseno)
-        throw ErrorArchivo(ruta.string(), "El archivo no es un diseño de Trazel V1.0");
-    Valor tipo = Siguiente(archivo, "El archivo de diseño termina antes de el tipo de diseño");
-    if (!tipo.EsNumero() || tipo.Numero() != kDisenoCasa)
-        throw ErrorArchivo(ruta.string(), "El archivo no es el diseño de una residencia");
+    LeerCabeceraDiseno(archivo, kDisenoCasa, "El archivo no es el diseño de una residencia");
     return LeerDisenoCasa(archivo, idioma);
 }
 

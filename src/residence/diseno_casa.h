@@ -5,11 +5,31 @@
 #include "residence/aparato.h"
 #include "common/traduccion.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace trazel {
+
+// Reading a design file, the residence's and the building's alike. Each
+// throws ErrorArchivo naming the file and the fault.
+
+// The next line of a design body; a file that stops early is damaged, never
+// read past its end. `termina` is the message naming the line missed.
+Valor SiguienteLineaDiseno(LectorLineas& archivo, const char* termina);
+// The same for a line that must be a number: `noNumero` names the line and
+// marks where its position (%1) and its text (%2) go.
+double SiguienteNumeroDiseno(LectorLineas& archivo, const char* termina, const char* noNumero);
+// The two header lines: "Trazel V1.0" and the kind `tipo`; `otroTipo` is the
+// fault of a design of another kind.
+void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, const char* otroTipo);
+// The appliance count: a whole number of 0 or more whose records, of
+// `lineasPorAparato` lines each, the rest of the file can hold; a count it
+// cannot hold is refused before any record is read.
+std::size_t LeerCuantosAparatos(LectorLineas& archivo, std::size_t lineasPorAparato);
+// Nothing but empty lines may follow the last appliance.
+void ComprobarFinDiseno(LectorLineas& archivo);
 
 // The second line of a residence design file.
 inline constexpr double kDisenoCasa = kTipoCasa;
