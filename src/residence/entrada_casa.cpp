@@ -49,6 +49,33 @@ std::optional<int64_t> PiesCuadrados(double areaM2)
     return static_cast<int64_t>(std::nearbyint(pies));
 }
 
+namespace {
+
+std::optional<CargaGeneral> Completar(std::optional<double> salidas, std::optional<double> areaM2)
+{
+    if (!salidas || !areaM2) return std::nullopt;
+    const auto pies = PiesCuadrados(*areaM2);
+    if (!pies) return std::nullopt;
+    try {
+        return CargaGeneral{*salidas, *areaM2, *pies, Fijo::DesdeDouble(*salidas)};
+    } catch (const Error&) {
+        // Too many outlets to keep: no value at all.
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<CargaGeneral> CargaGeneralDeArea(double areaM2, const ConjuntoFactores& f)
+{
+    return Completar(SalidasDeArea(areaM2, f), areaM2);
+}
+
+std::optional<CargaGeneral> CargaGeneralDeSalidas(double salidas, const ConjuntoFactores& f)
+{
+    return Completar(salidas, AreaDeSalidas(salidas, f));
+}
+
 std::optional<std::string> NormalizarVoltaje(std::string_view texto)
 {
     auto n = LeerNumero(texto);

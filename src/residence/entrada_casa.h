@@ -1,5 +1,6 @@
 #pragma once
 #include "common/error.h"
+#include "common/fijo.h"
 #include "common/linea.h"
 #include "common/unidades.h"
 #include "config/factores.h"
@@ -27,6 +28,21 @@ std::optional<double> AreaDeSalidas(double salidas, const ConjuntoFactores& f);
 // An area in whole square feet, halves to the even neighbour. Nothing for a
 // value that is not finite or too large for the reports to hold.
 std::optional<int64_t> PiesCuadrados(double areaM2);
+
+// The general load as the area and outlet boxes give it: the outlets, the area
+// in square metres and in whole square feet, and the outlets as they are kept.
+struct CargaGeneral {
+    double Salidas = 0;
+    double AreaM2 = 0;
+    int64_t Pies2 = 0;
+    Fijo SalidasFijas;
+};
+
+// From an area typed in, or from outlets typed in. Nothing when any part
+// cannot be had: a factor of 0, a value too large for square feet or for
+// the outlets kept.
+std::optional<CargaGeneral> CargaGeneralDeArea(double areaM2, const ConjuntoFactores& f);
+std::optional<CargaGeneral> CargaGeneralDeSalidas(double salidas, const ConjuntoFactores& f);
 
 // A supply voltage as its box must show it: the shortest text of its number
 // ("0120" is "120", "208." is "208"). Nothing for a text that is not a

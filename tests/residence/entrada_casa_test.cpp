@@ -35,6 +35,39 @@ TEST(EntradaCasa, AreaYSalidasSeConviertenConLosFactoresDelJuego)
     EXPECT_FALSE(AreaDeSalidas(20, cero).has_value());
 }
 
+TEST(EntradaCasa, CargaGeneralDesdeCualquieraDeLasDosCajas)
+{
+    const ConjuntoFactores nec = ConjuntoFactores::Nec96();
+    auto deArea = CargaGeneralDeArea(100, nec);
+    ASSERT_TRUE(deArea.has_value());
+    EXPECT_DOUBLE_EQ(deArea->Salidas, 21.52782083341944);
+    EXPECT_DOUBLE_EQ(deArea->AreaM2, 100);
+    EXPECT_EQ(deArea->Pies2, 1076);
+    EXPECT_EQ(deArea->SalidasFijas, Fijo::DesdeDouble(21.52782083341944));
+
+    auto deSalidas = CargaGeneralDeSalidas(20, nec);
+    ASSERT_TRUE(deSalidas.has_value());
+    EXPECT_DOUBLE_EQ(deSalidas->AreaM2, 92.90304);
+    EXPECT_EQ(deSalidas->Pies2, 1000);
+    EXPECT_EQ(deSalidas->SalidasFijas, Fijo::DesdeDouble(20));
+
+    // Each box refuses what leaves any part out: a factor of 0, an area too
+    // large for square feet, outlets too many to keep.
+    ConjuntoFactores cero = nec;
+    cero.fugen = Fijo();
+    EXPECT_FALSE(CargaGeneralDeArea(100, cero).has_value());
+    cero = nec;
+    cero.demprom = Fijo();
+    EXPECT_FALSE(CargaGeneralDeSalidas(20, cero).has_value());
+    EXPECT_FALSE(CargaGeneralDeArea(1e300, nec).has_value());
+    EXPECT_FALSE(CargaGeneralDeSalidas(1e300, nec).has_value());
+    ConjuntoFactores denso = nec;
+    denso.demprom = Fijo::DesdeDouble(1e6);
+    denso.fugen = Fijo::DesdeDouble(0.0001);
+    ASSERT_TRUE(SalidasDeArea(1e9, denso).has_value());
+    EXPECT_FALSE(CargaGeneralDeArea(1e9, denso).has_value());
+}
+
 TEST(EntradaCasa, PiesCuadradosEnteros)
 {
     EXPECT_EQ(PiesCuadrados(3044.2), 32767);  // 32767.496 ft²

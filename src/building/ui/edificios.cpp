@@ -367,54 +367,32 @@ void edificios::area_Commit()
 {
     if (area->Vacio()) return;
     const auto valor = area->Valor();
-    std::optional<double> salidas;
-    std::optional<int64_t> pies;
-    std::optional<Fijo> fijo;
-    if (valor) {
-        salidas = SalidasDeArea(*valor, sesion_.Factores);
-        pies = PiesCuadrados(*valor);
-        if (salidas) try {
-                fijo = Fijo::DesdeDouble(*salidas);
-            } catch (const Error&) {
-                // Left empty: the area is refused below with its warning.
-            }
-    }
-    if (!fijo || !pies) {
+    const auto carga = valor ? CargaGeneralDeArea(*valor, sesion_.Factores) : std::nullopt;
+    if (!carga) {
         Aviso(T("El valor introducido para el área del apartamento es incoherente, favor corregirlo para y continuar."));
         area->PonerTexto("");
         nn->PonerTexto("");
         return;
     }
-    nn->PonerValor(*salidas);
-    sesion_.SalidasCargaGeneral = *fijo;
-    sesion_.AreaPies2 = static_cast<long>(*pies);
+    nn->PonerValor(carga->Salidas);
+    sesion_.SalidasCargaGeneral = carga->SalidasFijas;
+    sesion_.AreaPies2 = static_cast<long>(carga->Pies2);
 }
 
 void edificios::nn_Commit()
 {
     if (nn->Vacio()) return;
     const auto valor = nn->Valor();
-    std::optional<double> superficie;
-    std::optional<int64_t> pies;
-    std::optional<Fijo> fijo;
-    if (valor) {
-        superficie = AreaDeSalidas(*valor, sesion_.Factores);
-        if (superficie) pies = PiesCuadrados(*superficie);
-        try {
-            fijo = Fijo::DesdeDouble(*valor);
-        } catch (const Error&) {
-            // Left empty: the outlets are refused below with their warning.
-        }
-    }
-    if (!superficie || !pies || !fijo) {
+    const auto carga = valor ? CargaGeneralDeSalidas(*valor, sesion_.Factores) : std::nullopt;
+    if (!carga) {
         Aviso(T("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar."));
         nn->PonerTexto("");
         area->PonerTexto("");
         return;
     }
-    area->PonerValor(*superficie);
-    sesion_.SalidasCargaGeneral = *fijo;
-    sesion_.AreaPies2 = static_cast<long>(*pies);
+    area->PonerValor(carga->AreaM2);
+    sesion_.SalidasCargaGeneral = carga->SalidasFijas;
+    sesion_.AreaPies2 = static_cast<long>(carga->Pies2);
 }
 
 // ---- floors and apartments ----

@@ -256,55 +256,32 @@ void casas::area_Commit()
 {
     if (area->Vacio()) return;
     const auto valor = area->Valor();
-    std::optional<double> salidas;
-    std::optional<int64_t> pies;
-    if (valor) {
-        salidas = SalidasDeArea(*valor, sesion_.Factores);
-        pies = PiesCuadrados(*valor);
-    }
-    std::optional<Fijo> fijo;
-    if (salidas && pies) try {
-            fijo = Fijo::DesdeDouble(*salidas);
-        } catch (const Error&) {
-            // Too large to keep: handled below as no value at all.
-        }
-    if (!fijo) {
-        // Also a design factor of 0, which leaves no outlet count to give.
+    const auto carga = valor ? CargaGeneralDeArea(*valor, sesion_.Factores) : std::nullopt;
+    if (!carga) {
         Aviso(T("El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar."));
         area->PonerTexto("");
         nn->PonerTexto("");
         return;
     }
-    nn->PonerValor(*salidas);
-    sesion_.SalidasCargaGeneral = *fijo;
-    sesion_.AreaPies2 = static_cast<long>(*pies);
+    nn->PonerValor(carga->Salidas);
+    sesion_.SalidasCargaGeneral = carga->SalidasFijas;
+    sesion_.AreaPies2 = static_cast<long>(carga->Pies2);
 }
 
 void casas::nn_Commit()
 {
     if (nn->Vacio()) return;
     const auto valor = nn->Valor();
-    std::optional<double> superficie;
-    std::optional<int64_t> pies;
-    std::optional<Fijo> fijo;
-    if (valor) {
-        superficie = AreaDeSalidas(*valor, sesion_.Factores);
-        if (superficie) pies = PiesCuadrados(*superficie);
-        try {
-            fijo = Fijo::DesdeDouble(*valor);
-        } catch (const Error&) {
-            // Too large to keep: handled below as no value at all.
-        }
-    }
-    if (!superficie || !pies || !fijo) {
+    const auto carga = valor ? CargaGeneralDeSalidas(*valor, sesion_.Factores) : std::nullopt;
+    if (!carga) {
         Aviso(T("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar."));
         nn->PonerTexto("");
         area->PonerTexto("");
         return;
     }
-    area->PonerValor(*superficie);
-    sesion_.SalidasCargaGeneral = *fijo;
-    sesion_.AreaPies2 = static_cast<long>(*pies);
+    area->PonerValor(carga->AreaM2);
+    sesion_.SalidasCargaGeneral = carga->SalidasFijas;
+    sesion_.AreaPies2 = static_cast<long>(carga->Pies2);
 }
 
 // ---- supply voltages ----
