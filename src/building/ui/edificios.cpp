@@ -15,6 +15,7 @@
 #include "residence/expansion.h"
 #include "residence/ui/expan.h"
 #include "residence/ui/num_combo.h"
+#include "residence/ui/voltaje_alimentacion.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
 #include "platform/qt/texto_qt.h"
@@ -512,36 +513,24 @@ void edificios::Text1_Change()
 
 void edificios::Voltaje_Change(QComboBox* combo, const char* predeterminado)
 {
-    if (normalizando_) return;
-    normalizando_ = true;
-    const std::string texto = S(combo->currentText());
-    if (auto n = NormalizarVoltaje(texto)) {
-        if (*n != texto) combo->setEditText(Q(*n));
-    } else {
-        Aviso(T(kAvisoVoltaje));
-        combo->setEditText(predeterminado);
-    }
-    normalizando_ = false;
+    CambioVoltaje(combo, predeterminado, voltajes_, [this] { AvisoVoltaje(); });
 }
 
 void edificios::Voltaje_LostFocus(QComboBox* combo, const char* predeterminado)
 {
-    Voltaje_Change(combo, predeterminado);
-    auto n = LeerNumero(S(combo->currentText()));
-    if (n && *n == 0) {
-        avisandoVoltaje_ = true;
-        Aviso(T(kAvisoVoltaje));
-        avisandoVoltaje_ = false;
-        QSignalBlocker bloqueo(combo);
-        combo->setEditText(predeterminado);
-    }
+    SalidaVoltaje(combo, predeterminado, voltajes_, [this] { AvisoVoltaje(); });
+}
+
+void edificios::AvisoVoltaje()
+{
+    Aviso(T(kAvisoVoltaje));
 }
 
 bool edificios::eventFilter(QObject* objeto, QEvent* evento)
 {
     const bool dePrimario = objeto == primario || objeto == primario->lineEdit();
     const bool deSecundario = objeto == secundario || objeto == secundario->lineEdit();
-    if ((dePrimario || deSecundario) && evento->type() == QEvent::FocusOut && !avisandoVoltaje_) {
+    if ((dePrimario || deSecundario) && evento->type() == QEvent::FocusOut && !voltajes_.avisando) {
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
             if (dePrimario)

@@ -2,6 +2,8 @@
 #include "building/motor_edificio.h"
 #include "common/error.h"
 
+#include "residence/ui/voltaje_alimentacion.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -105,12 +107,12 @@ private:
     RegistroDisenoEdificio DisenoDeVentana() const;
     void Aviso(const std::string& texto);
     void AvisoError(const trazel::Error& e);
+    void AvisoVoltaje();
     std::string T(const char* clave) const { return TraducirCorrecto(clave); }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
-    bool normalizando_ = false;
-    bool avisandoVoltaje_ = false;
+    EstadoVoltajes voltajes_;
     bool ajustando_ = false;         // the window itself is putting a value in a box
     bool mostrandoDistancia_ = false;
 };

@@ -16,6 +16,7 @@
 #include "residence/ui/aparatos.h"
 #include "residence/ui/expan.h"
 #include "residence/ui/num_combo.h"
+#include "residence/ui/voltaje_alimentacion.h"
 #include "residence/ui/presento20.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
@@ -288,29 +289,17 @@ void casas::nn_Commit()
 
 void casas::Voltaje_Change(QComboBox* combo, const char* predeterminado)
 {
-    if (normalizando_) return;
-    normalizando_ = true;
-    const std::string texto = S(combo->currentText());
-    if (auto n = NormalizarVoltaje(texto)) {
-        if (*n != texto) combo->setEditText(Q(*n));
-    } else {
-        Aviso(T("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor corregirlo para y continuar."));
-        combo->setEditText(predeterminado);
-    }
-    normalizando_ = false;
+    CambioVoltaje(combo, predeterminado, voltajes_, [this] { AvisoVoltaje(); });
 }
 
 void casas::Voltaje_LostFocus(QComboBox* combo, const char* predeterminado)
 {
-    Voltaje_Change(combo, predeterminado);
-    auto n = LeerNumero(S(combo->currentText()));
-    if (n && *n == 0) {
-        avisandoVoltaje_ = true;
-        Aviso(T("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor corregirlo para y continuar."));
-        avisandoVoltaje_ = false;
-        QSignalBlocker bloqueo(combo);
-        combo->setEditText(predeterminado);
-    }
+    SalidaVoltaje(combo, predeterminado, voltajes_, [this] { AvisoVoltaje(); });
+}
+
+void casas::AvisoVoltaje()
+{
+    Aviso(T("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor corregirlo para y continuar."));
 }
 
 // ---- future expansion ----

@@ -2,6 +2,8 @@
 #include "common/error.h"
 #include "residence/motor_vivienda.h"
 
+#include "residence/ui/voltaje_alimentacion.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -84,12 +86,12 @@ private:
     void HabilitarResultados();
     void Aviso(const std::string& texto);
     void AvisoError(const trazel::Error& e);
+    void AvisoVoltaje();
     std::string T(const char* clave) const { return TraducirCorrecto(clave); }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
-    bool normalizando_ = false;
-    bool avisandoVoltaje_ = false;
+    EstadoVoltajes voltajes_;
 };
 
 } // namespace trazel::ui
