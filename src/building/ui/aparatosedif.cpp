@@ -9,6 +9,7 @@
 #include "platform/qt/activacion.h"
 #include "residence/aparato.h"
 #include "residence/pagina_aparato.h"
+#include "residence/ui/cajas_aparato.h"
 #include "residence/ui/num_combo.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
@@ -217,14 +218,7 @@ void aparatosedif::Indicador(QFrame* indicador, bool nec)
     indicador->setPalette(p);
 }
 
-void aparatosedif::LlenarVoltajes()
-{
-    voltaje->clear();
-    voltaje->addItem(QString());
-    voltaje->addItem(Q(sesion_.TextoVoltajePrimario));
-    voltaje->addItem(Q(sesion_.TextoVoltajeSecundario));
-    voltaje->setEditText(QString());
-}
+void aparatosedif::LlenarVoltajes() { LlenarVoltajesAparato(voltaje, sesion_); }
 
 void aparatosedif::GuardarFactores()
 {
@@ -290,14 +284,7 @@ void aparatosedif::descripcion_Change()
     GuardarFactores();
 }
 
-void aparatosedif::Leyenda()
-{
-    PaginaAparato p;
-    p.potencia = potencia->Texto();
-    p.voltaje = S(voltaje->currentText());
-    p.corriente = corriente->Texto();
-    Command1->setText(Q(T(PaginaParaSalir(p) ? "&Salir..." : "&Siguiente...")));
-}
+void aparatosedif::Leyenda() { Command1->setText(Q(T(LeyendaAparato(potencia, voltaje, corriente)))); }
 
 void aparatosedif::Aviso(const char* clave)
 {
@@ -306,16 +293,12 @@ void aparatosedif::Aviso(const char* clave)
 
 void aparatosedif::ValidarCantidad(NumCombo* caja, const char* clave)
 {
-    if (caja->Vacio() || caja->Valor()) return;
-    Aviso(clave);
-    caja->PonerTexto("");
+    ValidarCantidadAparato(caja, [this, clave] { Aviso(clave); });
 }
 
 void aparatosedif::ValidarFactor(NumCombo* caja, const char* clave)
 {
-    if (caja->Valor()) return;
-    Aviso(clave);
-    caja->PonerTexto("1");
+    ValidarFactorAparato(caja, [this, clave] { Aviso(clave); });
 }
 
 void aparatosedif::Text1_Change()

@@ -11,6 +11,7 @@
 #include "platform/plataforma.h"
 #include "residence/aparato.h"
 #include "residence/pagina_aparato.h"
+#include "residence/ui/cajas_aparato.h"
 #include "residence/ui/num_combo.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
@@ -150,14 +151,7 @@ aparatos::aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
 std::string aparatos::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
 
 
-void aparatos::LlenarVoltajes()
-{
-    voltaje->clear();
-    voltaje->addItem(QString());
-    voltaje->addItem(Q(sesion_.TextoVoltajePrimario));
-    voltaje->addItem(Q(sesion_.TextoVoltajeSecundario));
-    voltaje->setEditText(QString());
-}
+void aparatos::LlenarVoltajes() { LlenarVoltajesAparato(voltaje, sesion_); }
 
 void aparatos::FactoresGenerales()
 {
@@ -205,14 +199,7 @@ void aparatos::descripcion_Change()
     }
 }
 
-void aparatos::Leyenda()
-{
-    PaginaAparato p;
-    p.potencia = potencia->Texto();
-    p.voltaje = S(voltaje->currentText());
-    p.corriente = corriente->Texto();
-    Command1->setText(Q(T(PaginaParaSalir(p) ? "&Salir..." : "&Siguiente...")));
-}
+void aparatos::Leyenda() { Command1->setText(Q(T(LeyendaAparato(potencia, voltaje, corriente)))); }
 
 void aparatos::Aviso(const char* clave)
 {
@@ -221,16 +208,12 @@ void aparatos::Aviso(const char* clave)
 
 void aparatos::ValidarCantidad(NumCombo* caja, const char* clave)
 {
-    if (caja->Vacio() || caja->Valor()) return;
-    Aviso(clave);
-    caja->PonerTexto("");
+    ValidarCantidadAparato(caja, [this, clave] { Aviso(clave); });
 }
 
 void aparatos::ValidarFactor(NumCombo* caja, const char* clave)
 {
-    if (caja->Valor()) return;
-    Aviso(clave);
-    caja->PonerTexto("1");
+    ValidarFactorAparato(caja, [this, clave] { Aviso(clave); });
 }
 
 void aparatos::voltaje_LostFocus()
