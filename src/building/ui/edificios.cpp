@@ -17,6 +17,7 @@
 #include "residence/ui/num_combo.h"
 #include "residence/ui/voltaje_alimentacion.h"
 #include "shell/sesion.h"
+#include "common/ui/reloj.h"
 #include "common/ui/traduccion_ventana.h"
 #include "platform/qt/texto_qt.h"
 
@@ -47,21 +48,6 @@ constexpr const char* kPrimarioPredeterminado = "120";
 constexpr const char* kSecundarioPredeterminado = "208";
 constexpr const char* kAvisoVoltaje =
     "El valor introducido para el VOLTAJE DE ALIMENTACIÓN del edificio es incoherente, favor corregirlo para y continuar.";
-
-Valor ValorDeCaja(const NumCombo* caja)
-{
-    if (caja->Vacio()) return Valor(std::string());
-    if (auto v = caja->Valor()) return Valor(*v);
-    return Valor(caja->Texto());
-}
-
-void PonerCaja(NumCombo* caja, const Valor& v)
-{
-    if (v.EsNumero())
-        caja->PonerValor(v.Numero());
-    else
-        caja->PonerTexto(v.Texto());
-}
 
 // An empty box, or one without a number, counts 0 where the window multiplies.
 Fijo FijoDeCaja(const NumCombo* caja)
@@ -94,20 +80,6 @@ int Torres(const Sesion& s)
     const double n = s.NumTorres.Double();
     return TorresAceptadas(n).value_or(1);
 }
-
-class Reloj {
-public:
-    Reloj() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Reloj() { Quitar(); }
-    void Quitar()
-    {
-        if (puesto_) QApplication::restoreOverrideCursor();
-        puesto_ = false;
-    }
-
-private:
-    bool puesto_ = true;
-};
 
 } // namespace
 

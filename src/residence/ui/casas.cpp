@@ -19,6 +19,7 @@
 #include "residence/ui/voltaje_alimentacion.h"
 #include "residence/ui/presento20.h"
 #include "shell/sesion.h"
+#include "common/ui/reloj.h"
 #include "common/ui/traduccion_ventana.h"
 
 #include <QApplication>
@@ -45,38 +46,6 @@ namespace {
 constexpr const char* kPrimarioPredeterminado = "120";
 constexpr const char* kSecundarioPredeterminado = "240";
 
-
-// The box's value as the design record keeps it: a number, a text, or the
-// empty text of an empty box.
-Valor ValorDeCaja(const NumCombo* caja)
-{
-    if (caja->Vacio()) return Valor(std::string());
-    if (auto v = caja->Valor()) return Valor(*v);
-    return Valor(caja->Texto());
-}
-
-void PonerCaja(NumCombo* caja, const Valor& v)
-{
-    if (v.EsNumero())
-        caja->PonerValor(v.Numero());
-    else
-        caja->PonerTexto(v.Texto());
-}
-
-// The hourglass over the whole program while the calculation runs.
-class Reloj {
-public:
-    Reloj() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Reloj() { Quitar(); }
-    void Quitar()
-    {
-        if (puesto_) QApplication::restoreOverrideCursor();
-        puesto_ = false;
-    }
-
-private:
-    bool puesto_ = true;
-};
 
 } // namespace
 

@@ -35,4 +35,19 @@ void NumCombo::PonerTexto(const std::string& texto)
     setText(QString::fromStdString(texto));
 }
 
+Valor ValorDeCaja(const NumCombo* caja)
+{
+    if (caja->Vacio()) return Valor(std::string());
+    if (auto v = caja->Valor()) return Valor(*v);
+    return Valor(caja->Texto());
+}
+
+void PonerCaja(NumCombo* caja, const Valor& v)
+{
+    if (v.EsNumero())
+        caja->PonerValor(v.Numero());
+    else
+        caja->PonerTexto(v.Texto());
+}
+
 } // namespace trazel::ui

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/linea.h"
+
 #include <QLineEdit>
 
 #include <optional>
@@ -36,5 +38,12 @@ private:
     std::optional<double> exacto_;
     QString textoExacto_;
 };
+
+// The box's value as a design record keeps it: a number, a text, or the
+// empty text of an empty box.
+Valor ValorDeCaja(const NumCombo* caja);
+
+// Puts a design record's value back: a number exactly, a text as it is.
+void PonerCaja(NumCombo* caja, const Valor& v);
 
 } // namespace trazel::ui
