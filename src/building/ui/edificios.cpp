@@ -852,14 +852,7 @@ void edificios::Form_Activate()
     VScroll1_Change(VScroll1->value());
 
     // 5. The check box follows the percentage in force.
-    Valor porcentaje(0.0);
-    try {
-        porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
-    } catch (const Error&) {
-        // The box shows no expansion; the expansion dialog and leaving the
-        // window report the unreadable file.
-    }
-    PonerCheck1(HayExpansion(porcentaje));
+    PonerCheck1(HayExpansion(PorcentajeParaMostrar(sesion_)));
 
     // 6.
     sesion_.AbriendoArchivo = false;

@@ -553,14 +553,7 @@ void casas::Form_Activate()
 
     // 5. The check box follows the percentage in force; checking it opens
     // the expansion dialog.
-    Valor porcentaje(0.0);
-    try {
-        porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
-    } catch (const Error&) {
-        // The box shows no expansion; the expansion dialog and leaving the
-        // window report the unreadable file.
-    }
-    PonerCheck1(HayExpansion(porcentaje));
+    PonerCheck1(HayExpansion(PorcentajeParaMostrar(sesion_)));
 
     // 6.
     sesion_.AbriendoArchivo = false;

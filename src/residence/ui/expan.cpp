@@ -146,15 +146,18 @@ void expan::done(int resultado)
     QDialog::done(resultado);
 }
 
+Valor PorcentajeParaMostrar(const Sesion& sesion)
+{
+    try {
+        return LeerPorcentajeExpansion(sesion.RutaPrograma);
+    } catch (const Error&) {
+        return Valor(0.0);
+    }
+}
+
 void PonerAyudaExpansion(QCheckBox* caja, const QWidget* ventana, const Sesion& sesion)
 {
-    Valor p(0.0);
-    try {
-        p = LeerPorcentajeExpansion(sesion.RutaPrograma);
-    } catch (const Error&) {
-        // The tip says no expansion; the expansion dialog and leaving the
-        // window report the unreadable file.
-    }
+    const Valor p = PorcentajeParaMostrar(sesion);
     caja->setToolTip(Q(AyudaExpansion(p, [ventana](std::string_view k) { return TraducirCorrectoVentana(ventana, k); })));
 }
 

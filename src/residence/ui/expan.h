@@ -1,4 +1,6 @@
 #pragma once
+#include "common/linea.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -52,6 +54,10 @@ private:
 };
 
 // The future-expansion check box that the design windows share.
+
+// The stored percentage as the windows show it: none when the file cannot be
+// read (the expansion dialog and leaving the window report that).
+Valor PorcentajeParaMostrar(const Sesion& sesion);
 
 // Puts on the box the tip that says what the stored percentage means; a file
 // that cannot be read counts as no expansion here (the dialog and leaving
