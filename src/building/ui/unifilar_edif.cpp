@@ -108,24 +108,6 @@ void Unifilar_Edif::HScroll1_Change(int torre)
     update();
 }
 
-void Unifilar_Edif::Command1_Click()
-{
-    plataforma::IImpresora* impresora = servicios_.impresora;
-    if (!impresora) return;
-    const int copias = impresora->Dialogo();
-    if (copias <= 0) return;
-    // Painted from the drawing itself, without buttons or selector, so the
-    // window never changes while it prints.
-    try {
-        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0",
-                                   [this](plataforma::IImpresora& i) { i.Imagen(ImagenUnifilar(modelo_)); });
-    } catch (const Error& e) {
-        if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            m->Mostrar(TraducirMensaje("No se pudo imprimir: %1", idioma, {TraducirError(e, idioma)}),
-                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
-        }
-    }
-}
+void Unifilar_Edif::Command1_Click() { ImprimirUnifilar(this, sesion_, servicios_, modelo_); }
 
 } // namespace trazel::ui

@@ -197,9 +197,10 @@ void Unifilar::HScroll1_Change(int valor)
     update();
 }
 
-void Unifilar::Command2_Click()
+void ImprimirUnifilar(const QWidget* ventana, const Sesion& sesion, const plataforma::Servicios& servicios,
+                      const ModeloUnifilar& modelo)
 {
-    plataforma::IImpresora* impresora = servicios_.impresora;
+    plataforma::IImpresora* impresora = servicios.impresora;
     if (!impresora)
         return;
     const int copias = impresora->Dialogo();
@@ -209,14 +210,16 @@ void Unifilar::Command2_Click()
     // without buttons or browser, so the window never changes while it prints.
     try {
         plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0",
-                                   [this](plataforma::IImpresora& i) { i.Imagen(ImagenUnifilar(modelo_)); });
+                                   [&modelo](plataforma::IImpresora& i) { i.Imagen(ImagenUnifilar(modelo)); });
     } catch (const Error& e) {
-        if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        if (auto* m = servicios.mensajes) {
+            const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
             m->Mostrar(TraducirMensaje("No se pudo imprimir: %1", idioma, {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
         }
     }
 }
+
+void Unifilar::Command2_Click() { ImprimirUnifilar(this, sesion_, servicios_, modelo_); }
 
 } // namespace trazel::ui

@@ -29,6 +29,12 @@ void PintarUnifilar(QPainter& pintor, const ModeloUnifilar& modelo, double punto
 // footer and without the window's buttons and floor browser.
 plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double puntosPorPulgada = 300);
 
+// Prints the diagram of `ventana`: the print dialog asks for the copies, and
+// a failure is told in the window's language. Nothing happens without a
+// printer or when the dialog is cancelled.
+void ImprimirUnifilar(const QWidget* ventana, const Sesion& sesion, const plataforma::Servicios& servicios,
+                      const ModeloUnifilar& modelo);
+
 // The single-line diagram of the dwelling the results window shows. It reads
 // the captions "\tmp\tmp.tm$" the results window wrote and
 // "\tmp\cab_tierra.tm$" each time it is shown. For one apartment of a

@@ -380,6 +380,26 @@ TEST_F(VentanaResultados, DiagramaDeUnApartamento)
     EXPECT_TRUE(d.HScroll1->isVisible());
 }
 
+TEST_F(VentanaResultados, UnDiagramaQueNoSeImprimeLoDice)
+{
+    Apartamento();
+    {
+        presento20 w(sesion, servicios);
+        w.show();
+        Procesar();
+    }
+    Unifilar d(sesion, servicios);
+    d.show();
+    Procesar();
+    impresora.copias = {1};
+    impresora.fallarEnImagen = 1;
+    d.Command2->click();
+    EXPECT_EQ(impresora.Terminados(), 0);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se pudo imprimir: ", 0), 0u);
+    EXPECT_TRUE(d.isVisible());
+}
+
 TEST_F(VentanaResultados, SinTextosElDiagramaAvisa)
 {
     Unifilar d(sesion, servicios);  // the results window never wrote its captions
