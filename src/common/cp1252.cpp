@@ -13,6 +13,23 @@ constexpr std::array<char32_t, 32> kAlto = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+int ByteDe(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    // The five bytes Windows-1252 leaves unassigned are read as the C1
+    // controls of the same number; they go back as the byte they came from,
+    // so a file keeps them through any rewrite.
+    if (c >= 0x80 && c < 0xA0 && kAlto[c - 0x80] == 0)
+        return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kAlto[i] != 0 && kAlto[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+} // namespace
+
 void AgregarUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -31,23 +48,6 @@ void AgregarUtf8(std::string& out, char32_t c)
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
 }
-
-int ByteDe(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<int>(c);
-    // The five bytes Windows-1252 leaves unassigned are read as the C1
-    // controls of the same number; they go back as the byte they came from,
-    // so a file keeps them through any rewrite.
-    if (c >= 0x80 && c < 0xA0 && kAlto[c - 0x80] == 0)
-        return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kAlto[i] != 0 && kAlto[i] == c)
-            return 0x80 + i;
-    return -1;
-}
-
-} // namespace
 
 std::string Cp1252AUtf8(std::string_view bytes)
 {

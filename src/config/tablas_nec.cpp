@@ -1,5 +1,6 @@
 #include "config/tablas_nec.h"
 
+#include "common/cp1252.h"
 #include "common/error.h"
 #include "common/linea.h"
 #include "common/nombres.h"
@@ -36,25 +37,6 @@ char32_t Siguiente(std::string_view t, size_t& i)
     for (int k = 1; k < largo; ++k) c = (c << 6) | (static_cast<unsigned char>(t[i + static_cast<size_t>(k)]) & 0x3F);
     i += static_cast<size_t>(largo);
     return c;
-}
-
-void AgregarUtf8(std::string& s, char32_t c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // A viewer separates the cells of a row with blanks or tabs, its rows with

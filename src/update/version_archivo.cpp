@@ -1,5 +1,6 @@
 #include "update/version_archivo.h"
 
+#include "common/cp1252.h"
 #include "update/verificacion.h"
 
 #include <algorithm>
@@ -45,25 +46,6 @@ private:
 };
 
 std::uint64_t Alinear4(std::uint64_t o) { return (o + 3) & ~std::uint64_t{3}; }
-
-void AgregarUtf8(std::string& s, std::uint32_t c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // A zero-terminated UTF-16 text from `desde`, not beyond `hasta`. `fin`
 // receives the offset after its terminator (or `hasta` when there is none).
