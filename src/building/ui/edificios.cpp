@@ -13,6 +13,7 @@
 #include "residence/aparato.h"
 #include "residence/entrada_casa.h"
 #include "residence/expansion.h"
+#include "residence/ui/area_salidas.h"
 #include "residence/ui/expan.h"
 #include "residence/ui/num_combo.h"
 #include "residence/ui/voltaje_alimentacion.h"
@@ -338,34 +339,16 @@ void edificios::HabilitarAgregar()
 
 void edificios::area_Commit()
 {
-    if (area->Vacio()) return;
-    const auto valor = area->Valor();
-    const auto carga = valor ? CargaGeneralDeArea(*valor, sesion_.Factores) : std::nullopt;
-    if (!carga) {
+    ConfirmarArea(area, nn, sesion_.Factores, sesion_, [this] {
         Aviso(T("El valor introducido para el área del apartamento es incoherente, favor corregirlo para y continuar."));
-        area->PonerTexto("");
-        nn->PonerTexto("");
-        return;
-    }
-    nn->PonerValor(carga->Salidas);
-    sesion_.SalidasCargaGeneral = carga->SalidasFijas;
-    sesion_.AreaPies2 = static_cast<long>(carga->Pies2);
+    });
 }
 
 void edificios::nn_Commit()
 {
-    if (nn->Vacio()) return;
-    const auto valor = nn->Valor();
-    const auto carga = valor ? CargaGeneralDeSalidas(*valor, sesion_.Factores) : std::nullopt;
-    if (!carga) {
+    ConfirmarSalidas(area, nn, sesion_.Factores, sesion_, [this] {
         Aviso(T("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar."));
-        nn->PonerTexto("");
-        area->PonerTexto("");
-        return;
-    }
-    area->PonerValor(carga->AreaM2);
-    sesion_.SalidasCargaGeneral = carga->SalidasFijas;
-    sesion_.AreaPies2 = static_cast<long>(carga->Pies2);
+    });
 }
 
 // ---- floors and apartments ----
