@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     using namespace trazel;
     for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
         LectorLineas lector = fuzz::Lector(datos, n);
-        // A whole design file (a seed taken from the reference cases) is read
+        // A whole design file (a starting input taken from the reference cases) is read
         // from after its header, as the design window gets it.
         if (lector.Total() >= 2 && lector.Lineas()[0] == "Trazel V1.0") {
             lector.SiguienteTexto();
