@@ -36,6 +36,13 @@ std::string Factor(Fijo f) { return TextoNumero(f.Double()); }
 aparatos::aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void aparatos::CrearControles()
+{
     setObjectName("aparatos");
     setWindowTitle("Aparatos");
     setModal(true);
@@ -72,7 +79,6 @@ aparatos::aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
     voltaje->setEditable(true);
     voltaje->setInsertPolicy(QComboBox::NoInsert);
     voltaje->setToolTip(QString::fromUtf8("Seleccione voltaje de alimentación"));
-    AlConfirmar(voltaje, [this] { voltaje_LostFocus(); });
     Label5 = etiqueta("Label5", "Corriente (A):");
     corriente = numero("corriente", "Corriente exigiada");
     Label1 = etiqueta("Label1", "Factores de Protección:");
@@ -116,7 +122,11 @@ aparatos::aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
     todo->addLayout(pagina);
     todo->addLayout(datos);
     todo->addLayout(boton);
+}
 
+void aparatos::ConectarControles()
+{
+    AlConfirmar(voltaje, [this] { voltaje_LostFocus(); });
     connect(descripcion, &QComboBox::editTextChanged, this, &aparatos::descripcion_Change);
     connect(potencia, &QLineEdit::textChanged, this, &aparatos::Leyenda);
     connect(corriente, &QLineEdit::textChanged, this, &aparatos::Leyenda);
@@ -141,11 +151,15 @@ aparatos::aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
     });
     connect(Command1, &QPushButton::clicked, this, &aparatos::Command1_Click);
 
-    TraducirVentana(this, sesion_.Idioma);
     // Being shown is this dialog's activation. Its warnings closing are not:
     // on the first page that would empty everything the user had typed.
     plataforma::qt::Activacion::Instancia().Observar(
         this, [this] { aparatos_activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+void aparatos::CargarValores()
+{
+    TraducirVentana(this, sesion_.Idioma);
 }
 
 std::string aparatos::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }

@@ -59,6 +59,9 @@ public:
     void done(int resultado) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void descripcion_Change();
     void Leyenda();
     void Command1_Click();

@@ -53,6 +53,13 @@ constexpr const char* kSecundarioPredeterminado = "240";
 casas::casas(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void casas::CrearControles()
+{
     setObjectName("casas");
     setWindowTitle(QString::fromUtf8("Diseño de Instalaciones Electricas en Casas"));
     setModal(true);
@@ -158,25 +165,10 @@ casas::casas(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     todo->addLayout(lista, 1);
     todo->addWidget(PBar);
     todo->addWidget(PBar2);
+}
 
-    Calculo = [](const EntradaVivienda& e, const ProgresoVivienda& p) { return CalculoVivienda(e, p); };
-
-    // Load: the window translated, the voltages offered, and outside the
-    // opening of a design file no list and no expansion.
-    TraducirVentana(this, sesion_.Idioma);
-    primario->addItems({"110", "120"});
-    secundario->addItems({"208", "230", "240"});
-    primario->setEditText(kPrimarioPredeterminado);
-    secundario->setEditText(kSecundarioPredeterminado);
-    if (!sesion_.AbriendoArchivo) {
-        List1->clear();
-        try {
-            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
-        } catch (const Error&) {
-            // Start-up wrote it already; the first change of the box writes it again.
-        }
-    }
-
+void casas::ConectarControles()
+{
     connect(area, &QLineEdit::textChanged, this, &casas::area_Change);
     connect(nn, &QLineEdit::textChanged, this, &casas::area_Change);
     connect(area, &NumCombo::Confirmado, this, &casas::area_Commit);
@@ -199,6 +191,24 @@ casas::casas(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     connect(Command2, &QPushButton::clicked, this, &casas::Command2_Click);
 
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void casas::CargarValores()
+{
+    // Outside the opening of a design file: no list and no expansion.
+    TraducirVentana(this, sesion_.Idioma);
+    primario->addItems({"110", "120"});
+    secundario->addItems({"208", "230", "240"});
+    primario->setEditText(kPrimarioPredeterminado);
+    secundario->setEditText(kSecundarioPredeterminado);
+    if (!sesion_.AbriendoArchivo) {
+        List1->clear();
+        try {
+            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
+        } catch (const Error&) {
+            // Start-up wrote it already; the first change of the box writes it again.
+        }
+    }
 }
 
 casas::~casas() = default;

@@ -62,12 +62,16 @@ public:
 
     // The calculation the results command runs; tests put their own in to
     // look at the window while it runs.
-    std::function<ResultadoVivienda(const EntradaVivienda&, const ProgresoVivienda&)> Calculo;
+    std::function<ResultadoVivienda(const EntradaVivienda&, const ProgresoVivienda&)> Calculo =
+        [](const EntradaVivienda& e, const ProgresoVivienda& p) { return CalculoVivienda(e, p); };
 
     // Escape and the close box leave the window as "&Salir" does.
     void reject() override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void area_Change();
     void area_Commit();
     void nn_Commit();

@@ -33,6 +33,13 @@ namespace {
 expan::expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void expan::CrearControles()
+{
     setObjectName("expan");
     setWindowTitle(QString::fromUtf8("Consideración de Futuras Expansiones"));
     setModal(true);
@@ -54,7 +61,6 @@ expan::expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     expans->setInsertPolicy(QComboBox::NoInsert);
     expans->setToolTip(QString::fromUtf8("Porcentaje de expansión"));
     expans->setEditText("0");
-    AlConfirmar(expans, [this] { expans_LostFocus(); });
     Command1->setDefault(true);
 
     auto* caja = new QHBoxLayout;
@@ -69,15 +75,22 @@ expan::expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     todo->addWidget(Label2);
     todo->addLayout(caja);
     todo->addLayout(boton);
+}
 
+void expan::ConectarControles()
+{
+    AlConfirmar(expans, [this] { expans_LostFocus(); });
     connect(Command1, &QPushButton::clicked, this, &expan::Command1_Click);
-
-    TraducirVentana(this, sesion_.Idioma);
     // Built for each showing and opening nothing but its own warning, the
     // dialog is activated by being shown: a warning closing must not put the
     // stored value back over the "0" it has just set.
     plataforma::qt::Activacion::Instancia().Observar(
         this, [this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+void expan::CargarValores()
+{
+    TraducirVentana(this, sesion_.Idioma);
 }
 
 std::string expan::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }

@@ -40,6 +40,9 @@ public:
     void done(int resultado) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void Form_Activate();
     // The box's text checked when it loses the focus; false (after the
     // warning, the box back to "0") when it is not a percentage.

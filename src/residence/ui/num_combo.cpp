@@ -5,7 +5,9 @@
 
 namespace trazel::ui {
 
-NumCombo::NumCombo(QWidget* parent) : QLineEdit(parent)
+NumCombo::NumCombo(QWidget* parent) : QLineEdit(parent) { ConectarControles(); }
+
+void NumCombo::ConectarControles()
 {
     AlConfirmar(this, [this] { emit Confirmado(); });
 }

@@ -35,6 +35,7 @@ signals:
     void Confirmado();
 
 private:
+    void ConectarControles();
     std::optional<double> exacto_;
     QString textoExacto_;
 };

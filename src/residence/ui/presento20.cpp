@@ -68,6 +68,13 @@ QToolButton* Imagen(QWidget* padre, const char* nombre)
 presento20::presento20(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void presento20::CrearControles()
+{
     setObjectName("presento20");
     setWindowTitle("Resultados:");
 
@@ -193,7 +200,10 @@ presento20::presento20(Sesion& sesion, const plataforma::Servicios& servicios, Q
         ancho += TwipsAPixeles(c.anchoTwips, logicalDpiX());
     Grid1->setMinimumWidth(ancho + 4 + Grid1->verticalScrollBar()->sizeHint().width());
     Grid1->setMinimumHeight(11 * (Grid1->fontMetrics().lineSpacing() + 6));
+}
 
+void presento20::ConectarControles()
+{
     connect(VScroll1, &QScrollBar::valueChanged, this, &presento20::VScroll1_Change);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, &presento20::Command2_Click);
@@ -203,12 +213,16 @@ presento20::presento20(Sesion& sesion, const plataforma::Servicios& servicios, Q
     connect(Image3, &QToolButton::clicked, this, [this] { Informacion(S(blabla->text())); });
     connect(Image4, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaTierra); });
 
-    // Translated once when loaded; the filling translates its own texts as it goes.
-    TraducirVentana(this, sesion_.Idioma);
     // Filled for each display; the print dialog or a warning closing leaves
     // the grid as it is.
     plataforma::qt::Activacion::Instancia().Observar(
         this, [this] { Activar(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+void presento20::CargarValores()
+{
+    // Translated once when loaded; the filling translates its own texts as it goes.
+    TraducirVentana(this, sesion_.Idioma);
 }
 
 presento20::~presento20() = default;

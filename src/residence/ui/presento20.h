@@ -62,6 +62,9 @@ public:
     std::string T(std::string_view clave) const;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void Activar();
     void LlenarGrid(const VistaResultados& v);
     void AjustarGrid();

@@ -116,6 +116,13 @@ plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double dp
 Unifilar::Unifilar(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void Unifilar::CrearControles()
+{
     setObjectName("Unifilar");
     setWindowTitle("Diagrama Unifilar...");
     const double dpi = logicalDpiX();
@@ -133,16 +140,22 @@ Unifilar::Unifilar(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
     Command1->setObjectName("Command1");
     Command1->setGeometry(Rect(kBotonOkUnifilar, dpi));
     Command1->setDefault(true);
+}
 
+void Unifilar::ConectarControles()
+{
     connect(HScroll1, &QScrollBar::valueChanged, this, &Unifilar::HScroll1_Change);
     connect(Command2, &QPushButton::clicked, this, &Unifilar::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-
-    TraducirVentana(this, sesion_.Idioma);
     // Drawn for each display; the print dialog or a warning closing leaves
     // the diagram as it is.
     plataforma::qt::Activacion::Instancia().Observar(
         this, [this] { AlMostrarse(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+void Unifilar::CargarValores()
+{
+    TraducirVentana(this, sesion_.Idioma);
 }
 
 Unifilar::~Unifilar() = default;

@@ -62,6 +62,9 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void AlMostrarse();
     void HScroll1_Change(int valor);
     void Command2_Click();
