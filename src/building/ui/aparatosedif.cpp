@@ -42,6 +42,13 @@ const QColor kAmarilloClaro(255, 255, 224);
 aparatosedif::aparatosedif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void aparatosedif::CrearControles()
+{
     setObjectName("aparatosedif");
     setWindowTitle("Aparatos");
     setModal(true);
@@ -85,8 +92,6 @@ aparatosedif::aparatosedif(Sesion& sesion, const plataforma::Servicios& servicio
     voltaje->setEditable(true);
     voltaje->setInsertPolicy(QComboBox::NoInsert);
     voltaje->setToolTip(QString::fromUtf8("Seleccione voltaje de alimentación"));
-    voltaje->installEventFilter(this);
-    voltaje->lineEdit()->installEventFilter(this);
     auto* Label5 = etiqueta("Label5", "Corriente (A):");
     corriente = numero("corriente", "Corriente exigiada");
     auto* Label1 = etiqueta("Label1", "Factores de Protección:");
@@ -112,7 +117,6 @@ aparatosedif::aparatosedif(Sesion& sesion, const plataforma::Servicios& servicio
         fila->addWidget(marca);
         fila->addWidget(caja, 1);
         fila->addWidget(etiqueta(nombre, "%"));
-        marco->installEventFilter(this);
     }
 
     Command1 = new QPushButton("&Salir...", this);
@@ -164,7 +168,13 @@ aparatosedif::aparatosedif(Sesion& sesion, const plataforma::Servicios& servicio
     todo->addWidget(grupo);
     todo->addLayout(demandas);
     todo->addLayout(boton);
+}
 
+void aparatosedif::ConectarControles()
+{
+    voltaje->installEventFilter(this);
+    voltaje->lineEdit()->installEventFilter(this);
+    for (QGroupBox* marco : {Frame1, Frame2}) marco->installEventFilter(this);
     connect(descripcion, &QComboBox::editTextChanged, this, &aparatosedif::descripcion_Change);
     connect(potencia, &QLineEdit::textChanged, this, &aparatosedif::Leyenda);
     connect(corriente, &QLineEdit::textChanged, this, &aparatosedif::Leyenda);
@@ -193,15 +203,19 @@ aparatosedif::aparatosedif(Sesion& sesion, const plataforma::Servicios& servicio
     }
     connect(Command1, &QPushButton::clicked, this, &aparatosedif::Command1_Click);
 
+    // Being shown is this dialog's activation; its own warnings and prompts
+    // closing are not: on the first page that would empty what was typed.
+    plataforma::qt::Activacion::Instancia().Observar(
+        this, [this] { aparatosedif_activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+void aparatosedif::CargarValores()
+{
     cantidadTorre_ = sesion_.AptosPorTorre.Double();
     cantidadEdificio_ = sesion_.AptosEdificio.Double();
     Indicador(Shape2_0, false);
     Indicador(Shape2_1, false);
     TraducirVentana(this, sesion_.Idioma);
-    // Being shown is this dialog's activation; its own warnings and prompts
-    // closing are not: on the first page that would empty what was typed.
-    plataforma::qt::Activacion::Instancia().Observar(
-        this, [this] { aparatosedif_activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 std::string aparatosedif::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }

@@ -66,6 +66,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void descripcion_Change();
     void Leyenda();
     void Command1_Click();

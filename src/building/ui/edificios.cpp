@@ -87,6 +87,13 @@ int Torres(const Sesion& s)
 edificios::edificios(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void edificios::CrearControles()
+{
     setObjectName("edificios");
     setWindowTitle(QString::fromUtf8("Diseño de Instalaciones Electricas en Edificios"));
     setModal(true);
@@ -241,25 +248,10 @@ edificios::edificios(Sesion& sesion, const plataforma::Servicios& servicios, QWi
     todo->addLayout(lista, 1);
     todo->addWidget(PBar);
     todo->addWidget(PBar2);
+}
 
-    Calculo = [](const EntradaEdificio& e, const ProgresoEdificio& p) { return CalculoEdificio(e, p); };
-
-    // Load.
-    TraducirVentana(this, sesion_.Idioma);
-    primario->addItems({"110", "120"});
-    secundario->addItems({"208", "230", "240"});
-    primario->setEditText(kPrimarioPredeterminado);
-    secundario->setEditText(kSecundarioPredeterminado);
-    if (!sesion_.AbriendoArchivo) {
-        List1->clear();
-        try {
-            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
-        } catch (const Error&) {
-            // Start-up wrote it already; the first change of the box writes it again.
-        }
-    }
-    ElegirTorre(1);
-
+void edificios::ConectarControles()
+{
     for (NumCombo* c : {area, nn, comun, hpiso, perdida})
         connect(c, &QLineEdit::textChanged, this, &edificios::HabilitarResultados);
     for (NumCombo* c : {npiso, axpiso, tapart})
@@ -304,6 +296,24 @@ edificios::edificios(Sesion& sesion, const plataforma::Servicios& servicios, QWi
     connect(Command2, &QPushButton::clicked, this, &edificios::Command2_Click);
 
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void edificios::CargarValores()
+{
+    TraducirVentana(this, sesion_.Idioma);
+    primario->addItems({"110", "120"});
+    secundario->addItems({"208", "230", "240"});
+    primario->setEditText(kPrimarioPredeterminado);
+    secundario->setEditText(kSecundarioPredeterminado);
+    if (!sesion_.AbriendoArchivo) {
+        List1->clear();
+        try {
+            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
+        } catch (const Error&) {
+            // Start-up wrote it already; the first change of the box writes it again.
+        }
+    }
+    ElegirTorre(1);
 }
 
 edificios::~edificios() = default;

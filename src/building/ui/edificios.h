@@ -71,7 +71,8 @@ public:
     void Form_Activate();
 
     // The calculation the results command runs; tests put their own in.
-    std::function<ResultadoEdificio(const EntradaEdificio&, const ProgresoEdificio&)> Calculo;
+    std::function<ResultadoEdificio(const EntradaEdificio&, const ProgresoEdificio&)> Calculo =
+        [](const EntradaEdificio& e, const ProgresoEdificio& p) { return CalculoEdificio(e, p); };
 
     // Escape and the close box leave the window as "&Salir" does.
     void reject() override;
@@ -80,6 +81,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void HabilitarResultados();
     void HabilitarAgregar();
     void area_Commit();

@@ -34,6 +34,13 @@ namespace {
 resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void resp_Edif::CrearControles()
+{
     setObjectName("resp_Edif");
     setWindowTitle(QString::fromUtf8("Resultados para el Edificio..."));
     setModal(true);
@@ -59,7 +66,7 @@ resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWi
         b->setObjectName(nombre);
         b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
         b->setAutoRaise(true);
-        connect(b, &QToolButton::clicked, this, [this, texto] { Informacion(texto()); });
+        iconos_.emplace_back(b, std::move(texto));
         return b;
     };
 
@@ -175,7 +182,12 @@ resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWi
     todo->addLayout(torre);
     todo->addWidget(Frame2);
     todo->addLayout(botones);
+}
 
+void resp_Edif::ConectarControles()
+{
+    for (const auto& [icono, texto] : iconos_)
+        connect(icono, &QToolButton::clicked, this, [this, texto] { Informacion(texto()); });
     connect(VScroll1, &QScrollBar::valueChanged, this, &resp_Edif::VScroll1_Change);
     connect(Command4, &QPushButton::clicked, this, &resp_Edif::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &QDialog::accept);
@@ -185,8 +197,12 @@ resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWi
         diagrama.exec();
     });
 
-    TraducirVentana(this, sesion_.Idioma);
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void resp_Edif::CargarValores()
+{
+    TraducirVentana(this, sesion_.Idioma);
 }
 
 resp_Edif::~resp_Edif() = default;

@@ -3,13 +3,17 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QToolButton;
 
 namespace trazel {
 struct Sesion;
@@ -51,6 +55,9 @@ public:
     VistaEdificio Vista() const;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void VScroll1_Change(int torre);
     void Command4_Click();
     void Command2_Click();
@@ -59,6 +66,8 @@ private:
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    // Each information picture and the text it shows when clicked.
+    std::vector<std::pair<QToolButton*, std::function<std::string()>>> iconos_;
 };
 
 } // namespace trazel::ui

@@ -34,6 +34,13 @@ QRect Rect(const RectTwips& r, double dpi)
 Unifilar_Edif::Unifilar_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void Unifilar_Edif::CrearControles()
+{
     setObjectName("Unifilar_Edif");
     setWindowTitle(QString::fromUtf8("Diagrama Unifilar del Edificio...."));
     setModal(true);
@@ -52,16 +59,22 @@ Unifilar_Edif::Unifilar_Edif(Sesion& sesion, const plataforma::Servicios& servic
     Command2->setObjectName("Command2");
     Command2->setGeometry(Rect(kBotonOkUnifilarEdificio, dpi));
     Command2->setDefault(true);
+}
 
+void Unifilar_Edif::ConectarControles()
+{
     connect(HScroll1, &QScrollBar::valueChanged, this, &Unifilar_Edif::HScroll1_Change);
     connect(Command1, &QPushButton::clicked, this, &Unifilar_Edif::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
-
-    TraducirVentana(this, sesion_.Idioma);
     // Drawn for each display; the print dialog or a warning closing leaves
     // the tower shown as it is.
     plataforma::qt::Activacion::Instancia().Observar(
         this, [this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+void Unifilar_Edif::CargarValores()
+{
+    TraducirVentana(this, sesion_.Idioma);
 }
 
 Unifilar_Edif::~Unifilar_Edif() = default;

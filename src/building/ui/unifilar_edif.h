@@ -38,6 +38,9 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void HScroll1_Change(int torre);
     void Command1_Click();
     std::string T(std::string_view clave) const;
