@@ -40,6 +40,13 @@ bool EsNumero(const NumCombo* caja) { return LeerNumero(caja->Texto()).has_value
 Corto::Corto(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void Corto::CrearControles()
+{
     setObjectName("Corto");
     setWindowTitle(QString::fromUtf8("Corriente de Corto Circuito"));
     setModal(true);
@@ -157,15 +164,10 @@ Corto::Corto(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     todo->addWidget(PBar1);
     todo->addLayout(botones);
     todo->setSizeConstraint(QLayout::SetMinimumSize);
+}
 
-    // Load: translated, no chain, the frame hidden.
-    TraducirVentana(this, sesion_.Idioma);
-    PonerTiposAlimentacion();
-    Combo1->setEditText(QString());
-    cantidadAceptada_ = Text6->text();
-    cadena_.CambiarCantidad("0");
-    Mostrar(true);
-
+void Corto::ConectarControles()
+{
     connect(Text6, &NumCombo::Confirmado, this, &Corto::Text6_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Corto::VScroll1_Change);
     connect(Text4, &QLineEdit::textChanged, this, [this](const QString& t) { Campo_Change(CampoTramo::Calibre, t); });
@@ -201,6 +203,19 @@ Corto::Corto(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void Corto::CargarValores()
+{
+    // Translated, no chain, the frame hidden. The empty kind changes no
+    // section (no kind of the list is empty), and Mostrar fills the fields
+    // with their signals blocked, so the connected handlers store nothing.
+    TraducirVentana(this, sesion_.Idioma);
+    PonerTiposAlimentacion();
+    Combo1->setEditText(QString());
+    cantidadAceptada_ = Text6->text();
+    cadena_.CambiarCantidad("0");
+    Mostrar(true);
 }
 
 Corto::~Corto() = default;

@@ -76,6 +76,9 @@ public:
     void Form_Activate();
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void Text6_Change();
     void VScroll1_Change(int posicion);
     void Campo_Change(CampoTramo campo, const QString& texto);
