@@ -1,5 +1,7 @@
-// Whole dwellings run through the calculation and compared line by line with
-// results files worked out by hand from the sizing rules.
+// Whole dwellings run through the calculation: what a run gives beside its
+// results files. The files themselves, worked out by hand from the sizing
+// rules, are reference cases (tests/cases/dwelling/): triturador-secadora,
+// demanda-sola-71a-pvc and demanda-sola-paralelo are the dwellings below.
 #include "residence/motor_vivienda.h"
 #include "residence/motor_prueba.h"
 #include "support/core_test_support.h"
@@ -11,10 +13,7 @@ namespace {
 
 using prueba::Aparato;
 using prueba::ConCrLf;
-using prueba::Diferencia;
 using prueba::Lineas;
-
-const char* kElectrodo = ", Electrodo de cobre de 8' de largo y 1/2'' de diámetro.";
 
 // 100 m² at 120/240 V in PVC: a garbage disposer on bus #1 and a dryer
 // between the bars. Each breaker is chosen first and the conductor must be
@@ -37,16 +36,6 @@ TEST(CalculoViviendaDorado, GarbageDisposerAndDryer)
 {
     const ResultadoVivienda r = CalculoVivienda(TrituradorYSecadora());
     ASSERT_TRUE(r.Ok()) << r.Advertencia;
-    const std::vector<std::string> esperado = {
-        "e1", "Triturador de Basura", " 1875 ", " 15.625 ", " 1 ", "BK de 20A, 1 Polo", "12 AWG",
-        "e3", "Secadora de Ropa", " 5000 ", " 24 ", " 1 ", "BK de 25A, 2 Polos", "10 AWG",
-        "carga general", " 4655.21059375452 ", " 5 ", " 20 ", " 1 ", "BK de 25A, 1 Polo", "10 AWG",
-        "feeder", " 6702.60529687726 ", " 56 ", " 2 ", "BK de 60A, 2 Polos", "6 AWG",
-        "neutral", " 50 ", " 1 ", "8 AWG",
-        "tuberia", "1 tubería de 1",
-        "panel", " 1 ", " 1 ", " 4 ", " 125 ", "General Electric",
-        "tierra", std::string("1 Conductor de puesta a tierra # 8 AWG") + kElectrodo};
-    EXPECT_EQ(Diferencia(esperado, Lineas(r.Resuelto)), "");
     EXPECT_EQ(r.CabTierra, ConCrLf({"Cobre", " 1 ", "10 AWG"}));
     // The file on disk is Windows-1252: "tubería" has one byte for its í.
     EXPECT_NE(r.Resuelto.find("1 tuber\xED" "a de 1\r\n"), std::string::npos);
@@ -69,14 +58,6 @@ TEST(CalculoViviendaDorado, SeventyOneAmpereFeederInPvc)
 {
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(16800));
     ASSERT_TRUE(r.Ok()) << r.Advertencia;
-    const std::vector<std::string> esperado = {
-        "carga general", " 16800 ", " 1 ", " 20 ", " 1 ", "BK de 25A, 1 Polo", "10 AWG",
-        "feeder", " 8400 ", " 71 ", " 2 ", "BK de 80A, 2 Polos", "4 AWG",
-        "neutral", " 71 ", " 1 ", "4 AWG",
-        "tuberia", "1 tubería de 1 1/4",
-        "panel", " 1 ", " 1 ", " 4 ", " 125 ", "General Electric",
-        "tierra", std::string("1 Conductor de puesta a tierra # 8 AWG") + kElectrodo};
-    EXPECT_EQ(Diferencia(esperado, Lineas(r.Resuelto)), "");
     EXPECT_EQ(r.CabTierra, ConCrLf({"Cobre", " 1 ", "8 AWG"}));
 }
 
@@ -91,14 +72,6 @@ TEST(CalculoViviendaDorado, ParallelFeederInTwoConduits)
 {
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(168000));
     ASSERT_TRUE(r.Ok()) << r.Advertencia;
-    const std::vector<std::string> esperado = {
-        "carga general", " 168000 ", " 1 ", " 20 ", " 1 ", "BK de 25A, 1 Polo", "10 AWG",
-        "feeder", " 84000 ", " 701 ", " 2 ", "BK de 800A, 2 Polos", "500 Kcmil",
-        "neutral", " 701 ", " 1 ", "500 Kcmil",
-        "tuberia", "2 tuberías de 3",
-        "panel", " 2 ", " 1 ", " 6 ", " 400 ", "General Electric",
-        "tierra", std::string("2 Conductores de puesta a tierra #1/0 AWG") + kElectrodo};
-    EXPECT_EQ(Diferencia(esperado, Lineas(r.Resuelto)), "");
     EXPECT_EQ(r.CabTierra, ConCrLf({"Cobre", " 1 ", "1/0 AWG"}));
     EXPECT_EQ(r.Detalle.ConductoresPorFase, 2);
     EXPECT_EQ(r.Detalle.SetsTuberia, 1);

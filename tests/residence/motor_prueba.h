@@ -5,32 +5,12 @@
 #include "residence/motor_vivienda.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace trazel::prueba {
 
 inline std::vector<std::string> Lineas(const std::string& bytes) { return PartirLineas(Cp1252AUtf8(bytes)); }
-
-// Every line where two files part, blanks shown as "␣", so a wrong digit or
-// a missing blank is plain to see. Empty when they are the same.
-inline std::string Diferencia(const std::vector<std::string>& esperado, const std::vector<std::string>& obtenido)
-{
-    auto ver = [](const std::string& s) {
-        std::string v;
-        for (char c : s) v += c == ' ' ? std::string("\xE2\x90\xA3") : std::string(1, c);
-        return v;
-    };
-    std::ostringstream o;
-    const size_t n = std::max(esperado.size(), obtenido.size());
-    for (size_t i = 0; i < n; ++i) {
-        const std::string e = i < esperado.size() ? esperado[i] : "<no line>";
-        const std::string g = i < obtenido.size() ? obtenido[i] : "<no line>";
-        if (e != g) o << "line " << i + 1 << ": expected [" << ver(e) << "] got [" << ver(g) << "]\n";
-    }
-    return o.str();
-}
 
 // A residence of 100 m² at 120/240 V, non-metallic conduit, the NEC 1996
 // factors and the built-in tables, without appliances.
