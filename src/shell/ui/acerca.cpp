@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace trazel::ui {
 
 namespace {
@@ -58,7 +60,14 @@ QString TextoFechaRevision(double fecha)
 
 propaganda::propaganda(const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent,
                        std::filesystem::path ejecutable)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), ejecutable_(std::move(ejecutable))
+{
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void propaganda::CrearControles()
 {
     setObjectName("propaganda");
     setWindowTitle("Trazel V1.0");
@@ -117,16 +126,24 @@ propaganda::propaganda(const Sesion& sesion, const plataforma::Servicios& servic
     todo->addWidget(Label4);
     todo->addLayout(botones);
     resize(460, 260);
+}
 
+void propaganda::ConectarControles()
+{
     Label2->installEventFilter(this);
     Image1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command3, &QPushButton::clicked, this, &propaganda::Command3_Click);
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
 
+void propaganda::CargarValores()
+{
     TraducirVentana(this, sesion_.Idioma);
 
     // The revision is the date of the program actually running: the file
     // the settings' folder names may be another copy, or none at all.
+    std::filesystem::path ejecutable = ejecutable_;
     if (ejecutable.empty()) ejecutable = QCoreApplication::applicationFilePath().toStdString();
     if (ejecutable.empty()) ejecutable = RutaEjecutable();
     CFileInfo info(servicios_.infoShell);
@@ -134,8 +151,6 @@ propaganda::propaganda(const Sesion& sesion, const plataforma::Servicios& servic
     RevisionDel->setText(RevisionDel->text() +
                          QString::fromStdString(TraducirCorrectoVentana(this, " del:    ")) +
                          TextoFechaRevision(info.ModifyTime()));
-
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }
 
 void propaganda::Form_Activate()

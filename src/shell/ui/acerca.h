@@ -44,6 +44,9 @@ protected:
     void hideEvent(QHideEvent* evento) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void Form_Activate();
     void AbrirFabricante();
     void Command3_Click();
@@ -51,6 +54,7 @@ private:
 
     const Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    const std::filesystem::path ejecutable_;
 };
 
 // The revision text in the user's long date and time formats.

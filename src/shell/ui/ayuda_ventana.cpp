@@ -28,7 +28,14 @@ enum Etiquetas { kContenido, kIndice, kBuscar, kBotonBuscar, kIndicacionBuscar, 
 
 } // namespace
 
-VentanaAyuda::VentanaAyuda(const std::filesystem::path& archivo, QWidget* parent) : QDialog(parent)
+VentanaAyuda::VentanaAyuda(const std::filesystem::path& archivo, QWidget* parent) : QDialog(parent), archivo_(archivo)
+{
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void VentanaAyuda::CrearControles()
 {
     setObjectName("ayuda");
     setProperty(plataforma::qt::kPropiedadVentanaAyuda, true);
@@ -77,7 +84,10 @@ VentanaAyuda::VentanaAyuda(const std::filesystem::path& archivo, QWidget* parent
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(division);
     resize(900, 600);
+}
 
+void VentanaAyuda::ConectarControles()
+{
     connect(Contenido, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         const QString ancla = item->data(0, Qt::UserRole).toString();
         if (!ancla.isEmpty())
@@ -95,8 +105,6 @@ VentanaAyuda::VentanaAyuda(const std::filesystem::path& archivo, QWidget* parent
     connect(TextoBuscar, &QLineEdit::returnPressed, this, [this] { Buscar(TextoBuscar->text()); });
     connect(Resultados, &QListWidget::itemClicked, this, abrirPalabra);
     connect(Resultados, &QListWidget::itemActivated, this, abrirPalabra);
-
-    Cargar(archivo);
 }
 
 QString VentanaAyuda::Etiqueta(size_t i, const char* defecto) const
@@ -104,12 +112,12 @@ QString VentanaAyuda::Etiqueta(size_t i, const char* defecto) const
     return i < indice_.etiquetas.size() ? Q(indice_.etiquetas[i]) : QString::fromUtf8(defecto);
 }
 
-void VentanaAyuda::Cargar(const std::filesystem::path& archivo)
+void VentanaAyuda::CargarValores()
 {
     std::string pagina;
     try {
-        pagina = Cp1252AUtf8(LeerBytes(archivo));
-        if (auto cnt = IndiceDeAyuda(archivo))
+        pagina = Cp1252AUtf8(LeerBytes(archivo_));
+        if (auto cnt = IndiceDeAyuda(archivo_))
             indice_ = LeerIndiceAyuda(Cp1252AUtf8(LeerBytes(*cnt)));
         cargada_ = true;
     } catch (const Error&) {
@@ -131,7 +139,7 @@ void VentanaAyuda::Cargar(const std::filesystem::path& archivo)
 
     if (!cargada_) {
         Pagina->setPlainText(Etiqueta(kSinArchivo, "The help file cannot be found") + ":\n" +
-                             QString::fromStdString(archivo.string()));
+                             QString::fromStdString(archivo_.string()));
         return;
     }
     Pagina->setHtml(Q(pagina));

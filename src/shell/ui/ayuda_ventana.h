@@ -45,10 +45,14 @@ public:
     QTextBrowser* Pagina;
 
 private:
-    void Cargar(const std::filesystem::path& archivo);
+    void CrearControles();
+    void ConectarControles();
+    // The labels too: they come from the help's contents file.
+    void CargarValores();
     QString Etiqueta(size_t i, const char* defecto) const;
     void IndiceEscrito(const QString& texto);
 
+    const std::filesystem::path archivo_;
     IndiceAyuda indice_;
     std::vector<SeccionAyuda> secciones_;
     QString temaActual_;

@@ -47,6 +47,12 @@ QPixmap Dibujo()
 inicio::inicio(EntornoArranque& entorno, QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint), e_(entorno)
 {
+    CrearControles();
+    ConectarControles();
+}
+
+void inicio::CrearControles()
+{
     setObjectName("inicio");
     setModal(true);
 
@@ -78,8 +84,9 @@ inicio::inicio(EntornoArranque& entorno, QWidget* parent)
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
     timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, &inicio::Timer1_Timer);
 }
+
+void inicio::ConectarControles() { connect(timer_, &QTimer::timeout, this, &inicio::Timer1_Timer); }
 
 bool inicio::Cargar()
 {

@@ -43,6 +43,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
     void Timer1_Timer();
 
     EntornoArranque& e_;

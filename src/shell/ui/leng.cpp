@@ -60,6 +60,13 @@ QPixmap BurbujaIdioma(const QString& letras, const QColor& color, qreal escala)
 leng::leng(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void leng::CrearControles()
+{
     setObjectName("leng");
     setWindowTitle("Trazel V1.0");
     // Never translated: "Select a language:" must read so in both languages.
@@ -78,8 +85,6 @@ leng::leng(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pare
     Op2->setObjectName("Op2");
     Command1->setObjectName("Command1");
     Command1->setDefault(true);
-    // Until a language is stored, the one in use is the choice: OK must keep it.
-    (sesion_.Idioma == Idioma::Ingles ? Op1 : Op2)->setChecked(true);
 
     auto* opciones = new QVBoxLayout(Frame1);
     opciones->addWidget(Op2);
@@ -104,11 +109,20 @@ leng::leng(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pare
     todo->addLayout(lineas);
     todo->addWidget(Frame1);
     todo->addLayout(botones);
+}
 
+void leng::ConectarControles()
+{
     connect(Command1, &QPushButton::clicked, this, &leng::Command1_Click);
     // The dialog opens nothing of its own, so being shown is its only activation.
     plataforma::qt::Activacion::Instancia().Observar(
         this, [this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+void leng::CargarValores()
+{
+    // Until a language is stored, the one in use is the choice: OK must keep it.
+    (sesion_.Idioma == Idioma::Ingles ? Op1 : Op2)->setChecked(true);
 }
 
 

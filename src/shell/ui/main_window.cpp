@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace trazel::ui {
 
 namespace {
@@ -74,6 +76,14 @@ public:
 VentanaPrincipal::VentanaPrincipal(EntornoArranque entorno, const plataforma::Servicios& servicios, QWidget* parent)
     : QMainWindow(parent), e_(std::move(entorno)), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+}
+
+VentanaPrincipal::~VentanaPrincipal() = default;
+
+void VentanaPrincipal::CrearControles()
+{
     setObjectName("main");
     setWindowTitle(QStringLiteral("Trazel V1.0"));
     // The program's own icon, for this window and every dialog it opens.
@@ -83,12 +93,7 @@ VentanaPrincipal::VentanaPrincipal(EntornoArranque entorno, const plataforma::Se
     CrearBotones();
     // As tall as the title, the four buttons and the link need, no taller.
     resize(620, sizeHint().height());
-
-    PreguntarGuardar = [this](bool) { return Comandos().PreguntaGuardar() == ComandosDiseno::Resultado::Seguir; };
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }
-
-VentanaPrincipal::~VentanaPrincipal() = default;
 
 void VentanaPrincipal::CrearMenus()
 {
@@ -107,50 +112,39 @@ void VentanaPrincipal::CrearMenus()
     };
 
     a0_ = menu("a0", "A&rchivo");
-    connect(accion(a0_, "nuevo", "&Nuevo"), &QAction::triggered, this, &VentanaPrincipal::nuevo_Click);
+    accion(a0_, "nuevo", "&Nuevo");
     separador(a0_, "a3");
-    connect(accion(a0_, "abrir", "&Abrir..."), &QAction::triggered, this, &VentanaPrincipal::abrir_Click);
+    accion(a0_, "abrir", "&Abrir...");
     separador(a0_, "a1");
     Guardar0_ = accion(a0_, "Guardar0", "&Guardar Diseño");
-    connect(Guardar0_, &QAction::triggered, this, &VentanaPrincipal::Guardar0_Click);
     guardar1_ = accion(a0_, "guardar1", "Guardar Diseño &Como...");
-    connect(guardar1_, &QAction::triggered, this, &VentanaPrincipal::guardar1_Click);
     separador(a0_, "Z1");
-    connect(accion(a0_, "z0", "Abrir Nueva Configuración..."), &QAction::triggered, this,
-            &VentanaPrincipal::z0_Click);
-    connect(accion(a0_, "z2", "Guardar Configuración Actual..."), &QAction::triggered, this,
-            &VentanaPrincipal::z2_Click);
+    accion(a0_, "z0", "Abrir Nueva Configuración...");
+    accion(a0_, "z2", "Guardar Configuración Actual...");
     separador(a0_, "a2");
     salir_ = accion(a0_, "salir", "&Salir");
-    connect(salir_, &QAction::triggered, this, &VentanaPrincipal::ExitTz);
 
     a4_ = menu("a4", "&Opciones");
-    connect(accion(a4_, "ppcasas", "&Casas..."), &QAction::triggered, this, &VentanaPrincipal::casasCALL);
-    connect(accion(a4_, "ppedificios", "&Edificios..."), &QAction::triggered, this, &VentanaPrincipal::edificiosCALL);
-    connect(accion(a4_, "K0", "Calculo de Corr&iente de Corto Circuito..."), &QAction::triggered, this,
-            &VentanaPrincipal::cortosCALL);
+    accion(a4_, "ppcasas", "&Casas...");
+    accion(a4_, "ppedificios", "&Edificios...");
+    accion(a4_, "K0", "Calculo de Corr&iente de Corto Circuito...");
     separador(a4_, "z3");
-    connect(accion(a4_, "Len", "&Lenguage..."), &QAction::triggered, this, &VentanaPrincipal::Len_Click);
+    accion(a4_, "Len", "&Lenguage...");
     separador(a4_, "a5");
-    connect(accion(a4_, "prefijar", "&Prefijar..."), &QAction::triggered, this, &VentanaPrincipal::setupsCALL);
+    accion(a4_, "prefijar", "&Prefijar...");
     separador(a4_, "a6");
     sonido_ = accion(a4_, "sonido", "S&onido");
     sonido_->setCheckable(true);
-    connect(sonido_, &QAction::triggered, this, &VentanaPrincipal::sonido_Click);
     separador(a4_, "B0");
-    connect(accion(a4_, "initrazel", "&Inicializar Trazel V1.0"), &QAction::triggered, this,
-            &VentanaPrincipal::initrazel_Click);
+    accion(a4_, "initrazel", "&Inicializar Trazel V1.0");
 
     a7_ = menu("a7", "A&yuda...");
     // The "F1" is part of the caption; the key itself works in every window.
-    connect(accion(a7_, "ayuda", "&Ayuda...                   F1"), &QAction::triggered, this,
-            &VentanaPrincipal::ayuda_Click);
+    accion(a7_, "ayuda", "&Ayuda...                   F1");
     separador(a7_, "Actual");
-    connect(accion(a7_, "ActualizandoShow", "Actualizar..."), &QAction::triggered, this,
-            &VentanaPrincipal::ActualizandoShow_Click);
+    accion(a7_, "ActualizandoShow", "Actualizar...");
     separador(a7_, "a8");
-    connect(accion(a7_, "trazelv1", "Sobre &Trazel V1.0..."), &QAction::triggered, this,
-            &VentanaPrincipal::trazelv1_Click);
+    accion(a7_, "trazelv1", "Sobre &Trazel V1.0...");
 
     // Nothing to save until a design exists.
     Guardar0_->setEnabled(false);
@@ -174,8 +168,7 @@ void VentanaPrincipal::CrearBotones()
 
     auto* fila = new QHBoxLayout;
     // One icon size for the four, so their captions sit on one line.
-    auto boton = [&](const char* nombre, const char* texto, const char* ayuda, const char* imagen,
-                     void (VentanaPrincipal::*accion)()) {
+    auto boton = [&](const char* nombre, const char* texto, const char* ayuda, const char* imagen) {
         auto* b = new QToolButton(centro);
         b->setObjectName(nombre);
         b->setText(Q(texto));
@@ -186,16 +179,12 @@ void VentanaPrincipal::CrearBotones()
         // Hugging the icon and caption vertically keeps the caption right under the
         // picture; a taller button would centre the caption far below it.
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, accion);
         fila->addWidget(b);
     };
-    boton("Command1", "&Casas", "Presione aquí para hacer diseño de un casa", "casa", &VentanaPrincipal::casasCALL);
-    boton("Command2", "&Edificios", "Presione aquí para hacer diseño de un edificios", "edificio",
-          &VentanaPrincipal::edificiosCALL);
-    boton("Command3", "Configurar", "Presione aquí para configurar el Trazel V1.0", "configurar",
-          &VentanaPrincipal::setupsCALL);
-    boton("Command4", "&Icc", "Presione aquí para hacer los cálculos de Corriente de Corto Circuito", "rayo",
-          &VentanaPrincipal::cortosCALL);
+    boton("Command1", "&Casas", "Presione aquí para hacer diseño de un casa", "casa");
+    boton("Command2", "&Edificios", "Presione aquí para hacer diseño de un edificios", "edificio");
+    boton("Command3", "Configurar", "Presione aquí para configurar el Trazel V1.0", "configurar");
+    boton("Command4", "&Icc", "Presione aquí para hacer los cálculos de Corriente de Corto Circuito", "rayo");
     columna->addLayout(fila, 1);
 
     Label2_ = new QLabel(Q(fabricante::kLinea), centro);
@@ -206,10 +195,46 @@ void VentanaPrincipal::CrearBotones()
     QFont enlace = Label2_->font();
     enlace.setUnderline(true);
     Label2_->setFont(enlace);
-    Label2_->installEventFilter(this);
     columna->addWidget(Label2_);
 
     setCentralWidget(centro);
+}
+
+void VentanaPrincipal::ConectarControles()
+{
+    // The menu commands and the four buttons, found by their names.
+    using Comando = void (VentanaPrincipal::*)();
+    const std::pair<const char*, Comando> acciones[] = {
+        {"nuevo", &VentanaPrincipal::nuevo_Click},
+        {"abrir", &VentanaPrincipal::abrir_Click},
+        {"Guardar0", &VentanaPrincipal::Guardar0_Click},
+        {"guardar1", &VentanaPrincipal::guardar1_Click},
+        {"z0", &VentanaPrincipal::z0_Click},
+        {"z2", &VentanaPrincipal::z2_Click},
+        {"salir", &VentanaPrincipal::ExitTz},
+        {"ppcasas", &VentanaPrincipal::casasCALL},
+        {"ppedificios", &VentanaPrincipal::edificiosCALL},
+        {"K0", &VentanaPrincipal::cortosCALL},
+        {"Len", &VentanaPrincipal::Len_Click},
+        {"prefijar", &VentanaPrincipal::setupsCALL},
+        {"sonido", &VentanaPrincipal::sonido_Click},
+        {"initrazel", &VentanaPrincipal::initrazel_Click},
+        {"ayuda", &VentanaPrincipal::ayuda_Click},
+        {"ActualizandoShow", &VentanaPrincipal::ActualizandoShow_Click},
+        {"trazelv1", &VentanaPrincipal::trazelv1_Click},
+    };
+    for (const auto& [nombre, comando] : acciones)
+        connect(findChild<QAction*>(nombre), &QAction::triggered, this, comando);
+    const std::pair<const char*, Comando> botones[] = {
+        {"Command1", &VentanaPrincipal::casasCALL},
+        {"Command2", &VentanaPrincipal::edificiosCALL},
+        {"Command3", &VentanaPrincipal::setupsCALL},
+        {"Command4", &VentanaPrincipal::cortosCALL},
+    };
+    for (const auto& [nombre, comando] : botones)
+        connect(findChild<QToolButton*>(nombre), &QToolButton::clicked, this, comando);
+    Label2_->installEventFilter(this);
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }
 
 plataforma::IMensajes& VentanaPrincipal::Mensajes()

@@ -44,7 +44,9 @@ public:
     // (cerrando false) and by closing the window (cerrando true). Returns
     // false to keep the program running. Set to the design files' question;
     // tests may replace it.
-    std::function<bool(bool cerrando)> PreguntarGuardar;
+    std::function<bool(bool cerrando)> PreguntarGuardar = [this](bool) {
+        return Comandos().PreguntaGuardar() == ComandosDiseno::Resultado::Seguir;
+    };
 
     // Runs at the end of each activation after the load (tests count them).
     std::function<void()> AlActivarse;
@@ -86,6 +88,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
     void CrearMenus();
     void CrearBotones();
     // The save commands and the caption from the session.
