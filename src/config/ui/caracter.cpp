@@ -23,6 +23,13 @@ namespace trazel::ui {
 caracter::caracter(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void caracter::CrearControles()
+{
     setObjectName("caracter");
     setModal(true);
 
@@ -45,13 +52,19 @@ caracter::caracter(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
     fila->addStretch();
     fila->addWidget(Command1);
     setMinimumWidth(420);
+}
 
+void caracter::ConectarControles()
+{
     connect(caracteres, &QLineEdit::textChanged, this, &caracter::caracteres_Change);
     connect(Command1, &QPushButton::clicked, this, &caracter::Command1_Click);
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
 
+void caracter::CargarValores()
+{
     TraducirVentana(this, sesion_.Idioma);
     PonerTitulo();
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }
 
 void caracter::PonerTitulo()

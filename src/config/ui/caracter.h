@@ -28,6 +28,9 @@ public:
     QPushButton* Command1;  // "&Salir..." with the box empty, "&Siguiente..." otherwise
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void Form_Activate();
     void PonerTitulo();
     void caracteres_Change();

@@ -23,6 +23,13 @@ namespace trazel::ui {
 carga::carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), editor_(editor), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void carga::CrearControles()
+{
     setObjectName("carga");
     setModal(true);
 
@@ -62,14 +69,10 @@ carga::carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma:
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(rejilla);
     todo->addLayout(botones);
+}
 
-    const Idioma idioma = sesion_.Idioma;
-    TraducirVentana(this, parent ? IdiomaDeVentana(parent).value_or(idioma) : idioma);
-    PonerTitulo();
-    Combo1->setCurrentIndex(-1);
-    Combo2->setCurrentIndex(-1);
-    Command1->setEnabled(false);
-
+void carga::ConectarControles()
+{
     connect(Combo1, &QComboBox::editTextChanged, this, &carga::Habilitar);
     connect(Combo2, &QComboBox::editTextChanged, this, &carga::Habilitar);
     AlConfirmar(Combo1, [this] { Combo1_Confirmado(); });
@@ -78,6 +81,16 @@ carga::carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma:
     connect(Command2, &QPushButton::clicked, this, &carga::reject);
 
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void carga::CargarValores()
+{
+    const Idioma idioma = sesion_.Idioma;
+    TraducirVentana(this, parentWidget() ? IdiomaDeVentana(parentWidget()).value_or(idioma) : idioma);
+    PonerTitulo();
+    Combo1->setCurrentIndex(-1);
+    Combo2->setCurrentIndex(-1);
+    Command1->setEnabled(false);
 }
 
 QString carga::T(const char* clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }

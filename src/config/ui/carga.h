@@ -41,6 +41,10 @@ public:
     void reject() override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    // The first translation in the language of the window that opened it.
+    void CargarValores();
     void Form_Activate();
     void Habilitar();
     void PonerTitulo();

@@ -52,6 +52,13 @@ std::string ComoLineaComando(const std::string& ruta)
 necform::necform(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void necform::CrearControles()
+{
     setObjectName("necform");
     setWindowTitle(QString::fromUtf8("Tablas del NEC..."));
     setModal(true);
@@ -89,7 +96,10 @@ necform::necform(Sesion& sesion, const plataforma::Servicios& servicios, QWidget
     todo->addLayout(linea);
     todo->addLayout(tablas);
     todo->addLayout(abajo);
+}
 
+void necform::ConectarControles()
+{
     AlConfirmar(nec, [this] { nec_LostFocus(); });
     connect(Command2, &QPushButton::clicked, this, &necform::Command2_Click);
     connect(Command6, &QPushButton::clicked, this, &necform::Command6_Click);
@@ -99,10 +109,10 @@ necform::necform(Sesion& sesion, const plataforma::Servicios& servicios, QWidget
     connect(Command4, &QPushButton::clicked, this, [this] { Tabla_Click(4); });
     connect(setear3, &QPushButton::clicked, this, [this] { Tabla_Click(5); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-
-    TraducirVentana(this, sesion_.Idioma);
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }
+
+void necform::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
 
 necform::~necform() { DejarDeEsperar(); }
 

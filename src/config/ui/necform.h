@@ -50,6 +50,9 @@ public slots:
     void done(int resultado) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void Form_Activate();
     bool GuardarLinea();
     void Command2_Click();

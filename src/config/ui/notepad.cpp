@@ -26,6 +26,13 @@ namespace trazel::ui {
 notepad::notepad(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void notepad::CrearControles()
+{
     setObjectName("notepad");
     setWindowTitle(QString::fromUtf8("Presione OK cuando esté confome con la tabla..."));
     setModal(true);
@@ -58,12 +65,15 @@ notepad::notepad(Sesion& sesion, const plataforma::Servicios& servicios, QWidget
     todo->addWidget(edit, 1);
     todo->addLayout(abajo);
     resize(760, 480);
+}
 
+void notepad::ConectarControles()
+{
     connect(Command1, &QPushButton::clicked, this, &notepad::Command1_Click);
-
-    TraducirVentana(this, sesion_.Idioma);
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }
+
+void notepad::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
 
 void notepad::Form_Activate()
 {

@@ -28,6 +28,9 @@ public:
     QPushButton* Command1;  // "&OK"
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void Form_Activate();
     void Command1_Click();
 

@@ -36,6 +36,13 @@ void MostrarError(QWidget* ventana, const Sesion& sesion, plataforma::IMensajes*
 paneles::paneles(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void paneles::CrearControles()
+{
     setObjectName("paneles");
     setWindowTitle(QString::fromUtf8("Panales Disponibles en el Mercado..."));
     setModal(true);
@@ -67,15 +74,18 @@ paneles::paneles(Sesion& sesion, const plataforma::Servicios& servicios, QWidget
     todo->addWidget(List1);
     todo->addLayout(botones);
     resize(520, 360);
+}
 
+void paneles::ConectarControles()
+{
     connect(List1, &QListWidget::itemSelectionChanged, this, &paneles::List1_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, &paneles::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &paneles::Command3_Click);
-
-    TraducirVentana(this, sesion_.Idioma);
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }
+
+void paneles::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
 
 void paneles::Form_Activate()
 {
@@ -136,6 +146,13 @@ void paneles::Command3_Click()
 addpanel::addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void addpanel::CrearControles()
+{
     setObjectName("addpanel");
     setWindowTitle(QString::fromUtf8("Añadiendo Paneles..."));
     setModal(true);
@@ -180,10 +197,10 @@ addpanel::addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(rejilla);
     todo->addLayout(botones);
+}
 
-    TraducirVentana(this, sesion_.Idioma);
-    LlenarFases();
-
+void addpanel::ConectarControles()
+{
     connect(Combo1, &QComboBox::currentTextChanged, this, &addpanel::Cambio);
     connect(Text1, &QLineEdit::textChanged, this, &addpanel::Cambio);
     connect(Text2, &QLineEdit::textChanged, this, &addpanel::Cambio);
@@ -193,6 +210,12 @@ addpanel::addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
     connect(Command1, &QPushButton::clicked, this, &addpanel::Command1_Click);
 
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
+
+void addpanel::CargarValores()
+{
+    TraducirVentana(this, sesion_.Idioma);
+    LlenarFases();
 }
 
 void addpanel::LlenarFases()

@@ -30,6 +30,9 @@ public:
     QPushButton* Command3;  // "&Eliminar"
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void Form_Activate();
     void Rellenar();
     void List1_Click();
@@ -62,6 +65,9 @@ public:
     void Text2_Confirmado();
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    void CargarValores();
     void Form_Activate();
     bool Listo() const;
     void Cambio();

@@ -65,6 +65,13 @@ QLabel* Etiqueta(const char* texto, QWidget* padre)
 Setup::Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void Setup::CrearControles()
+{
     setObjectName("Setup");
     setWindowTitle(QString::fromUtf8("Prefijar (NEC 1996)"));
     setModal(true);
@@ -74,7 +81,6 @@ Setup::Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
         cajas[i]->setObjectName(CajasFactores()[i].nombre);
         cajas[i]->setToolTip(QString::fromUtf8(kAyudas[i]));
         cajas[i]->setMaximumWidth(110);
-        AlConfirmar(cajas[i], [this, i] { CajaConfirmada(static_cast<int>(i)); });
     }
 
     Toolbar1 = new QToolBar(this);
@@ -173,7 +179,12 @@ Setup::Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     todo->setMenuBar(Toolbar1);
     todo->addLayout(columnas);
     todo->addLayout(botones);
+}
 
+void Setup::ConectarControles()
+{
+    for (size_t i = 0; i < cajas.size(); ++i)
+        AlConfirmar(cajas[i], [this, i] { CajaConfirmada(static_cast<int>(i)); });
     connect(restaurar, &QAction::triggered, this, &Setup::Restaurar_Click);
     connect(guardar, &QAction::triggered, this, &Setup::Guardar_Click);
     connect(economizar, &QAction::triggered, this, &Setup::Economizar_Click);
@@ -183,10 +194,10 @@ Setup::Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
     connect(Command4, &QPushButton::clicked, this, &Setup::Command4_Click);
     connect(Command6, &QPushButton::clicked, this, &Setup::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &Setup::Command7_Click);
-
-    TraducirVentana(this, sesion_.Idioma);
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }
+
+void Setup::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
 
 QString Setup::T(const char* clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
 

@@ -44,6 +44,10 @@ public:
     void CajaConfirmada(int indice);
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    // Only the first translation: the factors come with each activation.
+    void CargarValores();
     void Form_Activate();
     void PonerTitulo();
     void Restaurar_Click();
