@@ -16,11 +16,20 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <utility>
+
 namespace trazel::ui {
 
 Actualizando::Actualizando(const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent,
                            Opciones opciones)
-    : QDialog(parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), opciones_(std::move(opciones))
+{
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void Actualizando::CrearControles()
 {
     setObjectName("Actualizando");
     setWindowTitle(QString::fromUtf8("Actualizando..."));
@@ -61,28 +70,33 @@ Actualizando::Actualizando(const Sesion& sesion, const plataforma::Servicios& se
     rejilla->addWidget(PBar1, 2, 0, 1, 2);
     rejilla->setColumnStretch(0, 1);
     resize(420, 100);
+}
 
+void Actualizando::ConectarControles()
+{
     connect(Cancel1, &QPushButton::clicked, this, &Actualizando::Cancel1_Click);
     connect(si, &QPushButton::clicked, this, &Actualizando::si_Click);
     connect(no, &QPushButton::clicked, this, &Actualizando::no_Click);
+    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+}
 
-    TraducirVentana(this, sesion.Idioma);
+void Actualizando::CargarValores()
+{
+    TraducirVentana(this, sesion_.Idioma);
 
     actualizacion::EntornoActualizacion e;
-    e.programa = sesion.RutaPrograma;
-    e.direccionBase = CRegSettings::DelPrograma(servicios.ajustes).GetSetting("URL", "http", "");
-    e.ejecutable = opciones.ejecutable;
+    e.programa = sesion_.RutaPrograma;
+    e.direccionBase = CRegSettings::DelPrograma(servicios_.ajustes).GetSetting("URL", "http", "");
+    e.ejecutable = opciones_.ejecutable;
     if (e.ejecutable.empty()) e.ejecutable = QCoreApplication::applicationFilePath().toStdString();
     if (e.ejecutable.empty()) e.ejecutable = RutaEjecutable();
-    e.idioma = sesion.Idioma;
-    e.clavesPem = opciones.clavesPem ? *opciones.clavesPem : std::string(actualizacion::ClavesIntegradas());
-    e.descarga = servicios.descarga;
-    e.mensajes = servicios.mensajes;
-    e.procesos = servicios.procesos;
+    e.idioma = sesion_.Idioma;
+    e.clavesPem = opciones_.clavesPem ? *opciones_.clavesPem : std::string(actualizacion::ClavesIntegradas());
+    e.descarga = servicios_.descarga;
+    e.mensajes = servicios_.mensajes;
+    e.procesos = servicios_.procesos;
     actualizacion::IVista& vista = *this;
     flujo_ = std::make_unique<actualizacion::FlujoActualizacion>(std::move(e), vista);
-
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }
 
 Actualizando::~Actualizando() = default;

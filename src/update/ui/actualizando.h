@@ -54,6 +54,10 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void CrearControles();
+    void ConectarControles();
+    // The first translation, then the update itself, set up from the settings.
+    void CargarValores();
     void Form_Activate();
     void Cancel1_Click();
     void si_Click();
@@ -66,6 +70,9 @@ private:
     std::string TextoFecha(double fecha) override;
     void Cerrar() override;
 
+    const Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
+    const Opciones opciones_;
     std::unique_ptr<actualizacion::FlujoActualizacion> flujo_;
     bool cerrando_ = false;
 };
