@@ -5,6 +5,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "config/tablas_integradas.h"
 
 #include <utility>
 
@@ -82,6 +83,13 @@ std::optional<Fijo> ValorFactor(const std::string& texto)
     } catch (const Error&) {
         return std::nullopt;
     }
+}
+
+void EscribirPresetNec96(const fs::path& programa)
+{
+    EscritorLineas nec;
+    for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
+    EscribirAtomico(RutaReal(programa, archivos::kPresetNec96), nec);
 }
 
 fs::path RutaPreset(const fs::path& programa, PresetElegido p)

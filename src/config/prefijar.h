@@ -45,6 +45,11 @@ struct PresetLeido {
     std::optional<ErrorArchivo> fallo;
 };
 
+// The NEC 1996 preset is the program's own: every start writes it again with
+// the code's values, whatever hand edits it got. Throws ErrorArchivo when it
+// cannot be written.
+void EscribirPresetNec96(const std::filesystem::path& programa);
+
 // The full path the active-preset pointer holds for a preset.
 std::filesystem::path RutaPreset(const std::filesystem::path& programa, PresetElegido p);
 

@@ -5,6 +5,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "config/prefijar.h"
 #include "config/tablas_integradas.h"
 
 #include <algorithm>
@@ -119,19 +120,64 @@ std::vector<std::string> LineasTablaCaso(const std::optional<std::filesystem::pa
     return LineasIntegradas(relativo);
 }
 
+namespace {
+
+// The pointer line as it reads in the program folder of the run. A case's
+// sistema folder was the sistema of the installation that wrote the pointer,
+// so a line naming a file of "...\sistema\" (of that machine, in its
+// spelling) names the same file of the run's sistema; any other line is left
+// for the reader to judge as the program would.
+std::string PunteroEnCarpeta(const std::filesystem::path& programa, const std::string& linea)
+{
+    const auto corte = linea.find_last_of("\\/");
+    if (corte == std::string::npos) return linea;
+    const std::string carpeta = NombreSolo(std::string_view(linea).substr(0, corte));
+    if (!MismoNombre(carpeta, NombreSolo(archivos::kSistema))) return linea;
+    const std::string nombre = linea.substr(corte + 1);
+    for (PresetElegido p : {PresetElegido::Nec96, PresetElegido::Personal})
+        if (MismoNombre(nombre, RutaPreset(programa, p).filename().string())) return RutaPreset(programa, p).string();
+    return (RutaReal(programa, archivos::kSistema) / nombre).string();
+}
+
+} // namespace
+
 ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistema)
 {
     if (!sistema) return ConjuntoFactores::Nec96();
-    auto puntero = BuscarEnCarpeta(*sistema, NombreSolo(archivos::kPresetActivo));
-    if (!puntero) return ConjuntoFactores::Nec96();
-    LectorLineas lector(*puntero);
-    if (lector.Fin()) throw ErrorArchivo(puntero->string(), "El archivo no nombra el juego de factores activo");
-    const std::string nombre = NombreSolo(LeerLinea(lector).Texto());
-    if (MismoNombre(nombre, NombreSolo(archivos::kPresetNec96))) return ConjuntoFactores::Nec96();
-    auto preset = BuscarEnCarpeta(*sistema, nombre);
-    if (!preset)
-        throw ErrorArchivo((*sistema / nombre).string(), "No existe el juego de factores activo");
-    return LeerPreset(*preset);
+
+    // The presets and the pointer go into a program folder of the run's own,
+    // as the program holds them after start-up, and are read there by
+    // start-up's own reader of the active preset.
+    CarpetaTrabajo trabajo;
+    const std::filesystem::path& programa = trabajo.Ruta();
+    std::error_code ec;
+    std::filesystem::create_directories(RutaReal(programa, archivos::kSistema), ec);
+    if (ec) throw ErrorArchivo(RutaReal(programa, archivos::kSistema).string(), "No se puede crear la carpeta");
+    EscribirPresetNec96(programa);
+    const auto personal = BuscarEnCarpeta(*sistema, NombreSolo(archivos::kPresetPersonal));
+    if (personal)
+        EscribirBytesAtomico(RutaPreset(programa, PresetElegido::Personal), LeerBytes(*personal));
+    const auto puntero = BuscarEnCarpeta(*sistema, NombreSolo(archivos::kPresetActivo));
+    if (puntero) {
+        LectorLineas lector(*puntero);
+        EscritorLineas e;
+        e.Texto(PunteroEnCarpeta(programa, lector.Fin() ? std::string() : lector.SiguienteTexto()));
+        EscribirAtomico(RutaReal(programa, archivos::kPresetActivo), e);
+    }
+
+    PresetLeido leido = LeerPresetActivo(programa);
+    if (leido.fallo) {
+        // Start-up would warn and go on with NEC 1996; a case meant other
+        // factors, so the run is refused, naming the case's own file.
+        const ErrorArchivo& x = *leido.fallo;
+        std::string ruta = x.ruta();
+        if (ruta == RutaReal(programa, archivos::kPresetActivo).string() && puntero)
+            ruta = puntero->string();
+        else if (ruta == RutaPreset(programa, PresetElegido::Personal).string())
+            ruta = personal ? personal->string() : (*sistema / NombreSolo(archivos::kPresetPersonal)).string();
+        throw ErrorArchivo(ruta, x.clave(), x.datos());
+    }
+    return leido.factores;
 }
 
 EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optional<std::filesystem::path>& sistema,

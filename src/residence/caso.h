@@ -43,12 +43,14 @@ std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path
 // as start-up would have written the missing table.
 std::vector<std::string> LineasTablaCaso(const std::optional<std::filesystem::path>& sistema, const char* relativo);
 
-// The active design factors of a sistema folder, the way start-up loads them:
-// nomsetup.bak names the preset by a full path, possibly of another machine,
-// so only its file name is looked for in the folder. The NEC 1996 preset is
+// The active design factors of a sistema folder, read by start-up's own
+// reader in a program folder holding the folder's presets: nomsetup.bak names
+// the preset by a full path of the machine the folder comes from, and a path
+// into its "sistema" is taken as one into the run's. The NEC 1996 preset is
 // rewritten with its built-in values at every start, so naming it (or having
-// no pointer at all) gives those values. Throws ErrorArchivo when the named
-// preset is missing or damaged.
+// no pointer at all) gives those values. Throws ErrorArchivo, naming the
+// folder's file, where start-up would warn and fall back on NEC 1996: a
+// pointer naming no preset of the program, a preset missing or damaged.
 ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistema);
 
 // The calculation's input for a design read from a file: what the residence

@@ -320,12 +320,8 @@ void CargarPrincipalDespuesDeInicio(EntornoArranque& e)
     VaciarTmp(programa);
     EscribirCero(e, archivos::kExpansion);
 
-    // The NEC 1996 preset is the program's own: whatever hand edits it got,
-    // it goes back to the code's values.
     try {
-        EscritorLineas nec;
-        for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
-        EscribirAtomico(RutaReal(programa, archivos::kPresetNec96), nec);
+        EscribirPresetNec96(programa);
     } catch (const ErrorArchivo& x) {
         Advertir(e, Texto(e, "No se puede escribir el archivo %1.", {x.ruta()}));
     }

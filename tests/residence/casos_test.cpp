@@ -60,7 +60,7 @@ TEST(SistemaCaso, TablesComeFromTheFolderOrTheBuiltInContents)
     EXPECT_EQ(LineasTablaCaso(std::nullopt, "\\sistema\\carga_gen.bak").size(), 7u);
 }
 
-TEST(SistemaCaso, ActivePresetIsFoundByItsFileName)
+TEST(SistemaCaso, ActivePresetIsReadAsStartUpReadsIt)
 {
     prueba::CarpetaTemporal dir;
     auto nec = ConjuntoFactores::Nec96();
@@ -81,8 +81,42 @@ TEST(SistemaCaso, ActivePresetIsFoundByItsFileName)
     prueba::PonerBytes(dir.Ruta() / "nomsetup.bak", prueba::ConCrLf({"/home/otro/Trazel/sistema/nec96.set"}));
     EXPECT_EQ(FactoresCaso(dir.Ruta()), nec);
 
-    prueba::PonerBytes(dir.Ruta() / "nomsetup.bak", prueba::ConCrLf({"C:\\Trazel\\sistema\\otro.set"}));
-    EXPECT_THROW(FactoresCaso(dir.Ruta()), ErrorArchivo);
+    // Where start-up would warn and go back to NEC 1996 the run is refused,
+    // naming the folder's own file.
+    const std::string personal = prueba::Bytes(dir.Ruta() / "personal.set");
+    struct Rechazo {
+        const char* que;
+        std::string puntero;
+        std::string preset;  // personal.set's bytes; none when empty
+        std::string motivo;
+        fs::path archivo;
+    };
+    const Rechazo rechazos[] = {
+        {"another preset of the folder", "C:\\Trazel\\sistema\\otro.set", personal,
+         "El archivo no nombra el juego de factores activo", dir.Ruta() / "nomsetup.bak"},
+        {"a preset outside a sistema folder", "D:\\copias\\personal.set", personal,
+         "El archivo no nombra el juego de factores activo", dir.Ruta() / "nomsetup.bak"},
+        {"an empty pointer", "", personal, "El archivo no nombra el juego de factores activo",
+         dir.Ruta() / "nomsetup.bak"},
+        {"a short preset", "C:\\Trazel\\sistema\\personal.set", prueba::ConCrLf({"0", "3", "20"}),
+         "El archivo de factores de diseño tiene menos de quince líneas", dir.Ruta() / "personal.set"},
+        {"no preset", "C:\\Trazel\\sistema\\personal.set", "", "No se puede abrir el archivo",
+         dir.Ruta() / "personal.set"},
+    };
+    prueba::PonerBytes(dir.Ruta() / "otro.set", personal);
+    for (const Rechazo& r : rechazos) {
+        SCOPED_TRACE(r.que);
+        fs::remove(dir.Ruta() / "personal.set");
+        if (!r.preset.empty()) prueba::PonerBytes(dir.Ruta() / "personal.set", r.preset);
+        prueba::PonerBytes(dir.Ruta() / "nomsetup.bak", prueba::ConCrLf({r.puntero}));
+        try {
+            FactoresCaso(dir.Ruta());
+            ADD_FAILURE() << "the run must be refused";
+        } catch (const ErrorArchivo& x) {
+            EXPECT_EQ(fs::path(x.ruta()), r.archivo);
+            EXPECT_EQ(x.clave(), r.motivo);
+        }
+    }
 }
 
 TEST(EjecutarCaso, DamagedDesignIsRefusedAndWritesNothing)
