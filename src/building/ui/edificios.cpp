@@ -16,17 +16,15 @@
 #include "residence/ui/area_salidas.h"
 #include "residence/ui/expan.h"
 #include "residence/ui/num_combo.h"
+#include "residence/ui/controles.h"
+#include "residence/ui/ventana_diseno.h"
 #include "residence/ui/voltaje_alimentacion.h"
 #include "shell/sesion.h"
-#include "common/ui/reloj.h"
 #include "common/ui/traduccion_ventana.h"
 #include "platform/qt/texto_qt.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,7 +34,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -98,74 +95,37 @@ void edificios::CrearControles()
     setWindowTitle(QString::fromUtf8("Diseño de Instalaciones Electricas en Edificios"));
     setModal(true);
 
-    auto etiqueta = [this](const char* nombre, const char* texto) {
-        auto* l = new QLabel(QString::fromUtf8(texto), this);
-        l->setObjectName(nombre);
-        return l;
-    };
-    auto numero = [this](const char* nombre, const char* ayuda) {
-        auto* c = new NumCombo(this);
-        c->setObjectName(nombre);
-        c->setToolTip(QString::fromUtf8(ayuda));
-        return c;
-    };
-    auto boton = [this](const char* nombre, const char* texto, const char* ayuda) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(nombre);
-        b->setToolTip(QString::fromUtf8(ayuda));
-        // Enter commits a box; it must never run a command by itself.
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto combo = [this](const char* nombre, const char* texto, const char* ayuda) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(nombre);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setEditText(QString::fromUtf8(texto));
-        c->setToolTip(QString::fromUtf8(ayuda));
-        return c;
-    };
-
-    auto* Label13 = etiqueta("Label13", "Cantidad de Torres:");
-    ntorres = numero("ntorres", "Cantidad de torres que tiene el edificio");
+    auto* Label13 = Etiqueta(this, "Label13", "Cantidad de Torres:");
+    ntorres = CajaNumero(this, "ntorres", "Cantidad de torres que tiene el edificio");
     ntorres->PonerTexto("1");
-    auto* Label8 = etiqueta("Label8", "Cantidad de Pisos/Torre:");
-    npiso = numero("npiso", "Cantidad de pisos en cada torre");
-    auto* Label9 = etiqueta("Label9", "Apart. en c/Piso/Torre:");
-    axpiso = numero("axpiso", "Cantidad de apartamentos que hay en cada piso de cada torre");
-    auto* Label11 = etiqueta("Label11", "Total de Apart./Torre:");
-    tapart = numero("tapart", "Cantidad de apartamento en cada torre");
-    auto* Label10 = etiqueta("Label10", "Altura de c/Apart. (m):");
-    hpiso = numero("hpiso", "Altura de cada apartamento (o cada piso)");
-    auto* Label1 = etiqueta("Label1", "Area c/Apart.");
-    auto* Label5 = etiqueta("Label5", "(m ):");
-    auto* Label6 = etiqueta("Label6", "2");
-    QFont chica = Label6->font();
-    chica.setPointSizeF(chica.pointSizeF() * 0.7);
-    Label6->setFont(chica);
-    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    area = numero("area", "Area de construcción de cada apartamento");
-    auto* Label07 = etiqueta("Label07", "# Salidas c/Apart.:");
-    nn = numero("nn", "Número de salidas (lamparas+tomacorrientes)");
-    auto* Label12 = etiqueta("Label12", "Carga de uso Común (W):");
-    comun = numero("comun", "Carga de uso común del edificio (ascensores, pasillos, etc.)");
-    auto* Label14 = etiqueta("Label14", "Pérdida Permisible (%):");
-    perdida = numero("perdida", "Porcentaje de pérdida permisible debido al recorrido del alimentador de cada torre");
-    auto* Label3 = etiqueta("Label3", "Voltajes de Alimentación:");
-    primario = combo("primario", kPrimarioPredeterminado, "Seleccione o escriba el voltaje de alimentación (2 hilos)");
-    auto* Label4 = etiqueta("Label4", "y");
-    secundario = combo("secundario", kSecundarioPredeterminado, "Sleccione o escriba el voltaje de alimentción (3 hilos)");
-    auto* Label7 = etiqueta("Label7", "Tipo de Tubería:");
-    Combo1 = combo("Combo1", "", "Seleccione el Tipo de Tubería");
-    Combo1->addItem(QString::fromUtf8("Metálica"));
-    Combo1->addItem(QString::fromUtf8("No Metálica"));
-    Combo1->setEditText(QString::fromUtf8("No Metálica"));
-    Check1 = new QCheckBox(QString::fromUtf8("Considerar &Futuras Expansiones..."), this);
-    Check1->setObjectName("Check1");
-    Check1->setToolTip(QString::fromUtf8("Seleccione para considerar futuro(%)"));
-    Label15 = etiqueta("Label15", "");
-    Text1 = numero("Text1", "Introduzca la distancia especificada");
+    auto* Label8 = Etiqueta(this, "Label8", "Cantidad de Pisos/Torre:");
+    npiso = CajaNumero(this, "npiso", "Cantidad de pisos en cada torre");
+    auto* Label9 = Etiqueta(this, "Label9", "Apart. en c/Piso/Torre:");
+    axpiso = CajaNumero(this, "axpiso", "Cantidad de apartamentos que hay en cada piso de cada torre");
+    auto* Label11 = Etiqueta(this, "Label11", "Total de Apart./Torre:");
+    tapart = CajaNumero(this, "tapart", "Cantidad de apartamento en cada torre");
+    auto* Label10 = Etiqueta(this, "Label10", "Altura de c/Apart. (m):");
+    hpiso = CajaNumero(this, "hpiso", "Altura de cada apartamento (o cada piso)");
+    QHBoxLayout* areaFila = FilaArea(this, "Label1", "Label5", "Label6");
+    area = CajaNumero(this, "area", "Area de construcción de cada apartamento");
+    auto* Label07 = Etiqueta(this, "Label07", "# Salidas c/Apart.:");
+    nn = CajaNumero(this, "nn", "Número de salidas (lamparas+tomacorrientes)");
+    auto* Label12 = Etiqueta(this, "Label12", "Carga de uso Común (W):");
+    comun = CajaNumero(this, "comun", "Carga de uso común del edificio (ascensores, pasillos, etc.)");
+    auto* Label14 = Etiqueta(this, "Label14", "Pérdida Permisible (%):");
+    perdida = CajaNumero(this, "perdida",
+                         "Porcentaje de pérdida permisible debido al recorrido del alimentador de cada torre");
+    auto* Label3 = Etiqueta(this, "Label3", "Voltajes de Alimentación:");
+    primario = ComboEditable(this, "primario", kPrimarioPredeterminado,
+                             "Seleccione o escriba el voltaje de alimentación (2 hilos)");
+    auto* Label4 = Etiqueta(this, "Label4", "y");
+    secundario = ComboEditable(this, "secundario", kSecundarioPredeterminado,
+                               "Sleccione o escriba el voltaje de alimentción (3 hilos)");
+    auto* Label7 = Etiqueta(this, "Label7", "Tipo de Tubería:");
+    Combo1 = ComboTuberia(this);
+    Check1 = CajaExpansion(this);
+    Label15 = Etiqueta(this, "Label15", "");
+    Text1 = CajaNumero(this, "Text1", "Introduzca la distancia especificada");
     Text1->PonerTexto("0");
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
@@ -174,38 +134,17 @@ void edificios::CrearControles()
     // Up moves to the next tower, as the spin of a counter does.
     VScroll1->setInvertedAppearance(true);
     VScroll1->setInvertedControls(true);
-    auto* Label2 = etiqueta("Label2", "Listado de Aparatos");
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setToolTip(QString::fromUtf8("Lista de aparatos"));
-    Command4 = boton("Command4", "&Añadir...", "Presione para añadir un nuevo aparto a la lista");
-    Command5 = boton("Command5", "&Eliminar", "Presione para eliminar un aparato");
-    Command3 = boton("Command3", "&Resultados...", "Resolver");
-    Command2 = boton("Command2", "&Salir", "Regresar al menú principal");
+    auto* Label2 = Etiqueta(this, "Label2", "Listado de Aparatos");
+    List1 = ListaDeAparatos(this);
+    const BotonesDiseno botones = CrearBotonesDiseno(this);
+    Command4 = botones.Command4;
+    Command5 = botones.Command5;
+    Command3 = botones.Command3;
+    Command2 = botones.Command2;
     Command4->setEnabled(false);
-    Command5->setEnabled(false);
-    Command3->setEnabled(false);
-    PBar = new QProgressBar(this);
-    PBar2 = new QProgressBar(this);
-    for (auto [b, nombre] : {std::pair{PBar, "PBar"}, std::pair{PBar2, "PBar2"}}) {
-        b->setObjectName(nombre);
-        b->setToolTip(QString::fromUtf8("Progreso de cálculos"));
-        b->setRange(0, 100);
-        b->setTextVisible(false);
-        b->hide();
-    }
+    PBar = BarraCalculo(this, "PBar", "Progreso de cálculos");
+    PBar2 = BarraCalculo(this, "PBar2", "Progreso de cálculos");
 
-    auto* areaFila = new QHBoxLayout;
-    areaFila->setSpacing(0);
-    areaFila->addWidget(Label1);
-    areaFila->addWidget(Label5);
-    areaFila->addWidget(Label6);
-    areaFila->addStretch();
-    auto* voltajes = new QHBoxLayout;
-    voltajes->addWidget(primario, 1);
-    voltajes->addWidget(Label4);
-    voltajes->addWidget(secundario, 1);
     // Two columns of boxes: the building's size on the left, the apartment
     // and the supply on the right.
     auto* datos = new QGridLayout;
@@ -225,7 +164,7 @@ void edificios::CrearControles()
         ++fila;
     }
     datos->addWidget(Label3, 4, 2);
-    datos->addLayout(voltajes, 4, 3);
+    datos->addLayout(FilaVoltajes(primario, Label4, secundario), 4, 3);
     datos->addWidget(Label7, 5, 2);
     datos->addWidget(Combo1, 5, 3);
     datos->addWidget(Check1, 5, 0, 1, 2);
@@ -235,17 +174,11 @@ void edificios::CrearControles()
     distancia->addWidget(Label15);
     distancia->addWidget(Text1, 1);
     distancia->addWidget(VScroll1);
-    auto* botones = new QVBoxLayout;
-    for (QPushButton* b : {Command4, Command5, Command3, Command2}) botones->addWidget(b);
-    botones->addStretch();
-    auto* lista = new QHBoxLayout;
-    lista->addWidget(List1, 1);
-    lista->addLayout(botones);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addLayout(distancia);
     todo->addWidget(Label2);
-    todo->addLayout(lista, 1);
+    todo->addLayout(FilaLista(List1, botones), 1);
     todo->addWidget(PBar);
     todo->addWidget(PBar2);
 }
@@ -276,16 +209,8 @@ void edificios::ConectarControles()
     connect(ntorres, &NumCombo::Confirmado, this, &edificios::ntorres_LostFocus);
     connect(VScroll1, &QScrollBar::valueChanged, this, &edificios::VScroll1_Change);
     connect(Text1, &QLineEdit::textChanged, this, &edificios::Text1_Change);
-    connect(primario, &QComboBox::editTextChanged, this, [this] { Voltaje_Change(primario, kPrimarioPredeterminado); });
-    connect(secundario, &QComboBox::editTextChanged, this,
-            [this] { Voltaje_Change(secundario, kSecundarioPredeterminado); });
-    connect(primario, &QComboBox::activated, this, [this] { sesion_.TextoVoltajePrimario = S(primario->currentText()); });
-    connect(secundario, &QComboBox::activated, this,
-            [this] { sesion_.TextoVoltajeSecundario = S(secundario->currentText()); });
-    for (QComboBox* c : {primario, secundario}) {
-        c->installEventFilter(this);
-        c->lineEdit()->installEventFilter(this);
-    }
+    ConectarVoltajes(this, primario, kPrimarioPredeterminado, secundario, kSecundarioPredeterminado, voltajes_, sesion_,
+                     [this] { AvisoVoltaje(); });
     connect(Check1, &QCheckBox::clicked, this, &edificios::Check1_Click);
     connect(List1, &QListWidget::itemSelectionChanged, this,
             [this] { Command5->setEnabled(!List1->selectedItems().isEmpty()); });
@@ -300,19 +225,7 @@ void edificios::ConectarControles()
 
 void edificios::CargarValores()
 {
-    TraducirVentana(this, sesion_.Idioma);
-    primario->addItems({"110", "120"});
-    secundario->addItems({"208", "230", "240"});
-    primario->setEditText(kPrimarioPredeterminado);
-    secundario->setEditText(kSecundarioPredeterminado);
-    if (!sesion_.AbriendoArchivo) {
-        List1->clear();
-        try {
-            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
-        } catch (const Error&) {
-            // Start-up wrote it already; the first change of the box writes it again.
-        }
-    }
+    CargarDiseno(this, sesion_, primario, kPrimarioPredeterminado, secundario, kSecundarioPredeterminado, List1);
     ElegirTorre(1);
 }
 
@@ -476,51 +389,16 @@ void edificios::Text1_Change()
 
 // ---- supply voltages ----
 
-void edificios::Voltaje_Change(QComboBox* combo, const char* predeterminado)
-{
-    CambioVoltaje(combo, predeterminado, voltajes_, [this] { AvisoVoltaje(); });
-}
-
-void edificios::Voltaje_LostFocus(QComboBox* combo, const char* predeterminado)
-{
-    SalidaVoltaje(combo, predeterminado, voltajes_, [this] { AvisoVoltaje(); });
-}
-
 void edificios::AvisoVoltaje()
 {
     Aviso(T(kAvisoVoltaje));
 }
 
-bool edificios::eventFilter(QObject* objeto, QEvent* evento)
-{
-    const bool dePrimario = objeto == primario || objeto == primario->lineEdit();
-    const bool deSecundario = objeto == secundario || objeto == secundario->lineEdit();
-    if ((dePrimario || deSecundario) && evento->type() == QEvent::FocusOut && !voltajes_.avisando) {
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
-            if (dePrimario)
-                Voltaje_LostFocus(primario, kPrimarioPredeterminado);
-            else
-                Voltaje_LostFocus(secundario, kSecundarioPredeterminado);
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
 // ---- future expansion ----
-
-void edificios::AyudaCheck1() { PonerAyudaExpansion(Check1, this, sesion_); }
 
 void edificios::Check1_Click()
 {
-    CambiarExpansion(Check1, this, sesion_, servicios_, [this](const Error& e) { AvisoError(e); });
-}
-
-void edificios::PonerCheck1(bool marcado)
-{
-    if (Check1->isChecked() == marcado) return;
-    Check1->setChecked(marcado);
-    Check1_Click();
+    CambiarExpansion(Check1, this, sesion_, servicios_, avisar_);
 }
 
 // ---- the appliance list ----
@@ -551,59 +429,26 @@ void edificios::Command4_Click()
 
 void edificios::ReconstruirLista()
 {
-    List1->clear();
-    LecturaAparatos lectura = LeerFilasAparatos(sesion_.RutaPrograma, ListaAparatos::Edificio);
-    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-    const auto traducir = [idioma](std::string_view k) { return trazel::TraducirCorrecto(k, idioma); };
-    for (const FilaAparato& fila : lectura.filas) List1->addItem(Q(LineaListaAparato(fila, traducir)));
-    // The files say how many records there are, not a count carried through
-    // the windows.
-    sesion_.NumAparatos = static_cast<int>(lectura.filas.size());
-    if (lectura.fallo) AvisoError(*lectura.fallo);
+    const std::optional<ErrorArchivo> fallo = LlenarListaAparatos(List1, sesion_, ListaAparatos::Edificio,
+                                                                  IdiomaDeVentana(this).value_or(sesion_.Idioma));
+    if (fallo) AvisoError(*fallo);
 }
 
 void edificios::Command5_Click()
 {
-    const int fila = List1->currentRow();
-    if (fila < 0 || List1->selectedItems().isEmpty()) {
-        Command5->setEnabled(false);
-        return;
-    }
-    auto* mensajes = servicios_.mensajes;
-    if (!mensajes) return;
-    if (mensajes->Mostrar(T("¡Esta seguro que desea eliminar este aparato!"), plataforma::Botones::SiNo,
-                          plataforma::Icono::Exclamacion) != plataforma::Respuesta::Si)
-        return;
-    try {
-        sesion_.NumAparatos = static_cast<int>(
-            EliminarAparato(sesion_.RutaPrograma, static_cast<std::size_t>(fila), ListaAparatos::Edificio));
-    } catch (const Error& e) {
-        AvisoError(e);
-        return;
-    }
-    delete List1->takeItem(fila);
-    List1->clearSelection();
-    List1->setCurrentRow(-1);
-    Command5->setEnabled(!List1->selectedItems().isEmpty());
+    EliminarAparatoElegido(this, List1, Command5, sesion_, servicios_, ListaAparatos::Edificio,
+                           avisar_);
 }
 
 void edificios::List1_DblClick()
 {
-    const int fila = List1->currentRow();
-    if (fila < 0) return;
-    try {
-        const LecturaAparatos lectura = LeerFilasAparatos(sesion_.RutaPrograma, ListaAparatos::Edificio);
-        if (static_cast<std::size_t>(fila) >= lectura.filas.size()) return;
-        const RegistroAparatoEdificio r = RegistroEdificioDe(
-            lectura.filas[static_cast<std::size_t>(fila)], RutaReal(sesion_.RutaPrograma, archivos::kPotencia).string());
-        auto* mensajes = servicios_.mensajes;
-        if (!mensajes) return;
-        mensajes->Mostrar(
-            DetallesAparatoEdificio(r, [this](std::string_view k) { return TraducirCorrectoVentana(this, k); }),
-            plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("Detalles del Aparato..."));
-    } catch (const Error& e) {
-        AvisoError(e);
-    }
+    MostrarDetallesElegido(
+        this, List1, sesion_, servicios_, ListaAparatos::Edificio,
+        [this](const FilaAparato& fila, const std::string& potencia) {
+            return DetallesAparatoEdificio(RegistroEdificioDe(fila, potencia),
+                                           [this](std::string_view k) { return TraducirCorrectoVentana(this, k); });
+        },
+        avisar_);
 }
 
 // ---- the design record ----
@@ -663,45 +508,16 @@ void edificios::Command3_Click()
 
     // The window is busy until the calculation ends, whichever way it ends.
     Command3->hide();
-    PBar->setValue(0);
-    PBar2->setValue(0);
-    Reloj reloj;
-    PBar->show();
-    PBar2->show();
+    BarrasCalculo barras(PBar, PBar2);
     auto fin = [&] {
-        PBar->hide();
-        PBar2->hide();
-        reloj.Quitar();
+        barras.Terminar();
         Command3->show();
     };
 
-    const ResultadoEdificio r = Calculo(entrada, [this](double balanceo, double niveles) {
-        PBar->setValue(static_cast<int>(balanceo * 100));
-        PBar2->setValue(static_cast<int>(niveles * 100));
-        // No events are pumped during the run: paint the bars now.
-        PBar->repaint();
-        PBar2->repaint();
-    });
-    if (!r.Ok()) {
-        fin();
-        AvisoError(*r.Aviso);
-        return;
-    }
-    try {
-        EscribirResultadoEdificio(sesion_.RutaPrograma, r);
-    } catch (const Error& e) {
-        fin();
-        AvisoError(e);
-        return;
-    }
-    const ResultadoVivienda& a = r.Apartamento;
-    sesion_.CargaGeneralVA = a.CargaGeneralVA;
-    sesion_.DescTablaConductores = a.DescTablaConductores;
-    sesion_.DescTablaTierra = a.DescTablaTierra;
-    sesion_.TipoTuberia = a.TipoTuberia;
-    sesion_.SalidasCargaGeneral = a.SalidasCargaGeneral;
-    sesion_.AreaM2 = a.AreaM2;
-    sesion_.AreaPies2 = static_cast<long>(a.AreaPies2);
+    const ResultadoEdificio r =
+        Calculo(entrada, [&barras](double balanceo, double niveles) { barras.Poner(balanceo, niveles); });
+    if (!ResultadoEscrito(r, sesion_.RutaPrograma, &EscribirResultadoEdificio, fin, avisar_)) return;
+    GuardarVivienda(sesion_, r.Apartamento);
     sesion_.PisosPorTorre = r.PisosPorTorre;
     sesion_.AptosPorPiso = r.AptosPorPiso;
     sesion_.TotalAptosTorre = r.TotalAptosTorre;
@@ -718,21 +534,9 @@ void edificios::Command3_Click()
 
 bool edificios::Command2_Click()
 {
-    Valor porcentaje("0");
-    if (Check1->isChecked()) try {
-            porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
-        } catch (const Error& e) {
-            // Writing 0 % over an expansion that could not be read would drop
-            // it without a word: the window stays, the user is told.
-            AvisoError(e);
-            return false;
-        }
-    PonerCheck1(false);
-    try {
-        EscribirPorcentajeExpansion(sesion_.RutaPrograma, porcentaje);
-        if (List1->count() == 0) {
-            sesion_.SinDatosGuardar = true;
-        } else {
+    return SalirDiseno(
+        this, Check1, List1, sesion_, servicios_,
+        [this] {
             if (TorresAceptadas(ntorres->Valor()) != Torres(sesion_)) ntorres->PonerValor(Torres(sesion_));
             RegistroDisenoEdificio diseno = DisenoDeVentana();
             // As the file holds it now, read back as a number.
@@ -740,16 +544,8 @@ bool edificios::Command2_Click()
             diseno.Aparatos = LeerAparatosEdificio(sesion_.RutaPrograma);
             sesion_.NumAparatos = static_cast<int>(diseno.Aparatos.size());
             sesion_.CaracteresPerdidosInstantanea = EscribirInstantaneaEdificio(sesion_.RutaPrograma, diseno);
-            sesion_.SinDatosGuardar = false;
-        }
-    } catch (const Error& e) {
-        // The design stays on screen rather than leave with nothing to save.
-        AvisoError(e);
-        return false;
-    }
-    hide();
-    QDialog::done(QDialog::Accepted);
-    return true;
+        },
+        avisar_);
 }
 
 void edificios::reject() { Command2_Click(); }
@@ -758,17 +554,10 @@ void edificios::reject() { Command2_Click(); }
 
 void edificios::LeerDisenoAbierto()
 {
-    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-    RegistroDisenoEdificio d;
-    try {
-        d = LeerDisenoEdificio(*sesion_.ArchivoDisenoAbierto, idioma);
-        sesion_.ArchivoDisenoAbierto.reset();
-        AplicarDisenoEdificio(sesion_.RutaPrograma, d);
-    } catch (const Error& e) {
-        sesion_.ArchivoDisenoAbierto.reset();
-        AvisoError(e);
-        return;
-    }
+    const std::optional<RegistroDisenoEdificio> leido =
+        DisenoDeArchivoAbierto(this, sesion_, &LeerDisenoEdificio, &AplicarDisenoEdificio, avisar_);
+    if (!leido) return;
+    const RegistroDisenoEdificio& d = *leido;
     ajustando_ = true;
     Combo1->setEditText(Q(d.TipoTuberia));
     PonerCaja(ntorres, d.Torres);
@@ -797,21 +586,13 @@ void edificios::LeerDisenoAbierto()
         } catch (const Error&) {
             // Kept as it was: the calculation refuses such an outlet count.
         }
-    sesion_.AparatosCerrados = true;
-    sesion_.LimpiarLista = false;
-    sesion_.NumAparatos = static_cast<int>(d.Aparatos.size()) + 1;
+    DisenoLeido(sesion_, d.Aparatos.size());
 }
 
 void edificios::Form_Activate()
 {
     // 1. The language may have changed while the window was hidden.
-    const std::string tuberia = NombreEspanol(S(Combo1->currentText()));
-    const QString p = primario->currentText(), s = secundario->currentText();
-    TraducirVentana(this, sesion_.Idioma);
-    Combo1->setEditText(Q(T(tuberia.c_str())));
-    primario->setEditText(p);
-    secundario->setEditText(s);
-    if (Combo1->currentText().isEmpty()) Combo1->setEditText(Q(T("No Metálica")));
+    TraducirDiseno(this, sesion_.Idioma, Combo1, primario, secundario);
 
     // 2. The selector and the distances follow the tower count.
     const int torres = Torres(sesion_);
@@ -834,46 +615,28 @@ void edificios::Form_Activate()
         sesion_.DistanciaTorres.assign(2, Fijo());
         VScroll1->setMaximum(1);
         ElegirTorre(1);
-        try {
-            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
-        } catch (const Error& e) {
-            AvisoError(e);
-        }
+        EmpezarSinExpansion(sesion_, avisar_);
         sesion_.DisenoNuevo = false;
     }
     // The label follows the language too.
     VScroll1_Change(VScroll1->value());
 
-    // 5. The check box follows the percentage in force.
-    PonerCheck1(HayExpansion(PorcentajeParaMostrar(sesion_)));
-
-    // 6.
-    sesion_.AbriendoArchivo = false;
-
-    // 7. The list rebuilt from the files.
-    if (!sesion_.LimpiarLista && sesion_.AparatosCerrados) {
-        try {
-            ReconstruirLista();
-        } catch (const Error& e) {
-            // The list stays empty; the count is what the power file holds.
-            sesion_.NumAparatos = static_cast<int>(ContarAparatos(sesion_.RutaPrograma));
-            AvisoError(e);
-        }
-        sesion_.AparatosCerrados = false;
-    }
-
-    // 8.
-    HabilitarResultados();
-    HabilitarAgregar();
-
-    // 9.
-    if (sesion_.LimpiarLista) {
-        List1->clear();
-        sesion_.LimpiarLista = false;
-    }
-
-    // 10.
-    AyudaCheck1();
+    // 5. to 10. The check box, the list and the commands.
+    TerminarActivacion(
+        this, Check1, List1, sesion_, servicios_, avisar_,
+        [this] {
+            try {
+                ReconstruirLista();
+            } catch (const Error& e) {
+                // The list stays empty; the count is what the power file holds.
+                sesion_.NumAparatos = static_cast<int>(ContarAparatos(sesion_.RutaPrograma));
+                AvisoError(e);
+            }
+        },
+        [this] {
+            HabilitarResultados();
+            HabilitarAgregar();
+        });
 }
 
 } // namespace trazel::ui

@@ -77,9 +77,6 @@ public:
     // Escape and the close box leave the window as "&Salir" does.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void CrearControles();
     void ConectarControles();
@@ -96,11 +93,7 @@ private:
     void ElegirTorre(int torre);
     void VScroll1_Change(int torre);
     void Text1_Change();
-    void Voltaje_Change(QComboBox* combo, const char* predeterminado);
-    void Voltaje_LostFocus(QComboBox* combo, const char* predeterminado);
     void Check1_Click();
-    void PonerCheck1(bool marcado);
-    void AyudaCheck1();
     void Command4_Click();
     void Command5_Click();
     void List1_DblClick();
@@ -116,6 +109,7 @@ private:
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    const std::function<void(const Error&)> avisar_ = [this](const Error& e) { AvisoError(e); };
     EstadoVoltajes voltajes_;
     bool ajustando_ = false;         // the window itself is putting a value in a box
     bool mostrandoDistancia_ = false;

@@ -1,6 +1,5 @@
 #include "residence/ui/casas.h"
 
-#include "common/ui/al_confirmar.h"
 #include "platform/qt/texto_qt.h"
 
 #include "common/nombres.h"
@@ -17,17 +16,15 @@
 #include "residence/ui/area_salidas.h"
 #include "residence/ui/expan.h"
 #include "residence/ui/num_combo.h"
+#include "residence/ui/controles.h"
+#include "residence/ui/ventana_diseno.h"
 #include "residence/ui/voltaje_alimentacion.h"
 #include "residence/ui/presento20.h"
 #include "shell/sesion.h"
-#include "common/ui/reloj.h"
 #include "common/ui/traduccion_ventana.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +34,6 @@
 #include <QScrollBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace trazel::ui {
@@ -64,105 +60,44 @@ void casas::CrearControles()
     setWindowTitle(QString::fromUtf8("Diseño de Instalaciones Electricas en Casas"));
     setModal(true);
 
-    auto etiqueta = [this](const char* nombre, const char* texto) {
-        auto* l = new QLabel(QString::fromUtf8(texto), this);
-        l->setObjectName(nombre);
-        return l;
-    };
-    auto boton = [this](const char* nombre, const char* texto, const char* ayuda) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(nombre);
-        b->setToolTip(QString::fromUtf8(ayuda));
-        // Enter commits a box; it must never run a command by itself.
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto combo = [this](const char* nombre, const char* texto, const char* ayuda) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(nombre);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setEditText(QString::fromUtf8(texto));
-        c->setToolTip(QString::fromUtf8(ayuda));
-        return c;
-    };
+    QHBoxLayout* areaFila = FilaArea(this, "Label1", "Label2", "Label3");
+    area = CajaNumero(this, "area", "");
+    auto* Label4 = Etiqueta(this, "Label4", "# Salidas c/Apart.:");
+    nn = CajaNumero(this, "nn", "");
+    auto* Label5 = Etiqueta(this, "Label5", "Voltajes de Alimentación:");
+    primario = ComboEditable(this, "primario", kPrimarioPredeterminado,
+                             "Seleccione o escriba el voltaje de alimentación (2 hilos)");
+    auto* Label6 = Etiqueta(this, "Label6", "y");
+    secundario = ComboEditable(this, "secundario", kSecundarioPredeterminado,
+                               "Selccione o escriba el voltaje de alimentación (3 hilos)");
+    auto* Label7 = Etiqueta(this, "Label7", "Tipo de Tubería:");
+    Combo1 = ComboTuberia(this);
+    Check1 = CajaExpansion(this);
+    auto* Label8 = Etiqueta(this, "Label8", "Listado de Aparatos");
+    List1 = ListaDeAparatos(this);
+    const BotonesDiseno botones = CrearBotonesDiseno(this);
+    Command4 = botones.Command4;
+    Command5 = botones.Command5;
+    Command3 = botones.Command3;
+    Command2 = botones.Command2;
+    PBar = BarraCalculo(this, "PBar", "Progreso de calculos");
+    PBar2 = BarraCalculo(this, "PBar2", "Progreso de calculos");
 
-    auto* Label1 = etiqueta("Label1", "Area c/Apart.");
-    auto* Label2 = etiqueta("Label2", "(m ):");
-    auto* Label3 = etiqueta("Label3", "2");
-    QFont chica = Label3->font();
-    chica.setPointSizeF(chica.pointSizeF() * 0.7);
-    Label3->setFont(chica);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    area = new NumCombo(this);
-    area->setObjectName("area");
-    auto* Label4 = etiqueta("Label4", "# Salidas c/Apart.:");
-    nn = new NumCombo(this);
-    nn->setObjectName("nn");
-    auto* Label5 = etiqueta("Label5", "Voltajes de Alimentación:");
-    primario = combo("primario", kPrimarioPredeterminado, "Seleccione o escriba el voltaje de alimentación (2 hilos)");
-    auto* Label6 = etiqueta("Label6", "y");
-    secundario = combo("secundario", kSecundarioPredeterminado, "Selccione o escriba el voltaje de alimentación (3 hilos)");
-    auto* Label7 = etiqueta("Label7", "Tipo de Tubería:");
-    Combo1 = combo("Combo1", "", "Seleccione el Tipo de Tubería");
-    Combo1->addItem(QString::fromUtf8("Metálica"));
-    Combo1->addItem(QString::fromUtf8("No Metálica"));
-    Combo1->setEditText(QString::fromUtf8("No Metálica"));
-    Check1 = new QCheckBox(QString::fromUtf8("Considerar &Futuras Expansiones..."), this);
-    Check1->setObjectName("Check1");
-    Check1->setToolTip(QString::fromUtf8("Seleccione para considerar futuro(%)"));
-    auto* Label8 = etiqueta("Label8", "Listado de Aparatos");
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setToolTip(QString::fromUtf8("Lista de aparatos"));
-    Command4 = boton("Command4", "&Añadir...", "Presione para añadir un nuevo aparto a la lista");
-    Command5 = boton("Command5", "&Eliminar", "Presione para eliminar un aparato");
-    Command3 = boton("Command3", "&Resultados...", "Resolver");
-    Command2 = boton("Command2", "&Salir", "Regresar al menú principal");
-    Command5->setEnabled(false);
-    Command3->setEnabled(false);
-    PBar = new QProgressBar(this);
-    PBar2 = new QProgressBar(this);
-    for (auto [b, nombre] : {std::pair{PBar, "PBar"}, std::pair{PBar2, "PBar2"}}) {
-        b->setObjectName(nombre);
-        b->setToolTip(QString::fromUtf8("Progreso de calculos"));
-        b->setRange(0, 100);
-        b->setTextVisible(false);
-        b->hide();
-    }
-
-    auto* areaFila = new QHBoxLayout;
-    areaFila->setSpacing(0);
-    areaFila->addWidget(Label1);
-    areaFila->addWidget(Label2);
-    areaFila->addWidget(Label3);
-    areaFila->addStretch();
-    auto* voltajes = new QHBoxLayout;
-    voltajes->addWidget(primario, 1);
-    voltajes->addWidget(Label6);
-    voltajes->addWidget(secundario, 1);
     auto* datos = new QGridLayout;
     datos->addLayout(areaFila, 0, 0);
     datos->addWidget(area, 0, 1);
     datos->addWidget(Label4, 1, 0);
     datos->addWidget(nn, 1, 1);
     datos->addWidget(Label5, 2, 0);
-    datos->addLayout(voltajes, 2, 1);
+    datos->addLayout(FilaVoltajes(primario, Label6, secundario), 2, 1);
     datos->addWidget(Label7, 3, 0);
     datos->addWidget(Combo1, 3, 1);
     datos->addWidget(Check1, 4, 0, 1, 2);
     datos->setColumnStretch(1, 1);
-    auto* botones = new QVBoxLayout;
-    for (QPushButton* b : {Command4, Command5, Command3, Command2}) botones->addWidget(b);
-    botones->addStretch();
-    auto* lista = new QHBoxLayout;
-    lista->addWidget(List1, 1);
-    lista->addLayout(botones);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addWidget(Label8);
-    todo->addLayout(lista, 1);
+    todo->addLayout(FilaLista(List1, botones), 1);
     todo->addWidget(PBar);
     todo->addWidget(PBar2);
 }
@@ -173,14 +108,8 @@ void casas::ConectarControles()
     connect(nn, &QLineEdit::textChanged, this, &casas::area_Change);
     connect(area, &NumCombo::Confirmado, this, &casas::area_Commit);
     connect(nn, &NumCombo::Confirmado, this, &casas::nn_Commit);
-    connect(primario, &QComboBox::editTextChanged, this, [this] { Voltaje_Change(primario, kPrimarioPredeterminado); });
-    connect(secundario, &QComboBox::editTextChanged, this,
-            [this] { Voltaje_Change(secundario, kSecundarioPredeterminado); });
-    connect(primario, &QComboBox::activated, this, [this] { sesion_.TextoVoltajePrimario = S(primario->currentText()); });
-    connect(secundario, &QComboBox::activated, this,
-            [this] { sesion_.TextoVoltajeSecundario = S(secundario->currentText()); });
-    AlConfirmar(primario, [this] { Voltaje_LostFocus(primario, kPrimarioPredeterminado); });
-    AlConfirmar(secundario, [this] { Voltaje_LostFocus(secundario, kSecundarioPredeterminado); });
+    ConectarVoltajes(this, primario, kPrimarioPredeterminado, secundario, kSecundarioPredeterminado, voltajes_, sesion_,
+                     [this] { AvisoVoltaje(); });
     connect(Check1, &QCheckBox::clicked, this, &casas::Check1_Click);
     connect(List1, &QListWidget::itemSelectionChanged, this,
             [this] { Command5->setEnabled(!List1->selectedItems().isEmpty()); });
@@ -195,20 +124,7 @@ void casas::ConectarControles()
 
 void casas::CargarValores()
 {
-    // Outside the opening of a design file: no list and no expansion.
-    TraducirVentana(this, sesion_.Idioma);
-    primario->addItems({"110", "120"});
-    secundario->addItems({"208", "230", "240"});
-    primario->setEditText(kPrimarioPredeterminado);
-    secundario->setEditText(kSecundarioPredeterminado);
-    if (!sesion_.AbriendoArchivo) {
-        List1->clear();
-        try {
-            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
-        } catch (const Error&) {
-            // Start-up wrote it already; the first change of the box writes it again.
-        }
-    }
+    CargarDiseno(this, sesion_, primario, kPrimarioPredeterminado, secundario, kSecundarioPredeterminado, List1);
 }
 
 casas::~casas() = default;
@@ -249,16 +165,6 @@ void casas::nn_Commit()
 
 // ---- supply voltages ----
 
-void casas::Voltaje_Change(QComboBox* combo, const char* predeterminado)
-{
-    CambioVoltaje(combo, predeterminado, voltajes_, [this] { AvisoVoltaje(); });
-}
-
-void casas::Voltaje_LostFocus(QComboBox* combo, const char* predeterminado)
-{
-    SalidaVoltaje(combo, predeterminado, voltajes_, [this] { AvisoVoltaje(); });
-}
-
 void casas::AvisoVoltaje()
 {
     Aviso(T("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor corregirlo para y continuar."));
@@ -266,18 +172,9 @@ void casas::AvisoVoltaje()
 
 // ---- future expansion ----
 
-void casas::AyudaCheck1() { PonerAyudaExpansion(Check1, this, sesion_); }
-
 void casas::Check1_Click()
 {
-    CambiarExpansion(Check1, this, sesion_, servicios_, [this](const Error& e) { AvisoError(e); });
-}
-
-void casas::PonerCheck1(bool marcado)
-{
-    if (Check1->isChecked() == marcado) return;
-    Check1->setChecked(marcado);
-    Check1_Click();
+    CambiarExpansion(Check1, this, sesion_, servicios_, avisar_);
 }
 
 // ---- the appliance list ----
@@ -303,11 +200,7 @@ void casas::Command4_Click()
 
 void casas::ReconstruirLista()
 {
-    List1->clear();
-    LecturaAparatos lectura = LeerFilasAparatos(sesion_.RutaPrograma);
-    const Idioma idioma = sesion_.Idioma;
-    const auto traducir = [idioma](std::string_view k) { return trazel::TraducirCorrecto(k, idioma); };
-    for (const FilaAparato& fila : lectura.filas) List1->addItem(Q(LineaListaAparato(fila, traducir)));
+    const std::optional<ErrorArchivo> fallo = LlenarListaAparatos(List1, sesion_, ListaAparatos::Casa, sesion_.Idioma);
     // The list as wide as its longest line, so the current's "A" is never
     // behind a sideways scroll, as far as the screen allows.
     int ancho = 0;
@@ -317,50 +210,24 @@ void casas::ReconstruirLista()
     if (QScreen* pantalla = screen())
         ancho = std::min(ancho, pantalla->availableGeometry().width() * 2 / 3);
     List1->setMinimumWidth(std::max(ancho, List1->minimumSizeHint().width()));
-    // The files themselves say how many records there are: a count carried
-    // through the windows can be one off, and reading past the end of a file
-    // would lose the design.
-    sesion_.NumAparatos = static_cast<int>(lectura.filas.size());
-    if (lectura.fallo) AvisoError(*lectura.fallo);
+    if (fallo) AvisoError(*fallo);
 }
 
 void casas::Command5_Click()
 {
-    const int fila = List1->currentRow();
-    if (fila < 0 || List1->selectedItems().isEmpty()) return;
-    auto* mensajes = servicios_.mensajes;
-    if (!mensajes) return;
-    if (mensajes->Mostrar(T("¡Esta seguro que desea eliminar este aparato!"), plataforma::Botones::SiNo,
-                          plataforma::Icono::Exclamacion) != plataforma::Respuesta::Si)
-        return;
-    try {
-        sesion_.NumAparatos = static_cast<int>(EliminarAparato(sesion_.RutaPrograma, static_cast<std::size_t>(fila)));
-    } catch (const Error& e) {
-        AvisoError(e);
-        return;
-    }
-    delete List1->takeItem(fila);
-    List1->clearSelection();
-    List1->setCurrentRow(-1);
-    Command5->setEnabled(!List1->selectedItems().isEmpty());
+    EliminarAparatoElegido(this, List1, Command5, sesion_, servicios_, ListaAparatos::Casa,
+                           avisar_);
 }
 
 void casas::List1_DblClick()
 {
-    const int fila = List1->currentRow();
-    if (fila < 0) return;
-    try {
-        const LecturaAparatos lectura = LeerFilasAparatos(sesion_.RutaPrograma);
-        if (static_cast<std::size_t>(fila) >= lectura.filas.size()) return;
-        const RegistroAparato r = RegistroDe(lectura.filas[static_cast<std::size_t>(fila)],
-                                             RutaReal(sesion_.RutaPrograma, archivos::kPotencia).string());
-        auto* mensajes = servicios_.mensajes;
-        if (!mensajes) return;
-        mensajes->Mostrar(DetallesAparato(r, [this](std::string_view k) { return TraducirCorrectoVentana(this, k); }),
-                          plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion, T("Detalles del Aparato..."));
-    } catch (const Error& e) {
-        AvisoError(e);
-    }
+    MostrarDetallesElegido(
+        this, List1, sesion_, servicios_, ListaAparatos::Casa,
+        [this](const FilaAparato& fila, const std::string& potencia) {
+            return DetallesAparato(RegistroDe(fila, potencia),
+                                   [this](std::string_view k) { return TraducirCorrectoVentana(this, k); });
+        },
+        avisar_);
 }
 
 // ---- the calculation ----
@@ -387,15 +254,9 @@ void casas::Command3_Click()
 
     // The window is busy until the calculation ends, whichever way it ends.
     Command3->setEnabled(false);
-    PBar->setValue(0);
-    PBar2->setValue(0);
-    Reloj reloj;
-    PBar->show();
-    PBar2->show();
+    BarrasCalculo barras(PBar, PBar2);
     auto fin = [&] {
-        PBar->hide();
-        PBar2->hide();
-        reloj.Quitar();
+        barras.Terminar();
         Command3->setEnabled(true);
     };
 
@@ -408,39 +269,16 @@ void casas::Command3_Click()
         const EntradaVivienda entrada =
             CapturarEntradaVivienda(sesion_.RutaPrograma, cajas, sesion_.Factores, sesion_.Idioma);
         sesion_.NumAparatos = static_cast<int>(entrada.Aparatos.size());
-        r = Calculo(entrada, [this](double barra1, double barra2) {
-            PBar->setValue(static_cast<int>(barra1 * 100));
-            PBar2->setValue(static_cast<int>(barra2 * 100));
-            // No events are pumped during the run: paint the bars now.
-            PBar->repaint();
-            PBar2->repaint();
-        });
+        r = Calculo(entrada, [&barras](double barra1, double barra2) { barras.Poner(barra1, barra2); });
     } catch (const Error& e) {
         fin();
         AvisoError(e);
         return;
     }
-    if (!r.Ok()) {
-        fin();
-        AvisoError(*r.Aviso);
-        return;
-    }
-    try {
-        EscribirResultadoVivienda(sesion_.RutaPrograma, r);
-    } catch (const Error& e) {
-        fin();
-        AvisoError(e);
-        return;
-    }
-    sesion_.CargaGeneralVA = r.CargaGeneralVA;
-    sesion_.DescTablaConductores = r.DescTablaConductores;
-    sesion_.DescTablaTierra = r.DescTablaTierra;
-    sesion_.TipoTuberia = r.TipoTuberia;
+    if (!ResultadoEscrito(r, sesion_.RutaPrograma, &EscribirResultadoVivienda, fin, avisar_)) return;
+    GuardarVivienda(sesion_, r);
     sesion_.TextoVoltajePrimario = r.TextoVoltajePrimario;
     sesion_.TextoVoltajeSecundario = r.TextoVoltajeSecundario;
-    sesion_.SalidasCargaGeneral = r.SalidasCargaGeneral;
-    sesion_.AreaM2 = r.AreaM2;
-    sesion_.AreaPies2 = static_cast<long>(r.AreaPies2);
     sesion_.NumAparatos = r.NumAparatos;
     fin();
 
@@ -452,36 +290,16 @@ void casas::Command3_Click()
 
 bool casas::Command2_Click()
 {
-    Valor porcentaje("0");
-    if (Check1->isChecked()) try {
-            porcentaje = LeerPorcentajeExpansion(sesion_.RutaPrograma);
-        } catch (const Error& e) {
-            // Writing 0 % over an expansion that could not be read would drop
-            // it without a word: the window stays, the user is told.
-            AvisoError(e);
-            return false;
-        }
-    PonerCheck1(false);
-    try {
-        EscribirPorcentajeExpansion(sesion_.RutaPrograma, porcentaje);
-        if (List1->count() == 0) {
-            sesion_.SinDatosGuardar = true;
-        } else {
+    return SalirDiseno(
+        this, Check1, List1, sesion_, servicios_,
+        [this] {
             sesion_.NumAparatos = static_cast<int>(ContarAparatos(sesion_.RutaPrograma));
             const RegistroDisenoCasa diseno =
                 DisenoCasaDesdeTmp(sesion_.RutaPrograma, S(Combo1->currentText()), ValorDeCaja(area), ValorDeCaja(nn),
                                    S(primario->currentText()), S(secundario->currentText()));
             sesion_.CaracteresPerdidosInstantanea = EscribirInstantaneaCasa(sesion_.RutaPrograma, diseno);
-            sesion_.SinDatosGuardar = false;
-        }
-    } catch (const Error& e) {
-        // The design stays on screen rather than leave with nothing to save.
-        AvisoError(e);
-        return false;
-    }
-    hide();
-    QDialog::done(QDialog::Accepted);
-    return true;
+        },
+        avisar_);
 }
 
 void casas::reject() { Command2_Click(); }
@@ -491,83 +309,40 @@ void casas::reject() { Command2_Click(); }
 
 void casas::LeerDisenoAbierto()
 {
-    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-    RegistroDisenoCasa diseno;
-    try {
-        diseno = LeerDisenoCasa(*sesion_.ArchivoDisenoAbierto, idioma);
-        sesion_.ArchivoDisenoAbierto.reset();
-        AplicarDisenoCasa(sesion_.RutaPrograma, diseno);
-    } catch (const Error& e) {
-        sesion_.ArchivoDisenoAbierto.reset();
-        AvisoError(e);
-        return;
-    }
+    const std::optional<RegistroDisenoCasa> leido =
+        DisenoDeArchivoAbierto(this, sesion_, &LeerDisenoCasa, &AplicarDisenoCasa, avisar_);
+    if (!leido) return;
+    const RegistroDisenoCasa& diseno = *leido;
     Combo1->setEditText(Q(diseno.TipoTuberia));
     PonerCaja(area, diseno.Area);
     PonerCaja(nn, diseno.Salidas);
     primario->setEditText(Q(diseno.TextoVoltajePrimario));
     secundario->setEditText(Q(diseno.TextoVoltajeSecundario));
-    sesion_.AparatosCerrados = true;
-    sesion_.LimpiarLista = false;
-    sesion_.NumAparatos = static_cast<int>(diseno.Aparatos.size()) + 1;
+    DisenoLeido(sesion_, diseno.Aparatos.size());
 }
 
 void casas::Form_Activate()
 {
-    // 1. The language may have changed while the window was hidden. The
-    // conduit box keeps its material in the new language.
-    const std::string tuberia = NombreEspanol(S(Combo1->currentText()));
-    const QString p = primario->currentText(), s = secundario->currentText();
-    TraducirVentana(this, sesion_.Idioma);
-    Combo1->setEditText(Q(T(tuberia.c_str())));
-    primario->setEditText(p);
-    secundario->setEditText(s);
+    // The language may have changed while the window was hidden.
+    TraducirDiseno(this, sesion_.Idioma, Combo1, primario, secundario);
 
-    // 2.
-    if (Combo1->currentText().isEmpty()) Combo1->setEditText(Q(T("No Metálica")));
-
-    // 3. A design file waits to be read.
+    // A design file waits to be read.
     if (sesion_.AbriendoArchivo && sesion_.ArchivoDisenoAbierto) LeerDisenoAbierto();
 
-    // 4. A new design.
+    // A new design.
     if (sesion_.DisenoNuevo) {
         area->PonerTexto("");
         nn->PonerTexto("");
         primario->setEditText(kPrimarioPredeterminado);
         secundario->setEditText(kSecundarioPredeterminado);
         Combo1->setEditText(Q(T("No Metálica")));
-        try {
-            EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor("0"));
-        } catch (const Error& e) {
-            AvisoError(e);
-        }
+        EmpezarSinExpansion(sesion_, avisar_);
         sesion_.DisenoNuevo = false;
     }
 
-    // 5. The check box follows the percentage in force; checking it opens
-    // the expansion dialog.
-    PonerCheck1(HayExpansion(PorcentajeParaMostrar(sesion_)));
-
-    // 6.
-    sesion_.AbriendoArchivo = false;
-
-    // 7. The list rebuilt from the files.
-    if (!sesion_.LimpiarLista && sesion_.AparatosCerrados) {
-        ReconstruirLista();
-        sesion_.AparatosCerrados = false;
-    }
-
-    // 8.
-    HabilitarResultados();
-
-    // 9.
-    if (sesion_.LimpiarLista) {
-        List1->clear();
-        sesion_.LimpiarLista = false;
-    }
-
-    // 10.
-    AyudaCheck1();
+    TerminarActivacion(
+        this, Check1, List1, sesion_, servicios_, avisar_,
+        [this] { ReconstruirLista(); }, [this] { HabilitarResultados(); });
 }
 
 } // namespace trazel::ui

@@ -75,11 +75,7 @@ private:
     void area_Change();
     void area_Commit();
     void nn_Commit();
-    void Voltaje_Change(QComboBox* combo, const char* predeterminado);
-    void Voltaje_LostFocus(QComboBox* combo, const char* predeterminado);
     void Check1_Click();
-    void PonerCheck1(bool marcado);
-    void AyudaCheck1();
     void Command4_Click();
     void Command5_Click();
     void List1_DblClick();
@@ -95,6 +91,7 @@ private:
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    const std::function<void(const Error&)> avisar_ = [this](const Error& e) { AvisoError(e); };
     EstadoVoltajes voltajes_;
 };
 

@@ -190,4 +190,12 @@ void CambiarExpansion(QCheckBox* caja, QWidget* ventana, Sesion& sesion, const p
     PonerAyudaExpansion(caja, ventana, sesion);
 }
 
+void MarcarExpansion(QCheckBox* caja, bool marcado, QWidget* ventana, Sesion& sesion,
+                     const plataforma::Servicios& servicios, const std::function<void(const Error&)>& avisar)
+{
+    if (caja->isChecked() == marcado) return;
+    caja->setChecked(marcado);
+    CambiarExpansion(caja, ventana, sesion, servicios, avisar);
+}
+
 } // namespace trazel::ui

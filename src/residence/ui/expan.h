@@ -73,4 +73,8 @@ void PonerAyudaExpansion(QCheckBox* caja, const QWidget* ventana, const Sesion& 
 void CambiarExpansion(QCheckBox* caja, QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
                       const std::function<void(const Error&)>& avisar);
 
+// Checks or clears the box as a click would, when it is not so already.
+void MarcarExpansion(QCheckBox* caja, bool marcado, QWidget* ventana, Sesion& sesion,
+                     const plataforma::Servicios& servicios, const std::function<void(const Error&)>& avisar);
+
 } // namespace trazel::ui

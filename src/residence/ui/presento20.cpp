@@ -12,6 +12,7 @@
 #include "residence/expansion.h"
 #include "residence/informe.h"
 #include "residence/lectura_resultados.h"
+#include "residence/ui/controles.h"
 #include "residence/ui/unifilar_ventana.h"
 #include "shell/sesion.h"
 #include "common/traduccion.h"
@@ -42,13 +43,6 @@ Qt::Alignment Alineacion(int codigo)
     case 2: return Qt::AlignLeft | Qt::AlignBottom;
     default: return Qt::AlignLeft | Qt::AlignTop;
     }
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto)
-{
-    auto* l = new QLabel(QString::fromUtf8(texto), padre);
-    l->setObjectName(nombre);
-    return l;
 }
 
 QLabel* EtiquetaValor(QWidget* padre, const char* nombre) { return Etiqueta(padre, nombre, "***"); }

@@ -2,6 +2,11 @@
 #include <functional>
 
 class QComboBox;
+class QWidget;
+
+namespace trazel {
+struct EntradasCasa;
+}
 
 namespace trazel::ui {
 
@@ -21,5 +26,12 @@ void CambioVoltaje(QComboBox* combo, const char* predeterminado, EstadoVoltajes&
 // and the box goes back to `predeterminado`.
 void SalidaVoltaje(QComboBox* combo, const char* predeterminado, EstadoVoltajes& estado,
                    const std::function<void()>& avisar);
+
+// Wires a design window's two boxes: each is put right as it changes and
+// checked when left, as above, and a voltage picked from its list goes to
+// `entradas` at once.
+void ConectarVoltajes(QWidget* ventana, QComboBox* primario, const char* primarioPredeterminado,
+                      QComboBox* secundario, const char* secundarioPredeterminado, EstadoVoltajes& estado,
+                      EntradasCasa& entradas, const std::function<void()>& avisar);
 
 } // namespace trazel::ui
