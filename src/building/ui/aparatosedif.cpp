@@ -10,6 +10,7 @@
 #include "residence/aparato.h"
 #include "residence/pagina_aparato.h"
 #include "residence/ui/cajas_aparato.h"
+#include "residence/ui/controles.h"
 #include "residence/ui/num_combo.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
@@ -17,7 +18,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,17 +53,6 @@ void aparatosedif::CrearControles()
     setWindowTitle("Aparatos");
     setModal(true);
 
-    auto etiqueta = [this](const char* nombre, const char* texto) {
-        auto* l = new QLabel(QString::fromUtf8(texto), this);
-        l->setObjectName(nombre);
-        return l;
-    };
-    auto numero = [this](const char* nombre, const char* ayuda) {
-        auto* c = new NumCombo(this);
-        c->setObjectName(nombre);
-        if (*ayuda) c->setToolTip(QString::fromUtf8(ayuda));
-        return c;
-    };
     auto indicador = [this](const char* nombre) {
         auto* f = new QFrame(this);
         f->setObjectName(nombre);
@@ -72,69 +61,40 @@ void aparatosedif::CrearControles()
         return f;
     };
 
-    Label6 = etiqueta("Label6", "Aparato Nº");
-    Label7 = etiqueta("Label7", "1");
-    auto* descipcion = etiqueta("descipcion", "Descripción:");
-    descripcion = new QComboBox(this);
-    descripcion->setObjectName(QString::fromUtf8("descripción"));
-    descripcion->setEditable(true);
-    descripcion->setInsertPolicy(QComboBox::NoInsert);
-    descripcion->setToolTip(QString::fromUtf8("Seleccione o escriba la descripción"));
-    for (const char* clave : kTiposAparato) descripcion->addItem(QString::fromUtf8(clave));
-    descripcion->setEditText(QString());
-    auto* Label2 = etiqueta("Label2", "Cantidad:");
-    cantidad = numero("cantidad", "Cantidad de aparatos de este tipo");
-    auto* Label3 = etiqueta("Label3", "Potencia (W):");
-    potencia = numero("potencia", "Potencia consumida");
-    auto* Label4 = etiqueta("Label4", "Voltaje (V):");
-    voltaje = new QComboBox(this);
-    voltaje->setObjectName("voltaje");
-    voltaje->setEditable(true);
-    voltaje->setInsertPolicy(QComboBox::NoInsert);
-    voltaje->setToolTip(QString::fromUtf8("Seleccione voltaje de alimentación"));
-    auto* Label5 = etiqueta("Label5", "Corriente (A):");
-    corriente = numero("corriente", "Corriente exigiada");
-    auto* Label1 = etiqueta("Label1", "Factores de Protección:");
-    auto* Label8 = etiqueta("Label8", "- Circuito Ramal:");
-    motramal2 = numero("motramal2", "Factor de seguridad para circuito ramal");
-    auto* Label9 = etiqueta("Label9", "- Alimentador Principal:");
-    motprin2 = numero("motprin2", "Factor de seguridad para alimentador");
-    Label10 = etiqueta("Label10", "Factor de Utilización:");
-    futil2 = numero("futil2", "Factor de utilización (aparatos resistivos)");
+    const ControlesAparato c = CrearControlesAparato(this);
+    Label6 = c.Label6;
+    Label7 = c.Label7;
+    descripcion = c.descripcion;
+    cantidad = c.cantidad;
+    potencia = c.potencia;
+    voltaje = c.voltaje;
+    corriente = c.corriente;
+    motramal2 = c.motramal2;
+    motprin2 = c.motprin2;
+    Label10 = c.Label10;
+    futil2 = c.futil2;
     Label10->hide();
 
     Frame1 = new QGroupBox(QString::fromUtf8("Factor de Demanda/Torre"), this);
     Frame1->setObjectName("Frame1_1");
-    Text1_1 = numero("Text1_1", "Recomendado para cada torre");
+    Text1_1 = CajaNumero(this, "Text1_1", "Recomendado para cada torre");
     Shape2_1 = indicador("Shape2_1");
     Frame2 = new QGroupBox(QString::fromUtf8("Factor de Demanda (Edif.)"), this);
     Frame2->setObjectName("Frame2_0");
-    Text1_0 = numero("Text1_0", "Recomendado por el NEC (todo el edificio)");
+    Text1_0 = CajaNumero(this, "Text1_0", "Recomendado por el NEC (todo el edificio)");
     Shape2_0 = indicador("Shape2_0");
     for (auto [marco, caja, marca, nombre] :
          {std::tuple{Frame1, Text1_1, Shape2_1, "Label11_1"}, std::tuple{Frame2, Text1_0, Shape2_0, "Label11_0"}}) {
         auto* fila = new QHBoxLayout(marco);
         fila->addWidget(marca);
         fila->addWidget(caja, 1);
-        fila->addWidget(etiqueta(nombre, "%"));
+        fila->addWidget(Etiqueta(this, nombre, "%"));
     }
 
-    Command1 = new QPushButton("&Salir...", this);
-    Command1->setObjectName("Command1");
-    Command1->setAutoDefault(false);
+    Command1 = Boton(this, "Command1", "&Salir...", "");
 
-    auto* pagina = new QHBoxLayout;
-    pagina->addWidget(Label6);
-    pagina->addWidget(Label7);
-    pagina->addStretch();
     auto* datos = new QGridLayout;
-    int fila = 0;
-    for (auto [l, w] : {std::pair<QWidget*, QWidget*>{descipcion, descripcion}, {Label2, cantidad}, {Label3, potencia},
-                        {Label4, voltaje}, {Label5, corriente}}) {
-        datos->addWidget(l, fila, 0);
-        datos->addWidget(w, fila, 1);
-        ++fila;
-    }
+    PonerFilasAparato(datos, c);
     datos->setColumnStretch(1, 1);
     // The factor group on its light yellow ground, as the labels in it.
     auto* grupo = new QFrame(this);
@@ -145,17 +105,17 @@ void aparatosedif::CrearControles()
     fondo.setColor(QPalette::WindowText, Qt::black);
     grupo->setPalette(fondo);
     auto* factores = new QGridLayout(grupo);
-    factores->addWidget(Label1, 0, 0, 1, 2);
+    factores->addWidget(c.Label1, 0, 0, 1, 2);
     int f2 = 1;
-    for (auto [l, w] : {std::pair<QWidget*, QWidget*>{Label8, motramal2}, {Label9, motprin2}, {Label10, futil2}}) {
+    for (auto [l, w] : {std::pair<QWidget*, QWidget*>{c.Label8, motramal2}, {c.Label9, motprin2}, {Label10, futil2}}) {
         l->setParent(grupo);
         w->setParent(grupo);
         factores->addWidget(l, f2, 0);
         factores->addWidget(w, f2, 1);
         ++f2;
     }
-    Label1->setParent(grupo);
-    factores->addWidget(Label1, 0, 0, 1, 2);
+    c.Label1->setParent(grupo);
+    factores->addWidget(c.Label1, 0, 0, 1, 2);
     auto* demandas = new QHBoxLayout;
     demandas->addWidget(Frame1);
     demandas->addWidget(Frame2);
@@ -163,7 +123,7 @@ void aparatosedif::CrearControles()
     boton->addStretch();
     boton->addWidget(Command1);
     auto* todo = new QVBoxLayout(this);
-    todo->addLayout(pagina);
+    todo->addLayout(FilaNumeroAparato(c));
     todo->addLayout(datos);
     todo->addWidget(grupo);
     todo->addLayout(demandas);
@@ -172,31 +132,11 @@ void aparatosedif::CrearControles()
 
 void aparatosedif::ConectarControles()
 {
-    voltaje->installEventFilter(this);
-    voltaje->lineEdit()->installEventFilter(this);
+    // A double click on a demand frame asks for the apartment count.
     for (QGroupBox* marco : {Frame1, Frame2}) marco->installEventFilter(this);
-    connect(descripcion, &QComboBox::editTextChanged, this, &aparatosedif::descripcion_Change);
-    connect(potencia, &QLineEdit::textChanged, this, &aparatosedif::Leyenda);
-    connect(corriente, &QLineEdit::textChanged, this, &aparatosedif::Leyenda);
-    connect(voltaje, &QComboBox::editTextChanged, this, &aparatosedif::Leyenda);
-    connect(cantidad, &NumCombo::Confirmado, this, [this] {
-        ValidarCantidad(cantidad, "El valor introducido como la CANTIDAD de aparatos es incoherente, favor corregirlo para continuar.");
-    });
-    connect(potencia, &NumCombo::Confirmado, this, [this] {
-        ValidarCantidad(potencia, "El valor introducido como la POTENCIA del aparatos es incoherente, favor corregirlo para continuar.");
-    });
-    connect(corriente, &NumCombo::Confirmado, this, [this] {
-        ValidarCantidad(corriente, "El valor introducido como la CORRIENTE del aparatos es incoherente, favor corregirlo para continuar.");
-    });
-    connect(motramal2, &NumCombo::Confirmado, this, [this] {
-        ValidarFactor(motramal2, "El valor introducido como el FACTOR DE PROTECCIÓN PARA EL CIRCUITO RAMAL  del aparato es incoherente, favor corregirlo para y continuar.");
-    });
-    connect(motprin2, &NumCombo::Confirmado, this, [this] {
-        ValidarFactor(motprin2, "El valor introducido como el FACTOR DE PROTECCIÓN PARA EL ALIMENTADOR PRINCIPAL del aparato es incoherente, favor corregirlo para y continuar.");
-    });
-    connect(futil2, &NumCombo::Confirmado, this, [this] {
-        ValidarFactor(futil2, "El valor introducido como el FACTOR DE UTILIZACIÓN del aparato es incoherente, favor corregirlo para y continuar.");
-    });
+    ConectarCajasAparato(
+        this, Cajas(), sesion_, [this] { descripcion_Change(); }, [this] { Leyenda(); },
+        [this](const char* clave) { Aviso(clave); });
     for (NumCombo* c : {Text1_0, Text1_1}) {
         connect(c, &QLineEdit::textChanged, this, &aparatosedif::Text1_Change);
         connect(c, &NumCombo::Confirmado, this, &aparatosedif::Text1_LostFocus);
@@ -305,16 +245,6 @@ void aparatosedif::Aviso(const char* clave)
     AdvertirVentana(this, servicios_.mensajes, T(clave));
 }
 
-void aparatosedif::ValidarCantidad(NumCombo* caja, const char* clave)
-{
-    ValidarCantidadAparato(caja, [this, clave] { Aviso(clave); });
-}
-
-void aparatosedif::ValidarFactor(NumCombo* caja, const char* clave)
-{
-    ValidarFactorAparato(caja, [this, clave] { Aviso(clave); });
-}
-
 void aparatosedif::Text1_Change()
 {
     // With one tower the tower's factor is the building's.
@@ -354,25 +284,11 @@ void aparatosedif::Text1_LostFocus()
 
 bool aparatosedif::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if ((objeto == voltaje || objeto == voltaje->lineEdit()) && evento->type() == QEvent::FocusOut && !avisando_) {
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) voltaje_LostFocus();
-    }
     if (evento->type() == QEvent::MouseButtonDblClick) {
         if (objeto == Frame1 && Frame1->isEnabled()) Frame1_DblClick();
         if (objeto == Frame2) Frame2_DblClick();
     }
     return QDialog::eventFilter(objeto, evento);
-}
-
-void aparatosedif::voltaje_LostFocus()
-{
-    const std::string t = S(voltaje->currentText().trimmed());
-    if (t.empty() || LeerNumero(t)) return;
-    avisando_ = true;
-    Aviso("El valor introducido para el VOLTAJE DE ALIMENTACIÓN para este aparato es incoherente, favor corregirlo para continuar.");
-    avisando_ = false;
-    LlenarVoltajes();
 }
 
 bool aparatosedif::PedirCantidad(const char* pregunta, const char* titulo, double propuesta, double& cantidad)
@@ -429,15 +345,7 @@ void aparatosedif::EmpezarPagina()
 
 void aparatosedif::Command1_Click()
 {
-    PaginaAparato p;
-    p.tipo = S(descripcion->currentText());
-    p.cantidad = cantidad->Texto();
-    p.potencia = potencia->Texto();
-    p.voltaje = S(voltaje->currentText());
-    p.corriente = corriente->Texto();
-    p.motramal = motramal2->Texto();
-    p.motprin = motprin2->Texto();
-    p.futil = futil2->Texto();
+    const PaginaAparato p = PaginaDeCajas(Cajas());
     Frame1->setEnabled(!UnaTorre());
 
     if (PaginaParaSalir(p)) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "residence/ui/cajas_aparato.h"
+
 #include <QDialog>
 
 #include <string>
@@ -79,16 +81,16 @@ private:
     void Text1_Change();
     void Text1_LostFocus();
     void Aviso(const char* clave);
-    void ValidarCantidad(NumCombo* caja, const char* clave);
-    void ValidarFactor(NumCombo* caja, const char* clave);
-    void voltaje_LostFocus();
     bool PedirCantidad(const char* pregunta, const char* titulo, double propuesta, double& cantidad);
     bool UnaTorre() const;
     std::string T(const char* clave) const;
+    CajasAparato Cajas() const
+    {
+        return {descripcion, cantidad, potencia, voltaje, corriente, motramal2, motprin2, futil2};
+    }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
-    bool avisando_ = false;
     bool reflejando_ = false;
     double cantidadTorre_ = 0;
     double cantidadEdificio_ = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include "residence/ui/cajas_aparato.h"
+
 #include <QDialog>
 
 #include <string>
@@ -69,14 +71,14 @@ private:
     void FactoresGenerales();
     void EmpezarPagina();
     void Aviso(const char* clave);
-    void ValidarCantidad(NumCombo* caja, const char* clave);
-    void ValidarFactor(NumCombo* caja, const char* clave);
-    void voltaje_LostFocus();
     std::string T(const char* clave) const;
+    CajasAparato Cajas() const
+    {
+        return {descripcion, cantidad, potencia, voltaje, corriente, motramal2, motprin2, futil2};
+    }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
-    bool avisando_ = false;
 };
 
 } // namespace trazel::ui
