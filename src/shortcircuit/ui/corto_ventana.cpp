@@ -5,6 +5,7 @@
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
 #include "platform/qt/texto_qt.h"
+#include "residence/ui/controles.h"
 #include "residence/ui/num_combo.h"
 #include "shell/sesion.h"
 #include "common/traduccion.h"
@@ -51,57 +52,33 @@ void Corto::CrearControles()
     setWindowTitle(QString::fromUtf8("Corriente de Corto Circuito"));
     setModal(true);
 
-    auto etiqueta = [this](const char* nombre, const char* texto) {
-        auto* l = new QLabel(QString::fromUtf8(texto), this);
-        l->setObjectName(nombre);
-        return l;
-    };
-    auto caja = [this](const char* nombre, const char* ayuda) {
-        auto* c = new NumCombo(this);
-        c->setObjectName(nombre);
-        c->setToolTip(QString::fromUtf8(ayuda));
-        return c;
-    };
-    auto boton = [this](const char* nombre, const char* texto, const char* ayuda) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(nombre);
-        if (*ayuda) b->setToolTip(QString::fromUtf8(ayuda));
-        // Enter commits a box; it must never run a command by itself.
-        b->setAutoDefault(false);
-        return b;
-    };
-
-    Label1 = etiqueta("Label1", "Potencia (VA) del transformador (3 fases):");
-    Text1 = caja("Text1", "Potencia (VA)");
-    Label2 = etiqueta("Label2", "Voltaje Línea a Línea del Transformador (V):");
-    Text2 = caja("Text2", "Voltaje (V)");
-    Label3 = etiqueta("Label3", "Impedancia del Transformador (%):");
-    Text3 = caja("Text3", "Impedancia (%)");
-    Label6 = etiqueta("Label6", "Cantidad de tramos despues del transformador:");
-    Text6 = caja("Text6", "Introduzca cantidad de tramos");
+    Label1 = Etiqueta(this, "Label1", "Potencia (VA) del transformador (3 fases):");
+    Text1 = CajaNumero(this, "Text1", "Potencia (VA)");
+    Label2 = Etiqueta(this, "Label2", "Voltaje Línea a Línea del Transformador (V):");
+    Text2 = CajaNumero(this, "Text2", "Voltaje (V)");
+    Label3 = Etiqueta(this, "Label3", "Impedancia del Transformador (%):");
+    Text3 = CajaNumero(this, "Text3", "Impedancia (%)");
+    Label6 = Etiqueta(this, "Label6", "Cantidad de tramos despues del transformador:");
+    Text6 = CajaNumero(this, "Text6", "Introduzca cantidad de tramos");
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
     Frame1->setToolTip(QString::fromUtf8("Datos del tramo"));
-    Label9 = etiqueta("Label9", "Cantidad de repeticiones:");
+    Label9 = Etiqueta(this, "Label9", "Cantidad de repeticiones:");
     Text8 = new QLineEdit("1", this);
     Text8->setObjectName("Text8");
     Text8->setToolTip(QString::fromUtf8("Cantidad de veces que se repite este tramo"));
-    Label4 = etiqueta("Label4", "Cable (AWG o Kcmil):");
-    Text4 = caja("Text4", "Calibre del cable ç8awg o Kcmil)");
-    Label5 = etiqueta("Label5", "Distancia (m):");
-    Text5 = caja("Text5", "Introduzca el valor");
-    Label7 = etiqueta("Label7", "Voltaje (V):");
-    Text7 = caja("Text7", "Voltaje (V)");
-    Label8 = etiqueta("Label8", "Tipo de alimentación:");
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName("Combo1");
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setToolTip(QString::fromUtf8("Seleccione el tipo"));
-    Label11 = boton("Label11", "¿Motor?", "¿Es un motor?");
+    Label4 = Etiqueta(this, "Label4", "Cable (AWG o Kcmil):");
+    Text4 = CajaNumero(this, "Text4", "Calibre del cable ç8awg o Kcmil)");
+    Label5 = Etiqueta(this, "Label5", "Distancia (m):");
+    Text5 = CajaNumero(this, "Text5", "Introduzca el valor");
+    Label7 = Etiqueta(this, "Label7", "Voltaje (V):");
+    Text7 = CajaNumero(this, "Text7", "Voltaje (V)");
+    Label8 = Etiqueta(this, "Label8", "Tipo de alimentación:");
+    Combo1 = ComboEditable(this, "Combo1", "", "Seleccione el tipo");
+    Label11 = Boton(this, "Label11", "¿Motor?", "¿Es un motor?");
     Label11->setStyleSheet(kColorTramo);
-    Label10 = etiqueta("Label10", "Transformador");
+    Label10 = Etiqueta(this, "Label10", "Transformador");
     QFont negrita = Label10->font();
     negrita.setBold(true);
     Label10->setFont(negrita);
@@ -113,8 +90,8 @@ void Corto::CrearControles()
     VScroll1->setPageStep(1);
     VScroll1->hide();
 
-    Corto_View0 = etiqueta("Corto_View0", "Corriente de Corto Circuito (A):");
-    Corto_View1 = caja("Corto_View1", "Icc");
+    Corto_View0 = Etiqueta(this, "Corto_View0", "Corriente de Corto Circuito (A):");
+    Corto_View1 = CajaNumero(this, "Corto_View1", "Icc");
     Corto_View1->setReadOnly(true);
     Corto_View0->hide();
     Corto_View1->hide();
@@ -123,8 +100,8 @@ void Corto::CrearControles()
     PBar1->setToolTip(QString::fromUtf8("Progreso de cálculos"));
     PBar1->setTextVisible(false);
     PBar1->hide();
-    Command1 = boton("Command1", "&Resolver", "Presione aquí para resolver");
-    Command2 = boton("Command2", "&Salir", "");
+    Command1 = Boton(this, "Command1", "&Resolver", "Presione aquí para resolver");
+    Command2 = Boton(this, "Command2", "&Salir", "");
 
     auto* transformador = new QGridLayout;
     int fila = 0;
