@@ -211,14 +211,8 @@ void edificios::ConectarControles()
     connect(Text1, &QLineEdit::textChanged, this, &edificios::Text1_Change);
     ConectarVoltajes(this, primario, kPrimarioPredeterminado, secundario, kSecundarioPredeterminado, voltajes_, sesion_,
                      [this] { AvisoVoltaje(); });
-    connect(Check1, &QCheckBox::clicked, this, &edificios::Check1_Click);
-    connect(List1, &QListWidget::itemSelectionChanged, this,
-            [this] { Command5->setEnabled(!List1->selectedItems().isEmpty()); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, &edificios::List1_DblClick);
-    connect(Command4, &QPushButton::clicked, this, &edificios::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &edificios::Command5_Click);
-    connect(Command3, &QPushButton::clicked, this, &edificios::Command3_Click);
-    connect(Command2, &QPushButton::clicked, this, &edificios::Command2_Click);
+    ConectarComandosDiseno(this, &edificios::Check1_Click, &edificios::List1_DblClick, &edificios::Command4_Click,
+                           &edificios::Command5_Click, &edificios::Command3_Click, &edificios::Command2_Click);
 
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }

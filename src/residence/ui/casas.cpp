@@ -110,14 +110,8 @@ void casas::ConectarControles()
     connect(nn, &NumCombo::Confirmado, this, &casas::nn_Commit);
     ConectarVoltajes(this, primario, kPrimarioPredeterminado, secundario, kSecundarioPredeterminado, voltajes_, sesion_,
                      [this] { AvisoVoltaje(); });
-    connect(Check1, &QCheckBox::clicked, this, &casas::Check1_Click);
-    connect(List1, &QListWidget::itemSelectionChanged, this,
-            [this] { Command5->setEnabled(!List1->selectedItems().isEmpty()); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, &casas::List1_DblClick);
-    connect(Command4, &QPushButton::clicked, this, &casas::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &casas::Command5_Click);
-    connect(Command3, &QPushButton::clicked, this, &casas::Command3_Click);
-    connect(Command2, &QPushButton::clicked, this, &casas::Command2_Click);
+    ConectarComandosDiseno(this, &casas::Check1_Click, &casas::List1_DblClick, &casas::Command4_Click,
+                           &casas::Command5_Click, &casas::Command3_Click, &casas::Command2_Click);
 
     plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
 }

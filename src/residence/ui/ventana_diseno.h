@@ -7,20 +7,21 @@
 #include "residence/motor_vivienda.h"
 #include "shell/sesion.h"
 
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
-class QCheckBox;
 class QComboBox;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
-class QListWidget;
 class QProgressBar;
-class QPushButton;
 class QWidget;
 
 namespace trazel {
@@ -58,6 +59,26 @@ struct BotonesDiseno {
 BotonesDiseno CrearBotonesDiseno(QWidget* padre);
 // The list with the commands in a column at its right.
 QHBoxLayout* FilaLista(QListWidget* lista, const BotonesDiseno& botones);
+
+// ---- connecting ----
+
+// Wires what every design window has to the window's own routines: the
+// expansion box, the list (a selected line enables "&Eliminar", a double
+// click shows its details) and the four commands.
+template <typename Ventana>
+void ConectarComandosDiseno(Ventana* v, void (Ventana::*expansion)(), void (Ventana::*detalles)(),
+                            void (Ventana::*anadir)(), void (Ventana::*eliminar)(), void (Ventana::*resultados)(),
+                            bool (Ventana::*salir)())
+{
+    QObject::connect(v->Check1, &QCheckBox::clicked, v, expansion);
+    QObject::connect(v->List1, &QListWidget::itemSelectionChanged, v,
+                     [v] { v->Command5->setEnabled(!v->List1->selectedItems().isEmpty()); });
+    QObject::connect(v->List1, &QListWidget::itemDoubleClicked, v, detalles);
+    QObject::connect(v->Command4, &QPushButton::clicked, v, anadir);
+    QObject::connect(v->Command5, &QPushButton::clicked, v, eliminar);
+    QObject::connect(v->Command3, &QPushButton::clicked, v, resultados);
+    QObject::connect(v->Command2, &QPushButton::clicked, v, salir);
+}
 
 // ---- loading ----
 
