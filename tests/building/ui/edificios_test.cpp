@@ -13,6 +13,7 @@
 #include "residence/ui/prueba_ventanas.h"
 #include "platform/fake/impresora_falsa.h"
 #include "platform/qt/impresora_qt.h"
+#include "support/foco.h"
 #include "support/pdf_palabras.h"
 #include "common/traduccion.h"
 #include "shell/traspaso.h"
@@ -282,6 +283,33 @@ TEST_F(VentanaEdificios, LosVoltajesDelEdificio)
     SalirDe(w.secundario);
     EXPECT_EQ(mensajes.mostradas.size(), 2u);
     EXPECT_EQ(w.secundario->currentText().toStdString(), "208");
+}
+
+TEST_F(VentanaEdificios, UnVoltajeCeroSeRechazaConEnterOAlSalir)
+{
+    // Enter commits a voltage box as leaving it does, as in the residence
+    // window: a 0 is refused and the box goes back to its default.
+    edificios& w = Mostrar();
+    struct Caso {
+        QComboBox* combo;
+        bool conEnter;
+        const char* queda;
+    };
+    for (const Caso& c : {Caso{w.primario, true, "120"}, Caso{w.secundario, true, "208"},
+                          Caso{w.secundario, false, "208"}}) {
+        SCOPED_TRACE(c.combo->objectName().toStdString() + (c.conEnter ? " Enter" : " Tab"));
+        mensajes.mostradas.clear();
+        c.combo->setEditText("0");
+        ASSERT_TRUE(mensajes.mostradas.empty());
+        if (c.conEnter)
+            Confirmar(c.combo->lineEdit(), "0");
+        else
+            prueba::SalirConTabulador(c.combo);
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas[0].texto, Es("El valor introducido para el VOLTAJE DE ALIMENTACIÓN del edificio "
+                                                  "es incoherente, favor corregirlo para y continuar."));
+        EXPECT_EQ(c.combo->currentText().toStdString(), c.queda);
+    }
 }
 
 TEST_F(VentanaEdificios, LosAparatosLlevanSusFactoresDeDemandaYSusCuentas)
