@@ -199,12 +199,11 @@ void ComandosDiseno::AbrirRuta(const std::string& ruta)
     s_.GuardarComoHabilitado = true;
     s_.ModoEdificio = c.tipo;
     s_.NumAparatos = 0;
-    // The file brings its own inputs: a new design asked for earlier must not
-    // wipe them after the window has read them.
-    s_.DisenoNuevo = false;
     s_.CaracteresPerdidosInstantanea = 0;
     s_.ArchivoDisenoAbierto = std::move(c.lector);
-    s_.AbriendoArchivo = true;
+    // The file brings its own inputs: a new design asked for earlier must not
+    // wipe them after the window has read them.
+    s_.PedirAbrirArchivo();
     if (mostrar) mostrar(c.tipo);
 }
 

@@ -15,7 +15,7 @@ bool CambiaTipoDiseno(const EstadoDiseno& estado, int tipo) { return estado.Modo
 
 void PrepararVentanaDiseno(Sesion& s, int tipo)
 {
-    s.LimpiarLista = true;
+    s.PedirVaciarLista();
     if (CambiaTipoDiseno(s, tipo)) {
         EmpezarDisenoNuevo(s.RutaPrograma);
         VaciarRegistrosDiseno(s.RutaPrograma);
@@ -27,7 +27,7 @@ void PrepararVentanaDiseno(Sesion& s, int tipo)
     } else if (s.NumAparatos >= 1) {
         s.NumAparatos += 1;
         s.AparatosCerrados = true;
-        s.LimpiarLista = false;
+        s.NoVaciarLista();
     }
     if (s.ArchivoActual.empty()) {
         s.GuardarComoHabilitado = true;
@@ -64,7 +64,7 @@ void ActivacionPrincipal(Sesion& s)
     // A new design asked for stays asked for until a design window has reset
     // its inputs: the question "&Nuevo" asks first closes a message box, and
     // the activation that follows must not cancel the request it precedes.
-    s.AbriendoArchivo = false;
+    s.TerminarApertura();
     // A design file handed over and never read (its window could not be
     // shown) is closed here: nobody is left to read it.
     s.ArchivoDisenoAbierto.reset();
@@ -85,8 +85,7 @@ void NuevoDiseno(Sesion& s)
     s.GuardarHabilitado = false;
     s.GuardarComoHabilitado = false;
     s.AparatosCerrados = false;
-    s.LimpiarLista = true;
-    s.DisenoNuevo = true;
+    s.Pendiente = AccionPendiente::DisenoNuevo;
     s.CaracteresPerdidosInstantanea = 0;
     // A new building never inherits the towers of the last one.
     s.NumTorres = Fijo::DesdeCrudo(Fijo::kEscala);

@@ -153,7 +153,7 @@ TEST_F(Comandos, AbrirUnaCasaLaEntregaASuVentana)
 {
     PonerBytes(Ruta("casa.tz1"), kCasa);
     dialogos.respuestas = {Ruta("casa.tz1").string()};
-    s.DisenoNuevo = true;  // a new design asked for earlier must not wipe the file's inputs
+    s.Pendiente = AccionPendiente::DisenoNuevo;  // a new design asked for earlier must not wipe the file's inputs
     c.abrir();
 
     ASSERT_EQ(dialogos.mostrados.size(), 1u);
@@ -168,8 +168,10 @@ TEST_F(Comandos, AbrirUnaCasaLaEntregaASuVentana)
     EXPECT_EQ(mostradas, std::vector<int>{kTipoCasa});
     EXPECT_EQ(s.ArchivoActual, Ruta("casa.tz1").string());
     EXPECT_EQ(s.ModoEdificio, kTipoCasa);
-    EXPECT_TRUE(s.AbriendoArchivo);
-    EXPECT_FALSE(s.DisenoNuevo);
+    // The file's inputs take the new design's place; the list the new design
+    // empties is still emptied should the file not be read.
+    EXPECT_TRUE(s.AbriendoArchivo());
+    EXPECT_EQ(s.Pendiente, AccionPendiente::AbrirArchivoYVaciarLista);
     EXPECT_TRUE(s.GuardarHabilitado);
     EXPECT_TRUE(s.GuardarComoHabilitado);
     ASSERT_TRUE(s.ArchivoDisenoAbierto.has_value());
@@ -220,7 +222,7 @@ TEST_F(Comandos, UnArchivoRechazadoNoCambiaNada)
         EXPECT_TRUE(mostradas.empty());
         EXPECT_EQ(s.ArchivoActual, antes.ArchivoActual);
         EXPECT_EQ(s.ModoEdificio, antes.ModoEdificio);
-        EXPECT_FALSE(s.AbriendoArchivo);
+        EXPECT_FALSE(s.AbriendoArchivo());
         EXPECT_EQ(s.GuardarHabilitado, antes.GuardarHabilitado);
         EXPECT_EQ(s.GuardarComoHabilitado, antes.GuardarComoHabilitado);
         EXPECT_FALSE(s.ArchivoDisenoAbierto.has_value());
@@ -291,7 +293,7 @@ TEST_F(Comandos, SinVentanaDeCasaElArchivoNoSeAbre)
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto, "Esta parte de Trazel V1.0 todavía no está disponible.");
     EXPECT_EQ(s.ArchivoActual, "");
-    EXPECT_FALSE(s.AbriendoArchivo);
+    EXPECT_FALSE(s.AbriendoArchivo());
 }
 
 TEST_F(Comandos, ArchivoDeLaLineaDeComandos)
@@ -436,12 +438,12 @@ TEST_F(Comandos, NuevoPreguntaPrimero)
     mensajes.respuestas = {Respuesta::Cancelar};
     EXPECT_FALSE(c.nuevo());
     EXPECT_EQ(EstadoTmp(), tmpAntes);
-    EXPECT_FALSE(s.DisenoNuevo);
+    EXPECT_EQ(s.Pendiente, AccionPendiente::Ninguna);
 
     mensajes.respuestas = {Respuesta::No};
     EXPECT_TRUE(c.nuevo());
     EXPECT_EQ(EstadoTmp(), (std::map<std::string, std::string>{{"expans.tm$", "0\r\n"}}));
-    EXPECT_TRUE(s.DisenoNuevo);
+    EXPECT_EQ(s.Pendiente, AccionPendiente::DisenoNuevo);
     EXPECT_FALSE(s.GuardarComoHabilitado);
 }
 

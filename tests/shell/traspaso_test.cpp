@@ -38,7 +38,7 @@ TEST_F(Traspaso, PrimeraCasaEmpiezaVaciaYConGuardarComo)
 {
     TresAparatos();  // left by an earlier design of no kind yet
     PrepararVentanaDiseno(s, kTipoCasa);
-    EXPECT_TRUE(s.LimpiarLista);
+    EXPECT_EQ(s.Pendiente, AccionPendiente::VaciarLista);
     EXPECT_EQ(s.NumAparatos, 0);
     EXPECT_EQ(s.ModoEdificio, kTipoCasa);
     EXPECT_EQ(Bytes(R(archivos::kExpansion)), "0\r\n");
@@ -56,7 +56,7 @@ TEST_F(Traspaso, LaMismaCasaConRegistrosReconstruyeSuLista)
     PrepararVentanaDiseno(s, kTipoCasa);
     EXPECT_EQ(s.NumAparatos, 4);  // the window's rebuild shows NumAparatos - 1 records
     EXPECT_TRUE(s.AparatosCerrados);
-    EXPECT_FALSE(s.LimpiarLista);
+    EXPECT_EQ(s.Pendiente, AccionPendiente::Ninguna);
     EXPECT_EQ(Bytes(R(archivos::kExpansion)), "25\r\n");
     EXPECT_EQ(ContarAparatos(s.RutaPrograma), 3u);
 }
@@ -64,10 +64,10 @@ TEST_F(Traspaso, LaMismaCasaConRegistrosReconstruyeSuLista)
 TEST_F(Traspaso, LaMismaCasaSinRegistrosSigueVacia)
 {
     PrepararVentanaDiseno(s, kTipoCasa);
-    s.LimpiarLista = false;  // the window consumed it
+    s.Pendiente = AccionPendiente::Ninguna;  // the window consumed it
     PrepararVentanaDiseno(s, kTipoCasa);
     EXPECT_EQ(s.NumAparatos, 0);
-    EXPECT_TRUE(s.LimpiarLista);
+    EXPECT_EQ(s.Pendiente, AccionPendiente::VaciarLista);
 }
 
 TEST_F(Traspaso, CambiarDeTipoEmpiezaUnDisenoNuevo)
@@ -85,7 +85,7 @@ TEST_F(Traspaso, CambiarDeTipoEmpiezaUnDisenoNuevo)
     EXPECT_EQ(Bytes(R(archivos::kExpansion)), "0\r\n");
     EXPECT_EQ(s.NumAparatos, 0);
     EXPECT_EQ(s.ModoEdificio, kTipoCasa);
-    EXPECT_TRUE(s.LimpiarLista);
+    EXPECT_EQ(s.Pendiente, AccionPendiente::VaciarLista);
     // No unit of the building reaches the residence, and the building's file
     // is no longer the one "Save" would overwrite.
     EXPECT_EQ(Bytes(R(archivos::kPotencia)), "");
@@ -132,7 +132,7 @@ TEST_F(Traspaso, ActivacionHabilitaGuardarSegunLoQueHay)
         s.SinDatosGuardar = c.sinDatos;
         s.ArchivoActual = c.archivo;
         s.ModoEdificio = c.modo;
-        s.LimpiarLista = true;  // what a new design leaves behind
+        s.Pendiente = AccionPendiente::DisenoNuevo;  // what a new design leaves behind
         s.GuardarHabilitado = !c.guardar;
         s.GuardarComoHabilitado = !c.guardarComo;
         ActivacionPrincipal(s);
@@ -143,17 +143,28 @@ TEST_F(Traspaso, ActivacionHabilitaGuardarSegunLoQueHay)
 
 TEST_F(Traspaso, ActivacionConsumeLasPeticiones)
 {
-    s.AparatosCerrados = false;
-    s.DisenoNuevo = true;
-    s.AbriendoArchivo = true;
-    s.ArchivoDisenoAbierto = LectorLineas::DesdeTexto("Trazel V1.0\n0\n");
-    ActivacionPrincipal(s);
-    EXPECT_TRUE(s.AparatosCerrados);
     // The box of the question before "New" closes after the request was made:
-    // the activation it causes leaves the request for the design window.
-    EXPECT_TRUE(s.DisenoNuevo);
-    EXPECT_FALSE(s.AbriendoArchivo);
-    EXPECT_FALSE(s.ArchivoDisenoAbierto.has_value());
+    // the activation it causes leaves the request for the design window. A
+    // design file not read by then is closed, whatever went along with it.
+    const struct {
+        AccionPendiente antes, despues;
+    } casos[] = {
+        {AccionPendiente::Ninguna, AccionPendiente::Ninguna},
+        {AccionPendiente::VaciarLista, AccionPendiente::VaciarLista},
+        {AccionPendiente::DisenoNuevo, AccionPendiente::DisenoNuevo},
+        {AccionPendiente::AbrirArchivo, AccionPendiente::Ninguna},
+        {AccionPendiente::AbrirArchivoYVaciarLista, AccionPendiente::VaciarLista},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.antes));
+        s.AparatosCerrados = false;
+        s.Pendiente = c.antes;
+        s.ArchivoDisenoAbierto = LectorLineas::DesdeTexto("Trazel V1.0\n0\n");
+        ActivacionPrincipal(s);
+        EXPECT_TRUE(s.AparatosCerrados);
+        EXPECT_EQ(s.Pendiente, c.despues);
+        EXPECT_FALSE(s.ArchivoDisenoAbierto.has_value());
+    }
 }
 
 TEST_F(Traspaso, TituloMuestraElArchivoEnUso)
@@ -186,14 +197,13 @@ TEST_F(Traspaso, NuevoDejaSoloLaExpansionEnTmp)
     EXPECT_FALSE(s.GuardarHabilitado);
     EXPECT_FALSE(s.GuardarComoHabilitado);
     EXPECT_FALSE(s.AparatosCerrados);
-    EXPECT_TRUE(s.LimpiarLista);
-    EXPECT_TRUE(s.DisenoNuevo);
+    EXPECT_EQ(s.Pendiente, AccionPendiente::DisenoNuevo);  // list emptied, inputs reset
     EXPECT_EQ(s.ModoEdificio, kTipoCasa);  // the kind stays
 
     // The next residence window of the same kind starts empty.
     PrepararVentanaDiseno(s, kTipoCasa);
     EXPECT_EQ(s.NumAparatos, 0);
-    EXPECT_TRUE(s.LimpiarLista);
+    EXPECT_EQ(s.Pendiente, AccionPendiente::DisenoNuevo);
 }
 
 } // namespace

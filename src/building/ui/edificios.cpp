@@ -399,7 +399,7 @@ void edificios::Check1_Click()
 
 void edificios::Command4_Click()
 {
-    sesion_.LimpiarLista = false;
+    sesion_.NoVaciarLista();
     sesion_.AptosPorTorre = Producto(npiso, axpiso);
     sesion_.AptosEdificio = Producto(ntorres, tapart);
     sesion_.PisosPorTorre = FijoDeCaja(npiso);
@@ -594,10 +594,10 @@ void edificios::Form_Activate()
     VScroll1->setMaximum(torres);
 
     // 3. A design file waits to be read.
-    if (sesion_.AbriendoArchivo && sesion_.ArchivoDisenoAbierto) LeerDisenoAbierto();
+    if (sesion_.AbriendoArchivo() && sesion_.ArchivoDisenoAbierto) LeerDisenoAbierto();
 
     // 4. A new design: no tower but the first, at no distance.
-    if (sesion_.DisenoNuevo) {
+    if (sesion_.Pendiente == AccionPendiente::DisenoNuevo) {
         ajustando_ = true;
         ntorres->PonerTexto("1");
         for (NumCombo* c : {area, axpiso, hpiso, nn, npiso, perdida, tapart, comun}) c->PonerTexto("");
@@ -610,7 +610,7 @@ void edificios::Form_Activate()
         VScroll1->setMaximum(1);
         ElegirTorre(1);
         EmpezarSinExpansion(sesion_, avisar_);
-        sesion_.DisenoNuevo = false;
+        sesion_.Pendiente = AccionPendiente::VaciarLista;  // emptied at the end
     }
     // The label follows the language too.
     VScroll1_Change(VScroll1->value());

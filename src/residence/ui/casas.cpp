@@ -175,7 +175,7 @@ void casas::Check1_Click()
 
 void casas::Command4_Click()
 {
-    sesion_.LimpiarLista = false;
+    sesion_.NoVaciarLista();
     sesion_.TextoVoltajePrimario = S(primario->currentText());
     sesion_.TextoVoltajeSecundario = S(secundario->currentText());
     sesion_.NumeroAparato = 1;
@@ -321,17 +321,17 @@ void casas::Form_Activate()
     TraducirDiseno(this, sesion_.Idioma, Combo1, primario, secundario);
 
     // A design file waits to be read.
-    if (sesion_.AbriendoArchivo && sesion_.ArchivoDisenoAbierto) LeerDisenoAbierto();
+    if (sesion_.AbriendoArchivo() && sesion_.ArchivoDisenoAbierto) LeerDisenoAbierto();
 
     // A new design.
-    if (sesion_.DisenoNuevo) {
+    if (sesion_.Pendiente == AccionPendiente::DisenoNuevo) {
         area->PonerTexto("");
         nn->PonerTexto("");
         primario->setEditText(kPrimarioPredeterminado);
         secundario->setEditText(kSecundarioPredeterminado);
         Combo1->setEditText(Q(T("No Metálica")));
         EmpezarSinExpansion(sesion_, avisar_);
-        sesion_.DisenoNuevo = false;
+        sesion_.Pendiente = AccionPendiente::VaciarLista;  // emptied at the end
     }
 
     TerminarActivacion(

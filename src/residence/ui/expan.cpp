@@ -137,7 +137,7 @@ void expan::Guardar()
     // A box closed while it still has the focus has not been checked yet:
     // what reaches the file must be a percentage the calculation can use.
     expans_LostFocus();
-    if (!sesion_.AbriendoArchivo) sesion_.AparatosCerrados = false;
+    if (!sesion_.AbriendoArchivo()) sesion_.AparatosCerrados = false;
     const QByteArray texto = expans->currentText().toUtf8();
     try {
         EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor(std::string(texto.constData(), static_cast<size_t>(texto.size()))));

@@ -112,7 +112,7 @@ void CargarDiseno(QWidget* ventana, Sesion& sesion, QComboBox* primario, const c
     secundario->addItems({"208", "230", "240"});
     primario->setEditText(primarioPredeterminado);
     secundario->setEditText(secundarioPredeterminado);
-    if (!sesion.AbriendoArchivo) {
+    if (!sesion.AbriendoArchivo()) {
         lista->clear();
         try {
             EscribirPorcentajeExpansion(sesion.RutaPrograma, Valor("0"));
@@ -154,7 +154,7 @@ bool LeerArchivoAbierto(const QWidget* ventana, Sesion& sesion,
 void DisenoLeido(Sesion& sesion, std::size_t aparatos)
 {
     sesion.AparatosCerrados = true;
-    sesion.LimpiarLista = false;
+    sesion.NoVaciarLista();
     sesion.NumAparatos = static_cast<int>(aparatos) + 1;
 }
 
@@ -172,15 +172,15 @@ void TerminarActivacion(QWidget* ventana, QCheckBox* expansion, QListWidget* lis
                         const std::function<void()>& reconstruir, const std::function<void()>& habilitar)
 {
     MarcarExpansion(expansion, HayExpansion(PorcentajeParaMostrar(sesion)), ventana, sesion, servicios, avisar);
-    sesion.AbriendoArchivo = false;
-    if (!sesion.LimpiarLista && sesion.AparatosCerrados) {
+    sesion.TerminarApertura();
+    if (!sesion.ListaPorVaciar() && sesion.AparatosCerrados) {
         reconstruir();
         sesion.AparatosCerrados = false;
     }
     habilitar();
-    if (sesion.LimpiarLista) {
+    if (sesion.ListaPorVaciar()) {
         lista->clear();
-        sesion.LimpiarLista = false;
+        sesion.NoVaciarLista();
     }
     PonerAyudaExpansion(expansion, ventana, sesion);
 }

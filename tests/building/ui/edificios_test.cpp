@@ -472,7 +472,7 @@ TEST_F(VentanaEdificios, SalirGuardaElDisenoQueSeAbreIgual)
     LeerLinea(lector);
     LeerLinea(lector);
     sesion.ArchivoDisenoAbierto = std::move(lector);
-    sesion.AbriendoArchivo = true;
+    sesion.Pendiente = AccionPendiente::AbrirArchivo;
     sesion.ModoEdificio = kTipoEdificio;
     edificios& v = Mostrar();
     EXPECT_EQ(v.ntorres->Texto(), "2");
@@ -618,7 +618,7 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
     LeerLinea(lector);
     sesion.ModoEdificio = kTipoEdificio;
     sesion.ArchivoDisenoAbierto = std::move(lector);
-    sesion.AbriendoArchivo = true;
+    sesion.Pendiente = AccionPendiente::AbrirArchivo;
     // The design's expansion opens the expansion dialog on the way in.
     std::string ofrecido;
     AlAbrirse<expan>([&](expan& d) {

@@ -469,7 +469,7 @@ TEST_F(VentanaCasas, UnDisenoNuevoVuelveALosValoresPredeterminados)
 
     NuevoDiseno(sesion);
     ActivacionPrincipal(sesion);
-    sesion.DisenoNuevo = true;  // the request "&Nuevo" leaves for the window
+    sesion.Pendiente = AccionPendiente::DisenoNuevo;  // the request "&Nuevo" leaves for the window
     Mostrar();
     EXPECT_TRUE(w.area->Vacio());
     EXPECT_TRUE(w.nn->Vacio());
@@ -493,7 +493,7 @@ TEST_F(VentanaCasas, AbrirUnDisenoLlenaLaVentanaYRecreaLosArchivos)
         lector.SiguienteTexto();
         lector.SiguienteTexto();
         sesion.ArchivoDisenoAbierto = std::move(lector);
-        sesion.AbriendoArchivo = true;
+        sesion.Pendiente = AccionPendiente::AbrirArchivo;
         sesion.ModoEdificio = kTipoCasa;
         sesion.NumAparatos = 0;
         int dialogos = 0;
@@ -510,7 +510,7 @@ TEST_F(VentanaCasas, AbrirUnDisenoLlenaLaVentanaYRecreaLosArchivos)
 
         EXPECT_EQ(dialogos, 1);
         EXPECT_FALSE(sesion.ArchivoDisenoAbierto.has_value());
-        EXPECT_FALSE(sesion.AbriendoArchivo);
+        EXPECT_FALSE(sesion.AbriendoArchivo());
         EXPECT_TRUE(w.Check1->isChecked());
         EXPECT_EQ(w.Combo1->currentText().toStdString(), idioma == Idioma::Ingles ? "NonMetallic" : "No Metálica");
         EXPECT_EQ(w.area->text().toStdString(), "92.90304");
@@ -527,6 +527,49 @@ TEST_F(VentanaCasas, AbrirUnDisenoLlenaLaVentanaYRecreaLosArchivos)
         // Leaving writes the same design back, names in Spanish.
         w.Command2->click();
         EXPECT_EQ(Archivo(archivos::kInstantanea), kDisenoEjemplo);
+    }
+}
+
+// A design file opened after "&Nuevo" asked nothing (so the main window was
+// not activated in between): read, the file fills the list; cut short, the
+// list is as empty as the new design left it, never the design before.
+TEST_F(VentanaCasas, UnArchivoAbiertoTrasUnDisenoNuevoNoDejaLaListaAnterior)
+{
+    const struct {
+        const char* nombre;
+        std::string archivo;
+        std::vector<std::string> lista;
+        size_t avisos;
+    } casos[] = {
+        {"read", kDisenoEjemplo, {"Horno de  3000  W,  240  V,  12  A"}, 0},
+        {"cut short", ConCrLf({"Trazel V1.0", "0", " 25 "}), {}, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ventana.reset();
+        mensajes.mostradas.clear();
+        casas& w = Mostrar();
+        Agregar({{"Lavaplatos", "", "1200", "120", ""}});
+        ASSERT_FALSE(Lineas().empty());
+        w.Command2->click();
+
+        NuevoDiseno(sesion);
+        Poner("\\d.tz1", c.archivo);
+        LectorLineas lector(Ruta("\\d.tz1"));
+        lector.SiguienteTexto();
+        lector.SiguienteTexto();
+        sesion.ArchivoDisenoAbierto = std::move(lector);
+        sesion.PedirAbrirArchivo();
+        ASSERT_EQ(sesion.Pendiente, AccionPendiente::AbrirArchivoYVaciarLista);
+        if (c.avisos == 0) AlAbrirse<expan>([](expan& d) { d.Command1->click(); });  // the file's 25 %
+        w.show();
+        Procesar();
+        Procesar();
+
+        EXPECT_EQ(Lineas(), c.lista);
+        EXPECT_EQ(sesion.Pendiente, AccionPendiente::Ninguna);
+        EXPECT_EQ(mensajes.mostradas.size(), c.avisos);
+        w.hide();
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(Expansion, GuardarPideNoReconstruirLaListaSalvoMientrasSeAbreUnDiseno)
     Poner(archivos::kExpansion, ConCrLf({"0"}));
     for (int abriendo : {0, 1}) {
         SCOPED_TRACE(abriendo);
-        sesion.AbriendoArchivo = abriendo;
+        sesion.Pendiente = abriendo ? AccionPendiente::AbrirArchivo : AccionPendiente::Ninguna;
         sesion.AparatosCerrados = true;
         expan d(sesion, servicios);
         d.show();

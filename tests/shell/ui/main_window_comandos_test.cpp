@@ -127,10 +127,10 @@ struct Comandos : ::testing::Test, prueba::ArranqueDePrueba {
     {
         RegistrarVentana(ui::Ventana::Casas, [this, instantanea](QWidget* padre) -> QDialog* {
             return new VentanaDePrueba(padre, [this, instantanea] {
-                vistas.push_back("casas LimpiarLista=" + std::to_string(sesion.LimpiarLista) +
-                                 " Abriendo=" + std::to_string(sesion.AbriendoArchivo));
+                vistas.push_back("casas LimpiarLista=" + std::to_string(sesion.ListaPorVaciar()) +
+                                 " Abriendo=" + std::to_string(sesion.AbriendoArchivo()));
                 sesion.ArchivoDisenoAbierto.reset();
-                sesion.LimpiarLista = false;
+                sesion.NoVaciarLista();
                 sesion.SinDatosGuardar = false;
                 PonerBytes(R(archivos::kInstantanea), instantanea);
             });
@@ -234,7 +234,7 @@ TEST_F(Comandos, VentanasQueAunNoExistenLoDicen)
     }
     Boton("Command2")->click();
     EXPECT_EQ(sesion.ModoEdificio, antes.ModoEdificio);
-    EXPECT_EQ(sesion.LimpiarLista, antes.LimpiarLista);
+    EXPECT_EQ(sesion.Pendiente, antes.Pendiente);
     (void)w;
 }
 
@@ -396,7 +396,7 @@ TEST_F(Comandos, AbrirYNuevoDesdeElMenu)
     const std::string ruta = (dir.Ruta() / "casa.tz1").string();
     EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 (" + ruta + ")");
     EXPECT_TRUE(w.Guardar0()->isEnabled());
-    EXPECT_FALSE(sesion.AbriendoArchivo);
+    EXPECT_FALSE(sesion.AbriendoArchivo());
 
     // The design is the file's: "New" asks nothing and starts over.
     mensajes.mostradas.clear();
@@ -405,11 +405,11 @@ TEST_F(Comandos, AbrirYNuevoDesdeElMenu)
     EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 ");
     EXPECT_FALSE(w.Guardar0()->isEnabled());
     EXPECT_FALSE(w.guardar1()->isEnabled());
-    EXPECT_TRUE(sesion.DisenoNuevo);
+    EXPECT_EQ(sesion.Pendiente, AccionPendiente::DisenoNuevo);
     // A box closed over the main window activates it: the request stays for
     // the residence window.
     w.Form_Activate();
-    EXPECT_TRUE(sesion.DisenoNuevo);
+    EXPECT_EQ(sesion.Pendiente, AccionPendiente::DisenoNuevo);
 }
 
 TEST_F(Comandos, ArchivoDeLaLineaDeComandosAlPrimerActivarse)
@@ -505,19 +505,19 @@ TEST_F(Comandos, ElIdiomaCambiaLaVentanaYConservaElTitulo)
 TEST_F(Comandos, LaActivacionEsperaAQueCierreElModal)
 {
     auto& w = Cargada();
-    sesion.AbriendoArchivo = true;
+    sesion.Pendiente = AccionPendiente::AbrirArchivo;
     sesion.ArchivoDisenoAbierto = LectorLineas::DesdeTexto("Trazel V1.0\n0\n");
     int durante = -1;
     QDialog modal(&w);
     QTimer::singleShot(0, &modal, [&] {
         w.Form_Activate();
-        durante = sesion.AbriendoArchivo;
+        durante = sesion.AbriendoArchivo();
         modal.hide();
     });
     modal.exec();
     EXPECT_EQ(durante, 1);
     Eventos();
-    EXPECT_FALSE(sesion.AbriendoArchivo);  // its turn came when the modal closed
+    EXPECT_FALSE(sesion.AbriendoArchivo());  // its turn came when the modal closed
 }
 
 } // namespace
