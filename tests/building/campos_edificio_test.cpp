@@ -11,7 +11,6 @@
 namespace trazel {
 namespace {
 
-using prueba::CarpetaTemporal;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
 
@@ -80,12 +79,11 @@ protected:
     {
         PonerBytes(RutaReal(carpeta.Ruta(), archivos::kDemandaSecadoras), ConCrLf(lineas));
     }
-    CarpetaTemporal carpeta;
+    prueba::CarpetaPrograma carpeta;
 };
 
 TEST_F(TablaSecadoras, LaUltimaFilaQueContieneLaCantidadGanaYSinFilaValeLaUltima)
 {
-    std::filesystem::create_directories(carpeta.Ruta() / "sistema");
     Tabla({" 5 ", " 80 ", " 8 ", " 60 ", "20-24", " 32.5 ", " 40 ", " 25 "});
     EXPECT_EQ(FactorDemandaSecadoras(carpeta.Ruta(), 8), 60);
     EXPECT_EQ(FactorDemandaSecadoras(carpeta.Ruta(), 24), 32.5);
@@ -102,7 +100,6 @@ TEST_F(TablaSecadoras, LaUltimaFilaQueContieneLaCantidadGanaYSinFilaValeLaUltima
 
 TEST_F(TablaSecadoras, CadaTipoTraeSusFactoresDeDemanda)
 {
-    std::filesystem::create_directories(carpeta.Ruta() / "sistema");
     Tabla({" 5 ", " 80 ", " 8 ", " 60 ", "20-24", " 32.5 ", " 40 ", " 25 "});
     const auto f = ConjuntoFactores::Nec96();
     auto secadora = FactoresDeTipoEdificio("Secadora de Ropa", f, carpeta.Ruta(), 8, 3);

@@ -115,8 +115,7 @@ TEST(DisenoEdificio, TheShellChecksTheWholeBuildingFileBeforeOpeningIt)
 
 TEST(DisenoEdificio, OpeningWritesTheElevenFilesAndTheExpansion)
 {
-    prueba::CarpetaTemporal dir;
-    fs::create_directories(dir.Ruta() / "tmp");
+    prueba::CarpetaPrograma dir;
     AplicarDisenoEdificio(dir.Ruta(), Ejemplo());
     EXPECT_EQ(LeerAparatosEdificio(dir.Ruta()), Ejemplo().Aparatos);
     EXPECT_EQ(prueba::Bytes(dir.Ruta() / "tmp" / "n_edif.tm$"), " 16 \r\n");

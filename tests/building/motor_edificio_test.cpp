@@ -207,15 +207,7 @@ TEST(UsoComun, NoLoadAndALoadAboveEveryBreaker)
 
 TEST(CapturarEntradaEdificio, TakesTheUnitsExpansionAndTablesOfTheProgramFolder)
 {
-    prueba::CarpetaTemporal dir;
-    std::filesystem::create_directories(dir.Ruta() / "tmp");
-    std::filesystem::create_directories(dir.Ruta() / "sistema");
-    for (const char* t : {archivos::kConductores, archivos::kBreakers, archivos::kPaneles, archivos::kCargaGeneral,
-                          archivos::kTierra, archivos::kResistencias}) {
-        std::string texto;
-        for (const auto& l : LineasIntegradas(t)) texto += l + "\r\n";
-        prueba::PonerBytes(RutaReal(dir.Ruta(), t), texto);
-    }
+    prueba::CarpetaPrograma dir(prueba::kTablas);
     RegistroDisenoEdificio cajas;
     cajas.Torres = Valor(1.0);
     cajas.PisosPorTorre = Valor(3.0);

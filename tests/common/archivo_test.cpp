@@ -57,10 +57,8 @@ public:
 
 TEST(EscrituraDurable, EveryKeptFileIsFlushedBeforeItsRenameAndItsFolderAfter)
 {
-    prueba::CarpetaTemporal dir;
+    prueba::CarpetaPrograma dir;
     const fs::path p = dir.Ruta();
-    fs::create_directories(RutaReal(p, archivos::kSistema));
-    fs::create_directories(RutaReal(p, archivos::kTmp));
     prueba::PonerBytes(RutaReal(p, archivos::kInstantanea), "Trazel V1.0\r\n0\r\n");
 
     struct Caso {

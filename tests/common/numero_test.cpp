@@ -108,8 +108,7 @@ TEST(EscribirNumero, IgnoresTheUserLocale)
     EXPECT_FALSE(LeerNumero("1,5"));
     EXPECT_EQ(Fijo::DesdeTexto("0.7"), Fijo::DesdeCrudo(7000));
     // The start-up self-check passes with the program's own number output.
-    prueba::CarpetaTemporal dir;
-    std::filesystem::create_directories(dir.Ruta() / "tmp");
+    prueba::CarpetaPrograma dir;
     EXPECT_TRUE(PruebaSimboloDecimal(dir.Ruta(), EscribirNumero));
 }
 

@@ -13,22 +13,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using prueba::Bytes;
-using prueba::CarpetaTemporal;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
 
 class EditorTablaCarga : public ::testing::Test {
 protected:
-    EditorTablaCarga()
-    {
-        fs::create_directories(Ruta(archivos::kSistema));
-        fs::create_directories(Ruta(archivos::kTmp));
-        PonerBytes(Tabla(), original);
-    }
-    fs::path Ruta(const char* relativo) { return RutaReal(dir.Ruta(), relativo); }
+    EditorTablaCarga() { PonerBytes(Tabla(), original); }
+    fs::path Ruta(const char* relativo) { return dir.R(relativo); }
     fs::path Tabla() { return Ruta(archivos::kCargaGeneral); }
 
-    CarpetaTemporal dir;
+    prueba::CarpetaPrograma dir;
     // A table of the user's own, so a restore cannot be confused with the defaults.
     const std::string original = ConCrLf({"2", "5000", "90", "Resto", "40"});
 };

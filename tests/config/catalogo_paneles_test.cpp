@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using prueba::Bytes;
-using prueba::CarpetaTemporal;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
 
@@ -22,11 +21,10 @@ std::string Identidad(std::string_view t) { return std::string(t); }
 
 class Catalogo : public ::testing::Test {
 protected:
-    Catalogo() { fs::create_directories(RutaReal(dir.Ruta(), archivos::kSistema)); }
-    fs::path Archivo() { return RutaReal(dir.Ruta(), archivos::kPaneles); }
+    fs::path Archivo() { return dir.R(archivos::kPaneles); }
     void Poner(std::initializer_list<std::string> lineas) { PonerBytes(Archivo(), ConCrLf(lineas)); }
 
-    CarpetaTemporal dir;
+    prueba::CarpetaPrograma dir;
 };
 
 TEST_F(Catalogo, RegistrosYLineas)

@@ -13,25 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using prueba::Bytes;
-using prueba::CarpetaTemporal;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
 
 class Prefijar : public ::testing::Test {
 protected:
-    Prefijar()
-    {
-        fs::create_directories(Ruta(archivos::kSistema));
-        EscritorLineas nec;
-        for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
-        Escribir(Ruta(archivos::kPresetNec96), nec);
-        necBytes = Bytes(Ruta(archivos::kPresetNec96));
-    }
-    fs::path Ruta(const char* relativo) { return RutaReal(dir.Ruta(), relativo); }
+    Prefijar() { necBytes = Bytes(Ruta(archivos::kPresetNec96)); }
+    fs::path Ruta(const char* relativo) { return dir.R(relativo); }
     std::string Puntero() { return Bytes(Ruta(archivos::kPresetActivo)); }
     void Apuntar(const std::string& linea) { PonerBytes(Ruta(archivos::kPresetActivo), ConCrLf({linea})); }
 
-    CarpetaTemporal dir;
+    prueba::CarpetaPrograma dir{prueba::kPresetNec96};
     std::string necBytes;
     const std::array<std::string, 14> necTextos = {"3", "20", "2", "1500", "1", "1500", "1",
                                                    "1", ".7", "1.25", "1.25", "1", "1", "150"};
@@ -107,8 +99,7 @@ TEST_F(Prefijar, RestaurarApuntaANec96SinTocarElPreset)
 TEST_F(Prefijar, PunteroDeOtraCarpetaDaNec96)
 {
     GuardarPersonal(dir.Ruta(), "0", necTextos);
-    CarpetaTemporal fuera;
-    fs::create_directories(fuera.Ruta() / "sistema");
+    prueba::CarpetaPrograma fuera;
     fs::copy_file(Ruta(archivos::kPresetPersonal), fuera.Ruta() / "sistema" / "personal.set");
     for (const std::string& puntero : {std::string("/antes/estaba/aqui/sistema/personal.set"),
                                        (fuera.Ruta() / "sistema" / "personal.set").string()}) {

@@ -58,13 +58,8 @@ TEST(SepararTokens, CortaLosValoresComoLosPegaUnVisor)
 
 // A program folder with the built-in tables, as start-up leaves it.
 struct Carpeta : ::testing::Test {
-    prueba::CarpetaTemporal dir;
-    Carpeta()
-    {
-        fs::create_directories(R(archivos::kSistema));
-        EscribirTablasFaltantes(dir.Ruta());
-    }
-    fs::path R(const char* relativo) const { return RutaReal(dir.Ruta(), relativo); }
+    prueba::CarpetaPrograma dir{prueba::kTablas};
+    fs::path R(const char* relativo) const { return dir.R(relativo); }
 };
 
 // NEC 1996 Table 250-94 as a viewer copies it: tab-separated cells, words and

@@ -19,7 +19,6 @@ using prueba::PonerBytes;
 
 class ListaAparatosTest : public ::testing::Test {
 protected:
-    ListaAparatosTest() { fs::create_directories(dir_.Ruta() / "tmp"); }
     const fs::path& Programa() const { return dir_.Ruta(); }
     fs::path Archivo(const char* relativo) const { return RutaReal(Programa(), relativo); }
     std::string Contenido(const char* relativo) const { return Bytes(Archivo(relativo)); }
@@ -38,7 +37,7 @@ protected:
     static RegistroAparato Lavadora() { return {"Lavadora", 1200, 120, 10, 1, 1, 1}; }
 
 private:
-    prueba::CarpetaTemporal dir_;
+    prueba::CarpetaPrograma dir_;
 };
 
 TEST_F(ListaAparatosTest, QuantityOfThreeGivesThreeIdenticalLinesInEveryFile)

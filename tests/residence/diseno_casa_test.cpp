@@ -31,7 +31,6 @@ const std::string kEjemplo = ConCrLf({"Trazel V1.0", "0", " 25 ", kNoMetalica, "
 
 class DisenoCasaTest : public ::testing::Test {
 protected:
-    DisenoCasaTest() { fs::create_directories(dir_.Ruta() / "tmp"); }
     const fs::path& Programa() const { return dir_.Ruta(); }
     fs::path Archivo(const char* relativo) const { return RutaReal(Programa(), relativo); }
 
@@ -52,7 +51,7 @@ protected:
     }
 
 private:
-    prueba::CarpetaTemporal dir_;
+    prueba::CarpetaPrograma dir_;
 };
 
 TEST_F(DisenoCasaTest, TheExampleResidenceIsWrittenByteForByte)
@@ -255,8 +254,7 @@ TEST_F(DisenoCasaTest, MissingDesignFileIsAnErrorNamingIt)
 
 TEST(PorcentajeExpansion, MissingFileIsZeroAndValuesKeepTheirForm)
 {
-    prueba::CarpetaTemporal dir;
-    fs::create_directories(dir.Ruta() / "tmp");
+    prueba::CarpetaPrograma dir;
     EXPECT_EQ(LeerPorcentajeExpansion(dir.Ruta()), Valor(0.0));
     EXPECT_EQ(PorcentajeExpansionNumero(dir.Ruta()), 0.0);
 

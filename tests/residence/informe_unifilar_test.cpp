@@ -4,6 +4,7 @@
 #include "residence/lectura_resultados.h"
 #include "residence/unifilar.h"
 #include "common/traduccion.h"
+#include "support/core_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -29,26 +30,6 @@ std::vector<std::string> Textos(const std::vector<LineaInforme>& lineas)
     std::vector<std::string> t;
     for (const auto& l : lineas) t.push_back(l.Texto());
     return t;
-}
-
-std::string Visible(std::string s)
-{
-    std::string r;
-    for (char c : s) r += c == '\t' ? std::string("\\t") : std::string(1, c);
-    return r;
-}
-
-// A line-by-line account of where two reports part, readable in a test log.
-std::string Diferencias(const std::vector<std::string>& esperadas, const std::vector<std::string>& obtenidas)
-{
-    std::ostringstream o;
-    const size_t n = std::max(esperadas.size(), obtenidas.size());
-    for (size_t i = 0; i < n; ++i) {
-        const std::string e = i < esperadas.size() ? esperadas[i] : "<none>";
-        const std::string g = i < obtenidas.size() ? obtenidas[i] : "<none>";
-        if (e != g) o << "line " << i + 1 << "\n  expected: [" << Visible(e) << "]\n  got:      [" << Visible(g) << "]\n";
-    }
-    return o.str();
 }
 
 std::vector<std::string> LeerDorado(const char* nombre)
@@ -91,7 +72,7 @@ TEST(Informe, EjemploTrituradorYSecadora)
     const auto obtenidas = Textos(ConstruirInforme(Ejemplo(), En(Idioma::Espanol)));
     const auto esperadas = LeerDorado("informe-triturador-secadora.txt");
     ASSERT_FALSE(esperadas.empty());
-    EXPECT_EQ(obtenidas, esperadas) << Diferencias(esperadas, obtenidas);
+    EXPECT_EQ(obtenidas, esperadas) << prueba::Diferencia(esperadas, obtenidas);
 }
 
 TEST(Informe, LaLineaDelPanelSeImprimeEnPiezas)
@@ -131,7 +112,7 @@ TEST(Informe, AparatosNumeradosPorUnidad)
     };
     ASSERT_GE(t.size(), desde + 1 + esperadas.size());
     const std::vector<std::string> obtenidas(t.begin() + desde + 1, t.begin() + desde + 1 + esperadas.size());
-    EXPECT_EQ(obtenidas, esperadas) << Diferencias(esperadas, obtenidas);
+    EXPECT_EQ(obtenidas, esperadas) << prueba::Diferencia(esperadas, obtenidas);
 }
 
 TEST(Informe, ApartamentoMetalicaYExpansion)

@@ -24,8 +24,7 @@ using prueba::Aparato;
 // hold an earlier result: a refused run must leave them exactly as they were.
 std::string Advertencia(const EntradaVivienda& e)
 {
-    prueba::CarpetaTemporal c;
-    fs::create_directories(c.Ruta() / "tmp");
+    prueba::CarpetaPrograma c;
     const fs::path resuelto = RutaReal(c.Ruta(), archivos::kResuelto);
     const fs::path cab = RutaReal(c.Ruta(), archivos::kCabTierra);
     prueba::PonerBytes(resuelto, "anterior\r\n");
@@ -175,8 +174,7 @@ TEST(AvisosVivienda, DamagedTablesInMemory)
 
 TEST(EscribirResultado, BothFilesOrNeither)
 {
-    prueba::CarpetaTemporal c;
-    fs::create_directories(c.Ruta() / "tmp");
+    prueba::CarpetaPrograma c;
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(16800));
     ASSERT_TRUE(r.Ok());
     EscribirResultadoVivienda(c.Ruta(), r);
@@ -299,9 +297,7 @@ TEST(TablasMotorCarga, DamagedTablesAreNamed)
 
 TEST(TablasMotorCarga, FromTheProgramFolder)
 {
-    prueba::CarpetaTemporal c;
-    fs::create_directories(c.Ruta() / "sistema");
-    EscribirTablasFaltantes(c.Ruta());
+    prueba::CarpetaPrograma c(prueba::kTablas);
     EXPECT_EQ(CargarTablasMotor(c.Ruta()).Calibres.size(), 30u);
     prueba::PonerBytes(RutaReal(c.Ruta(), archivos::kBreakers), "Breakers\r\n 20 \r\n 15 \r\n");
     EXPECT_EQ(CargarTablasMotor(c.Ruta()).CapacidadesBreaker, (std::vector<double>{20, 15}));

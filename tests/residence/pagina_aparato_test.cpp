@@ -156,8 +156,7 @@ TEST(PaginaAparato, FactoresPorTipoConElJuegoNec96)
 
 TEST(AbrirAparatosParaAgregar, CreaLosQueFaltanYNoTocaLosDemas)
 {
-    prueba::CarpetaTemporal carpeta;
-    std::filesystem::create_directories(carpeta.Ruta() / "tmp");
+    prueba::CarpetaPrograma carpeta;
     prueba::PonerBytes(RutaReal(carpeta.Ruta(), archivos::kPotencia), " 1500 \r\n");
     AbrirAparatosParaAgregar(carpeta.Ruta());
     for (const char* nombre : ArchivosAparatos())

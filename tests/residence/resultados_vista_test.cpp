@@ -271,8 +271,7 @@ TEST(LecturaResultados, ArchivosDanadosSeNombranConSuMotivo)
 
 TEST(TextosUnifilar, SeEscribenYSeLeen)
 {
-    prueba::CarpetaTemporal dir;
-    fs::create_directories(dir.Ruta() / "tmp");
+    prueba::CarpetaPrograma dir;
     const std::array<std::string, 10> textos = {"2 # 6 AWG", "BK de 60A, 2 Polos", "1 # 8 AWG", "1 tubería de 1 plg. (No Metálica)",
                                                 "1 Panel", "de 1 Fase", "con 4 Espacios", "y Barra de 125A.",
                                                 "Descripción: General Electric", "Morva"};

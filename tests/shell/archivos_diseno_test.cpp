@@ -110,7 +110,6 @@ class Comandos : public ::testing::Test {
 protected:
     Comandos() : c(s, mensajes, dialogos)
     {
-        fs::create_directories(dir_.Ruta() / "tmp");
         s.RutaPrograma = dir_.Ruta();
         c.disponible = [this](int tipo) { return tipo == kTipoCasa ? casaDisponible : false; };
         c.mostrar = [this](int tipo) { mostradas.push_back(tipo); };
@@ -138,7 +137,7 @@ protected:
         return m;
     }
 
-    prueba::CarpetaTemporal dir_;
+    prueba::CarpetaPrograma dir_;
 
 protected:
     Sesion s;

@@ -23,7 +23,6 @@ using plataforma::Botones;
 using plataforma::Icono;
 using plataforma::Respuesta;
 using prueba::Bytes;
-using prueba::CarpetaTemporal;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
 

@@ -51,9 +51,7 @@ struct Paquete : ::testing::Test {
     Paquete()
     {
         s.RutaPrograma = dir.Ruta() / "Trazel";
-        fs::create_directories(s.RutaPrograma / "tmp");
-        fs::create_directories(s.RutaPrograma / "sistema");
-        EscribirTablasFaltantes(s.RutaPrograma);
+        prueba::PrepararCarpetaPrograma(s.RutaPrograma, prueba::kTablas);
         PonerBytes(R(archivos::kPresetNec96), ConCrLf({"0", "3", "20"}));
         PonerBytes(R(archivos::kPresetActivo), ConCrLf({R(archivos::kPresetNec96).string()}));
     }

@@ -20,7 +20,6 @@ class Traspaso : public ::testing::Test {
 protected:
     Traspaso()
     {
-        fs::create_directories(dir_.Ruta() / "tmp");
         s.RutaPrograma = dir_.Ruta();
     }
     fs::path R(const char* relativo) const { return RutaReal(s.RutaPrograma, relativo); }
@@ -30,7 +29,7 @@ protected:
     }
     void Instantanea() { PonerBytes(R(archivos::kInstantanea), ConCrLf({"Trazel V1.0", "0", " 0 "})); }
 
-    prueba::CarpetaTemporal dir_;
+    prueba::CarpetaPrograma dir_;
     Sesion s;
 };
 

@@ -1,11 +1,9 @@
 #include "support/casos.h"
 
-#include "common/cp1252.h"
 #include "support/core_test_support.h"
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 namespace trazel::prueba {
 
@@ -60,38 +58,6 @@ std::string SinFinDeLinea(std::string s)
 {
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
     return s;
-}
-
-std::string Diferencia(const std::string& esperado, const std::string& obtenido)
-{
-    auto partir = [](const std::string& bytes) {
-        std::vector<std::string> lineas;
-        std::string actual;
-        for (char c : Cp1252AUtf8(bytes)) {
-            if (c == '\n') {
-                lineas.push_back(actual + "\\n");
-                actual.clear();
-            } else if (c == '\r') {
-                actual += "\\r";
-            } else {
-                actual.push_back(c);
-            }
-        }
-        if (!actual.empty()) lineas.push_back(actual + " (no line end)");
-        return lineas;
-    };
-    auto a = partir(esperado), b = partir(obtenido);
-    std::ostringstream s;
-    s << "expected " << a.size() << " lines, got " << b.size() << "\n";
-    int mostradas = 0;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()) && mostradas < 20; ++i) {
-        std::string x = i < a.size() ? a[i] : "(none)";
-        std::string y = i < b.size() ? b[i] : "(none)";
-        if (x == y) continue;
-        s << "  line " << i + 1 << ": expected [" << x << "] got [" << y << "]\n";
-        ++mostradas;
-    }
-    return s.str();
 }
 
 } // namespace trazel::prueba

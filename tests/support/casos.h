@@ -1,5 +1,6 @@
 #pragma once
 #include "residence/caso.h"
+#include "support/core_test_support.h"
 
 #include <filesystem>
 #include <string>
@@ -27,9 +28,5 @@ OpcionesCaso OpcionesDe(const std::filesystem::path& caso, const std::filesystem
 std::vector<std::string> ArchivosEsperados(const std::filesystem::path& caso);
 
 std::string SinFinDeLinea(std::string s);
-
-// Where two files differ, line by line, with the line ends made visible: a
-// missing CR or a blank after a number is as wrong as a digit.
-std::string Diferencia(const std::string& esperado, const std::string& obtenido);
 
 } // namespace trazel::prueba

@@ -51,7 +51,7 @@ const char* kConexion = "Favor revisar conección a Internet.";
 const char* kBase = "https://trazel.example/act/";
 
 struct Flujo : ::testing::Test {
-    prueba::CarpetaTemporal dir;
+    prueba::CarpetaPrograma dir;
     fs::path exe = dir.Ruta() / "trazel";
     prueba::ParClaves editor;
     DescargaFalsa descarga;
@@ -67,7 +67,6 @@ struct Flujo : ::testing::Test {
         CFileInfo info;
         info.FullPathName(exe);
         instalada = info.ModifyTime();
-        fs::create_directories(RutaReal(dir.Ruta(), archivos::kTmp));
         prueba::PonerBytes(RutaReal(dir.Ruta(), archivos::kExpansion), "0\r\n");
         prueba::PonerBytes(RutaReal(dir.Ruta(), archivos::kBloqueo), "");
         for (int i = 0; i < 5000; ++i) programa += static_cast<char>('a' + i % 26);

@@ -56,9 +56,8 @@ struct Unidad {
 
 class VentanaEdificios : public prueba::VentanasCasa {
 protected:
-    VentanaEdificios()
+    VentanaEdificios() : VentanasCasa(prueba::kTablas)
     {
-        EscribirTablasFaltantes(carpeta.Ruta());
         Poner(archivos::kExpansion, ConCrLf({"0"}));
     }
     ~VentanaEdificios() override

@@ -45,7 +45,7 @@ const char* kIncorrecta = "La dirección de acceso especificada es incorrecta.";
 const char* kComumna = "El valor introducido para el número de la comumna es incoherente, favor corregirlo para continuar.";
 
 struct TablasNec : ::testing::Test {
-    prueba::CarpetaTemporal dir;
+    prueba::CarpetaPrograma dir{prueba::kTablas | prueba::kPresetNec96};
     plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
     plataforma::fake::MensajesFalsos mensajes;
     plataforma::fake::DialogosFalsos dialogos;
@@ -62,15 +62,9 @@ struct TablasNec : ::testing::Test {
         s.procesos = &procesos;
         s.portapapeles = &portapapeles;
         sesion.RutaPrograma = dir.Ruta();
-        fs::create_directories(R(archivos::kTmp));
-        fs::create_directories(R(archivos::kSistema));
-        EscribirTablasFaltantes(dir.Ruta());
-        EscritorLineas nec;
-        for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
-        Escribir(R(archivos::kPresetNec96), nec);
         sesion.NecLoc = "/opt/nec/visor /opt/nec/nec96.nfo";
     }
-    fs::path R(const char* relativo) const { return RutaReal(dir.Ruta(), relativo); }
+    fs::path R(const char* relativo) const { return dir.R(relativo); }
     static void Eventos()
     {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();

@@ -50,7 +50,7 @@ std::string T(const char* clave) { return TraducirCorrecto(clave, Idioma::Espano
 // A program folder with its tables and the NEC 1996 preset, as start-up
 // leaves it, and the platform services answered by fakes.
 struct Configuracion : ::testing::Test {
-    prueba::CarpetaTemporal dir;
+    prueba::CarpetaPrograma dir{prueba::kTablas | prueba::kPresetNec96};
     plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
     plataforma::fake::MensajesFalsos mensajes;
     plataforma::Servicios servicios;
@@ -61,16 +61,10 @@ struct Configuracion : ::testing::Test {
         servicios.ajustes = &ajustes;
         servicios.mensajes = &mensajes;
         sesion.RutaPrograma = dir.Ruta();
-        fs::create_directories(R(archivos::kTmp));
-        fs::create_directories(R(archivos::kSistema));
-        EscribirTablasFaltantes(dir.Ruta());
-        EscritorLineas nec;
-        for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
-        Escribir(R(archivos::kPresetNec96), nec);
         // Factors that differ from the preset, to see the window load them.
         sesion.Factores.fugen = Fijo::DesdeCrudo(1);
     }
-    fs::path R(const char* relativo) const { return RutaReal(dir.Ruta(), relativo); }
+    fs::path R(const char* relativo) const { return dir.R(relativo); }
     std::string Puntero() { return Bytes(R(archivos::kPresetActivo)); }
     static void Eventos()
     {

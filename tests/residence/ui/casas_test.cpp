@@ -49,9 +49,8 @@ const std::string kDisenoEjemplo = ConCrLf({"Trazel V1.0", "0", " 25 ", "No Met\
 
 class VentanaCasas : public prueba::VentanasCasa {
 protected:
-    VentanaCasas()
+    VentanaCasas() : VentanasCasa(prueba::kTablas)
     {
-        EscribirTablasFaltantes(carpeta.Ruta());
         Poner(archivos::kExpansion, ConCrLf({"0"}));
     }
     ~VentanaCasas() override

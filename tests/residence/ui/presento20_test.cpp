@@ -66,9 +66,6 @@ protected:
     {
         servicios.mensajes = &mensajes;
         servicios.impresora = &impresora;
-        fs::create_directories(carpeta.Ruta() / "tmp");
-        fs::copy_file(kCaso / "resuelto.tm$", Archivo(archivos::kResuelto));
-        fs::copy_file(kCaso / "cab_tierra.tm$", Archivo(archivos::kCabTierra));
         prueba::PonerBytes(Archivo(archivos::kExpansion), "0\r\n");
         AgregarAparato(carpeta.Ruta(), {"Triturador de Basura", 1500, 120, 12.5, 1.25, 1.25, 1});
         AgregarAparato(carpeta.Ruta(), {"Secadora de Ropa", 5000, 240, 24, 1, 1, 0.7});
@@ -85,7 +82,7 @@ protected:
         sesion.DescTablaConductores = "Tabla 310-16 del NEC 1996";
     }
 
-    fs::path Archivo(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
+    fs::path Archivo(const char* relativo) const { return carpeta.R(relativo); }
 
     // One apartment of a building with four floors per tower.
     void Apartamento()
@@ -103,7 +100,7 @@ protected:
                             {"2 # 6 AWG", "1 tubería de 1"}};
     }
 
-    prueba::CarpetaTemporal carpeta;
+    prueba::CarpetaPrograma carpeta{prueba::kCarpetas, {kCaso / "resuelto.tm$", kCaso / "cab_tierra.tm$"}};
     Sesion sesion;
     plataforma::fake::MensajesFalsos mensajes;
     plataforma::fake::ImpresoraFalsa impresora;
@@ -185,7 +182,7 @@ TEST_F(VentanaResultados, ImprimeUnDocumentoPorCopia)
     EXPECT_EQ(impresora.Terminados(), 2);
     for (const auto& d : impresora.documentos) {
         EXPECT_EQ(d.fuentes, std::vector<std::string>{"MS Sans Serif"});
-        EXPECT_EQ(d.lineas, Dorado());
+        EXPECT_EQ(d.lineas, Dorado()) << prueba::Diferencia(Dorado(), d.lineas);
     }
     EXPECT_EQ(sesion.NumAparatos, 2);
     EXPECT_TRUE(mensajes.mostradas.empty());

@@ -70,15 +70,13 @@ inline void Confirmar(QLineEdit* caja, const QString& texto)
 
 class VentanasCasa : public ::testing::Test {
 protected:
-    VentanasCasa()
+    explicit VentanasCasa(unsigned contenido = kCarpetas) : carpeta(contenido)
     {
         servicios.mensajes = &mensajes;
-        std::filesystem::create_directories(carpeta.Ruta() / "tmp");
-        std::filesystem::create_directories(carpeta.Ruta() / "sistema");
         sesion.RutaPrograma = carpeta.Ruta();
     }
 
-    std::filesystem::path Ruta(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
+    std::filesystem::path Ruta(const char* relativo) const { return carpeta.R(relativo); }
     std::string Archivo(const char* relativo) const { return Bytes(Ruta(relativo)); }
     void Poner(const char* relativo, const std::string& bytes) const { PonerBytes(Ruta(relativo), bytes); }
     bool Existe(const char* relativo) const { return std::filesystem::exists(Ruta(relativo)); }
@@ -91,7 +89,7 @@ protected:
         return t;
     }
 
-    CarpetaTemporal carpeta;
+    CarpetaPrograma carpeta;
     plataforma::fake::MensajesFalsos mensajes;
     plataforma::Servicios servicios;
     Sesion sesion;

@@ -21,7 +21,7 @@ struct Splash : ::testing::Test, prueba::ArranqueDePrueba {
     Splash()
     {
         sesion.RutaPrograma = programa;
-        fs::create_directories(sesion.RutaPrograma / "tmp");
+        prueba::PrepararCarpetaPrograma(programa);
     }
     ~Splash() override { inicio::IntervaloTimer = intervaloPrevio; }
 };

@@ -241,19 +241,13 @@ protected:
         servicios.ajustes = &ajustes;
         sesion.RutaPrograma = carpeta.Ruta();
         sesion.Idioma = idioma;
-        fs::create_directories(R(archivos::kTmp));
-        fs::create_directories(R(archivos::kSistema));
-        EscribirTablasFaltantes(carpeta.Ruta());
-        EscritorLineas nec;
-        for (const auto& l : LineasIntegradas(archivos::kPresetNec96)) nec.Texto(l);
-        Escribir(R(archivos::kPresetNec96), nec);
         prueba::PonerBytes(R(archivos::kExpansion), "25\r\n");
         // The catalogue's descriptions are the user's data, in whatever
         // language the user wrote them.
         for (const auto& panel : LeerCatalogoPaneles(carpeta.Ruta()))
             datos.push_back(QString::fromStdString(panel.descripcion.Texto()));
     }
-    fs::path R(const char* relativo) const { return RutaReal(carpeta.Ruta(), relativo); }
+    fs::path R(const char* relativo) const { return carpeta.R(relativo); }
     // Pending calls of the fixture die with it: none may run in the next test.
     QObject vigencia_;
 
@@ -297,7 +291,7 @@ protected:
         });
     }
 
-    prueba::CarpetaTemporal carpeta;
+    prueba::CarpetaPrograma carpeta{prueba::kTablas | prueba::kPresetNec96};
     plataforma::AjustesIni ajustes{carpeta.Ruta() / "Trazel.ini"};
     plataforma::fake::MensajesFalsos mensajes;
     plataforma::fake::ImpresoraFalsa impresora;

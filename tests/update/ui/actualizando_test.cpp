@@ -356,11 +356,10 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        prueba::CarpetaTemporal dir;
+        prueba::CarpetaPrograma dir;
         const fs::path marca = dir.Ruta() / "iniciado";
         const fs::path exe = dir.Ruta() / "trazel";
         prueba::PonerBytes(exe, "instalado");
-        fs::create_directories(dir.Ruta() / "tmp");
         prueba::PonerBytes(RutaReal(dir.Ruta(), archivos::kBloqueo), "");
         plataforma::AjustesIni ajustes(dir.Ruta() / "Trazel.ini");
         CRegSettings::DelPrograma(&ajustes).SaveSetting("URL", "http",
