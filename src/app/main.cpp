@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     servicios.infoShell = &infoShell;
     Sesion sesion;
     // Message boxes label their buttons in the language in use.
-    mensajes.textoBoton = [&sesion](std::string_view clave) { return TraducirCorrecto(clave, sesion.Idioma); };
+    mensajes.textoBoton = [&sesion](Clave clave) { return TraducirCorrecto(clave, sesion.Idioma); };
 
     // The windows one part opens from another: each part registers its own
     // here (see common/ui/ventanas.h). One not registered is "not available yet".

@@ -136,10 +136,10 @@ FactoresTipoEdificio FactoresDeTipoEdificio(std::string_view tipo, const Conjunt
     if (r.base.ninguno) {
         r.demandaTorre = r.demandaEdificio = 0;
         r.torreNec = r.edificioNec = true;
-    } else if (EsTipo(tipo, "Acondicionador de Aire")) {
+    } else if (EsTipo(tipo, Clave("Acondicionador de Aire"))) {
         r.demandaTorre = r.demandaEdificio = 100;
         r.torreNec = r.edificioNec = true;
-    } else if (EsTipo(tipo, "Secadora de Ropa")) {
+    } else if (EsTipo(tipo, Clave("Secadora de Ropa"))) {
         if (auto t = FactorDemandaSecadoras(programa, aptosTorre)) {
             r.demandaTorre = *t;
             r.torreNec = true;
@@ -152,19 +152,19 @@ FactoresTipoEdificio FactoresDeTipoEdificio(std::string_view tipo, const Conjunt
     return r;
 }
 
-std::string DetallesAparatoEdificio(const RegistroAparatoEdificio& r, const TraductorMensajes& t)
+std::string DetallesAparatoEdificio(const RegistroAparatoEdificio& r, const Traductor& t)
 {
     const RegistroAparato& a = r.Aparato;
     auto entero = [](double v) { return TextoNumero(std::floor(v)); };
-    std::string s = a.tipo + t(" de ") + entero(a.potencia) + t(" W, alimentado con ") + entero(a.voltaje) +
-                    t(" V y una corriente de ") + entero(a.amperio) + t(" A; con factores de seguridad de ") +
-                    TextoNumero(a.motramal) + t(" para su circuito ramal y ") + TextoNumero(a.motprin);
+    std::string s = a.tipo + t(Clave(" de ")) + entero(a.potencia) + t(Clave(" W, alimentado con ")) + entero(a.voltaje) +
+                    t(Clave(" V y una corriente de ")) + entero(a.amperio) + t(Clave(" A; con factores de seguridad de ")) +
+                    TextoNumero(a.motramal) + t(Clave(" para su circuito ramal y ")) + TextoNumero(a.motprin);
     if (EsTipoResistivo(a.tipo))
-        s += t(" para el alimentador principal y un factor de utilización de ") + TextoNumero(a.futil) +
-             t(" (Factor de demanda/torre: ");
+        s += t(Clave(" para el alimentador principal y un factor de utilización de ")) + TextoNumero(a.futil) +
+             t(Clave(" (Factor de demanda/torre: "));
     else
-        s += t(" para el alimentador principal (Factor de demanda/torre: ");
-    return s + TextoNumero(r.fedif) + t("%, Factor de demanda (Edif.): ") + TextoNumero(r.fedif_t) + t("%).");
+        s += t(Clave(" para el alimentador principal (Factor de demanda/torre: "));
+    return s + TextoNumero(r.fedif) + t(Clave("%, Factor de demanda (Edif.): ")) + TextoNumero(r.fedif_t) + t(Clave("%)."));
 }
 
 } // namespace trazel

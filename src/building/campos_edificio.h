@@ -74,6 +74,6 @@ FactoresTipoEdificio FactoresDeTipoEdificio(std::string_view tipo, const Conjunt
 // dwelling's appliance and its two demand factors, every fixed piece in the
 // language of `traducir`.
 struct RegistroAparatoEdificio;
-std::string DetallesAparatoEdificio(const RegistroAparatoEdificio& r, const TraductorMensajes& traducir);
+std::string DetallesAparatoEdificio(const RegistroAparatoEdificio& r, const Traductor& traducir);
 
 } // namespace trazel

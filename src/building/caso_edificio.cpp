@@ -32,7 +32,7 @@ EntradaEdificio EntradaCasoEdificio(const RegistroDisenoEdificio& diseno,
     auto lineas = [&](const char* relativo) { return LineasTablaCaso(sistema, relativo); };
     e.Tablas = CargarTablasMotorDe(lineas);
     e.Resistencias = LeerTablaResistencias(lineas(archivos::kResistencias));
-    e.Traducir = [idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); };
+    e.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     return e;
 }
 
@@ -40,7 +40,7 @@ SalidaCaso EjecutarCasoEdificio(const OpcionesCaso& opciones)
 {
     std::error_code ec;
     if (opciones.Sistema && !std::filesystem::is_directory(*opciones.Sistema, ec))
-        return {kCasoUso, TraducirMensaje("No existe la carpeta %1", opciones.Lengua, {opciones.Sistema->string()})};
+        return {kCasoUso, TraducirMensaje(Clave("No existe la carpeta %1"), opciones.Lengua, {opciones.Sistema->string()})};
 
     ResultadoEdificio r;
     try {
@@ -64,7 +64,7 @@ SalidaCaso EjecutarCasoEdificio(const OpcionesCaso& opciones)
     std::vector<std::filesystem::path> escritos;
     try {
         std::filesystem::create_directories(opciones.Salida, ec);
-        if (ec) throw ErrorArchivo(opciones.Salida.string(), "No se puede crear la carpeta");
+        if (ec) throw ErrorArchivo(opciones.Salida.string(), Clave("No se puede crear la carpeta"));
         for (const auto& [nombre, bytes] : salida) {
             EscribirBytesAtomico(opciones.Salida / nombre, bytes);
             escritos.push_back(opciones.Salida / nombre);

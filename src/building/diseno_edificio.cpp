@@ -22,7 +22,7 @@ void EscribirComoLeido(EscritorLineas& e, const Valor& v)
 double Numero(const FilaAparato& fila, size_t i, const std::string& origen)
 {
     if (!fila[i].EsNumero())
-        throw ErrorArchivo(origen, "El valor \"%1\" del aparato no es un número", {fila[i].Texto()});
+        throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {fila[i].Texto()});
     return fila[i].Numero();
 }
 
@@ -38,7 +38,7 @@ FilaAparato FilaDeEdificio(const RegistroAparatoEdificio& r)
 RegistroAparatoEdificio RegistroEdificioDe(const FilaAparato& fila, const std::string& origen)
 {
     if (fila.size() != ArchivosAparatos(ListaAparatos::Edificio).size())
-        throw ErrorArchivo(origen, "Faltan valores del aparato");
+        throw ErrorArchivo(origen, Clave("Faltan valores del aparato"));
     RegistroAparatoEdificio r;
     r.Aparato = RegistroDe(FilaAparato(fila.begin(), fila.begin() + 7), origen);
     r.fedif = Numero(fila, 7, origen);
@@ -92,52 +92,52 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
 {
     RegistroDisenoEdificio d;
     d.PorcentajeExpansion =
-        Valor(SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el porcentaje de expansión",
-                              "La línea %1 (el porcentaje de expansión) no es un número: \"%2\""));
+        Valor(SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el porcentaje de expansión"),
+                              Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
     d.TipoTuberia =
-        TraducirCorrecto(SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el tipo de tubería").Texto(), idioma);
-    const char* termina = "El archivo de diseño termina antes de los datos del edificio";
+        SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería"), idioma);
+    constexpr Clave termina = Clave("El archivo de diseño termina antes de los datos del edificio");
     for (Valor* v : {&d.Torres, &d.PisosPorTorre, &d.AptosPorPiso, &d.AptosPorTorre, &d.AlturaPiso, &d.Area,
                      &d.Salidas, &d.CargaComun, &d.Perdida})
         *v = SiguienteLineaDiseno(archivo, termina);
-    d.TextoVoltajePrimario = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el voltaje de 2 hilos").Texto();
-    d.TextoVoltajeSecundario = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el voltaje de 3 hilos").Texto();
+    d.TextoVoltajePrimario = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 2 hilos")).Texto();
+    d.TextoVoltajeSecundario = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 3 hilos")).Texto();
 
     // The count of distance lines comes from the tower box: a count that is
     // not a whole number from 1 up would misalign every line after it.
     const Valor& t = d.Torres;
     if (!t.EsNumero() || t.Numero() != std::floor(t.Numero()) || t.Numero() < 1 || t.Numero() > kMaxTorres)
-        throw ErrorArchivo(archivo.Nombre(), "El número de torres de la línea 5 no es un número entero de 1 a %1: \"%2\"",
+        throw ErrorArchivo(archivo.Nombre(), Clave("El número de torres de la línea 5 no es un número entero de 1 a %1: \"%2\""),
                            {std::to_string(static_cast<int>(kMaxTorres)), t.Texto()});
     const auto torres = static_cast<std::size_t>(t.Numero());
     for (std::size_t k = 0; k < torres; ++k) {
-        const double pies = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de las distancias de las torres",
-                                            "La línea %1 (la distancia de una torre) no es un número: \"%2\"");
+        const double pies = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de las distancias de las torres"),
+                                            Clave("La línea %1 (la distancia de una torre) no es un número: \"%2\""));
         try {
             d.DistanciaTorres.push_back(Fijo::DesdeDouble(pies));
         } catch (const Error&) {
-            throw ErrorArchivo(archivo.Nombre(), "La línea %1 (la distancia de una torre) no es un número: \"%2\"",
+            throw ErrorArchivo(archivo.Nombre(), Clave("La línea %1 (la distancia de una torre) no es un número: \"%2\""),
                                {std::to_string(archivo.Posicion()), TextoNumero(pies)});
         }
     }
 
     const std::size_t cuantos = LeerCuantosAparatos(archivo, 11);
-    const char* const noNumero[10] = {
-        "La línea %1 (la potencia de un aparato) no es un número: \"%2\"",
-        "La línea %1 (el voltaje de un aparato) no es un número: \"%2\"",
-        "La línea %1 (la corriente de un aparato) no es un número: \"%2\"",
-        "La línea %1 (el factor del circuito ramal) no es un número: \"%2\"",
-        "La línea %1 (el factor del alimentador) no es un número: \"%2\"",
-        "La línea %1 (el factor de utilización) no es un número: \"%2\"",
-        "La línea %1 (el factor de demanda por torre) no es un número: \"%2\"",
-        "La línea %1 (el factor de demanda del edificio) no es un número: \"%2\"",
-        "La línea %1 (los apartamentos por torre de un aparato) no es un número: \"%2\"",
-        "La línea %1 (los apartamentos del edificio de un aparato) no es un número: \"%2\"",
+    const Clave noNumero[10] = {
+        Clave("La línea %1 (la potencia de un aparato) no es un número: \"%2\""),
+        Clave("La línea %1 (el voltaje de un aparato) no es un número: \"%2\""),
+        Clave("La línea %1 (la corriente de un aparato) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor del circuito ramal) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor del alimentador) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor de utilización) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor de demanda por torre) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor de demanda del edificio) no es un número: \"%2\""),
+        Clave("La línea %1 (los apartamentos por torre de un aparato) no es un número: \"%2\""),
+        Clave("La línea %1 (los apartamentos del edificio de un aparato) no es un número: \"%2\""),
     };
-    const char* terminaAparato = "El archivo de diseño termina antes de el último aparato";
+    constexpr Clave terminaAparato = Clave("El archivo de diseño termina antes de el último aparato");
     for (std::size_t i = 0; i < cuantos; ++i) {
         RegistroAparatoEdificio a;
-        a.Aparato.tipo = TraducirCorrecto(SiguienteLineaDiseno(archivo, terminaAparato).Texto(), idioma);
+        a.Aparato.tipo = SiguienteNombreDiseno(archivo, terminaAparato, idioma);
         double* destino[10] = {&a.Aparato.potencia, &a.Aparato.voltaje, &a.Aparato.amperio, &a.Aparato.motramal,
                                &a.Aparato.motprin,  &a.Aparato.futil,   &a.fedif,          &a.fedif_t,
                                &a.n_torre,          &a.n_edif};
@@ -151,7 +151,7 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
 RegistroDisenoEdificio LeerArchivoDisenoEdificio(const std::filesystem::path& ruta, Idioma idioma)
 {
     LectorLineas archivo(ruta);
-    LeerCabeceraDiseno(archivo, kDisenoEdificio, "El archivo no es el diseño de un edificio");
+    LeerCabeceraDiseno(archivo, kDisenoEdificio, Clave("El archivo no es el diseño de un edificio"));
     return LeerDisenoEdificio(archivo, idioma);
 }
 

@@ -27,6 +27,6 @@ struct EntradaInformeEdificio {
 std::vector<std::string> LeerDescripcionEdificio(const std::filesystem::path& programa);
 
 // The lines of one copy, in print order; a leading tab indents a value line.
-std::vector<LineaInforme> ConstruirInformeEdificio(const EntradaInformeEdificio& e, const TraductorMensajes& T);
+std::vector<LineaInforme> ConstruirInformeEdificio(const EntradaInformeEdificio& e, const Traductor& T);
 
 } // namespace trazel

@@ -50,7 +50,7 @@ public:
     CalculoB(const EntradaEdificio& e, const ProgresoEdificio& p) : in_(e), progreso_(p), tb_(e.Tablas)
     {
         if (in_.Traducir) t_ = in_.Traducir;
-        else t_ = [](std::string_view k) { return std::string(k); };
+        else t_ = [](Clave k) { return std::string(k.Texto()); };
     }
 
     ResultadoEdificio Ejecutar()
@@ -74,26 +74,26 @@ public:
     }
 
 private:
-    std::string T(std::string_view clave) const { return t_(clave); }
+    std::string T(Clave clave) const { return t_(clave); }
 
     // Stops with the warning `clave` and its data; it is translated where it
     // is shown.
-    [[noreturn]] void Parar(std::string_view clave, std::vector<std::string> datos = {}) const
+    [[noreturn]] void Parar(Clave clave, std::vector<std::string> datos = {}) const
     {
-        throw Error(std::string(clave), datos);
+        throw Error(clave, datos);
     }
 
     // ---- inputs and their checks ----
 
     // A box that must hold a whole number from 1 up to `maximo`.
-    double Cuenta(const Valor& v, double maximo, std::string_view que) const
+    double Cuenta(const Valor& v, double maximo, Clave que) const
     {
         if (!v.EsNumero() || v.Numero() != std::floor(v.Numero()) || v.Numero() < 1 || v.Numero() > maximo)
             Parar(que, {v.Texto()});
         return v.Numero();
     }
 
-    double NoNegativo(const Valor& v, std::string_view que) const
+    double NoNegativo(const Valor& v, Clave que) const
     {
         if (!v.EsNumero() || !std::isfinite(v.Numero()) || v.Numero() < 0) Parar(que, {v.Texto()});
         return v.Numero();
@@ -101,37 +101,37 @@ private:
 
     void LeerEntradasEdificio()
     {
-        torres_ = Cuenta(in_.Torres, kMaxTorres, "El número de torres debe ser un número entero de 1 en adelante: %1");
+        torres_ = Cuenta(in_.Torres, kMaxTorres, Clave("El número de torres debe ser un número entero de 1 en adelante: %1"));
         pisos_ = Cuenta(in_.PisosPorTorre, kMaxPisos,
-                        "El número de pisos por torre debe ser un número entero de 1 en adelante: %1");
-        Cuenta(in_.AptosPorPiso, 1e9, "El número de apartamentos por piso debe ser un número entero de 1 en adelante: %1");
+                        Clave("El número de pisos por torre debe ser un número entero de 1 en adelante: %1"));
+        Cuenta(in_.AptosPorPiso, 1e9, Clave("El número de apartamentos por piso debe ser un número entero de 1 en adelante: %1"));
         aptosTorre_ = Cuenta(in_.AptosPorTorre, 1e9,
-                             "El número de apartamentos por torre debe ser un número entero de 1 en adelante: %1");
+                             Clave("El número de apartamentos por torre debe ser un número entero de 1 en adelante: %1"));
         if (!in_.Perdida.EsNumero() || !std::isfinite(in_.Perdida.Numero()) || !(in_.Perdida.Numero() > 0))
-            Parar("La caída de tensión permitida debe ser mayor que cero: %1", {in_.Perdida.Texto()});
+            Parar(Clave("La caída de tensión permitida debe ser mayor que cero: %1"), {in_.Perdida.Texto()});
         perdida_ = in_.Perdida.Numero();
-        altura_ = NoNegativo(in_.AlturaPiso, "La altura de piso no puede ser negativa ni faltar: %1");
-        comun_ = NoNegativo(in_.CargaComun, "La carga de uso común no puede ser negativa ni faltar: %1");
-        if (!in_.Area.EsNumero()) Parar("El área del apartamento no es un número: \"%1\"", {in_.Area.Texto()});
+        altura_ = NoNegativo(in_.AlturaPiso, Clave("La altura de piso no puede ser negativa ni faltar: %1"));
+        comun_ = NoNegativo(in_.CargaComun, Clave("La carga de uso común no puede ser negativa ni faltar: %1"));
+        if (!in_.Area.EsNumero()) Parar(Clave("El área del apartamento no es un número: \"%1\""), {in_.Area.Texto()});
         // An empty outlets box counts no outlet; a text in it is a typing error.
         if (!in_.Salidas.EsNumero() && !in_.Salidas.Texto().empty())
-            Parar("Las salidas del diseño no son un número: \"%1\"", {in_.Salidas.Texto()});
+            Parar(Clave("Las salidas del diseño no son un número: \"%1\""), {in_.Salidas.Texto()});
         if (!in_.PorcentajeExpansion.EsNumero())
-            Parar("El porcentaje de expansión no es un número: \"%1\"", {in_.PorcentajeExpansion.Texto()});
+            Parar(Clave("El porcentaje de expansión no es un número: \"%1\""), {in_.PorcentajeExpansion.Texto()});
         expansion_ = in_.PorcentajeExpansion.Numero();
         if (in_.DistanciaTorresPies.size() != static_cast<size_t>(torres_))
-            Parar("Hay %1 distancias de torre para %2 torres", {std::to_string(in_.DistanciaTorresPies.size()),
+            Parar(Clave("Hay %1 distancias de torre para %2 torres"), {std::to_string(in_.DistanciaTorresPies.size()),
                                                                  TextoNumero(torres_)});
         for (size_t k = 0; k < in_.DistanciaTorresPies.size(); ++k) {
             const double d = in_.DistanciaTorresPies[k];
             if (!std::isfinite(d) || d < 0)
-                Parar("La distancia de la torre %1 no puede ser negativa: %2", {std::to_string(k + 1), TextoNumero(d)});
+                Parar(Clave("La distancia de la torre %1 no puede ser negativa: %2"), {std::to_string(k + 1), TextoNumero(d)});
         }
         for (size_t k = 0; k < in_.Aparatos.size(); ++k) {
             const RegistroAparatoEdificio& a = in_.Aparatos[k];
             for (double v : {a.fedif, a.fedif_t, a.n_torre, a.n_edif})
                 if (!std::isfinite(v) || v < 0)
-                    Parar("Un aparato tiene un valor negativo (aparato %1: %2)", {std::to_string(k + 1), a.Aparato.tipo});
+                    Parar(Clave("Un aparato tiene un valor negativo (aparato %1: %2)"), {std::to_string(k + 1), a.Aparato.tipo});
         }
         r_.PisosPorTorre = Fijo::DesdeDouble(pisos_);
         r_.AptosPorPiso = Fijo::DesdeDouble(in_.AptosPorPiso.Numero());
@@ -145,7 +145,7 @@ private:
 
     bool NoMetalica() const
     {
-        return in_.TipoTuberia == T("No Metálica") || NombreEspanol(in_.TipoTuberia) == "No Metálica";
+        return in_.TipoTuberia == T(Clave("No Metálica")) || NombreEspanol(in_.TipoTuberia) == "No Metálica";
     }
 
     // ---- the apartment ----
@@ -245,7 +245,7 @@ private:
     // neutral and grounding conductors have none.
     EleccionConductor Conductor(double corriente, int setsFijados, std::optional<double> breaker) const
     {
-        if (!std::isfinite(corriente)) Parar("La corriente del alimentador es demasiado grande");
+        if (!std::isfinite(corriente)) Parar(Clave("La corriente del alimentador es demasiado grande"));
         return ConTablas([&] {
             return ElegirConductorProtegido(corriente, setsFijados, breaker, tb_.Calibres, tb_.Ampacidades,
                                             tb_.CapacidadesBreaker);
@@ -254,7 +254,7 @@ private:
 
     [[noreturn]] void SinTuberia(double corriente) const
     {
-        Parar("Ninguna tubería de la tabla puede llevar los conductores del alimentador de %1 A.",
+        Parar(Clave("Ninguna tubería de la tabla puede llevar los conductores del alimentador de %1 A."),
               {TextoNumero(corriente)});
     }
 
@@ -266,7 +266,7 @@ private:
                              std::optional<double> corrienteNeutro, double areaFija) const
     {
         if (!std::isfinite(corriente) || (corrienteNeutro && !std::isfinite(*corrienteNeutro)))
-            Parar("La corriente del alimentador es demasiado grande");
+            Parar(Clave("La corriente del alimentador es demasiado grande"));
         // The thinnest conductors the table and the breaker allow a phase
         // shared by many sets, and a lone neutral.
         const int menorFase = Conductor(0, kMaxSets, breaker).Fila;
@@ -303,8 +303,8 @@ private:
 
     std::string Sufijo(bool traducido) const
     {
-        const char* s = noMetalica_ ? " (No Metálica)" : " (Metálica)";
-        return traducido ? T(s) : std::string(s);
+        const Clave s = noMetalica_ ? Clave(" (No Metálica)") : Clave(" (Metálica)");
+        return traducido ? T(s) : std::string(s.Texto());
     }
 
     // ---- B3: one feeder per floor, or per tower ----
@@ -330,7 +330,7 @@ private:
                                            "alimentador del piso %1.", {std::to_string(k)});
             const Dimensionado a = Dimensionar(corriente, breaker, fases, &caida, std::nullopt, extra);
             filas[k][0] = prefijo + TextoCalibre(a.Fase.Calibre);
-            filas[k][1] = TextoTuberia(a.ConductoresPorFase, TamanoTuberia(a.Tuberia), t_) + T(" plg.") + Sufijo(true);
+            filas[k][1] = TextoTuberia(a.ConductoresPorFase, TamanoTuberia(a.Tuberia), t_) + T(Clave(" plg.")) + Sufijo(true);
             ++hechos_;
             if (progreso_) progreso_(1, hechos_ / niveles_);
         }
@@ -348,8 +348,8 @@ private:
     // Ranges, ovens and dryers, whose share the neutral carries reduced.
     bool CargaNeutral(const std::string& tipo) const
     {
-        for (const char* clave : {"Estufa Eléctrica", "Horno", "Secadora de Ropa"})
-            if (NombreEspanol(tipo) == clave || tipo == T(clave)) return true;
+        for (Clave clave : {Clave("Estufa Eléctrica"), Clave("Horno"), Clave("Secadora de Ropa")})
+            if (NombreEspanol(tipo) == clave.Texto() || tipo == T(clave)) return true;
         return false;
     }
 
@@ -377,8 +377,8 @@ private:
             elegido = BuscarPanel(s, c, tb_.PanelesCatalogo, 3);
             if (elegido) break;
             if (k >= kMaxPaneles)
-                Parar("Ningún panel trifásico del catálogo sirve para este alimentador, ni repartiendo la carga "
-                      "entre %1 paneles.",
+                Parar(Clave("Ningún panel trifásico del catálogo sirve para este alimentador, ni repartiendo la carga "
+                      "entre %1 paneles."),
                       {std::to_string(kMaxPaneles)});
             k = k + 1;
             s = std::ceil(espacios / k);
@@ -398,7 +398,7 @@ private:
             return 0;
         }
         const EleccionConductor t = ConTablas([&] { return ConductorTierraEquipos(corriente); });
-        cab.Texto(T("Cobre"));
+        cab.Texto(T(Clave("Cobre")));
         cab.Numero(t.NumeroSets);
         cab.Texto(TextoCalibre(t.Calibre));
         return t.NumeroSets * AreaDesnudo(NumeroAWG(t.Calibre));
@@ -431,14 +431,14 @@ private:
         const Dimensionado a = Dimensionar(it, breaker, 3, &caida, int_, areaTierra);
         d_.AreaNeutroTierraTorre = a.AreaNeutroTierra;
         resp.Numero(1);
-        resp.Texto(TextoProteccion(breaker, "A, 3 Polos", t_));
+        resp.Texto(TextoProteccion(breaker, Clave("A, 3 Polos"), t_));
         resp.Texto(TextoCalibre(a.Fase.Calibre));
         resp.Texto("neutral/torre");
         resp.Numero(int_);
         resp.Numero(a.Neutro.NumeroSets);
         resp.Texto(TextoCalibre(a.Neutro.Calibre));
         resp.Texto("tuberia/torre");
-        resp.Texto(TextoTuberia(a.ConductoresPorFase, TamanoTuberia(a.Tuberia), t_) + T(" plg.") + Sufijo(false));
+        resp.Texto(TextoTuberia(a.ConductoresPorFase, TamanoTuberia(a.Tuberia), t_) + T(Clave(" plg.")) + Sufijo(false));
         Panel(resp, "panel/torre", 2 * t * (1 + expansion_ / 100), it);
     }
 
@@ -460,7 +460,7 @@ private:
         const std::optional<double> breaker = ElegirBreaker(ie, tb_.CapacidadesBreaker);
         const Dimensionado a = Dimensionar(ie, breaker, 3, nullptr, ine, areaTierra);
         resp.Numero(3);
-        resp.Texto(TextoProteccion(breaker, "A, 3 Polos", t_));
+        resp.Texto(TextoProteccion(breaker, Clave("A, 3 Polos"), t_));
         resp.Texto(TextoCalibre(a.Fase.Calibre));
         resp.Texto("neutral/edificio");
         resp.Numero(ine);
@@ -493,16 +493,16 @@ private:
         resp.Texto("tierra");
         const EleccionConductor c = ConductorSinSalto(d_.CorrienteEdificio);
         const double k = AreaKcmil(NumeroAWG(c.Calibre));
-        const char* fin = ", Puesta a tierra según conveniencias.";
-        std::string frase = T("Puesta a tierra según conveniencias.");
+        constexpr Clave fin = Clave(", Puesta a tierra según conveniencias.");
+        std::string frase = T(Clave("Puesta a tierra según conveniencias."));
         for (const FilaTierra& f : tb_.TablaTierra) {
             const double inferior = AreaKcmil(NumeroAWG(f.inferior));
             const double superior = AreaKcmil(NumeroAWG(f.superior));
             if (inferior <= k && k <= superior) {
                 if (c.NumeroSets == 1)
-                    frase = T("1 Conductor de puesta a tierra # ") + TextoCalibre(f.calibre) + T(fin);
+                    frase = T(Clave("1 Conductor de puesta a tierra # ")) + TextoCalibre(f.calibre) + T(fin);
                 else
-                    frase = std::to_string(c.NumeroSets) + T(" Conductores de puesta a tierra # ") +
+                    frase = std::to_string(c.NumeroSets) + T(Clave(" Conductores de puesta a tierra # ")) +
                             TextoCalibre(f.calibre) + T(fin);
                 break;
             }
@@ -518,7 +518,7 @@ private:
         const std::optional<double> breaker = ElegirBreaker(i, tb_.CapacidadesBreaker);
         const EleccionConductor c = Conductor(i, 1, breaker);
         resp.Numero(c.NumeroSets);
-        resp.Texto(TextoProteccion(breaker, "A, 2 Polos", t_));
+        resp.Texto(TextoProteccion(breaker, Clave("A, 2 Polos"), t_));
         resp.Texto(TextoCalibre(c.Calibre));
     }
 
@@ -555,7 +555,7 @@ private:
 
 ResultadoEdificio CalculoEdificio(const EntradaEdificio& entrada, const ProgresoEdificio& progreso)
 {
-    const TraductorMensajes t = entrada.Traducir ? entrada.Traducir : [](std::string_view k) { return std::string(k); };
+    const Traductor t = entrada.Traducir ? entrada.Traducir : [](Clave k) { return std::string(k.Texto()); };
     ResultadoEdificio r;
     try {
         return CalculoB(entrada, progreso).Ejecutar();
@@ -568,7 +568,7 @@ ResultadoEdificio CalculoEdificio(const EntradaEdificio& entrada, const Progreso
     } catch (const std::exception&) {
         // Whatever else goes wrong stops this calculation, never the program.
     }
-    if (!r.Aviso) r.Aviso = std::make_shared<Error>("El cálculo no pudo completarse.");
+    if (!r.Aviso) r.Aviso = std::make_shared<Error>(Clave("El cálculo no pudo completarse."));
     r.Advertencia = r.Aviso->Traducido(t);
     return r;
 }
@@ -633,7 +633,7 @@ namespace trazel {
 
 EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& cajas,
                                         const ConjuntoFactores& factores,
-                                        std::function<std::string(std::string_view)> traducir)
+                                        Traductor traducir)
 {
     RegistroDisenoEdificio d = cajas;
     CompletarDesdeTmp(programa, d);

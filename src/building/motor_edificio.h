@@ -18,6 +18,7 @@
 //      AlimPisos / AlimTorres and the session values go to the session.
 // The same path runs behind `trazel-case` for a building design file.
 
+#include "common/clave.h"
 #include "building/resistencias.h"
 #include "building/diseno_edificio.h"
 #include "common/fijo.h"
@@ -56,7 +57,7 @@ struct EntradaEdificio {
     TablasMotor Tablas;
     TablaResistencias Resistencias;
     // Display text of a Spanish key in the current language; empty means Spanish.
-    std::function<std::string(std::string_view)> Traducir;
+    Traductor Traducir;
 };
 
 // Bars of the building window, each from 0 to 1: the bus-bar balancing search
@@ -136,6 +137,6 @@ EntradaEdificio EntradaDeDiseno(const RegistroDisenoEdificio& diseno);
 // Throws ErrorArchivo naming a file that is missing or damaged.
 EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& cajas,
                                         const ConjuntoFactores& factores,
-                                        std::function<std::string(std::string_view)> traducir);
+                                        Traductor traducir);
 
 } // namespace trazel

@@ -13,7 +13,7 @@ namespace {
 
 std::string Siguiente(LectorLineas& l)
 {
-    if (l.Fin()) throw ErrorArchivo(l.Nombre(), "El archivo de resultados del edificio está incompleto");
+    if (l.Fin()) throw ErrorArchivo(l.Nombre(), Clave("El archivo de resultados del edificio está incompleto"));
     return LeerLinea(l).Texto();
 }
 
@@ -78,20 +78,20 @@ std::string TextoCorrienteEdificio(std::string_view corriente, std::string_view 
     return x + " A (" + TextoNumero(std::floor(*n / (1 + *e / 100))) + " A)";
 }
 
-std::array<std::string, 4> LineasPanel(const std::array<std::string, 5>& p, const TraductorMensajes& T)
+std::array<std::string, 4> LineasPanel(const std::array<std::string, 5>& p, const Traductor& T)
 {
     auto uno = [](const std::string& t) { auto n = LeerNumero(t); return n && *n == 1; };
-    return {Numero(p[0]) + (uno(p[0]) ? std::string(" Panel") : T(" Paneles")),
-            T("de ") + Numero(p[1]) + (uno(p[1]) ? T(" Fase") : T(" Fases")),
-            T("con ") + Numero(p[2]) + (uno(p[2]) ? T(" Espacio") : T(" Espacios")),
-            T("y Barra de ") + Numero(p[3]) + "A."};
+    return {Numero(p[0]) + (uno(p[0]) ? std::string(" Panel") : T(Clave(" Paneles"))),
+            T(Clave("de ")) + Numero(p[1]) + (uno(p[1]) ? T(Clave(" Fase")) : T(Clave(" Fases"))),
+            T(Clave("con ")) + Numero(p[2]) + (uno(p[2]) ? T(Clave(" Espacio")) : T(Clave(" Espacios"))),
+            T(Clave("y Barra de ")) + Numero(p[3]) + "A."};
 }
 
-std::array<std::string, 2> LineasTierra(const TierraLeida& t, const TraductorMensajes& T)
+std::array<std::string, 2> LineasTierra(const TierraLeida& t, const Traductor& T)
 {
     if (t.ninguna) return {"", ""};
-    return {T("Tierra en c/Canalización:"),
-            T("Conductor: ") + Numero(t.cuantos) + " # " + t.calibre + " (" + t.material + ")"};
+    return {T(Clave("Tierra en c/Canalización:")),
+            T(Clave("Conductor: ")) + Numero(t.cuantos) + " # " + t.calibre + " (" + t.material + ")"};
 }
 
 std::array<std::string, 2> TextosTorre(const std::vector<std::array<std::string, 2>>& alim, int t)
@@ -100,12 +100,12 @@ std::array<std::string, 2> TextosTorre(const std::vector<std::array<std::string,
     return alim[static_cast<std::size_t>(t)];
 }
 
-std::string TituloTorre(int t, const TraductorMensajes& T) { return T("Cada Torre(#") + std::to_string(t) + ")..."; }
+std::string TituloTorre(int t, const Traductor& T) { return T(Clave("Cada Torre(#")) + std::to_string(t) + ")..."; }
 
 VistaEdificio ConstruirVistaEdificio(const ResultadosEdificioLeidos& r, const TierraLeida& torre,
                                      const TierraLeida& edificio, std::string_view expansion,
                                      const std::vector<std::array<std::string, 2>>& alim, int torres,
-                                     const TraductorMensajes& T)
+                                     const Traductor& T)
 {
     VistaEdificio v;
     v.torres = torres;
@@ -119,21 +119,21 @@ VistaEdificio ConstruirVistaEdificio(const ResultadosEdificioLeidos& r, const Ti
     v.PanelTorre = LineasPanel(r.PanelTorre, T);
     // The caption in the language in use, as the building's panel has it; the
     // catalogue's description as it stands.
-    v.DescripcionPanelTorre = T("Descripción: ") + r.PanelTorre[4];
+    v.DescripcionPanelTorre = T(Clave("Descripción: ")) + r.PanelTorre[4];
     v.TierraTorre = LineasTierra(torre, T);
 
     v.CorrienteEdificio = TextoCorrienteEdificio(r.FeederEdificio[0], expansion);
     v.ConductorEdificio = Numero(r.FeederEdificio[1]) + " # " + r.FeederEdificio[3];
     v.ProteccionEdificio = r.FeederEdificio[2];
-    v.TuberiaEdificio = r.TuberiaEdificio + T(" plg ") + (edificio.material == "No Ground" ? T("(Metálica).") : T("(No Metálica)."));
+    v.TuberiaEdificio = r.TuberiaEdificio + T(Clave(" plg ")) + (edificio.material == "No Ground" ? T(Clave("(Metálica).")) : T(Clave("(No Metálica).")));
     v.CorrienteNeutroEdificio = TextoCorrienteEdificio(r.NeutralEdificio[0], expansion);
     v.NeutroEdificio = Numero(r.NeutralEdificio[1]) + " # " + r.NeutralEdificio[2];
     v.PanelEdificio = LineasPanel(r.PanelEdificio, T);
-    v.DescripcionPanelEdificio = T("Descripción: ") + r.PanelEdificio[4];
+    v.DescripcionPanelEdificio = T(Clave("Descripción: ")) + r.PanelEdificio[4];
     v.TierraEdificio = LineasTierra(edificio, T);
     v.Electrodo = r.Tierra;
-    v.ConductorUsoComun = T("Conductor: ") + Numero(r.UsoComun[0]) + " # " + r.UsoComun[2];
-    v.ProteccionUsoComun = T("Protección: ") + r.UsoComun[1];
+    v.ConductorUsoComun = T(Clave("Conductor: ")) + Numero(r.UsoComun[0]) + " # " + r.UsoComun[2];
+    v.ProteccionUsoComun = T(Clave("Protección: ")) + r.UsoComun[1];
     // One tower: the building is fed as that tower is.
     if (torres == 1) {
         v.ConductorEdificio = primera[0];

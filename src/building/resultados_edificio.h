@@ -43,11 +43,11 @@ TierraLeida LeerTierraEquipos(const std::filesystem::path& programa, const char*
 std::string TextoCorrienteEdificio(std::string_view corriente, std::string_view expansion);
 
 // Count, phase, space and bus lines of a panel record.
-std::array<std::string, 4> LineasPanel(const std::array<std::string, 5>& panel, const TraductorMensajes& T);
+std::array<std::string, 4> LineasPanel(const std::array<std::string, 5>& panel, const Traductor& T);
 
 // Both grounding lines ("Tierra en c/Canalización:" and the conductor), empty
 // for "No Ground".
-std::array<std::string, 2> LineasTierra(const TierraLeida& t, const TraductorMensajes& T);
+std::array<std::string, 2> LineasTierra(const TierraLeida& t, const Traductor& T);
 
 // Every value text of the results window, for one selected tower.
 struct VistaEdificio {
@@ -72,12 +72,12 @@ struct VistaEdificio {
 VistaEdificio ConstruirVistaEdificio(const ResultadosEdificioLeidos& r, const TierraLeida& torre,
                                      const TierraLeida& edificio, std::string_view expansion,
                                      const std::vector<std::array<std::string, 2>>& alimTorres, int torres,
-                                     const TraductorMensajes& T);
+                                     const Traductor& T);
 
 // The conductor and conduit texts of tower t, empty outside the rows.
 std::array<std::string, 2> TextosTorre(const std::vector<std::array<std::string, 2>>& alimTorres, int t);
 
 // The tower frame's caption for tower t.
-std::string TituloTorre(int t, const TraductorMensajes& T);
+std::string TituloTorre(int t, const Traductor& T);
 
 } // namespace trazel

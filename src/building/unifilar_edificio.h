@@ -25,10 +25,10 @@ inline constexpr RectTwips kBotonOkUnifilarEdificio{4185, 5850, 1320, 375};     
 ModeloUnifilar ConstruirUnifilarEdificio(const ResultadosEdificioLeidos& r, const TierraLeida& torre,
                                          const TierraLeida& edificio,
                                          const std::vector<std::array<std::string, 2>>& alimTorres, int torres,
-                                         const TraductorMensajes& T);
+                                         const Traductor& T);
 
 // The tower selector moved to tower n: its caption, feeder and conduit.
 void MostrarTorreUnifilar(ModeloUnifilar& m, int n, const std::vector<std::array<std::string, 2>>& alimTorres,
-                          const TraductorMensajes& T);
+                          const Traductor& T);
 
 } // namespace trazel

@@ -10,7 +10,7 @@ class IMensajes;
 }
 
 // The title of the program's warnings, a key of the dictionary.
-inline constexpr const char* kTituloAdvertencia = "¡ADVERTENCIA!...";
+inline constexpr Clave kTituloAdvertencia = Clave("¡ADVERTENCIA!...");
 
 // The program's warning box: `texto`, already in the user's language, with
 // the exclamation icon, OK and the title "¡ADVERTENCIA!..." in `idioma`.

@@ -33,16 +33,16 @@ std::string LeerBytes(const std::filesystem::path& ruta, unsigned long long limi
     // Opened without waiting, so a FIFO or a device named by the user cannot
     // block the program; only a regular file of a sane size is read.
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw ErrorArchivo(ruta.string(), "No se puede abrir el archivo");
+    if (fd < 0) throw ErrorArchivo(ruta.string(), Clave("No se puede abrir el archivo"));
     struct Cerrar {
         int fd;
         ~Cerrar() { ::close(fd); }
     } cerrar{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) throw ErrorArchivo(ruta.string(), "No se puede leer el archivo");
-    if (!S_ISREG(st.st_mode)) throw ErrorArchivo(ruta.string(), "No es un archivo normal");
+    if (::fstat(fd, &st) != 0) throw ErrorArchivo(ruta.string(), Clave("No se puede leer el archivo"));
+    if (!S_ISREG(st.st_mode)) throw ErrorArchivo(ruta.string(), Clave("No es un archivo normal"));
     auto demasiado = [&] {
-        return ErrorArchivo(ruta.string(), "El archivo es demasiado grande (más de %1 MB)",
+        return ErrorArchivo(ruta.string(), Clave("El archivo es demasiado grande (más de %1 MB)"),
                             {std::to_string(limite / (1024 * 1024))});
     };
     if (static_cast<unsigned long long>(st.st_size) > limite) throw demasiado();
@@ -51,7 +51,7 @@ std::string LeerBytes(const std::filesystem::path& ruta, unsigned long long limi
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ErrorArchivo(ruta.string(), "No se puede leer el archivo");
+        if (n < 0) throw ErrorArchivo(ruta.string(), Clave("No se puede leer el archivo"));
         if (n == 0) break;
         // The file may grow while it is read.
         if (bytes.size() + static_cast<size_t>(n) > limite) throw demasiado();
@@ -64,10 +64,10 @@ namespace {
 void EscribirModo(const std::filesystem::path& ruta, std::string_view bytes, std::ios::openmode modo)
 {
     std::ofstream out(ruta, std::ios::binary | modo);
-    if (!out) throw ErrorArchivo(ruta.string(), "No se puede escribir el archivo");
+    if (!out) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) throw ErrorArchivo(ruta.string(), "No se puede escribir el archivo");
+    if (!out) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
 }
 } // namespace
 
@@ -98,7 +98,7 @@ void Observar(const std::filesystem::path& ruta)
 void EscribirDurable(const std::filesystem::path& ruta, std::string_view bytes)
 {
     const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) throw ErrorArchivo(ruta.string(), "No se puede escribir el archivo");
+    if (fd < 0) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
     bool bien = true;
     for (size_t hecho = 0; bien && hecho < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
@@ -111,7 +111,7 @@ void EscribirDurable(const std::filesystem::path& ruta, std::string_view bytes)
         bien = ::fsync(fd) == 0;
     }
     if (::close(fd) != 0) bien = false;
-    if (!bien) throw ErrorArchivo(ruta.string(), "No se puede escribir el archivo");
+    if (!bien) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
 }
 
 // The rename lives in the folder's entry: flushing the folder makes it stay.
@@ -148,7 +148,7 @@ void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos)
         for (; renombrados < archivos.size(); ++renombrados) {
             std::error_code ec;
             std::filesystem::rename(temporales[renombrados], archivos[renombrados].ruta, ec);
-            if (ec) throw ErrorArchivo(archivos[renombrados].ruta.string(), "No se puede reemplazar el archivo");
+            if (ec) throw ErrorArchivo(archivos[renombrados].ruta.string(), Clave("No se puede reemplazar el archivo"));
         }
     } catch (...) {
         std::error_code ignorado;

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/clave.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -14,8 +16,6 @@ namespace trazel {
 // them where its own word order wants them.
 std::string Rellenar(std::string_view plantilla, const std::vector<std::string>& datos);
 
-// Display text of a Spanish message key in the language the user reads.
-using TraductorMensajes = std::function<std::string(std::string_view)>;
 
 // Every failure the core reports is one of these: the window decides how to
 // show it. The text (what()) is already a sentence a user can read, in
@@ -24,21 +24,21 @@ class Error : public std::runtime_error {
 public:
     // `clave` is the Spanish message, a key of the program's messages, with
     // the marks of `datos` in it.
-    explicit Error(const std::string& clave, const std::vector<std::string>& datos = {})
-        : Error(Rellenar(clave, datos), clave, datos) {}
+    explicit Error(Clave clave, const std::vector<std::string>& datos = {})
+        : Error(Rellenar(clave.Texto(), datos), clave, datos) {}
 
     const std::string& clave() const { return clave_; }
     const std::vector<std::string>& datos() const { return datos_; }
 
     // The message through the translator, the data put in after.
-    virtual std::string Traducido(const TraductorMensajes& traducir) const
+    virtual std::string Traducido(const Traductor& traducir) const
     {
-        return Rellenar(traducir(clave_), datos_);
+        return Rellenar(traducir(Clave(clave_)), datos_);
     }
 
 protected:
-    Error(const std::string& texto, const std::string& clave, const std::vector<std::string>& datos)
-        : std::runtime_error(texto), clave_(clave), datos_(datos) {}
+    Error(const std::string& texto, Clave clave, const std::vector<std::string>& datos)
+        : std::runtime_error(texto), clave_(clave.Texto()), datos_(datos) {}
 
 private:
     std::string clave_;
@@ -49,16 +49,17 @@ private:
 // The text is the reason followed by ": " and the file.
 class ErrorArchivo : public Error {
 public:
-    ErrorArchivo(const std::string& ruta, const std::string& motivo, const std::vector<std::string>& datos = {})
-        : Error(Rellenar(motivo, datos) + ": " + ruta, motivo, datos), ruta_(ruta), motivo_(Rellenar(motivo, datos)) {}
+    ErrorArchivo(const std::string& ruta, Clave motivo, const std::vector<std::string>& datos = {})
+        : Error(Rellenar(motivo.Texto(), datos) + ": " + ruta, motivo, datos), ruta_(ruta),
+          motivo_(Rellenar(motivo.Texto(), datos)) {}
     const std::string& ruta() const { return ruta_; }
     // The reason alone, in Spanish, its data put in.
     const std::string& motivo() const { return motivo_; }
 
     // The reason alone through the translator.
-    std::string MotivoTraducido(const TraductorMensajes& traducir) const { return Error::Traducido(traducir); }
+    std::string MotivoTraducido(const Traductor& traducir) const { return Error::Traducido(traducir); }
 
-    std::string Traducido(const TraductorMensajes& traducir) const override
+    std::string Traducido(const Traductor& traducir) const override
     {
         return MotivoTraducido(traducir) + ": " + ruta_;
     }

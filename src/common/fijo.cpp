@@ -12,7 +12,7 @@ namespace trazel {
 
 Fijo Fijo::DesdeDouble(double v)
 {
-    if (!std::isfinite(v)) throw Error("Valor no numérico en un número de punto fijo");
+    if (!std::isfinite(v)) throw Error(Clave("Valor no numérico en un número de punto fijo"));
     // Work on the value's 15 significant decimal digits, exactly: 0.7 must
     // become 7000 ten-thousandths and 0.00005 a tie, not whatever their
     // binary neighbours round to.
@@ -30,7 +30,7 @@ Fijo Fijo::DesdeDouble(double v)
         resultado = digitos;
         for (int i = 0; i < desplazamiento; ++i)
             if (__builtin_mul_overflow(resultado, int64_t{10}, &resultado))
-                throw Error("Desbordamiento en un número de punto fijo");
+                throw Error(Clave("Desbordamiento en un número de punto fijo"));
     } else if (desplazamiento < -16) {
         resultado = 0;
     } else {
@@ -53,14 +53,14 @@ std::optional<Fijo> Fijo::DesdeTexto(std::string_view t)
 Fijo Fijo::operator+(Fijo o) const
 {
     int64_t r;
-    if (__builtin_add_overflow(crudo_, o.crudo_, &r)) throw Error("Desbordamiento en un número de punto fijo");
+    if (__builtin_add_overflow(crudo_, o.crudo_, &r)) throw Error(Clave("Desbordamiento en un número de punto fijo"));
     return DesdeCrudo(r);
 }
 
 Fijo Fijo::operator-(Fijo o) const
 {
     int64_t r;
-    if (__builtin_sub_overflow(crudo_, o.crudo_, &r)) throw Error("Desbordamiento en un número de punto fijo");
+    if (__builtin_sub_overflow(crudo_, o.crudo_, &r)) throw Error(Clave("Desbordamiento en un número de punto fijo"));
     return DesdeCrudo(r);
 }
 

@@ -10,7 +10,7 @@ namespace trazel {
 double Valor::Numero() const
 {
     if (auto p = std::get_if<double>(&v_)) return *p;
-    throw Error("Se esperaba un número y se leyó \"%1\"", {std::get<std::string>(v_)});
+    throw Error(Clave("Se esperaba un número y se leyó \"%1\""), {std::get<std::string>(v_)});
 }
 
 std::string Valor::Texto() const
@@ -55,7 +55,7 @@ LectorLineas LectorLineas::DesdeTexto(const std::string& utf8, std::string nombr
 
 std::string LectorLineas::SiguienteTexto()
 {
-    if (Fin()) throw ErrorArchivo(nombre_, "Se leyó más allá del final del archivo");
+    if (Fin()) throw ErrorArchivo(nombre_, Clave("Se leyó más allá del final del archivo"));
     return lineas_[pos_++];
 }
 

@@ -33,8 +33,8 @@ void ResolverSistema(Matriz& M)
         // Without row exchanges a zero pivot means the points do not fix the
         // polynomial; dividing would spread NaN into every result.
         if (p == 0.0 || !std::isfinite(p))
-            throw Error("No se puede ajustar el polinomio: el sistema de ecuaciones no tiene solución única "
-                        "(dos puntos con la misma abscisa)");
+            throw Error(Clave("No se puede ajustar el polinomio: el sistema de ecuaciones no tiene solución única "
+                        "(dos puntos con la misma abscisa)"));
         for (size_t j = 0; j < c; ++j) M(i, j) /= p;
         for (size_t k = 0; k < n; ++k) {
             if (k == i) continue;
@@ -46,14 +46,14 @@ void ResolverSistema(Matriz& M)
 
 double AjustePolinomial(double x, std::span<const double> X, std::span<const double> Y)
 {
-    if (X.empty()) throw Error("No se puede ajustar el polinomio: la tabla no tiene puntos");
+    if (X.empty()) throw Error(Clave("No se puede ajustar el polinomio: la tabla no tiene puntos"));
     if (X.size() != Y.size())
-        throw Error("No se puede ajustar el polinomio: las abscisas y las ordenadas no son tantas como las otras");
+        throw Error(Clave("No se puede ajustar el polinomio: las abscisas y las ordenadas no son tantas como las otras"));
     const size_t n = X.size() - 1;
     for (size_t p = 0; p <= n; ++p)
         for (size_t q = p + 1; q <= n; ++q)
             if (X[p] == X[q])
-                throw Error("No se puede ajustar el polinomio: dos puntos tienen la misma abscisa");
+                throw Error(Clave("No se puede ajustar el polinomio: dos puntos tienen la misma abscisa"));
     // The polynomial passes through every point, but with a score of points
     // the normal equations lose most of their digits and miss the very rows of
     // the table; at a point of the table its own ordinate is the answer.
@@ -75,7 +75,7 @@ double AjustePolinomial(double x, std::span<const double> X, std::span<const dou
     double r = 0.0;
     for (size_t i = 0; i <= n; ++i) r += Potencia(x, static_cast<int>(i)) * M(i, n + 1);
     if (!std::isfinite(r))
-        throw Error("No se puede ajustar el polinomio: el resultado no es un número finito");
+        throw Error(Clave("No se puede ajustar el polinomio: el resultado no es un número finito"));
     return r;
 }
 

@@ -13,21 +13,21 @@
 
 namespace trazel {
 
-std::string TraducirCorrecto(std::string_view clave, Idioma idioma)
+std::string TraducirCorrecto(Clave clave, Idioma idioma)
 {
-    const EntradaDiccionario* e = BuscarEntrada(clave);
-    if (!e) e = BuscarMensaje(clave);
-    return NormalizarTexto(e ? TextoEntrada(*e, static_cast<int>(idioma)) : clave);
+    const EntradaDiccionario* e = BuscarEntrada(clave.Texto());
+    if (!e) e = BuscarMensaje(clave.Texto());
+    return NormalizarTexto(e ? TextoEntrada(*e, static_cast<int>(idioma)) : clave.Texto());
 }
 
-std::string TraducirMensaje(std::string_view clave, Idioma idioma, const std::vector<std::string>& datos)
+std::string TraducirMensaje(Clave clave, Idioma idioma, const std::vector<std::string>& datos)
 {
     return Rellenar(TraducirCorrecto(clave, idioma), datos);
 }
 
 std::string TraducirError(const Error& error, Idioma idioma)
 {
-    return error.Traducido([idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); });
+    return error.Traducido([idioma](Clave clave) { return TraducirCorrecto(clave, idioma); });
 }
 
 std::string NormalizarTexto(std::string_view texto)

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/clave.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,12 +18,12 @@ enum class Idioma { Espanol = 1, Ingles = 2 };
 // language, passed through NormalizarTexto. A key the dictionary lacks is
 // looked up in the table of the program's own messages; a key neither holds
 // comes back normalised but otherwise unchanged.
-std::string TraducirCorrecto(std::string_view clave, Idioma idioma);
+std::string TraducirCorrecto(Clave clave, Idioma idioma);
 
 // A message of the program's own with its data: the key translated, then
 // "%1", "%2"... replaced by the data (paths, numbers), which are never
 // translated.
-std::string TraducirMensaje(std::string_view clave, Idioma idioma, const std::vector<std::string>& datos);
+std::string TraducirMensaje(Clave clave, Idioma idioma, const std::vector<std::string>& datos);
 
 // A failure of the core in the language: its message translated, its data
 // and (for a file) its path put back in.

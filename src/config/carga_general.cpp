@@ -86,30 +86,18 @@ ValidacionCarga ValidarPorcentaje(const std::string& texto)
     return ValidarNumero(texto);
 }
 
-const char* AvisoBloque(ValidacionCarga v)
+Clave AvisoBloque(ValidacionCarga v)
 {
-    switch (v) {
-    case ValidacionCarga::Incoherente:
-        return "El valor introducido para esta cantidad de carga es incoherente, favor corregirlo para y continuar.";
-    case ValidacionCarga::NoEntero:
-        return "El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar.";
-    case ValidacionCarga::Bien:
-        break;
-    }
-    return "";
+    if (v == ValidacionCarga::NoEntero)
+        return Clave("El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar.");
+    return Clave("El valor introducido para esta cantidad de carga es incoherente, favor corregirlo para y continuar.");
 }
 
-const char* AvisoPorcentaje(ValidacionCarga v)
+Clave AvisoPorcentaje(ValidacionCarga v)
 {
-    switch (v) {
-    case ValidacionCarga::Incoherente:
-        return "El valor introducido para este porcentaje es incoherente, favor corregirlo para y continuar.";
-    case ValidacionCarga::NoEntero:
-        return "El valor introducido para este porcentaje debe ser un entero, favor corregirlo para continuar.";
-    case ValidacionCarga::Bien:
-        break;
-    }
-    return "";
+    if (v == ValidacionCarga::NoEntero)
+        return Clave("El valor introducido para este porcentaje debe ser un entero, favor corregirlo para continuar.");
+    return Clave("El valor introducido para este porcentaje es incoherente, favor corregirlo para y continuar.");
 }
 
 EditorCargaGeneral::EditorCargaGeneral(fs::path programa) : programa_(std::move(programa))

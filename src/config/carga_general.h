@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,9 +23,9 @@ ValidacionCarga ValidarBloque(const std::string& texto, const std::string& resto
 // A percentage box: the same without "Resto".
 ValidacionCarga ValidarPorcentaje(const std::string& texto);
 
-// The warning of a box, as a message key.
-const char* AvisoBloque(ValidacionCarga v);
-const char* AvisoPorcentaje(ValidacionCarga v);
+// The warning of a box whose value was refused (anything but Bien).
+Clave AvisoBloque(ValidacionCarga v);
+Clave AvisoPorcentaje(ValidacionCarga v);
 
 // Entering a new general-load demand table row by row. Opening the editor
 // copies the table byte for byte to "\tmp\tmpp.tmp". The rows are kept here

@@ -27,10 +27,10 @@ std::vector<RegistroPanel> LeerCatalogoPaneles(const fs::path& programa)
     return r;
 }
 
-std::string LineaCatalogo(const RegistroPanel& r, const std::function<std::string(std::string_view)>& traducir)
+std::string LineaCatalogo(const RegistroPanel& r, const Traductor& traducir)
 {
-    return r.fases.Texto() + traducir(" fase, ") + r.espacios.Texto() + traducir(" Interruptores, ") +
-           traducir("barra de ") + r.amperios.Texto() + "A; " + r.descripcion.Texto() + ".";
+    return r.fases.Texto() + traducir(Clave(" fase, ")) + r.espacios.Texto() + traducir(Clave(" Interruptores, ")) +
+           traducir(Clave("barra de ")) + r.amperios.Texto() + "A; " + r.descripcion.Texto() + ".";
 }
 
 namespace {

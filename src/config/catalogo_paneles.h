@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "common/linea.h"
 
 #include <filesystem>
@@ -24,7 +25,7 @@ std::vector<RegistroPanel> LeerCatalogoPaneles(const std::filesystem::path& prog
 // The line the catalogue window shows for a record: numbers in their
 // shortest form, the three joining texts through `traducir`, "A; " and "."
 // as they stand.
-std::string LineaCatalogo(const RegistroPanel& r, const std::function<std::string(std::string_view)>& traducir);
+std::string LineaCatalogo(const RegistroPanel& r, const Traductor& traducir);
 
 // Appends one record: the phase text and the description as texts, the
 // breaker spaces and the bus ampacity as numbers when they read as numbers.

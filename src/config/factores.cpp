@@ -32,7 +32,7 @@ ConjuntoFactores LeerPreset(const std::filesystem::path& archivo)
     const std::string nombre = archivo.string();
     LectorLineas lector(archivo);  // throws ErrorArchivo naming the file
     if (lector.Total() < 15)
-        throw ErrorArchivo(nombre, "El archivo de factores de diseño tiene menos de quince líneas");
+        throw ErrorArchivo(nombre, Clave("El archivo de factores de diseño tiene menos de quince líneas"));
 
     ConjuntoFactores c;
     // The option is kept as text; a line holding the number 1 written with
@@ -47,12 +47,12 @@ ConjuntoFactores LeerPreset(const std::filesystem::path& archivo)
     for (Fijo* f : factores) {
         Valor v = LeerLinea(lector);
         if (!v.EsNumero())
-            throw ErrorArchivo(nombre, "La línea %1 del archivo de factores de diseño no es un número",
+            throw ErrorArchivo(nombre, Clave("La línea %1 del archivo de factores de diseño no es un número"),
                                {std::to_string(linea)});
         try {
             *f = Fijo::DesdeDouble(v.Numero());
         } catch (const Error&) {
-            throw ErrorArchivo(nombre, "La línea %1 del archivo de factores de diseño está fuera de rango",
+            throw ErrorArchivo(nombre, Clave("La línea %1 del archivo de factores de diseño está fuera de rango"),
                                {std::to_string(linea)});
         }
         ++linea;

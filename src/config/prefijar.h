@@ -17,7 +17,7 @@ namespace trazel {
 struct CajaFactor {
     const char* nombre;
     const char* valorNec;
-    const char* aviso;
+    Clave aviso;
 };
 
 // The fourteen boxes in preset order (lines 2 to 15).

@@ -214,7 +214,7 @@ const std::vector<std::string>& LineasIntegradas(const char* relativo)
     std::string_view buscado = relativo ? relativo : "";
     for (const auto& t : Todas())
         if (buscado == t.nombre) return t.lineas;
-    throw Error("No hay contenido integrado para el archivo %1", {std::string(buscado)});
+    throw Error(Clave("No hay contenido integrado para el archivo %1"), {std::string(buscado)});
 }
 
 void EscribirTablasFaltantes(const std::filesystem::path& programa)

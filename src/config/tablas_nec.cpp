@@ -21,10 +21,10 @@ const DatosTablaNec kTablas[] = {
     {TablaNec::Tierra, archivos::kPegadoTierra, archivos::kTierra},
 };
 
-constexpr const char* kAvisoColumna =
-    "El valor introducido para el número de la columna es incoherente, favor corregirlo para y continuar.";
-constexpr const char* kAvisoComumna =
-    "El valor introducido para el número de la comumna es incoherente, favor corregirlo para y continuar.";
+constexpr Clave kAvisoColumna =
+    Clave("El valor introducido para el número de la columna es incoherente, favor corregirlo para y continuar.");
+constexpr Clave kAvisoComumna =
+    Clave("El valor introducido para el número de la comumna es incoherente, favor corregirlo para y continuar.");
 
 // The next character of a UTF-8 text; a byte that starts no valid sequence
 // stands for itself.
@@ -71,10 +71,10 @@ std::vector<int> Columnas(const TextoPegado& t, const std::vector<std::string>& 
         if (t.tabla == TablaNec::Resistencias) return {1, 2, 2};
         return {1, 2};
     }
-    if (respuestas.size() != t.preguntas.size()) throw Error("Faltan respuestas a las preguntas de las columnas.");
+    if (respuestas.size() != t.preguntas.size()) throw Error(Clave("Faltan respuestas a las preguntas de las columnas."));
     std::vector<int> r;
     for (size_t i = 0; i < respuestas.size(); ++i) {
-        if (AvisoColumna(t, i, respuestas[i])) throw Error("La columna \"%1\" no es válida.", {respuestas[i]});
+        if (AvisoColumna(t, i, respuestas[i])) throw Error(Clave("La columna \"%1\" no es válida."), {respuestas[i]});
         r.push_back(*Entero(respuestas[i]));
     }
     return r;
@@ -91,17 +91,17 @@ void ComprobarConductores(const std::vector<std::string>& valores, int columnas,
 {
     const size_t n = static_cast<size_t>(columnas);
     if (valores.size() % n != 0)
-        throw Error("La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2",
+        throw Error(Clave("La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2"),
                     {std::to_string(valores.size()), std::to_string(columnas)});
     for (size_t fila = 0; fila < valores.size(); fila += n) {
         const std::string& calibre = valores[fila + static_cast<size_t>(col[0] - 1)];
         const std::string& ampacidad = valores[fila + static_cast<size_t>(col[1] - 1)];
         if (LeerNumero(ampacidad) && !CalibreLegible(calibre))
-            throw Error("La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil", {calibre});
+            throw Error(Clave("La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil"), {calibre});
     }
     const auto ultima = LeerNumero(valores[valores.size() - n + static_cast<size_t>(col[1] - 1)]);
     if (!ultima || !(*ultima > 0))
-        throw Error("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero");
+        throw Error(Clave("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero"));
 }
 
 void ComprobarBreakers(const std::vector<std::string>& valores)
@@ -109,9 +109,9 @@ void ComprobarBreakers(const std::vector<std::string>& valores)
     double anterior = 0;
     for (const auto& v : valores) {
         auto n = LeerNumero(v);
-        if (!n) throw Error("La capacidad \"%1\" no es un número.", {v});
+        if (!n) throw Error(Clave("La capacidad \"%1\" no es un número."), {v});
         if (!(*n > anterior))
-            throw Error("Las capacidades deben ir de menor a mayor y ser mayores que cero: \"%1\" no lo cumple.", {v});
+            throw Error(Clave("Las capacidades deben ir de menor a mayor y ser mayores que cero: \"%1\" no lo cumple."), {v});
         anterior = *n;
     }
 }
@@ -126,14 +126,14 @@ bool ClaveSecadoras(const std::string& v)
 void ComprobarSecadoras(const std::vector<std::string>& valores)
 {
     if (valores.size() < 2 || valores.size() % 2 != 0)
-        throw Error("El texto da %1 valores que empiezan con una cifra; la tabla necesita pares de cantidad de "
-                    "secadoras y porcentaje.",
+        throw Error(Clave("El texto da %1 valores que empiezan con una cifra; la tabla necesita pares de cantidad de "
+                    "secadoras y porcentaje."),
                     {std::to_string(valores.size())});
     for (size_t i = 0; i < valores.size(); i += 2) {
         if (!ClaveSecadoras(valores[i]))
-            throw Error("La cantidad de secadoras \"%1\" no es un número ni un intervalo como 11-13.", {valores[i]});
+            throw Error(Clave("La cantidad de secadoras \"%1\" no es un número ni un intervalo como 11-13."), {valores[i]});
         if (!LeerNumero(valores[i + 1]))
-            throw Error("El porcentaje \"%1\" de la cantidad \"%2\" no es un número.", {valores[i + 1], valores[i]});
+            throw Error(Clave("El porcentaje \"%1\" de la cantidad \"%2\" no es un número."), {valores[i + 1], valores[i]});
     }
 }
 
@@ -143,25 +143,25 @@ void ComprobarSecadoras(const std::vector<std::string>& valores)
 void ComprobarResistencias(const std::vector<std::string>& valores, int columnas, const std::vector<int>& col)
 {
     if (valores.size() % static_cast<size_t>(columnas) != 0)
-        throw Error("Los %1 valores del texto no llenan filas completas de %2 columnas.",
+        throw Error(Clave("Los %1 valores del texto no llenan filas completas de %2 columnas."),
                     {std::to_string(valores.size()), std::to_string(columnas)});
     const size_t n = static_cast<size_t>(columnas);
     bool noMetalica = false, metalica = false;
     for (size_t fila = 0; fila < valores.size(); fila += n) {
         const std::string& calibre = valores[fila + static_cast<size_t>(col[0] - 1)];
         if (!CalibreLegible(calibre))
-            throw Error("La tabla de resistencias está dañada: \"%1\" no es un calibre AWG ni kcmil", {calibre});
+            throw Error(Clave("La tabla de resistencias está dañada: \"%1\" no es un calibre AWG ni kcmil"), {calibre});
         for (int k : {1, 2}) {
             const auto r = LeerNumero(valores[fila + static_cast<size_t>(col[static_cast<size_t>(k)] - 1)]);
             if (!r) continue;
             if (!(*r > 0))
-                throw Error("La tabla de resistencias está dañada: la resistencia del calibre %1 no es mayor que cero",
+                throw Error(Clave("La tabla de resistencias está dañada: la resistencia del calibre %1 no es mayor que cero"),
                             {calibre});
             (k == 1 ? noMetalica : metalica) = true;
         }
     }
-    if (!noMetalica) throw Error("Ninguna fila tiene una resistencia numérica en la columna %1.", {std::to_string(col[1])});
-    if (!metalica) throw Error("Ninguna fila tiene una resistencia numérica en la columna %1.", {std::to_string(col[2])});
+    if (!noMetalica) throw Error(Clave("Ninguna fila tiene una resistencia numérica en la columna %1."), {std::to_string(col[1])});
+    if (!metalica) throw Error(Clave("Ninguna fila tiene una resistencia numérica en la columna %1."), {std::to_string(col[2])});
 }
 
 } // namespace
@@ -232,45 +232,45 @@ TextoPegado AnalizarTextoPegado(TablaNec tabla, std::string_view texto, const st
     if (tabla == TablaNec::DemandaSecadoras)
         std::erase_if(t.valores, [](const std::string& v) { return !Digito(static_cast<unsigned char>(v[0])); });
 
-    if (t.valores.empty()) throw Error("El texto pegado no tiene ningún valor.");
+    if (t.valores.empty()) throw Error(Clave("El texto pegado no tiene ningún valor."));
     const bool cuentaColumnas = tabla == TablaNec::Conductores || tabla == TablaNec::Resistencias || tabla == TablaNec::Tierra;
     if (cuentaColumnas && t.columnas == 0)
-        throw Error("La primera línea del texto no tiene ningún valor, y es la que da el número de columnas de la "
-                    "tabla.");
+        throw Error(Clave("La primera línea del texto no tiene ningún valor, y es la que da el número de columnas de la "
+                    "tabla."));
     if (tabla == TablaNec::Tierra && t.columnas < 2)
-        throw Error("La primera línea del texto tiene un solo valor; la tabla necesita columnas de calibres de "
-                    "alimentadores y de conductores de puesta a tierra.");
+        throw Error(Clave("La primera línea del texto tiene un solo valor; la tabla necesita columnas de calibres de "
+                    "alimentadores y de conductores de puesta a tierra."));
 
     t.pideNota = tabla != TablaNec::DemandaSecadoras;
     if (t.columnas != 2) {
         switch (tabla) {
         case TablaNec::Conductores:
             t.preguntas = {
-                {"De el número de la columna que contiene los valores de la variable dependiente que se va a utilizar:",
-                 "Columna Dependiente Deseada", "1", kAvisoColumna, kAvisoColumna},
-                {"De el número de la columna que contiene los valores de la variable independiente que se va a "
-                 "utilizar:",
-                 "Columna Independiente Deseada", "", kAvisoComumna, kAvisoColumna},
+                {Clave("De el número de la columna que contiene los valores de la variable dependiente que se va a utilizar:"),
+                 Clave("Columna Dependiente Deseada"), "1", kAvisoColumna, kAvisoColumna},
+                {Clave("De el número de la columna que contiene los valores de la variable independiente que se va a "
+                 "utilizar:"),
+                 Clave("Columna Independiente Deseada"), "", kAvisoComumna, kAvisoColumna},
             };
             break;
         case TablaNec::Resistencias:
             t.preguntas = {
-                {"De el número de la columna que contiene los valores de los calibres de los Conductores que se van "
-                 "a utilizar:",
-                 "Calibres.", "1", kAvisoColumna, kAvisoColumna},
-                {"De el número de la columna que contiene los valores de resistencia en tuberías No Metálicas:",
-                 "Resistencias en Tuberías No Metálicas", "", kAvisoComumna, kAvisoColumna},
-                {"De el número de la columna que contiene los valores de resistencia en tuberías Metálicas:",
-                 "Resistencias en Tuberías Metálicas", "", kAvisoComumna, kAvisoColumna},
+                {Clave("De el número de la columna que contiene los valores de los calibres de los Conductores que se van "
+                 "a utilizar:"),
+                 Clave("Calibres."), "1", kAvisoColumna, kAvisoColumna},
+                {Clave("De el número de la columna que contiene los valores de resistencia en tuberías No Metálicas:"),
+                 Clave("Resistencias en Tuberías No Metálicas"), "", kAvisoComumna, kAvisoColumna},
+                {Clave("De el número de la columna que contiene los valores de resistencia en tuberías Metálicas:"),
+                 Clave("Resistencias en Tuberías Metálicas"), "", kAvisoComumna, kAvisoColumna},
             };
             break;
         case TablaNec::Tierra:
             t.preguntas = {
-                {"De el número de la columna que contiene los valores de los calibres de los Alimentadores:",
-                 "1ra Columna Deseada", "1", kAvisoComumna, kAvisoComumna},
-                {"De el número de la columna que contiene los valores de los calibres de los Conductores de puesta a "
-                 "tierra:",
-                 "2da Columna Deseada", "", kAvisoComumna, kAvisoComumna},
+                {Clave("De el número de la columna que contiene los valores de los calibres de los Alimentadores:"),
+                 Clave("1ra Columna Deseada"), "1", kAvisoComumna, kAvisoComumna},
+                {Clave("De el número de la columna que contiene los valores de los calibres de los Conductores de puesta a "
+                 "tierra:"),
+                 Clave("2da Columna Deseada"), "", kAvisoComumna, kAvisoComumna},
             };
             break;
         default:
@@ -280,7 +280,7 @@ TextoPegado AnalizarTextoPegado(TablaNec tabla, std::string_view texto, const st
     return t;
 }
 
-const char* AvisoColumna(const TextoPegado& texto, size_t pregunta, const std::string& respuesta)
+std::optional<Clave> AvisoColumna(const TextoPegado& texto, size_t pregunta, const std::string& respuesta)
 {
     const PreguntaColumna& p = texto.preguntas.at(pregunta);
     if (!LeerNumero(respuesta)) return p.avisoNoNumero;
@@ -291,7 +291,7 @@ const char* AvisoColumna(const TextoPegado& texto, size_t pregunta, const std::s
         const int rangos = texto.columnas / 2;
         if (pregunta == 0 ? *n > rangos : *n <= rangos) return p.avisoInvalido;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 EscritorLineas ConvertirTabla(const TextoPegado& t, const std::vector<std::string>& respuestas, const std::string& nota)
@@ -334,12 +334,12 @@ EscritorLineas ConvertirTabla(const TextoPegado& t, const std::vector<std::strin
         const size_t intermedia = n + rangos;
         const size_t total = t.valores.size();
         if (total < 2 * n || (total - 2 * n) % intermedia != 0)
-            throw Error("Los %1 valores del texto no forman las filas de la tabla: la primera y la última fila llevan "
-                        "%2 valores y cada fila intermedia %3.",
+            throw Error(Clave("Los %1 valores del texto no forman las filas de la tabla: la primera y la última fila llevan "
+                        "%2 valores y cada fila intermedia %3."),
                         {std::to_string(total), std::to_string(n), std::to_string(intermedia)});
         for (const auto& v : t.valores)
             if (!CalibreLegible(v))
-                throw Error("La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil", {v});
+                throw Error(Clave("La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil"), {v});
         const size_t a = static_cast<size_t>(col[0] - 1), b = static_cast<size_t>(col[1] - 1);
         size_t k = 0;
         e.Texto(nota);

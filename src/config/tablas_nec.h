@@ -1,6 +1,8 @@
 #pragma once
+#include "common/clave.h"
 #include "common/archivo.h"
 
+#include <optional>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -33,11 +35,11 @@ std::vector<std::string> QuitarLineasVacias(std::vector<std::string> valores);
 
 // One column question of a conversion, all texts being dictionary keys.
 struct PreguntaColumna {
-    const char* pregunta;
-    const char* titulo;
-    const char* propuesta;      // "" when none is proposed
-    const char* avisoNoNumero;  // the warning for an answer that is not a number
-    const char* avisoInvalido;  // the warning for a number that is not a column
+    Clave pregunta;
+    Clave titulo;
+    const char* propuesta;  // "" when none is proposed
+    Clave avisoNoNumero;    // the warning for an answer that is not a number
+    Clave avisoInvalido;    // the warning for a number that is not a column
 };
 
 // What a pasted text gives before anything is asked: the number of values of
@@ -66,7 +68,7 @@ TextoPegado AnalizarTextoPegado(TablaNec tabla, std::string_view texto,
 // grounding table the ranges lie in the first half of the columns and the
 // sizes in the second, and any other answer is refused too, since the rows
 // are cut from the values by that layout.
-const char* AvisoColumna(const TextoPegado& texto, size_t pregunta, const std::string& respuesta);
+std::optional<Clave> AvisoColumna(const TextoPegado& texto, size_t pregunta, const std::string& respuesta);
 
 // The lines of the table's file from the answers (as typed) and the note.
 // The whole table is checked the way the program reads it; a text that does

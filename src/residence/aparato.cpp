@@ -8,6 +8,7 @@
 #include "common/rutas.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace trazel {
@@ -47,7 +48,7 @@ std::size_t ContarNoVacias(const std::vector<std::string>& lineas)
 void ComprobarAncho(const FilaAparato& fila, ListaAparatos lista)
 {
     if (fila.size() != ArchivosAparatos(lista).size())
-        throw Error("Un aparato debe tener un valor por cada archivo de la lista de aparatos");
+        throw Error(Clave("Un aparato debe tener un valor por cada archivo de la lista de aparatos"));
 }
 
 } // namespace
@@ -84,23 +85,23 @@ LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa, ListaAp
         if (potencias[i].empty()) {
             filas = i;
             r.fallo = ErrorArchivo(RutaReal(programa, nombres[kColumnaPotencia]).string(),
-                                   "El archivo tiene una línea vacía en el lugar del aparato %1", {std::to_string(i + 1)});
+                                   Clave("El archivo tiene una línea vacía en el lugar del aparato %1"), {std::to_string(i + 1)});
             break;
         }
     for (std::size_t f = 0; f < nombres.size(); ++f) {
         const auto& l = lineas[f];
-        const char* motivo = nullptr;
+        std::optional<Clave> motivo;
         std::vector<std::string> datos;
         if (l.size() < esperadas) {
             filas = std::min(filas, l.size());
-            motivo = "El archivo tiene %1 aparatos y se esperaban %2";
+            motivo = Clave("El archivo tiene %1 aparatos y se esperaban %2");
             datos = {std::to_string(l.size()), std::to_string(esperadas)};
         } else if (std::any_of(l.begin() + static_cast<std::ptrdiff_t>(esperadas), l.end(),
                                [](const std::string& s) { return !s.empty(); })) {
-            motivo = "El archivo tiene más aparatos que los %1 esperados";
+            motivo = Clave("El archivo tiene más aparatos que los %1 esperados");
             datos = {std::to_string(esperadas)};
         }
-        if (motivo && !r.fallo) r.fallo = ErrorArchivo(RutaReal(programa, nombres[f]).string(), motivo, datos);
+        if (motivo && !r.fallo) r.fallo = ErrorArchivo(RutaReal(programa, nombres[f]).string(), *motivo, datos);
     }
     for (std::size_t i = 0; i < filas; ++i) {
         FilaAparato fila;
@@ -118,10 +119,10 @@ FilaAparato FilaDe(const RegistroAparato& r)
 
 RegistroAparato RegistroDe(const FilaAparato& fila, const std::string& origen)
 {
-    if (fila.size() < 7) throw ErrorArchivo(origen, "Faltan valores del aparato");
+    if (fila.size() < 7) throw ErrorArchivo(origen, Clave("Faltan valores del aparato"));
     for (std::size_t k = 1; k < 7; ++k)
         if (!fila[k].EsNumero())
-            throw ErrorArchivo(origen, "El valor \"%1\" del aparato no es un número", {fila[k].Texto()});
+            throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {fila[k].Texto()});
     RegistroAparato r;
     r.tipo = fila[0].Texto();
     r.potencia = fila[1].Numero();
@@ -144,7 +145,7 @@ std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa)
         for (std::size_t k = 1; k < nombres.size(); ++k)
             if (!fila[k].EsNumero())
                 throw ErrorArchivo(RutaReal(programa, nombres[k]).string(),
-                                   "La línea %1 (\"%2\") no es un número", {std::to_string(i + 1), fila[k].Texto()});
+                                   Clave("La línea %1 (\"%2\") no es un número"), {std::to_string(i + 1), fila[k].Texto()});
         registros.push_back(RegistroDe(fila, RutaReal(programa, nombres[0]).string()));
     }
     return registros;

@@ -53,8 +53,8 @@ bool GanaEmpate(M a, M b)
 
 [[noreturn]] void Demasiados()
 {
-    throw Error("Hay demasiados aparatos de menor voltaje con potencias distintas "
-                "para repartirlos entre las barras");
+    throw Error(Clave("Hay demasiados aparatos de menor voltaje con potencias distintas "
+                "para repartirlos entre las barras"));
 }
 
 // Adds to `destino` the groups of `fuente` with one more appliance (power
@@ -228,7 +228,7 @@ ResultadoBalanceo BalanceoBarras(const std::vector<Fijo>& potencias, bool econom
     ResultadoBalanceo res;
     if (n == 0) return res;
     if (n > kMaxAparatos)
-        throw Error("Hay más de %1 aparatos de menor voltaje para repartir entre las barras (%2)",
+        throw Error(Clave("Hay más de %1 aparatos de menor voltaje para repartir entre las barras (%2)"),
                     {std::to_string(kMaxAparatos), std::to_string(n)});
 
     std::vector<int64_t> p;
@@ -236,15 +236,15 @@ ResultadoBalanceo BalanceoBarras(const std::vector<Fijo>& potencias, bool econom
     int64_t total = 0;
     for (const Fijo& f : potencias) {
         if (f.Crudo() < 0)
-            throw Error("Un aparato de menor voltaje tiene potencia negativa");
+            throw Error(Clave("Un aparato de menor voltaje tiene potencia negativa"));
         if (__builtin_add_overflow(total, f.Crudo(), &total))
-            throw Error("La suma de las potencias de los aparatos de menor voltaje es demasiado grande");
+            throw Error(Clave("La suma de las potencias de los aparatos de menor voltaje es demasiado grande"));
         p.push_back(f.Crudo());
     }
     // Distances are measured as |2T - S| so that half the load never needs a
     // fraction of a ten-thousandth.
     if (total > std::numeric_limits<int64_t>::max() / 2)
-        throw Error("La suma de las potencias de los aparatos de menor voltaje es demasiado grande");
+        throw Error(Clave("La suma de las potencias de los aparatos de menor voltaje es demasiado grande"));
 
     Avance avance(progreso);
     avance(0.0);

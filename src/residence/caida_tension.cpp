@@ -22,19 +22,19 @@ EleccionConductor ElegirConductorConCaida(double corriente, int sets, std::optio
         // The bound is on what the drop adds: a current that needs many
         // conductors for its ampacity alone is not refused here.
         const bool porCaida = paso > 0;
-        if (paso >= kMaxReintentosCaida) throw Error(prueba.Aviso, prueba.DatosAviso);
+        if (paso >= kMaxReintentosCaida) throw Error(Clave(prueba.Aviso), prueba.DatosAviso);
         if (porCaida && pedida / ampacidades.back().Numero() > kMaxConductoresPorFase)
-            throw Error(prueba.Aviso, prueba.DatosAviso);
+            throw Error(Clave(prueba.Aviso), prueba.DatosAviso);
         const EleccionConductor c =
             ElegirConductorProtegido(pedida, sets, breaker, calibres, ampacidades, capacidades);
         if (porCaida && static_cast<long long>(c.NumeroSets) * sets > kMaxConductoresPorFase)
-            throw Error(prueba.Aviso, prueba.DatosAviso);
+            throw Error(Clave(prueba.Aviso), prueba.DatosAviso);
         if (c.Fila < 0) return c;
         const double r = c.Fila < static_cast<int>(prueba.ResistenciaFila.size()) ? prueba.ResistenciaFila[c.Fila]
                                                                                   : std::nan("");
         if (std::isnan(r))
-            throw Error("La tabla de resistencias no da la resistencia del calibre %1: es más delgado que su "
-                        "primera fila (%2).",
+            throw Error(Clave("La tabla de resistencias no da la resistencia del calibre %1: es más delgado que su "
+                        "primera fila (%2)."),
                         {TextoCalibre(c.Calibre), archivos::kResistencias});
         if (!(CaidaVoltios(corriente, sets, c.NumeroSets, prueba.LongitudPies, r) > prueba.PermitidaVoltios))
             return c;

@@ -53,7 +53,7 @@ public:
         } while (std::filesystem::exists(ruta_));
         std::error_code ec;
         std::filesystem::create_directories(RutaReal(ruta_, archivos::kTmp), ec);
-        if (ec) throw ErrorArchivo(ruta_.string(), "No se puede crear la carpeta");
+        if (ec) throw ErrorArchivo(ruta_.string(), Clave("No se puede crear la carpeta"));
     }
     ~CarpetaTrabajo()
     {
@@ -152,7 +152,7 @@ ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistem
     const std::filesystem::path& programa = trabajo.Ruta();
     std::error_code ec;
     std::filesystem::create_directories(RutaReal(programa, archivos::kSistema), ec);
-    if (ec) throw ErrorArchivo(RutaReal(programa, archivos::kSistema).string(), "No se puede crear la carpeta");
+    if (ec) throw ErrorArchivo(RutaReal(programa, archivos::kSistema).string(), Clave("No se puede crear la carpeta"));
     EscribirPresetNec96(programa);
     const auto personal = BuscarEnCarpeta(*sistema, NombreSolo(archivos::kPresetPersonal));
     if (personal)
@@ -175,7 +175,7 @@ ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistem
             ruta = puntero->string();
         else if (ruta == RutaPreset(programa, PresetElegido::Personal).string())
             ruta = personal ? personal->string() : (*sistema / NombreSolo(archivos::kPresetPersonal)).string();
-        throw ErrorArchivo(ruta, x.clave(), x.datos());
+        throw ErrorArchivo(ruta, Clave(x.clave()), x.datos());
     }
     return leido.factores;
 }
@@ -185,11 +185,11 @@ EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optiona
 {
     CajasVivienda cajas;
     if (!diseno.Area.EsNumero())
-        throw Error("El área del diseño no es un número: \"%1\"", {diseno.Area.Texto()});
+        throw Error(Clave("El área del diseño no es un número: \"%1\""), {diseno.Area.Texto()});
     cajas.AreaM2 = diseno.Area.Numero();
     if (diseno.Salidas.EsNumero()) cajas.Salidas = diseno.Salidas.Numero();
     else if (!diseno.Salidas.Texto().empty())
-        throw Error("Las salidas del diseño no son un número: \"%1\"", {diseno.Salidas.Texto()});
+        throw Error(Clave("Las salidas del diseño no son un número: \"%1\""), {diseno.Salidas.Texto()});
     cajas.TextoVoltajePrimario = TextoVoltaje(diseno.TextoVoltajePrimario);
     cajas.TextoVoltajeSecundario = TextoVoltaje(diseno.TextoVoltajeSecundario);
     cajas.TipoTuberia = diseno.TipoTuberia;
@@ -208,7 +208,7 @@ SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
 {
     std::error_code ec;
     if (opciones.Sistema && !std::filesystem::is_directory(*opciones.Sistema, ec))
-        return {kCasoUso, TraducirMensaje("No existe la carpeta %1", opciones.Lengua, {opciones.Sistema->string()})};
+        return {kCasoUso, TraducirMensaje(Clave("No existe la carpeta %1"), opciones.Lengua, {opciones.Sistema->string()})};
 
     ResultadoVivienda r;
     try {
@@ -221,7 +221,7 @@ SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
 
     try {
         std::filesystem::create_directories(opciones.Salida, ec);
-        if (ec) throw ErrorArchivo(opciones.Salida.string(), "No se puede crear la carpeta");
+        if (ec) throw ErrorArchivo(opciones.Salida.string(), Clave("No se puede crear la carpeta"));
         EscribirResultadoVivienda(opciones.Salida / NombreSolo(archivos::kResuelto),
                                   opciones.Salida / NombreSolo(archivos::kCabTierra), r);
     } catch (const Error& e) {

@@ -7,14 +7,14 @@
 namespace trazel {
 
 ErrorCorriente::ErrorCorriente(double amperios)
-    : Error("La corriente de %1 A es demasiado grande para los conductores de la tabla de ampacidades.",
+    : Error(Clave("La corriente de %1 A es demasiado grande para los conductores de la tabla de ampacidades."),
             {TextoNumero(amperios)}),
       amperios_(amperios)
 {
 }
 
 ErrorProteccion::ErrorProteccion(double breakerAmperios)
-    : Error("Ningún conductor de la tabla de ampacidades queda protegido por un interruptor de %1 A.",
+    : Error(Clave("Ningún conductor de la tabla de ampacidades queda protegido por un interruptor de %1 A."),
             {TextoNumero(breakerAmperios)}),
       breakerAmperios_(breakerAmperios)
 {
@@ -175,10 +175,10 @@ std::optional<double> ElegirBreaker(double corriente, const std::vector<double>&
     return elegida;
 }
 
-std::string TextoProteccion(std::optional<double> capacidad, std::string_view polos, const Traductor& t)
+std::string TextoProteccion(std::optional<double> capacidad, Clave polos, const Traductor& t)
 {
-    if (!capacidad) return t("Sin Interruptor");
-    return t("BK de ") + TextoNumero(*capacidad) + t(polos);
+    if (!capacidad) return t(Clave("Sin Interruptor"));
+    return t(Clave("BK de ")) + TextoNumero(*capacidad) + t(polos);
 }
 
 std::string UnidadCalibre(const Valor& calibre)
@@ -198,7 +198,7 @@ bool CalibreLegible(const Valor& calibre)
 double NumeroAWG(const Valor& calibre)
 {
     if (calibre.EsNumero()) return calibre.Numero();
-    if (!CalibreLegible(calibre)) throw Error("El calibre \"%1\" no es un calibre AWG ni kcmil.", {calibre.Texto()});
+    if (!CalibreLegible(calibre)) throw Error(Clave("El calibre \"%1\" no es un calibre AWG ni kcmil."), {calibre.Texto()});
     // "1/0" is one gauge thicker than 1 AWG, "4/0" four: 0, -1, -2, -3.
     const int c = calibre.Texto()[0] - '0';
     return (c - 1) * -1.0;
@@ -246,7 +246,7 @@ std::optional<int> AjusteTuberia(double ac, MaterialTuberia material)
 
 std::string TextoTuberia(int conductos, std::string_view tamano, const Traductor& t)
 {
-    return std::to_string(conductos) + t(" tubería") + (conductos != 1 ? "s" : "") + t(" de ") + std::string(tamano);
+    return std::to_string(conductos) + t(Clave(" tubería")) + (conductos != 1 ? "s" : "") + t(Clave(" de ")) + std::string(tamano);
 }
 
 std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::vector<PanelCatalogo>& catalogo,

@@ -17,7 +17,6 @@
 namespace trazel {
 
 // Display text of a Spanish key in the language of the calculation.
-using Traductor = std::function<std::string(std::string_view)>;
 
 // A current the conductor table cannot carry even split into a great many
 // parallel sets: splitting further would only hide a typing error.
@@ -89,7 +88,7 @@ EleccionConductor ElegirConductorProtegido(double corriente, int setsFijados, st
 
 // "BK de 25A, 1 Polo", or "Sin Interruptor", in the calculation's language.
 // `polos` is the Spanish key: "A, 1 Polo", "A, 2 Polos" or "A, 3 Polos".
-std::string TextoProteccion(std::optional<double> capacidad, std::string_view polos, const Traductor& t);
+std::string TextoProteccion(std::optional<double> capacidad, Clave polos, const Traductor& t);
 
 // " Kcmil" for a size that is a number above 100, " AWG" for any other.
 std::string UnidadCalibre(const Valor& calibre);

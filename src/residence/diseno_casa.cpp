@@ -21,14 +21,14 @@ void EscribirComoLeido(EscritorLineas& e, const Valor& v)
 
 } // namespace
 
-Valor SiguienteLineaDiseno(LectorLineas& archivo, const char* termina)
+Valor SiguienteLineaDiseno(LectorLineas& archivo, Clave termina)
 {
     if (archivo.Fin())
         throw ErrorArchivo(archivo.Nombre(), termina);
     return LeerLinea(archivo);
 }
 
-double SiguienteNumeroDiseno(LectorLineas& archivo, const char* termina, const char* noNumero)
+double SiguienteNumeroDiseno(LectorLineas& archivo, Clave termina, Clave noNumero)
 {
     Valor v = SiguienteLineaDiseno(archivo, termina);
     if (!v.EsNumero())
@@ -36,23 +36,29 @@ double SiguienteNumeroDiseno(LectorLineas& archivo, const char* termina, const c
     return v.Numero();
 }
 
-void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, const char* otroTipo)
+std::string SiguienteNombreDiseno(LectorLineas& archivo, Clave termina, Idioma idioma)
+{
+    const std::string nombre = SiguienteLineaDiseno(archivo, termina).Texto();
+    return TraducirCorrecto(Clave(nombre), idioma);
+}
+
+void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, Clave otroTipo)
 {
     if (archivo.Fin() || archivo.SiguienteTexto() != kCabeceraDiseno)
-        throw ErrorArchivo(archivo.Nombre(), "El archivo no es un diseño de Trazel V1.0");
-    Valor v = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el tipo de diseño");
+        throw ErrorArchivo(archivo.Nombre(), Clave("El archivo no es un diseño de Trazel V1.0"));
+    Valor v = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de diseño"));
     if (!v.EsNumero() || v.Numero() != tipo)
         throw ErrorArchivo(archivo.Nombre(), otroTipo);
 }
 
 std::size_t LeerCuantosAparatos(LectorLineas& archivo, std::size_t lineasPorAparato)
 {
-    const double n = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el número de aparatos",
-                                           "La línea %1 (el número de aparatos) no es un número: \"%2\"");
+    const double n = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el número de aparatos"),
+                                           Clave("La línea %1 (el número de aparatos) no es un número: \"%2\""));
     const double maximo =
         static_cast<double>(archivo.Total() - archivo.Posicion()) / static_cast<double>(lineasPorAparato);
     if (n < 0 || n != std::floor(n) || n > maximo)
-        throw ErrorArchivo(archivo.Nombre(), "El número de aparatos de la línea %1 no corresponde a los registros del archivo",
+        throw ErrorArchivo(archivo.Nombre(), Clave("El número de aparatos de la línea %1 no corresponde a los registros del archivo"),
                            {std::to_string(archivo.Posicion())});
     return static_cast<std::size_t>(n);
 }
@@ -61,7 +67,7 @@ void ComprobarFinDiseno(LectorLineas& archivo)
 {
     while (!archivo.Fin()) {
         if (!archivo.SiguienteTexto().empty())
-            throw ErrorArchivo(archivo.Nombre(), "La línea %1 sobra después del último aparato",
+            throw ErrorArchivo(archivo.Nombre(), Clave("La línea %1 sobra después del último aparato"),
                                {std::to_string(archivo.Posicion())});
     }
 }
@@ -110,30 +116,30 @@ int EscribirInstantaneaCasa(const std::filesystem::path& programa, const Registr
 RegistroDisenoCasa LeerDisenoCasa(LectorLineas& archivo, Idioma idioma)
 {
     RegistroDisenoCasa d;
-    d.PorcentajeExpansion = Valor(SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el porcentaje de expansión",
-                              "La línea %1 (el porcentaje de expansión) no es un número: \"%2\""));
-    d.TipoTuberia = TraducirCorrecto(SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el tipo de tubería").Texto(), idioma);
-    d.Area = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el área");
-    d.Salidas = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de las salidas");
-    d.TextoVoltajePrimario = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el voltaje de 2 hilos").Texto();
-    d.TextoVoltajeSecundario = SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el voltaje de 3 hilos").Texto();
+    d.PorcentajeExpansion = Valor(SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el porcentaje de expansión"),
+                              Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
+    d.TipoTuberia = SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería"), idioma);
+    d.Area = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el área"));
+    d.Salidas = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de las salidas"));
+    d.TextoVoltajePrimario = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 2 hilos")).Texto();
+    d.TextoVoltajeSecundario = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 3 hilos")).Texto();
 
     const std::size_t cuantos = LeerCuantosAparatos(archivo, 7);
     for (std::size_t i = 0; i < cuantos; ++i) {
         RegistroAparato a;
-        a.tipo = TraducirCorrecto(SiguienteLineaDiseno(archivo, "El archivo de diseño termina antes de el tipo de un aparato").Texto(), idioma);
-        a.potencia = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de la potencia de un aparato",
-                              "La línea %1 (la potencia de un aparato) no es un número: \"%2\"");
-        a.voltaje = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el voltaje de un aparato",
-                              "La línea %1 (el voltaje de un aparato) no es un número: \"%2\"");
-        a.amperio = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de la corriente de un aparato",
-                              "La línea %1 (la corriente de un aparato) no es un número: \"%2\"");
-        a.motramal = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el factor del circuito ramal",
-                              "La línea %1 (el factor del circuito ramal) no es un número: \"%2\"");
-        a.motprin = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el factor del alimentador",
-                              "La línea %1 (el factor del alimentador) no es un número: \"%2\"");
-        a.futil = SiguienteNumeroDiseno(archivo, "El archivo de diseño termina antes de el factor de utilización",
-                              "La línea %1 (el factor de utilización) no es un número: \"%2\"");
+        a.tipo = SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de un aparato"), idioma);
+        a.potencia = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de la potencia de un aparato"),
+                              Clave("La línea %1 (la potencia de un aparato) no es un número: \"%2\""));
+        a.voltaje = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de un aparato"),
+                              Clave("La línea %1 (el voltaje de un aparato) no es un número: \"%2\""));
+        a.amperio = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de la corriente de un aparato"),
+                              Clave("La línea %1 (la corriente de un aparato) no es un número: \"%2\""));
+        a.motramal = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor del circuito ramal"),
+                              Clave("La línea %1 (el factor del circuito ramal) no es un número: \"%2\""));
+        a.motprin = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor del alimentador"),
+                              Clave("La línea %1 (el factor del alimentador) no es un número: \"%2\""));
+        a.futil = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor de utilización"),
+                              Clave("La línea %1 (el factor de utilización) no es un número: \"%2\""));
         d.Aparatos.push_back(std::move(a));
     }
     ComprobarFinDiseno(archivo);
@@ -143,7 +149,7 @@ RegistroDisenoCasa LeerDisenoCasa(LectorLineas& archivo, Idioma idioma)
 RegistroDisenoCasa LeerArchivoDisenoCasa(const std::filesystem::path& ruta, Idioma idioma)
 {
     LectorLineas archivo(ruta);
-    LeerCabeceraDiseno(archivo, kDisenoCasa, "El archivo no es el diseño de una residencia");
+    LeerCabeceraDiseno(archivo, kDisenoCasa, Clave("El archivo no es el diseño de una residencia"));
     return LeerDisenoCasa(archivo, idioma);
 }
 

@@ -17,13 +17,16 @@ namespace trazel {
 
 // The next line of a design body; a file that stops early is damaged, never
 // read past its end. `termina` is the message naming the line missed.
-Valor SiguienteLineaDiseno(LectorLineas& archivo, const char* termina);
+Valor SiguienteLineaDiseno(LectorLineas& archivo, Clave termina);
 // The same for a line that must be a number: `noNumero` names the line and
 // marks where its position (%1) and its text (%2) go.
-double SiguienteNumeroDiseno(LectorLineas& archivo, const char* termina, const char* noNumero);
+double SiguienteNumeroDiseno(LectorLineas& archivo, Clave termina, Clave noNumero);
+// The same for a name the file keeps in Spanish (a conduit or appliance
+// kind), given back in the language the design is shown in.
+std::string SiguienteNombreDiseno(LectorLineas& archivo, Clave termina, Idioma idioma);
 // The two header lines: "Trazel V1.0" and the kind `tipo`; `otroTipo` is the
 // fault of a design of another kind.
-void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, const char* otroTipo);
+void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, Clave otroTipo);
 // The appliance count: a whole number of 0 or more whose records, of
 // `lineasPorAparato` lines each, the rest of the file can hold; a count it
 // cannot hold is refused before any record is read.

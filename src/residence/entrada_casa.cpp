@@ -83,33 +83,33 @@ std::optional<std::string> NormalizarVoltaje(std::string_view texto)
     return TextoNumero(*n);
 }
 
-std::string LineaListaAparato(const FilaAparato& fila, const TraductorMensajes& t)
+std::string LineaListaAparato(const FilaAparato& fila, const Traductor& t)
 {
     auto campo = [&](std::size_t k) { return k < fila.size() ? fila[k] : Valor(std::string()); };
-    const std::string linea = campo(0).Texto() + t(" de ") + NumeroRedondeado(campo(1)) + " W, " +
+    const std::string linea = campo(0).Texto() + t(Clave(" de ")) + NumeroRedondeado(campo(1)) + " W, " +
                               NumeroRedondeado(campo(2)) + " V, " + NumeroRedondeado(campo(3)) + " A";
     // The list shows what the files can hold.
     return NormalizarTexto(linea);
 }
 
-std::string DetallesAparato(const RegistroAparato& r, const TraductorMensajes& t)
+std::string DetallesAparato(const RegistroAparato& r, const Traductor& t)
 {
-    std::string s = r.tipo + t(" de ") + Entero(r.potencia) + t(" W, alimentado con ") + Entero(r.voltaje) +
-                    t(" V y una corriente de ") + Entero(r.amperio) + t(" A; con factores de seguridad de ") +
-                    TextoNumero(r.motramal) + t(" para su circuito ramal y ") + TextoNumero(r.motprin);
+    std::string s = r.tipo + t(Clave(" de ")) + Entero(r.potencia) + t(Clave(" W, alimentado con ")) + Entero(r.voltaje) +
+                    t(Clave(" V y una corriente de ")) + Entero(r.amperio) + t(Clave(" A; con factores de seguridad de ")) +
+                    TextoNumero(r.motramal) + t(Clave(" para su circuito ramal y ")) + TextoNumero(r.motprin);
     if (EsTipoResistivo(r.tipo))
-        s += t(" para el alimentador principal y un factor de utilización de ") + TextoNumero(r.futil) + t(".");
+        s += t(Clave(" para el alimentador principal y un factor de utilización de ")) + TextoNumero(r.futil) + t(Clave("."));
     else
-        s += t(" para el alimentador principal.");
+        s += t(Clave(" para el alimentador principal."));
     return s;
 }
 
 bool HayExpansion(const Valor& porcentaje) { return porcentaje.EsNumero() && porcentaje.Numero() != 0; }
 
-std::string AyudaExpansion(const Valor& porcentaje, const TraductorMensajes& t)
+std::string AyudaExpansion(const Valor& porcentaje, const Traductor& t)
 {
-    if (!HayExpansion(porcentaje)) return t("Seleccione para considerar futuro (actualmente no se está considerando)");
-    return t("Seleccione para considerar futuro(actualmente ") + porcentaje.Texto() + "%)";
+    if (!HayExpansion(porcentaje)) return t(Clave("Seleccione para considerar futuro (actualmente no se está considerando)"));
+    return t(Clave("Seleccione para considerar futuro(actualmente ")) + porcentaje.Texto() + "%)";
 }
 
 } // namespace trazel

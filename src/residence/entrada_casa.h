@@ -53,14 +53,14 @@ std::optional<std::string> NormalizarVoltaje(std::string_view texto);
 // through `traducir`, then power, voltage and current rounded down, each in
 // the file form of a number (a blank before and after):
 // "Horno de  3000  W,  240  V,  12  A". The units are not translated.
-std::string LineaListaAparato(const FilaAparato& fila, const TraductorMensajes& traducir);
+std::string LineaListaAparato(const FilaAparato& fila, const Traductor& traducir);
 
 // The details of an appliance as the window tells them, every fixed piece
 // in the language of `traducir`.
-std::string DetallesAparato(const RegistroAparato& r, const TraductorMensajes& traducir);
+std::string DetallesAparato(const RegistroAparato& r, const Traductor& traducir);
 
 // The tooltip of the expansion check box for the percentage in force.
-std::string AyudaExpansion(const Valor& porcentaje, const TraductorMensajes& traducir);
+std::string AyudaExpansion(const Valor& porcentaje, const Traductor& traducir);
 
 // Whether a percentage read from "\tmp\expans.tm$" means an expansion is
 // considered (anything but 0).

@@ -25,7 +25,7 @@ double PorcentajeExpansionNumero(const std::filesystem::path& programa)
     Valor v = LeerPorcentajeExpansion(programa);
     if (!v.EsNumero())
         throw ErrorArchivo(RutaReal(programa, archivos::kExpansion).string(),
-                           "El porcentaje de expansión \"%1\" no es un número", {v.Texto()});
+                           Clave("El porcentaje de expansión \"%1\" no es un número"), {v.Texto()});
     return v.Numero();
 }
 
@@ -47,10 +47,10 @@ std::optional<std::string> NormalizarExpansion(std::string_view entrada)
 RecomendacionExpansion RecomendarExpansion(int modoEdificio)
 {
     if (modoEdificio == 1)
-        return {"Para edificios se recomienda que si se van a considerar futuras",
-                "expansiones esten en un rango de 15% a 20%.", {"0", "15", "20"}};
-    return {"Para residencias se recomienda que si se van a considerar futuras",
-            "expansiones esten en un rango de 25% a 30%.", {"0", "25", "30"}};
+        return {Clave("Para edificios se recomienda que si se van a considerar futuras"),
+                Clave("expansiones esten en un rango de 15% a 20%."), {"0", "15", "20"}};
+    return {Clave("Para residencias se recomienda que si se van a considerar futuras"),
+            Clave("expansiones esten en un rango de 25% a 30%."), {"0", "25", "30"}};
 }
 
 } // namespace trazel

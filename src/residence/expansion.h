@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "common/linea.h"
 
 #include <filesystem>
@@ -37,9 +38,9 @@ std::optional<std::string> NormalizarExpansion(std::string_view entrada);
 // building's feeders already carry demand factors over many apartments, so
 // less room is reserved than for one house.
 struct RecomendacionExpansion {
-    const char* Linea1;
-    const char* Linea2;
-    std::vector<const char*> Opciones;
+    Clave Linea1;
+    Clave Linea2;
+    std::vector<const char*> Opciones;  // percentages, not translated
 };
 RecomendacionExpansion RecomendarExpansion(int modoEdificio);
 

@@ -68,93 +68,93 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
 {
     Informe inf;
     if (e.apartamento)
-        inf.Linea(T("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN APARTAMENTO (") + e.piso + "):");
+        inf.Linea(T(Clave("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN APARTAMENTO (")) + e.piso + "):");
     else
-        inf.Linea(T("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UNA RESIDENCIA:"));
+        inf.Linea(T(Clave("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UNA RESIDENCIA:")));
     inf.Linea();
-    inf.Linea(e.apartamento ? T("DESCRIPCIÓN DEL APARTAMENTO:") : T("DESCRIPCIÓN DE LA RESIDENCIA:"));
-    inf.Tab(T("Alimentación con voltajes de: ") + e.voltajePrimario + "/" + e.voltajeSecundario + " V.");
-    inf.Tab(T("Area: ") + e.area);
-    inf.Tab(T("Cantidad de salidas deseadas para carga general: ") + N(e.salidas.Double()));
+    inf.Linea(e.apartamento ? T(Clave("DESCRIPCIÓN DEL APARTAMENTO:")) : T(Clave("DESCRIPCIÓN DE LA RESIDENCIA:")));
+    inf.Tab(T(Clave("Alimentación con voltajes de: ")) + e.voltajePrimario + "/" + e.voltajeSecundario + " V.");
+    inf.Tab(T(Clave("Area: ")) + e.area);
+    inf.Tab(T(Clave("Cantidad de salidas deseadas para carga general: ")) + N(e.salidas.Double()));
     if (!SinExpansion(e.expansion))
-        inf.Tab(T("Se considera que la propiedad va a crecer en un futuro en un ") + e.expansion.Texto() + " %");
+        inf.Tab(T(Clave("Se considera que la propiedad va a crecer en un futuro en un ")) + e.expansion.Texto() + " %");
     inf.Linea();
 
     // Special appliances, numbered by unit; an empty unit keeps its number.
-    inf.Linea(T("APARATOS ESPECIALES:"));
+    inf.Linea(T(Clave("APARATOS ESPECIALES:")));
     for (size_t i = 0; i < e.aparatos.size(); ++i) {
         const FilaAparato& a = e.aparatos[i];
         const std::string tipo = V(a, 0);
-        if (EsTipoAparato(tipo, "[Ningún Aparato]", T))
+        if (EsTipoAparato(tipo, Clave("[Ningún Aparato]"), T))
             continue;
-        const bool resistivo = EsTipoAparato(tipo, "Secadora de Ropa", T) ||
-                               EsTipoAparato(tipo, "Estufa Eléctrica", T) || EsTipoAparato(tipo, "Horno", T);
+        const bool resistivo = EsTipoAparato(tipo, Clave("Secadora de Ropa"), T) ||
+                               EsTipoAparato(tipo, Clave("Estufa Eléctrica"), T) || EsTipoAparato(tipo, Clave("Horno"), T);
         const std::string numero = std::to_string(i + 1);
-        inf.Linea(resistivo ? numero + "- " + tipo + ":" : numero + T("- Un ") + tipo + ":");
+        inf.Linea(resistivo ? numero + "- " + tipo + ":" : numero + T(Clave("- Un ")) + tipo + ":");
         inf.Tab(V(a, 1) + " W, " + V(a, 2) + " V, " + V(a, 3) + " A.");
-        const std::string factores = T("Con Factores de: ") + V(a, 4) + T(" para su circuito ramal y ") + V(a, 5);
+        const std::string factores = T(Clave("Con Factores de: ")) + V(a, 4) + T(Clave(" para su circuito ramal y ")) + V(a, 5);
         if (resistivo)
-            inf.Tab(factores + T(" para el alimentador principal y un factor de utilización de ") + V(a, 6) + ".");
+            inf.Tab(factores + T(Clave(" para el alimentador principal y un factor de utilización de ")) + V(a, 6) + ".");
         else
-            inf.Tab(factores + T(" para el alimentador principal."));
+            inf.Tab(factores + T(Clave(" para el alimentador principal.")));
     }
     inf.Linea();
     inf.Linea();
-    inf.Linea(T("RESULTADOS DE CALCULOS:"));
+    inf.Linea(T(Clave("RESULTADOS DE CALCULOS:")));
     inf.Linea();
 
     const ResultadosLeidos& r = e.resultados;
     for (const CircuitoLeido& c : r.circuitos) {
         const std::string nombre = c.nombre.empty() ? std::string(29, ' ') : c.nombre;
-        if (EsTipoAparato(nombre, "[Ningún Aparato]", T))
+        if (EsTipoAparato(nombre, Clave("[Ningún Aparato]"), T))
             continue;
         const bool dosPolos = c.clave == "e3";
         inf.Linea(nombre + ":");
         if (c.clave == "e1")
-            inf.Tab(T("Conectado a la Barra #1."));
+            inf.Tab(T(Clave("Conectado a la Barra #1.")));
         else if (c.clave == "e2")
-            inf.Tab(T("Conectado a la Barra #2."));
+            inf.Tab(T(Clave("Conectado a la Barra #2.")));
         else
-            inf.Tab(T("Conectado a la Barra #1 y a la Barra #2."));
-        inf.Tab(T("Potencia:") + "\t" + TextoEntero(c.potencia) + (dosPolos ? "W" : " W"));
-        inf.Tab(T("Circuito:") + "\t" + T("1 Circuito de ") + N(dosPolos ? 2 * c.sets : c.sets) + " # " + c.calibre);
-        inf.Tab(T("Protección:") + "\t" + c.proteccion);
+            inf.Tab(T(Clave("Conectado a la Barra #1 y a la Barra #2.")));
+        inf.Tab(T(Clave("Potencia:")) + "\t" + TextoEntero(c.potencia) + (dosPolos ? "W" : " W"));
+        inf.Tab(T(Clave("Circuito:")) + "\t" + T(Clave("1 Circuito de ")) + N(dosPolos ? 2 * c.sets : c.sets) + " # " + c.calibre);
+        inf.Tab(T(Clave("Protección:")) + "\t" + c.proteccion);
     }
 
     const CargaGeneralLeida& g = r.general;
-    inf.Linea(T("CARGA GENERAL:"));
-    inf.Tab(T("Demanda:") + "\t" + TextoEntero(g.demanda) + "W");
-    inf.Tab(T("Circuito:") + "\t" + N(g.circuitos) + T(" Circuitos de ") + N(g.sets) + " # " + g.calibre +
-            T(" (c/u)"));
-    inf.Tab(T("Protección:") + "\t" + g.proteccion);
+    inf.Linea(T(Clave("CARGA GENERAL:")));
+    inf.Tab(T(Clave("Demanda:")) + "\t" + TextoEntero(g.demanda) + "W");
+    inf.Tab(T(Clave("Circuito:")) + "\t" + N(g.circuitos) + T(Clave(" Circuitos de ")) + N(g.sets) + " # " + g.calibre +
+            T(Clave(" (c/u)")));
+    inf.Tab(T(Clave("Protección:")) + "\t" + g.proteccion);
     inf.Linea();
 
     const AlimentadorLeido& a = r.alimentador;
-    inf.Linea(T("ALIMENTADOR:"));
-    inf.Tab(T("Corriente:") + "\t" + e.ILinea);
-    inf.Tab(T("Conductor (c/canalización):") + "\t" +
+    inf.Linea(T(Clave("ALIMENTADOR:")));
+    inf.Tab(T(Clave("Corriente:")) + "\t" + e.ILinea);
+    inf.Tab(T(Clave("Conductor (c/canalización):")) + "\t" +
             (e.apartamento ? e.alimentadorPiso : N(a.conductores) + " # " + a.calibre));
-    inf.Tab(T("Tubería:") + "\t" + e.tuberia);
-    inf.Tab(T("Protección:") + "\t" + a.proteccion);
-    inf.Linea(T("NEUTRAL:"));
-    inf.Tab(T("Corriente:") + "\t" + e.INeutral);
-    inf.Tab(T("Conductor (c/canalización):") + "\t" + N(r.neutral.conductores) + " # " + r.neutral.calibre);
+    inf.Tab(T(Clave("Tubería:")) + "\t" + e.tuberia);
+    inf.Tab(T(Clave("Protección:")) + "\t" + a.proteccion);
+    inf.Linea(T(Clave("NEUTRAL:")));
+    inf.Tab(T(Clave("Corriente:")) + "\t" + e.INeutral);
+    inf.Tab(T(Clave("Conductor (c/canalización):")) + "\t" + N(r.neutral.conductores) + " # " + r.neutral.calibre);
     if (!e.tierra.sinTierra) {
-        inf.Linea(T("Conductor de Tierra en Cada Canalización:"));
-        inf.Tab(T("Conductor:") + "\t" + N(e.tierra.cantidad) + " # " + e.tierra.calibre + " (" + e.tierra.material +
+        inf.Linea(T(Clave("Conductor de Tierra en Cada Canalización:")));
+        inf.Tab(T(Clave("Conductor:")) + "\t" + N(e.tierra.cantidad) + " # " + e.tierra.calibre + " (" + e.tierra.material +
                 ")");
     }
 
     const PanelLeido& p = r.panel;
-    inf.Linea(T("Panel de Distribución:"));
-    inf.Piezas({" " + N(p.cantidad) + (p.cantidad == 1 ? T(" Panel") : T(" Paneles")),
-                " de " + p.fases.Texto() + (EsUno(p.fases) ? T(" Fase") : T(" Fases")),
-                " con " + p.espacios.Texto() + (EsUno(p.espacios) ? T(" Espacio") : T(" Espacios")),
-                " " + T("y Barra de ") + p.amperios.Texto() + "A."});
-    inf.Linea(" " + T("Descripción: ") + p.descripcion.Texto());
+    inf.Linea(T(Clave("Panel de Distribución:")));
+    inf.Piezas({" " + N(p.cantidad) + (p.cantidad == 1 ? T(Clave(" Panel")) : T(Clave(" Paneles"))),
+                " de " + p.fases.Texto() + (EsUno(p.fases) ? T(Clave(" Fase")) : T(Clave(" Fases"))),
+                " con " + p.espacios.Texto() + (EsUno(p.espacios) ? T(Clave(" Espacio")) : T(Clave(" Espacios"))),
+                " " + T(Clave("y Barra de ")) + p.amperios.Texto() + "A."});
+    inf.Linea(" " + T(Clave("Descripción: ")) + p.descripcion.Texto());
 
     if (!e.apartamento) {
-        inf.Linea(T("Puesta a tierra:"));
+        inf.Linea(T(Clave("Puesta a tierra:")));
         inf.Tab(r.ultima.Texto());
         inf.Linea();
         inf.Linea();

@@ -24,22 +24,22 @@ public:
     {
         Valor v = Siguiente();
         if (!v.EsNumero() || !std::isfinite(v.Numero()))
-            throw ErrorArchivo(archivo_.Nombre(), "La línea %1 (\"%2\") no es un número",
+            throw ErrorArchivo(archivo_.Nombre(), Clave("La línea %1 (\"%2\") no es un número"),
                                {std::to_string(archivo_.Posicion()), v.Texto()});
         return v.Numero();
     }
 
-    void Clave(const char* esperada)
+    void Esperar(const char* esperada)
     {
         Valor v = Siguiente();
         if (v.EsNumero() || v.Texto() != esperada)
-            throw ErrorArchivo(archivo_.Nombre(), "La línea %1 debía ser \"%2\" y es \"%3\"",
+            throw ErrorArchivo(archivo_.Nombre(), Clave("La línea %1 debía ser \"%2\" y es \"%3\""),
                                {std::to_string(archivo_.Posicion()), esperada, v.Texto()});
     }
 
     [[noreturn]] void NoEsCircuito(const std::string& clave)
     {
-        throw ErrorArchivo(archivo_.Nombre(), "La línea %1 (\"%2\") no es la clave de un circuito",
+        throw ErrorArchivo(archivo_.Nombre(), Clave("La línea %1 (\"%2\") no es la clave de un circuito"),
                            {std::to_string(archivo_.Posicion()), clave});
     }
 
@@ -83,22 +83,22 @@ ResultadosLeidos LeerResultadosVivienda(LectorLineas& archivo)
     r.general.proteccion = l.Texto();
     r.general.calibre = l.Texto();
 
-    l.Clave("feeder");
+    l.Esperar("feeder");
     r.alimentador.cargaVA = l.Numero();
     r.alimentador.corriente = l.Numero();
     r.alimentador.conductores = l.Numero();
     r.alimentador.proteccion = l.Texto();
     r.alimentador.calibre = l.Texto();
 
-    l.Clave("neutral");
+    l.Esperar("neutral");
     r.neutral.corriente = l.Numero();
     r.neutral.conductores = l.Numero();
     r.neutral.calibre = l.Texto();
 
-    l.Clave("tuberia");
+    l.Esperar("tuberia");
     r.tuberia = l.Texto();
 
-    l.Clave("panel");
+    l.Esperar("panel");
     r.panel.cantidad = l.Numero();
     r.panel.fases = l.Siguiente();
     r.panel.espacios = l.Siguiente();
@@ -109,7 +109,7 @@ ResultadosLeidos LeerResultadosVivienda(LectorLineas& archivo)
     // marker pair; anything else means the file is not what it claims.
     r.penultima = l.Siguiente();
     if (r.penultima.EsNumero() || (r.penultima.Texto() != "tierra" && r.penultima.Texto() != kMarcaApartamento))
-        throw ErrorArchivo(archivo.Nombre(), "La línea %1 debía ser \"%2\" y es \"%3\"",
+        throw ErrorArchivo(archivo.Nombre(), Clave("La línea %1 debía ser \"%2\" y es \"%3\""),
                            {std::to_string(archivo.Posicion()), "tierra", r.penultima.Texto()});
     r.ultima = l.Siguiente();
     return r;

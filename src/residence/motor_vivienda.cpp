@@ -42,21 +42,21 @@ Valor ComoValor(const std::string& linea)
 }
 
 // `que` is the message; "%1", "%2"... in it mark where the data go.
-[[noreturn]] void Danada(const char* relativo, const char* que, std::vector<std::string> datos = {})
+[[noreturn]] void Danada(const char* relativo, Clave que, std::vector<std::string> datos = {})
 {
     throw ErrorArchivo(relativo, que, std::move(datos));
 }
 
 // A header line that must hold a whole number from `minimo` up; `que` names
 // the line and marks where its text goes.
-int Entero(const char* relativo, const std::string& linea, int minimo, const char* que)
+int Entero(const char* relativo, const std::string& linea, int minimo, Clave que)
 {
     auto n = LeerNumero(linea);
     if (!n || *n != std::floor(*n) || *n < minimo || *n > 1e6) Danada(relativo, que, {linea});
     return static_cast<int>(*n);
 }
 
-double Numero(const char* relativo, const std::string& linea, const char* que)
+double Numero(const char* relativo, const std::string& linea, Clave que)
 {
     auto n = LeerNumero(linea);
     if (!n) Danada(relativo, que, {linea});
@@ -66,17 +66,17 @@ double Numero(const char* relativo, const std::string& linea, const char* que)
 void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
 {
     const char* rel = archivos::kConductores;
-    if (l.size() < 4) Danada(rel, "La tabla de conductores está dañada: le faltan líneas de encabezado");
-    const int columnas = Entero(rel, l[0], 1, "La tabla está dañada: el número de columnas no es un número entero válido (\"%1\")");
-    const int colCalibre = Entero(rel, l[1], 1, "La tabla está dañada: la columna de calibres no es un número entero válido (\"%1\")");
-    const int colAmpacidad = Entero(rel, l[2], 1, "La tabla está dañada: la columna de ampacidades no es un número entero válido (\"%1\")");
+    if (l.size() < 4) Danada(rel, Clave("La tabla de conductores está dañada: le faltan líneas de encabezado"));
+    const int columnas = Entero(rel, l[0], 1, Clave("La tabla está dañada: el número de columnas no es un número entero válido (\"%1\")"));
+    const int colCalibre = Entero(rel, l[1], 1, Clave("La tabla está dañada: la columna de calibres no es un número entero válido (\"%1\")"));
+    const int colAmpacidad = Entero(rel, l[2], 1, Clave("La tabla está dañada: la columna de ampacidades no es un número entero válido (\"%1\")"));
     if (colCalibre > columnas || colAmpacidad > columnas)
-        Danada(rel, "La tabla de conductores está dañada: una columna elegida pasa del número de columnas");
+        Danada(rel, Clave("La tabla de conductores está dañada: una columna elegida pasa del número de columnas"));
     t.DescTablaConductores = l[3];
     const size_t celdas = l.size() - 4;
-    if (celdas == 0) Danada(rel, "La tabla de conductores no tiene filas");
+    if (celdas == 0) Danada(rel, Clave("La tabla de conductores no tiene filas"));
     if (celdas % columnas != 0)
-        Danada(rel, "La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2",
+        Danada(rel, Clave("La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2"),
                {std::to_string(celdas), std::to_string(columnas)});
     for (size_t i = 0; i < celdas; ++i) {
         const int columna = static_cast<int>(i % columnas) + 1;
@@ -85,33 +85,33 @@ void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
     }
     const Valor& ultima = t.Ampacidades.back();
     if (!ultima.EsNumero() || !(ultima.Numero() > 0))
-        Danada(rel, "La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero");
+        Danada(rel, Clave("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero"));
     for (size_t i = 0; i < t.Calibres.size(); ++i)
         if (t.Ampacidades[i].EsNumero() && !CalibreLegible(t.Calibres[i]))
-            Danada(rel, "La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil",
+            Danada(rel, Clave("La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil"),
                    {t.Calibres[i].Texto()});
 }
 
 void LeerBreakers(const std::vector<std::string>& l, TablasMotor& t)
 {
     const char* rel = archivos::kBreakers;
-    if (l.size() < 2) Danada(rel, "La tabla de breakers no tiene capacidades");
+    if (l.size() < 2) Danada(rel, Clave("La tabla de breakers no tiene capacidades"));
     t.DescTablaBreakers = l[0];
-    for (size_t i = 1; i < l.size(); ++i) t.CapacidadesBreaker.push_back(Numero(rel, l[i], "La tabla está dañada: una capacidad no es un número (\"%1\")"));
+    for (size_t i = 1; i < l.size(); ++i) t.CapacidadesBreaker.push_back(Numero(rel, l[i], Clave("La tabla está dañada: una capacidad no es un número (\"%1\")")));
 }
 
 void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
 {
     const char* rel = archivos::kPaneles;
-    if (l.empty()) Danada(rel, "El catálogo de paneles está vacío");
+    if (l.empty()) Danada(rel, Clave("El catálogo de paneles está vacío"));
     if (l.size() % 4 != 0)
-        Danada(rel, "El catálogo de paneles está dañado: sus %1 líneas no llenan registros completos de 4",
+        Danada(rel, Clave("El catálogo de paneles está dañado: sus %1 líneas no llenan registros completos de 4"),
                {std::to_string(l.size())});
     for (size_t i = 0; i < l.size(); i += 4) {
         PanelCatalogo p;
-        p.fases = Numero(rel, l[i], "La tabla está dañada: el número de fases no es un número (\"%1\")");
-        p.espacios = Numero(rel, l[i + 1], "La tabla está dañada: el número de espacios no es un número (\"%1\")");
-        p.amperios = Numero(rel, l[i + 2], "La tabla está dañada: la capacidad de la barra no es un número (\"%1\")");
+        p.fases = Numero(rel, l[i], Clave("La tabla está dañada: el número de fases no es un número (\"%1\")"));
+        p.espacios = Numero(rel, l[i + 1], Clave("La tabla está dañada: el número de espacios no es un número (\"%1\")"));
+        p.amperios = Numero(rel, l[i + 2], Clave("La tabla está dañada: la capacidad de la barra no es un número (\"%1\")"));
         p.descripcion = ComoValor(l[i + 3]);
         t.PanelesCatalogo.push_back(std::move(p));
     }
@@ -120,21 +120,21 @@ void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
 void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
 {
     const char* rel = archivos::kCargaGeneral;
-    if (l.empty()) Danada(rel, "La tabla de carga general está vacía");
+    if (l.empty()) Danada(rel, Clave("La tabla de carga general está vacía"));
     // With no block at all every load would have no demand: the feeder would
     // silently leave out the whole general load.
-    const int filas = Entero(rel, l[0], 0, "La tabla está dañada: el número de bloques no es un número entero válido (\"%1\")");
-    if (filas == 0) Danada(rel, "La tabla de carga general no tiene bloques");
+    const int filas = Entero(rel, l[0], 0, Clave("La tabla está dañada: el número de bloques no es un número entero válido (\"%1\")"));
+    if (filas == 0) Danada(rel, Clave("La tabla de carga general no tiene bloques"));
     if (l.size() < 1 + 2 * static_cast<size_t>(filas))
-        Danada(rel, "La tabla de carga general está dañada: anuncia %1 bloques y tiene menos",
+        Danada(rel, Clave("La tabla de carga general está dañada: anuncia %1 bloques y tiene menos"),
                {std::to_string(filas)});
     for (int i = 0; i < filas; ++i) {
         BloqueCarga b;
         const std::string& bloque = l[1 + 2 * i];
         b.bloque = ComoValor(bloque);
         if (i + 1 < filas && !b.bloque.EsNumero())
-            Danada(rel, "La tabla de carga general está dañada: el bloque \"%1\" no es un número", {bloque});
-        b.porcentaje = Numero(rel, l[2 + 2 * i], "La tabla está dañada: un porcentaje no es un número (\"%1\")");
+            Danada(rel, Clave("La tabla de carga general está dañada: el bloque \"%1\" no es un número"), {bloque});
+        b.porcentaje = Numero(rel, l[2 + 2 * i], Clave("La tabla está dañada: un porcentaje no es un número (\"%1\")"));
         t.TablaCargaGeneral.push_back(std::move(b));
     }
 }
@@ -142,15 +142,15 @@ void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
 void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
 {
     const char* rel = archivos::kTierra;
-    if (l.empty()) Danada(rel, "La tabla de puesta a tierra está vacía");
+    if (l.empty()) Danada(rel, Clave("La tabla de puesta a tierra está vacía"));
     t.DescTablaTierra = l[0];
     if ((l.size() - 1) % 3 != 0)
-        Danada(rel, "La tabla de puesta a tierra está dañada: su última fila está incompleta");
+        Danada(rel, Clave("La tabla de puesta a tierra está dañada: su última fila está incompleta"));
     for (size_t i = 1; i < l.size(); i += 3) {
         FilaTierra f{ComoValor(l[i]), ComoValor(l[i + 1]), ComoValor(l[i + 2])};
         for (const Valor* v : {&f.inferior, &f.superior, &f.calibre})
             if (!CalibreLegible(*v))
-                Danada(rel, "La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil",
+                Danada(rel, Clave("La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil"),
                        {v->Texto()});
         t.TablaTierra.push_back(std::move(f));
     }
@@ -176,7 +176,7 @@ TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
             LectorLineas l(RutaReal(programa, relativo));
             return l.Lineas();
         } catch (const ErrorArchivo&) {
-            throw ErrorArchivo(relativo, "No se puede leer la tabla");
+            throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
         }
     });
 }
@@ -204,7 +204,7 @@ public:
     Calculo(const EntradaVivienda& e, const ProgresoVivienda& p) : in_(e), progreso_(p), tb_(e.Tablas)
     {
         if (in_.Traducir) t_ = in_.Traducir;
-        else t_ = [](std::string_view k) { return std::string(k); };
+        else t_ = [](Clave k) { return std::string(k.Texto()); };
     }
 
     ResultadoVivienda Ejecutar()
@@ -232,13 +232,13 @@ public:
     }
 
 private:
-    std::string T(std::string_view clave) const { return t_(clave); }
+    std::string T(Clave clave) const { return t_(clave); }
 
     // Stops with the warning `clave` and its data; it is translated where it
     // is shown.
-    [[noreturn]] void Parar(std::string_view clave, std::vector<std::string> datos = {}) const
+    [[noreturn]] void Parar(Clave clave, std::vector<std::string> datos = {}) const
     {
-        throw Error(std::string(clave), datos);
+        throw Error(clave, datos);
     }
 
     // ---- checks made before anything is computed ----
@@ -246,12 +246,12 @@ private:
     double Voltaje(const std::string& texto) const
     {
         auto v = LeerNumero(texto);
-        if (!v) Parar("El voltaje de alimentación no es un número: \"%1\"", {texto});
-        if (!(*v > 0)) Parar("El voltaje de alimentación debe ser mayor que cero: %1", {texto});
+        if (!v) Parar(Clave("El voltaje de alimentación no es un número: \"%1\""), {texto});
+        if (!(*v > 0)) Parar(Clave("El voltaje de alimentación debe ser mayor que cero: %1"), {texto});
         return *v;
     }
 
-    void NoNegativo(double v, std::string_view que) const
+    void NoNegativo(double v, Clave que) const
     {
         if (!std::isfinite(v) || v < 0) Parar(que, {TextoNumero(v)});
     }
@@ -260,25 +260,25 @@ private:
     {
         vPrimario_ = Voltaje(in_.TextoVoltajePrimario);
         vSecundario_ = Voltaje(in_.TextoVoltajeSecundario);
-        NoNegativo(in_.AreaM2, "El área no puede ser negativa: %1");
-        NoNegativo(in_.Salidas, "El número de salidas no puede ser negativo: %1");
+        NoNegativo(in_.AreaM2, Clave("El área no puede ser negativa: %1"));
+        NoNegativo(in_.Salidas, Clave("El número de salidas no puede ser negativo: %1"));
         // Both are kept with four decimals in 64 bits.
-        if (in_.AreaM2 > kMaximoFijo) Parar("El área es demasiado grande: %1", {TextoNumero(in_.AreaM2)});
-        if (in_.Salidas > kMaximoFijo) Parar("El número de salidas es demasiado grande: %1", {TextoNumero(in_.Salidas)});
-        NoNegativo(in_.PorcentajeExpansion, "El porcentaje de expansión no puede ser negativo: %1");
+        if (in_.AreaM2 > kMaximoFijo) Parar(Clave("El área es demasiado grande: %1"), {TextoNumero(in_.AreaM2)});
+        if (in_.Salidas > kMaximoFijo) Parar(Clave("El número de salidas es demasiado grande: %1"), {TextoNumero(in_.Salidas)});
+        NoNegativo(in_.PorcentajeExpansion, Clave("El porcentaje de expansión no puede ser negativo: %1"));
 
         const ConjuntoFactores& f = in_.Factores;
         auto economizar = LeerNumero(f.BalanceoLimitado);
-        if (!economizar) Parar("La opción de economizar del juego de factores no es un número: %1", {f.BalanceoLimitado});
+        if (!economizar) Parar(Clave("La opción de economizar del juego de factores no es un número: %1"), {f.BalanceoLimitado});
         economizar_ = *economizar == 1;
         if (!(f.ampgeneral.Double() > 0))
-            Parar("La capacidad de los circuitos generales debe ser mayor que cero: %1",
+            Parar(Clave("La capacidad de los circuitos generales debe ser mayor que cero: %1"),
                   {TextoNumero(f.ampgeneral.Double())});
-        NoNegativo(f.demprom.Double(), "La carga de alumbrado por pie cuadrado no puede ser negativa: %1");
-        NoNegativo(f.ncocina.Double(), "El número de circuitos de cocina no puede ser negativo: %1");
-        NoNegativo(f.capcocina.Double(), "La carga de los circuitos de cocina no puede ser negativa: %1");
-        NoNegativo(f.nlavanderia.Double(), "El número de circuitos de lavandería no puede ser negativo: %1");
-        NoNegativo(f.caplavanderia.Double(), "La carga de los circuitos de lavandería no puede ser negativa: %1");
+        NoNegativo(f.demprom.Double(), Clave("La carga de alumbrado por pie cuadrado no puede ser negativa: %1"));
+        NoNegativo(f.ncocina.Double(), Clave("El número de circuitos de cocina no puede ser negativo: %1"));
+        NoNegativo(f.capcocina.Double(), Clave("La carga de los circuitos de cocina no puede ser negativa: %1"));
+        NoNegativo(f.nlavanderia.Double(), Clave("El número de circuitos de lavandería no puede ser negativo: %1"));
+        NoNegativo(f.caplavanderia.Double(), Clave("La carga de los circuitos de lavandería no puede ser negativa: %1"));
 
         for (size_t k = 0; k < in_.Aparatos.size(); ++k) {
             const RegistroAparato& a = in_.Aparatos[k];
@@ -286,38 +286,38 @@ private:
             // appliances and holds 0 everywhere, its voltage included.
             for (double v : {a.potencia, a.voltaje, a.amperio, a.motramal, a.motprin, a.futil})
                 if (!std::isfinite(v) || v < 0)
-                    Parar("Un aparato tiene un valor negativo (aparato %1: %2)", {std::to_string(k + 1), a.tipo});
+                    Parar(Clave("Un aparato tiene un valor negativo (aparato %1: %2)"), {std::to_string(k + 1), a.tipo});
             // Each value finite is not enough: the demanded power, the branch
             // current and the neutral load are products that may still
             // overflow, and every one of them is summed in fixed point.
             for (double v : {a.potencia * a.motprin, a.amperio * a.motramal, a.potencia * a.motprin * a.futil})
                 if (!std::isfinite(v) || v > kMaximoFijo)
-                    Parar("Un aparato tiene un valor demasiado grande (aparato %1: %2)",
+                    Parar(Clave("Un aparato tiene un valor demasiado grande (aparato %1: %2)"),
                           {std::to_string(k + 1), a.tipo});
         }
 
         if (tb_.Calibres.empty() || tb_.Calibres.size() != tb_.Ampacidades.size() ||
             !tb_.Ampacidades.back().EsNumero() || !(tb_.Ampacidades.back().Numero() > 0))
-            Parar("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero");
+            Parar(Clave("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero"));
         for (size_t i = 0; i < tb_.Calibres.size(); ++i)
             if (tb_.Ampacidades[i].EsNumero() && !CalibreLegible(tb_.Calibres[i]))
-                Parar("La tabla de conductores tiene un calibre ilegible: %1", {tb_.Calibres[i].Texto()});
-        if (tb_.CapacidadesBreaker.empty()) Parar("La tabla de breakers no tiene capacidades");
-        if (tb_.TablaCargaGeneral.empty()) Parar("La tabla de carga general no tiene bloques");
+                Parar(Clave("La tabla de conductores tiene un calibre ilegible: %1"), {tb_.Calibres[i].Texto()});
+        if (tb_.CapacidadesBreaker.empty()) Parar(Clave("La tabla de breakers no tiene capacidades"));
+        if (tb_.TablaCargaGeneral.empty()) Parar(Clave("La tabla de carga general no tiene bloques"));
         for (size_t i = 0; i + 1 < tb_.TablaCargaGeneral.size(); ++i)
             if (!tb_.TablaCargaGeneral[i].bloque.EsNumero())
-                Parar("La tabla de carga general tiene un bloque que no es un número: %1",
+                Parar(Clave("La tabla de carga general tiene un bloque que no es un número: %1"),
                       {tb_.TablaCargaGeneral[i].bloque.Texto()});
         bool monofasico = false;
         for (const PanelCatalogo& p : tb_.PanelesCatalogo) {
             if (!p.fases.EsNumero() || !p.espacios.EsNumero() || !p.amperios.EsNumero())
-                Parar("El catálogo de paneles está dañado: un registro no tiene números en fases, espacios o barra");
+                Parar(Clave("El catálogo de paneles está dañado: un registro no tiene números en fases, espacios o barra"));
             if (p.fases.Numero() == 1) monofasico = true;
         }
-        if (!monofasico) Parar("El catálogo de paneles no tiene ningún panel monofásico (de 1 fase).");
+        if (!monofasico) Parar(Clave("El catálogo de paneles no tiene ningún panel monofásico (de 1 fase)."));
         for (const FilaTierra& f : tb_.TablaTierra)
             if (!CalibreLegible(f.inferior) || !CalibreLegible(f.superior) || !CalibreLegible(f.calibre))
-                Parar("La tabla de puesta a tierra tiene un calibre ilegible");
+                Parar(Clave("La tabla de puesta a tierra tiene un calibre ilegible"));
     }
 
     // ---- E1 ----
@@ -348,7 +348,7 @@ private:
                 // balancing sees each power as that form reads back.
                 const double p = a[k].potencia * a[k].motprin;
                 const auto leida = LeerNumero(EscribirNumero(p));
-                if (!leida) Parar("Un aparato tiene un valor demasiado grande (aparato %1: %2)",
+                if (!leida) Parar(Clave("Un aparato tiene un valor demasiado grande (aparato %1: %2)"),
                                   {std::to_string(k + 1), a[k].tipo});
                 potencias120V_.push_back(Fijo::DesdeDouble(*leida));
             } else {
@@ -378,7 +378,7 @@ private:
     }
 
     // ---- E10 ----
-    double Circuito(const char* clave, int k, std::string_view polos)
+    double Circuito(const char* clave, int k, Clave polos)
     {
         const RegistroAparato& a = in_.Aparatos[k];
         const double potencia = a.potencia * a.motprin;
@@ -397,9 +397,9 @@ private:
 
     void CircuitosAparatos()
     {
-        for (int k : d_.ListaBarra1) d_.SumaBarra1 = d_.SumaBarra1 + Circuito("e1", k, "A, 1 Polo");
-        for (int k : d_.ListaBarra2) d_.SumaBarra2 = d_.SumaBarra2 + Circuito("e2", k, "A, 1 Polo");
-        for (int k : d_.ListaDosPolos) d_.SumaDosPolos = d_.SumaDosPolos + Circuito("e3", k, "A, 2 Polos");
+        for (int k : d_.ListaBarra1) d_.SumaBarra1 = d_.SumaBarra1 + Circuito("e1", k, Clave("A, 1 Polo"));
+        for (int k : d_.ListaBarra2) d_.SumaBarra2 = d_.SumaBarra2 + Circuito("e2", k, Clave("A, 1 Polo"));
+        for (int k : d_.ListaDosPolos) d_.SumaDosPolos = d_.SumaDosPolos + Circuito("e3", k, Clave("A, 2 Polos"));
     }
 
     // A phase conductor is chosen after its breaker, which must protect it; a
@@ -419,7 +419,7 @@ private:
         pies2_ = in_.AreaM2 / kM2PorPie2;
         const double g = pies2_ * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
                          f.nlavanderia.Double() * f.caplavanderia.Double();
-        if (!std::isfinite(g) || g > kMaximoFijo) Parar("La carga general es demasiado grande: %1 VA", {TextoNumero(g)});
+        if (!std::isfinite(g) || g > kMaximoFijo) Parar(Clave("La carga general es demasiado grande: %1 VA"), {TextoNumero(g)});
         r_.CargaGeneralVA = Fijo::DesdeDouble(g);
         d_.DemandaGeneral = DemandaPorBloques(g, tb_.TablaCargaGeneral);
         res_.Numero(d_.DemandaGeneral);
@@ -440,36 +440,36 @@ private:
         }
         const double x = pies2_ * f.demprom.Double() / d_.VoltajeBajo / f.ampgeneral.Double();
         const double ng = std::ceil(x) + f.ncocina.Double() + f.nlavanderia.Double();
-        if (!(std::ceil(x) < 1e9) || !(ng < 1e9)) Parar("El número de circuitos generales es demasiado grande");
+        if (!(std::ceil(x) < 1e9) || !(ng < 1e9)) Parar(Clave("El número de circuitos generales es demasiado grande"));
         d_.CircuitosAlumbrado = static_cast<int>(std::ceil(x));
         ng_ = ng;
         d_.CircuitosGenerales = static_cast<int>(std::ceil(ng));
         res_.Numero(ng);
         const double reserva = std::ceil(ng * in_.PorcentajeExpansion / 100 / 2);
         if (!(reserva < 1e9))
-            Parar("El porcentaje de expansión es demasiado grande: %1", {TextoNumero(in_.PorcentajeExpansion)});
+            Parar(Clave("El porcentaje de expansión es demasiado grande: %1"), {TextoNumero(in_.PorcentajeExpansion)});
         d_.CircuitosReserva = static_cast<int>(reserva);
         const double amp = f.ampgeneral.Double();
         res_.Numero(amp);
         const std::optional<double> breaker = ElegirBreaker(amp, tb_.CapacidadesBreaker);
         const EleccionConductor c = Conductor(amp, 1, breaker);
         res_.Numero(c.NumeroSets);
-        res_.Texto(TextoProteccion(breaker, "A, 1 Polo", t_));
+        res_.Texto(TextoProteccion(breaker, Clave("A, 1 Polo"), t_));
         res_.Texto(TextoCalibre(c.Calibre));
     }
 
     // ---- E13 ----
     bool NoMetalica() const
     {
-        return in_.TipoTuberia == T("No Metálica") || NombreEspanol(in_.TipoTuberia) == "No Metálica";
+        return in_.TipoTuberia == T(Clave("No Metálica")) || NombreEspanol(in_.TipoTuberia) == "No Metálica";
     }
 
     // Ranges, ovens and dryers: the loads NEC 220-22 lets the neutral carry
     // at a reduced share.
     bool CargaNeutral(const std::string& tipo) const
     {
-        for (const char* clave : {"Estufa Eléctrica", "Horno", "Secadora de Ropa"})
-            if (NombreEspanol(tipo) == clave || tipo == T(clave)) return true;
+        for (Clave clave : {Clave("Estufa Eléctrica"), Clave("Horno"), Clave("Secadora de Ropa")})
+            if (NombreEspanol(tipo) == clave.Texto() || tipo == T(clave)) return true;
         return false;
     }
 
@@ -499,10 +499,10 @@ private:
         const double en = dem / vl + wn / vh + h / vl;
         const double in = std::floor(bn + p / 100 * en) + 1;
         d_.CorrienteNeutral = in;
-        if (!std::isfinite(i) || !std::isfinite(in)) Parar("La corriente del alimentador es demasiado grande");
+        if (!std::isfinite(i) || !std::isfinite(in)) Parar(Clave("La corriente del alimentador es demasiado grande"));
 
         const MaterialTuberia material = NoMetalica() ? MaterialTuberia::NoMetalica : MaterialTuberia::Metalica;
-        const std::string_view polos = in_.Variante == VarianteVivienda::Apartamento ? "A, 3 Polos" : "A, 2 Polos";
+        const Clave polos = in_.Variante == VarianteVivienda::Apartamento ? Clave("A, 3 Polos") : Clave("A, 2 Polos");
         const std::optional<double> breaker = ElegirBreaker(i, tb_.CapacidadesBreaker);
         const std::string proteccion = TextoProteccion(breaker, polos, t_);
 
@@ -560,7 +560,7 @@ private:
                 d_.AreaNeutroTierra = neutro.NumeroSets * AreaAislado(NumeroAWG(neutro.Calibre)) + areaTierra;
                 d_.ConduitNoMetalico = material == MaterialTuberia::NoMetalica;
                 if (material == MaterialTuberia::NoMetalica) {
-                    cab_.Texto(T("Cobre"));
+                    cab_.Texto(T(Clave("Cobre")));
                     cab_.Numero(tierra.NumeroSets);
                     cab_.Texto(TextoCalibre(tierra.Calibre));
                 } else {
@@ -583,7 +583,7 @@ private:
 
     [[noreturn]] void SinTuberia(double corriente) const
     {
-        Parar("Ninguna tubería de la tabla puede llevar los conductores del alimentador de %1 A.",
+        Parar(Clave("Ninguna tubería de la tabla puede llevar los conductores del alimentador de %1 A."),
               {TextoNumero(corriente)});
     }
 
@@ -607,8 +607,8 @@ private:
             elegido = BuscarPanel(t, j, tb_.PanelesCatalogo);
             if (elegido) break;
             if (k >= kMaxPaneles)
-                Parar("Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la carga "
-                      "entre %1 paneles.",
+                Parar(Clave("Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la carga "
+                      "entre %1 paneles."),
                       {std::to_string(kMaxPaneles)});
             k = k + 1;
             t = std::ceil(t0 / k);
@@ -634,16 +634,16 @@ private:
         const EleccionConductor c = Conductor(d_.CorrienteAlimentador, 1, std::nullopt);
         const double k = AreaKcmil(NumeroAWG(c.Calibre));
         r_.DescTablaTierra = tb_.DescTablaTierra;
-        const std::string electrodo = ", Electrodo de cobre de 8' de largo y 1/2'' de diámetro.";
-        std::string frase = T("Electrodo de cobre de 8' de largo y 1/2'' de diámetro.");
+        constexpr Clave electrodo = Clave(", Electrodo de cobre de 8' de largo y 1/2'' de diámetro.");
+        std::string frase = T(Clave("Electrodo de cobre de 8' de largo y 1/2'' de diámetro."));
         for (const FilaTierra& f : tb_.TablaTierra) {
             const double inferior = AreaKcmil(NumeroAWG(f.inferior));
             const double superior = AreaKcmil(NumeroAWG(f.superior));
             if (inferior <= k && k <= superior) {
                 if (c.NumeroSets == 1)
-                    frase = T("1 Conductor de puesta a tierra # ") + TextoCalibre(f.calibre) + T(electrodo);
+                    frase = T(Clave("1 Conductor de puesta a tierra # ")) + TextoCalibre(f.calibre) + T(electrodo);
                 else
-                    frase = std::to_string(c.NumeroSets) + T(" Conductores de puesta a tierra #") +
+                    frase = std::to_string(c.NumeroSets) + T(Clave(" Conductores de puesta a tierra #")) +
                             TextoCalibre(f.calibre) + T(electrodo);
                 break;
             }
@@ -668,7 +668,7 @@ private:
 
 ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const ProgresoVivienda& progreso)
 {
-    const TraductorMensajes t = entrada.Traducir ? entrada.Traducir : [](std::string_view k) { return std::string(k); };
+    const Traductor t = entrada.Traducir ? entrada.Traducir : [](Clave k) { return std::string(k.Texto()); };
     ResultadoVivienda r;
     try {
         return Calculo(entrada, progreso).Ejecutar();
@@ -679,7 +679,7 @@ ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const Progreso
     } catch (const std::exception&) {
         // Whatever else goes wrong stops this calculation, never the program;
         // a library's own text ("std::bad_alloc") tells the user nothing.
-        r.Aviso = std::make_shared<Error>("El cálculo no pudo completarse.");
+        r.Aviso = std::make_shared<Error>(Clave("El cálculo no pudo completarse."));
     }
     r.Advertencia = r.Aviso->Traducido(t);
     return r;
@@ -695,7 +695,7 @@ EntradaVivienda CapturarEntradaVivienda(const std::filesystem::path& programa, c
     entrada.TextoVoltajeSecundario = cajas.TextoVoltajeSecundario;
     entrada.TipoTuberia = cajas.TipoTuberia;
     entrada.Factores = factores;
-    entrada.Traducir = [idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); };
+    entrada.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     entrada.Variante = VarianteVivienda::Residencia;
     entrada.Aparatos = LeerAparatos(programa);
     entrada.PorcentajeExpansion = PorcentajeExpansionNumero(programa);

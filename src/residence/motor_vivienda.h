@@ -108,7 +108,7 @@ struct EntradaVivienda {
     TablasMotor Tablas;
     // Display text of a Spanish key in the current language; empty means the
     // key itself (Spanish).
-    std::function<std::string(std::string_view)> Traducir;
+    Traductor Traducir;
     VarianteVivienda Variante = VarianteVivienda::Residencia;
     // Only for the apartment of a building: the feeder's phase conductor must
     // also meet this voltage drop (over one storey), growing in size or in

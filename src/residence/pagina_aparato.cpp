@@ -36,15 +36,15 @@ std::string UnaLinea(std::string t)
 
 } // namespace
 
-bool EsTipo(std::string_view tipo, std::string_view claveEspanola)
+bool EsTipo(std::string_view tipo, Clave claveEspanola)
 {
-    return tipo == claveEspanola || NombreEspanol(tipo) == claveEspanola ||
+    return tipo == claveEspanola.Texto() || NombreEspanol(tipo) == claveEspanola.Texto() ||
            tipo == TraducirCorrecto(claveEspanola, Idioma::Ingles);
 }
 
 bool EsTipoResistivo(std::string_view tipo)
 {
-    return EsTipo(tipo, "Secadora de Ropa") || EsTipo(tipo, "Estufa Eléctrica") || EsTipo(tipo, "Horno");
+    return EsTipo(tipo, Clave("Secadora de Ropa")) || EsTipo(tipo, Clave("Estufa Eléctrica")) || EsTipo(tipo, Clave("Horno"));
 }
 
 FactoresTipo FactoresDeTipo(std::string_view tipo, const ConjuntoFactores& f)
@@ -56,11 +56,11 @@ FactoresTipo FactoresDeTipo(std::string_view tipo, const ConjuntoFactores& f)
         r.motprin = f.falim;
         r.futilVisible = true;
     }
-    if (EsTipo(tipo, "Triturador de Basura")) {
+    if (EsTipo(tipo, Clave("Triturador de Basura"))) {
         r.motramal = f.motramal;
         r.motprin = f.motprincipal;
     }
-    if (EsTipo(tipo, "[Ningún Aparato]")) {
+    if (EsTipo(tipo, Clave("[Ningún Aparato]"))) {
         r.motramal = r.motprin = r.futil = Fijo();
         r.futilVisible = false;
         r.ninguno = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "config/factores.h"
 #include "residence/aparato.h"
 
@@ -16,7 +17,7 @@ inline constexpr std::array<const char*, 10> kTiposAparato = {
 
 // Whether a kind, as shown in either language, is the kind of this Spanish
 // key: "Oven" and "Horno" are both the oven, whatever language is in use now.
-bool EsTipo(std::string_view tipo, std::string_view claveEspanola);
+bool EsTipo(std::string_view tipo, Clave claveEspanola);
 
 // Dryers, stoves and ovens: resistive loads whose neutral share the
 // utilization factor lowers.

@@ -12,11 +12,11 @@
 namespace trazel {
 
 const std::array<ColumnaGrid, kColumnasGrid> kColumnasResultados = {{
-    {"     TIPO DE APARATO", 2500, 0},
-    {"   BARRA #1", 1300, 3},
-    {"    BARRA #2", 1300, 3},
-    {"                         CIRCUITO", 4400, 2},
-    {"                PROTECCIÓN", 3200, 2},
+    {Clave("     TIPO DE APARATO"), 2500, 0},
+    {Clave("   BARRA #1"), 1300, 3},
+    {Clave("    BARRA #2"), 1300, 3},
+    {Clave("                         CIRCUITO"), 4400, 2},
+    {Clave("                PROTECCIÓN"), 3200, 2},
 }};
 
 namespace {
@@ -39,9 +39,9 @@ std::string Corriente(double corriente, double expansion, const char* cola)
 
 std::string TextoEntero(double valor) { return TextoNumero(std::floor(valor)); }
 
-bool EsTipoAparato(std::string_view tipo, std::string_view claveEspanol, const Traductor& T)
+bool EsTipoAparato(std::string_view tipo, Clave claveEspanol, const Traductor& T)
 {
-    return tipo == T(claveEspanol) || NombreEspanol(tipo) == claveEspanol;
+    return tipo == T(claveEspanol) || NombreEspanol(tipo) == claveEspanol.Texto();
 }
 
 VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableTierraLeido& tierra, double expansion,
@@ -51,10 +51,10 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
     v.apartamento = apartamento;
 
     if (!tierra.sinTierra) {
-        v.Label6 = T("Conductor de Tierra en Cada Canalización:");
+        v.Label6 = T(Clave("Conductor de Tierra en Cada Canalización:"));
         v.Label8 = N(tierra.cantidad) + " # " + tierra.calibre + " (" + tierra.material + ")";
     }
-    v.Resultados = apartamento ? T("RESULTADOS POR APARTAMENTO") : T("RESULTADOS DE RESIDENCIA");
+    v.Resultados = apartamento ? T(Clave("RESULTADOS POR APARTAMENTO")) : T(Clave("RESULTADOS DE RESIDENCIA"));
 
     FilaGrid encabezado;
     for (int c = 0; c < kColumnasGrid; ++c)
@@ -65,20 +65,20 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
     double barra1 = 0, barra2 = 0;
     double espacios = 1;
     for (const CircuitoLeido& c : r.circuitos) {
-        if (EsTipoAparato(c.nombre, "[Ningún Aparato]", T))
+        if (EsTipoAparato(c.nombre, Clave("[Ningún Aparato]"), T))
             continue;
         const std::string circuito = N(c.sets) + " # " + c.calibre;
         if (c.clave == "e1") {
             barra1 += c.potencia;
-            v.filas.push_back({c.nombre, TextoEntero(c.potencia), rayas, T("1 Circuito con ") + circuito, c.proteccion});
+            v.filas.push_back({c.nombre, TextoEntero(c.potencia), rayas, T(Clave("1 Circuito con ")) + circuito, c.proteccion});
         } else if (c.clave == "e2") {
             barra2 += c.potencia;
-            v.filas.push_back({c.nombre, rayas, TextoEntero(c.potencia), T("1 Circuito con ") + circuito, c.proteccion});
+            v.filas.push_back({c.nombre, rayas, TextoEntero(c.potencia), T(Clave("1 Circuito con ")) + circuito, c.proteccion});
         } else {
             barra1 += c.potencia / 2;
             barra2 += c.potencia / 2;
             v.filas.push_back({c.nombre, TextoEntero(c.potencia / 2), TextoEntero(c.potencia / 2),
-                               T("2 Circuito con ") + N(2 * c.sets) + " # " + c.calibre, c.proteccion});
+                               T(Clave("2 Circuito con ")) + N(2 * c.sets) + " # " + c.calibre, c.proteccion});
             espacios += 1;
         }
         espacios += 1;
@@ -86,9 +86,9 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
 
     const CargaGeneralLeida& g = r.general;
     const double mitadGeneral = cargaGeneralVA.Double() / 2;
-    v.filas.push_back({T("CARGA GENERAL"), TextoEntero(mitadGeneral), TextoEntero(mitadGeneral),
-                       N(g.circuitos) + T(" Circuito(s) con ") + N(g.sets) + " # " + g.calibre + T(" (c/u)"),
-                       g.proteccion + T("(c/u)")});
+    v.filas.push_back({T(Clave("CARGA GENERAL")), TextoEntero(mitadGeneral), TextoEntero(mitadGeneral),
+                       N(g.circuitos) + T(Clave(" Circuito(s) con ")) + N(g.sets) + " # " + g.calibre + T(Clave(" (c/u)")),
+                       g.proteccion + T(Clave("(c/u)"))});
     const std::string demandaMitad = "(" + TextoEntero(g.demanda / 2) + ")";
     v.filas.push_back({" ", demandaMitad, demandaMitad, "", ""});
     barra1 += mitadGeneral;
@@ -96,33 +96,33 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
 
     v.filas.push_back({std::string(56, '-'), std::string(26, '-'), std::string(24, '-'), std::string(66, '-'),
                        std::string(81, '-')});
-    v.filas.push_back({T("CARGA TOTAL"), TextoEntero(barra1), TextoEntero(barra2),
-                       N(espacios + g.circuitos - 1) + T(" Circuito(s)"), ""});
+    v.filas.push_back({T(Clave("CARGA TOTAL")), TextoEntero(barra1), TextoEntero(barra2),
+                       N(espacios + g.circuitos - 1) + T(Clave(" Circuito(s)")), ""});
 
     const AlimentadorLeido& a = r.alimentador;
     v.Label11 = N(a.conductores) + " # " + a.calibre;
     v.Label13 = a.proteccion;
     // Bus #2 shows its appliance load with the general demand in place of
     // the general load; bus #1 the feeder's design load as calculated.
-    v.filas.push_back({T("DEMANDA TOTAL"), TextoEntero(a.cargaVA),
+    v.filas.push_back({T(Clave("DEMANDA TOTAL")), TextoEntero(a.cargaVA),
                        TextoEntero(barra2 - mitadGeneral + g.demanda / 2), "", ""});
 
     v.ILinea = Corriente(a.corriente, expansion, "A )");
     v.INeutral = Corriente(r.neutral.corriente, expansion, " A)");
     v.neutral = N(r.neutral.conductores) + " # " + r.neutral.calibre;
 
-    const std::string material = tierra.sinTierra ? T(" (Metálica)") : T(" (No Metálica)");
-    v.tuberia = r.tuberia + T(" plg ") + material;
+    const std::string material = tierra.sinTierra ? T(Clave(" (Metálica)")) : T(Clave(" (No Metálica)"));
+    v.tuberia = r.tuberia + T(Clave(" plg ")) + material;
 
     const PanelLeido& p = r.panel;
-    v.nPanel = N(p.cantidad) + (p.cantidad == 1 ? T(" Panel") : T(" Paneles"));
-    v.nFase = T("de ") + p.fases.Texto() + (EsUno(p.fases) ? T(" Fase") : T(" Fases"));
-    v.nBK = T("con ") + p.espacios.Texto() + (EsUno(p.espacios) ? T(" Espacio") : T(" Espacios"));
-    v.Ibarra2200 = T("y Barra de ") + p.amperios.Texto() + "A.";
-    v.blabla = T("Descripción: ") + p.descripcion.Texto();
+    v.nPanel = N(p.cantidad) + (p.cantidad == 1 ? T(Clave(" Panel")) : T(Clave(" Paneles")));
+    v.nFase = T(Clave("de ")) + p.fases.Texto() + (EsUno(p.fases) ? T(Clave(" Fase")) : T(Clave(" Fases")));
+    v.nBK = T(Clave("con ")) + p.espacios.Texto() + (EsUno(p.espacios) ? T(Clave(" Espacio")) : T(Clave(" Espacios")));
+    v.Ibarra2200 = T(Clave("y Barra de ")) + p.amperios.Texto() + "A.";
+    v.blabla = T(Clave("Descripción: ")) + p.descripcion.Texto();
     v.gnd = r.ultima.Texto();
 
-    v.textosUnifilar = {v.Label11, v.Label13, v.neutral, r.tuberia + T(" plg.") + material,
+    v.textosUnifilar = {v.Label11, v.Label13, v.neutral, r.tuberia + T(Clave(" plg.")) + material,
                         v.nPanel,  v.nFase,   v.nBK,     v.Ibarra2200,
                         v.blabla,  v.gnd};
     return v;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "common/fijo.h"
 #include "residence/lectura_resultados.h"
 
@@ -13,14 +14,13 @@
 namespace trazel {
 
 // The display text of a Spanish literal in the language of the window asking.
-using Traductor = std::function<std::string(std::string_view)>;
 
 // The results grid: five columns, each with its heading key, width in twips
 // and alignment as the grid control's code (0 left-top, 3 centre-top,
 // 2 left-bottom).
 inline constexpr int kColumnasGrid = 5;
 struct ColumnaGrid {
-    const char* encabezado;
+    Clave encabezado;
     int anchoTwips;
     int alineacion;
 };
@@ -79,6 +79,6 @@ std::array<std::string, 10> LeerTextosUnifilar(const std::filesystem::path& prog
 
 // Whether an appliance kind as stored is the kind of the Spanish key, in the
 // language of the window or the other one.
-bool EsTipoAparato(std::string_view tipo, std::string_view claveEspanol, const Traductor& T);
+bool EsTipoAparato(std::string_view tipo, Clave claveEspanol, const Traductor& T);
 
 } // namespace trazel

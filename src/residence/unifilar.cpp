@@ -65,7 +65,7 @@ ModeloUnifilar ConstruirUnifilar(const std::array<std::string, 10>& textos, cons
     auto& el = m.elementos;
 
     el.push_back(Caja(TipoElemento::Rectangulo, "Marco", {0, 0, kAnchoUnifilar, kAltoUnifilar}));
-    ElementoUnifilar titulo = Texto("Label19", {72, 48, 6060, 360}, T("DIAGRAMA UNIFILAR"), true);
+    ElementoUnifilar titulo = Texto("Label19", {72, 48, 6060, 360}, T(Clave("DIAGRAMA UNIFILAR")), true);
     titulo.negrita = true;
     el.push_back(titulo);
 
@@ -75,39 +75,39 @@ ModeloUnifilar ConstruirUnifilar(const std::array<std::string, 10>& textos, cons
         el.push_back(Linea("Ramal" + std::to_string(i + 1), x, 630, x, 270));
     }
     el.push_back(Caja(TipoElemento::Rectangulo, "Panel", {45, 630, 2265, 1005}));
-    el.push_back(Texto("Label10", {90, 675, 2175, 195}, T("PANEL PRINCIPAL")));
+    el.push_back(Texto("Label10", {90, 675, 2175, 195}, T(Clave("PANEL PRINCIPAL"))));
     el.push_back(Texto("Label11", {90, 855, 2175, 195}, textos[4]));
     el.push_back(Texto("Label12", {90, 1035, 2175, 195}, textos[5]));
     el.push_back(Texto("Label13", {90, 1215, 2175, 195}, textos[6]));
     el.push_back(Texto("Label14", {90, 1395, 2175, 195}, textos[7]));
     el.push_back(Texto("Label15", {2325, 720, 3810, 870}, textos[8]));
-    el.push_back(Texto("Label7", {30, 1680, 1065, 240}, T("Piso #1")));
+    el.push_back(Texto("Label7", {30, 1680, 1065, 240}, T(Clave("Piso #1"))));
 
     // The feeder from the main protection up to the panel.
     el.push_back(Linea("Alimentador", 1125, 1605, 1125, 3360));
     el.push_back(Caja(TipoElemento::FlechaArriba, "FlechaArriba", {765, 2805, 480, 480}));
-    el.push_back(Texto("Label3", {1350, 1935, 4845, 195}, textos[0] + T(" c/Canalización (alimentación)")));
-    el.push_back(Texto("Label6", {1350, 2115, 4845, 195}, textos[2] + T(" c/Canalización (neutral)")));
+    el.push_back(Texto("Label3", {1350, 1935, 4845, 195}, textos[0] + T(Clave(" c/Canalización (alimentación)"))));
+    el.push_back(Texto("Label6", {1350, 2115, 4845, 195}, textos[2] + T(Clave(" c/Canalización (neutral)"))));
     el.push_back(Texto("Label16", {1350, 2310, 4800, 195}, textos[3]));
     std::string tierraEquipos;
     if (!tierra.sinTierra)
-        tierraEquipos = TextoNumero(tierra.cantidad) + " # " + tierra.calibre + T(" de ") + tierra.material +
-                        T(" c/Canalización (tierra)");
+        tierraEquipos = TextoNumero(tierra.cantidad) + " # " + tierra.calibre + T(Clave(" de ")) + tierra.material +
+                        T(Clave(" c/Canalización (tierra)"));
     el.push_back(Texto("Label4", {1350, 2520, 4860, 195}, tierraEquipos));
 
     el.push_back(Caja(TipoElemento::Rectangulo, "Proteccion", {60, 3375, 2310, 600}));
-    el.push_back(Texto("Label9", {105, 3420, 2265, 195}, T("PROTECCIÓN PRINCIPAL")));
+    el.push_back(Texto("Label9", {105, 3420, 2265, 195}, T(Clave("PROTECCIÓN PRINCIPAL"))));
     el.push_back(Texto("Label5", {105, 3600, 2220, 330}, textos[1]));
 
     // Supply, meter and the line to the main protection.
     el.push_back(Linea("LineaMedidor", 2355, 3660, 2835, 3660));
     el.push_back(Caja(TipoElemento::Circulo, "MedidorCirculo", {2820, 3360, 645, 645}));
     el.push_back(Caja(TipoElemento::Rectangulo, "MedidorCaja", {2820, 3360, 645, 645}));
-    el.push_back(Texto("Label1", {3000, 3450, 330, 375}, T("M")));
-    el.push_back(Texto("Label8", {2808, 3168, 1332, 192}, T("Medidor")));
+    el.push_back(Texto("Label1", {3000, 3450, 330, 375}, T(Clave("M"))));
+    el.push_back(Texto("Label8", {2808, 3168, 1332, 192}, T(Clave("Medidor"))));
     el.push_back(Linea("Suministro", 3450, 3660, 4770, 3660));
     el.push_back(Caja(TipoElemento::FlechaIzquierda, "FlechaIzquierda", {4065, 3600, 480, 480}));
-    el.push_back(Texto("Label2", {3720, 3288, 1332, 192}, T("Suplidor")));
+    el.push_back(Texto("Label2", {3720, 3288, 1332, 192}, T(Clave("Suplidor"))));
 
     ElementoUnifilar pie = Texto("Label20", {1275, 4170, 3480, 420},
                                  T(apartamento ? fabricante::kPieDiagramaApartamento
@@ -135,9 +135,9 @@ ModeloUnifilar ConstruirUnifilar(const std::array<std::string, 10>& textos, cons
 
 void MostrarPisoUnifilar(ModeloUnifilar& m, int n, const AlimentadoresPiso& pisos, const Traductor& T)
 {
-    PonerTexto(m, "Label7", T("Piso # ") + std::to_string(n));
+    PonerTexto(m, "Label7", T(Clave("Piso # ")) + std::to_string(n));
     if (auto piso = TextosPiso(pisos, n)) {
-        PonerTexto(m, "Label3", (*piso)[0] + T(" c/Canalización (alimentación)"));
+        PonerTexto(m, "Label3", (*piso)[0] + T(Clave(" c/Canalización (alimentación)")));
         PonerTexto(m, "Label16", (*piso)[1]);
     }
 }

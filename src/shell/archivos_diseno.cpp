@@ -87,7 +87,7 @@ ComprobacionDiseno ComprobarArchivoDiseno(const fs::path& ruta, Idioma idioma)
     } catch (const ErrorArchivo& x) {
         c.estado = ComprobacionDiseno::Estado::Danado;
         // The reason alone: the message names the file itself.
-        c.fallo = Error(x.clave(), x.datos());
+        c.fallo = Error(Clave(x.clave()), x.datos());
     } catch (const Error& x) {
         c.estado = ComprobacionDiseno::Estado::Danado;
         c.fallo = x;
@@ -101,7 +101,7 @@ ComandosDiseno::ComandosDiseno(Sesion& sesion, plataforma::IMensajes& mensajes,
 {
 }
 
-std::string ComandosDiseno::T(const char* clave) const { return TraducirCorrecto(clave, s_.Idioma); }
+std::string ComandosDiseno::T(Clave clave) const { return TraducirCorrecto(clave, s_.Idioma); }
 
 void ComandosDiseno::Advertir(const std::string& texto)
 {
@@ -111,20 +111,20 @@ void ComandosDiseno::Advertir(const std::string& texto)
 bool ComandosDiseno::GuardarEn(const std::string& destino)
 {
     if (!HayDisenoParaGuardar(s_)) {
-        Advertir(T("No hay ningún diseño que guardar: entre en la ventana del diseño y agregue sus aparatos."));
+        Advertir(T(Clave("No hay ningún diseño que guardar: entre en la ventana del diseño y agregue sus aparatos.")));
         return false;
     }
     try {
         CopiarInstantanea(s_.RutaPrograma, fs::path(destino));
     } catch (const ErrorArchivo& x) {
         const std::string motivo =
-            x.MotivoTraducido([this](std::string_view clave) { return TraducirCorrecto(clave, s_.Idioma); });
-        Advertir(TraducirMensaje("No se pudo guardar el diseño en el archivo %1: %2", s_.Idioma, {destino, motivo}));
+            x.MotivoTraducido([this](Clave clave) { return TraducirCorrecto(clave, s_.Idioma); });
+        Advertir(TraducirMensaje(Clave("No se pudo guardar el diseño en el archivo %1: %2"), s_.Idioma, {destino, motivo}));
         return false;
     }
     if (s_.CaracteresPerdidosInstantanea > 0)
         Advertir(TraducirMensaje(
-            "El diseño se guardó, pero %1 caracteres que el archivo no puede contener se escribieron como \"?\".",
+            Clave("El diseño se guardó, pero %1 caracteres que el archivo no puede contener se escribieron como \"?\"."),
             s_.Idioma, {std::to_string(s_.CaracteresPerdidosInstantanea)}));
     return true;
 }
@@ -133,11 +133,11 @@ ComandosDiseno::Resultado ComandosDiseno::PreguntaGuardar()
 {
     if (s_.GuardarHabilitado && DisenoSinCambios(s_)) return Resultado::Seguir;
     if (!s_.GuardarComoHabilitado || !HayDisenoParaGuardar(s_)) return Resultado::Seguir;
-    const auto r = m_.Mostrar(T("¿Desea guardar los datos del diseño actual en un archivo?"),
+    const auto r = m_.Mostrar(T(Clave("¿Desea guardar los datos del diseño actual en un archivo?")),
                               plataforma::Botones::SiNoCancelar, plataforma::Icono::Exclamacion);
     if (r == plataforma::Respuesta::No) return Resultado::Seguir;
     if (r != plataforma::Respuesta::Si) return Resultado::Cancelar;
-    const std::string destino = d_.Guardar(T("Guardar diseño"), FiltrosDiseno(), kFiltroDisenoPreseleccionado,
+    const std::string destino = d_.Guardar(T(Clave("Guardar diseño")), FiltrosDiseno(), kFiltroDisenoPreseleccionado,
                                            s_.ArchivoActual, "tz1");
     // The user asked to keep the design: a dialog closed without a name, or a
     // save that failed, must not let it go.
@@ -149,7 +149,7 @@ void ComandosDiseno::abrir()
 {
     if (PreguntaGuardar() == Resultado::Cancelar) return;
     const std::string ruta =
-        d_.Abrir(T("Abrir diseño"), FiltrosDiseno(), kFiltroDisenoPreseleccionado, s_.ArchivoActual);
+        d_.Abrir(T(Clave("Abrir diseño")), FiltrosDiseno(), kFiltroDisenoPreseleccionado, s_.ArchivoActual);
     if (ruta.empty()) return;
     AbrirRuta(ruta);
 }
@@ -167,22 +167,22 @@ void ComandosDiseno::AbrirRuta(const std::string& ruta)
     using E = ComprobacionDiseno::Estado;
     switch (c.estado) {
     case E::NoExiste:
-        Advertir(T("El archivo ") + ruta + T(" no existe."));
+        Advertir(T(Clave("El archivo ")) + ruta + T(Clave(" no existe.")));
         return;
     case E::Ajeno:
-        Advertir(T("El archivo ") + ruta + T(" no puede ser abierto por Trazel V1.0."));
+        Advertir(T(Clave("El archivo ")) + ruta + T(Clave(" no puede ser abierto por Trazel V1.0.")));
         return;
     case E::Danado:
-        Advertir(TraducirMensaje("El archivo %1 no se abrió: %2", s_.Idioma, {ruta, TraducirError(*c.fallo, s_.Idioma)}));
+        Advertir(TraducirMensaje(Clave("El archivo %1 no se abrió: %2"), s_.Idioma, {ruta, TraducirError(*c.fallo, s_.Idioma)}));
         return;
     case E::Valido: break;
     }
     if (!disponible || !disponible(c.tipo)) {
         if (c.tipo == kTipoEdificio)
-            Advertir(TraducirMensaje("Los diseños de edificios todavía no están disponibles: el archivo %1 no se abrió.",
+            Advertir(TraducirMensaje(Clave("Los diseños de edificios todavía no están disponibles: el archivo %1 no se abrió."),
                                      s_.Idioma, {ruta}));
         else
-            Advertir(T("Esta parte de Trazel V1.0 todavía no está disponible."));
+            Advertir(T(Clave("Esta parte de Trazel V1.0 todavía no está disponible.")));
         return;
     }
     // The file is good: from here on it replaces the design in tmp. The
@@ -215,7 +215,7 @@ bool ComandosDiseno::Guardar0()
 
 bool ComandosDiseno::guardar1()
 {
-    const std::string destino = d_.Guardar(T("Guardar diseño"), FiltrosDiseno(), kFiltroDisenoPreseleccionado,
+    const std::string destino = d_.Guardar(T(Clave("Guardar diseño")), FiltrosDiseno(), kFiltroDisenoPreseleccionado,
                                            s_.ArchivoActual, "tz1");
     if (destino.empty()) return false;
     if (!GuardarEn(destino)) return false;

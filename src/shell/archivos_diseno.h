@@ -100,7 +100,7 @@ public:
     bool AntesDeCambiarTipo(int tipo);
 
 private:
-    std::string T(const char* clave) const;
+    std::string T(Clave clave) const;
     void Advertir(const std::string& texto);
     bool GuardarEn(const std::string& destino);
 

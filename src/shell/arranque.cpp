@@ -32,17 +32,15 @@ using plataforma::Respuesta;
 
 namespace {
 
-constexpr const char* kMensajeDecimal =
-    "El símbolo decimal utilizado debe ser el punto (.), sino se especifica esto en la sección de "
-    "Configuración Regional no podrá funcionar el Trazel V1.0.";
-constexpr const char* kPreguntaBloqueo =
-    "Puede existir otra aplicación de Trazel V1.0 ejecutandose al mismo tiempo en el mismo directorio. "
-    "Esto puede causar mal funcionamiento de Trazel V1.0. ¿Aún desea iniciar esta sesión?";
+constexpr Clave kMensajeDecimal = Clave("El símbolo decimal utilizado debe ser el punto (.), sino se especifica esto en la sección de "
+    "Configuración Regional no podrá funcionar el Trazel V1.0.");
+constexpr Clave kPreguntaBloqueo = Clave("Puede existir otra aplicación de Trazel V1.0 ejecutandose al mismo tiempo en el mismo directorio. "
+    "Esto puede causar mal funcionamiento de Trazel V1.0. ¿Aún desea iniciar esta sesión?");
 
 CRegSettings NuevoRegConfig(EntornoArranque& e) { return CRegSettings::DelPrograma(e.ajustes); }
 
 // A message of the program's own in the session's language, its paths put in.
-std::string Texto(const EntornoArranque& e, std::string_view clave, const std::vector<std::string>& datos)
+std::string Texto(const EntornoArranque& e, Clave clave, const std::vector<std::string>& datos)
 {
     return TraducirMensaje(clave, e.sesion->Idioma, datos);
 }
@@ -84,11 +82,11 @@ bool ElegirCarpetaPrograma(EntornoArranque& e, CRegSettings& reg)
             e.sesion->RutaPrograma = carpeta;
             return true;
         }
-        Advertir(e, Texto(e, "La carpeta del programa indicada en la configuración no se puede usar: %1. Se usará %2.",
+        Advertir(e, Texto(e, Clave("La carpeta del programa indicada en la configuración no se puede usar: %1. Se usará %2."),
                           {valor, predeterminada.string()}));
     }
     if (!utilizable(predeterminada)) {
-        Advertir(e, Texto(e, "No se puede usar la carpeta del programa %1.", {predeterminada.string()}));
+        Advertir(e, Texto(e, Clave("No se puede usar la carpeta del programa %1."), {predeterminada.string()}));
         return false;
     }
     e.sesion->RutaPrograma = predeterminada;
@@ -130,10 +128,10 @@ bool CrearBloqueo(const fs::path& ruta, bool& fallo)
 void AdvertirPreset(EntornoArranque& e, const ErrorArchivo& x)
 {
     const std::string motivo =
-        x.MotivoTraducido([&e](std::string_view clave) { return TraducirCorrecto(clave, e.sesion->Idioma); });
+        x.MotivoTraducido([&e](Clave clave) { return TraducirCorrecto(clave, e.sesion->Idioma); });
     Advertir(e, Texto(e,
-                      "No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los factores "
-                      "del NEC 1996.",
+                      Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los factores "
+                            "del NEC 1996."),
                       {x.ruta(), motivo}));
 }
 
@@ -142,7 +140,7 @@ void EscribirCero(EntornoArranque& e, const char* relativo)
     try {
         EscribirBytes(RutaReal(e.sesion->RutaPrograma, relativo), "0\r\n");
     } catch (const ErrorArchivo& x) {
-        Advertir(e, Texto(e, "No se puede escribir el archivo %1.", {x.ruta()}));
+        Advertir(e, Texto(e, Clave("No se puede escribir el archivo %1."), {x.ruta()}));
     }
 }
 
@@ -207,7 +205,7 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
     try {
         punto = PruebaSimboloDecimal(programa, e.salidaNumero);
     } catch (const ErrorArchivo& x) {
-        Advertir(e, Texto(e, "No se puede escribir el archivo %1.", {x.ruta()}));
+        Advertir(e, Texto(e, Clave("No se puede escribir el archivo %1."), {x.ruta()}));
         return Terminar(e, 1);
     }
     if (!punto) {
@@ -249,7 +247,7 @@ bool CargarInicio(EntornoArranque& e)
     bool fallo = false;
     if (!CrearBloqueo(bloqueo, fallo)) {
         if (fallo) {
-            Advertir(e, Texto(e, "No se puede crear el archivo %1.", {bloqueo.string()}));
+            Advertir(e, Texto(e, Clave("No se puede crear el archivo %1."), {bloqueo.string()}));
         } else {
             auto r = e.mensajes ? e.mensajes->Mostrar(TraducirCorrecto(kPreguntaBloqueo, e.sesion->Idioma),
                                                       Botones::SiNo, Icono::Exclamacion)
@@ -269,7 +267,7 @@ bool CargarInicio(EntornoArranque& e)
     try {
         EscribirTablasFaltantes(programa);
     } catch (const ErrorArchivo& x) {
-        Advertir(e, Texto(e, "No se puede escribir la tabla %1.", {x.ruta()}));
+        Advertir(e, Texto(e, Clave("No se puede escribir la tabla %1."), {x.ruta()}));
     } catch (const Error& x) {
         Advertir(e, TraducirError(x, e.sesion->Idioma));
     }
@@ -323,7 +321,7 @@ void CargarPrincipalDespuesDeInicio(EntornoArranque& e)
     try {
         EscribirPresetNec96(programa);
     } catch (const ErrorArchivo& x) {
-        Advertir(e, Texto(e, "No se puede escribir el archivo %1.", {x.ruta()}));
+        Advertir(e, Texto(e, Clave("No se puede escribir el archivo %1."), {x.ruta()}));
     }
     CargarPresetActivo(e);
 }

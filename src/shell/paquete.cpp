@@ -93,13 +93,13 @@ std::vector<RegistroPaquete> LeerPaquete(const fs::path& ruta)
 {
     LectorLineas lector(ruta);
     if (lector.Fin() || lector.SiguienteTexto() != MarcaPaquete())
-        throw ErrorArchivo(ruta.string(), "El archivo no es un paquete de configuración de Trazel V1.0");
+        throw ErrorArchivo(ruta.string(), Clave("El archivo no es un paquete de configuración de Trazel V1.0"));
     std::vector<RegistroPaquete> registros;
     while (!lector.Fin()) {
         RegistroPaquete r;
         r.nombre = lector.SiguienteTexto();
         if (!NombreAceptable(r.nombre))
-            throw ErrorArchivo(ruta.string(), "El paquete nombra un archivo que no puede ser de la carpeta sistema: \"%1\"",
+            throw ErrorArchivo(ruta.string(), Clave("El paquete nombra un archivo que no puede ser de la carpeta sistema: \"%1\""),
                                {r.nombre});
         while (!lector.Fin()) {
             Valor v = LeerLinea(lector);
@@ -170,7 +170,7 @@ void ExportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
         return;
     }
     const std::string destino =
-        d.Guardar(TraducirCorrecto("Guardar Configuración Actual...", s.Idioma), FiltrosPaquete(), 1, {}, "SET");
+        d.Guardar(TraducirCorrecto(Clave("Guardar Configuración Actual..."), s.Idioma), FiltrosPaquete(), 1, {}, "SET");
     if (destino.empty()) return;
     try {
         EscribirBytesAtomico(fs::path(destino), LeerBytes(temporal));
@@ -182,11 +182,11 @@ void ExportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
 void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma::IDialogosArchivo& d)
 {
     const std::string ruta =
-        d.Abrir(TraducirCorrecto("Abrir Nueva Configuración...", s.Idioma), FiltrosPaquete(), 1);
+        d.Abrir(TraducirCorrecto(Clave("Abrir Nueva Configuración..."), s.Idioma), FiltrosPaquete(), 1);
     if (ruta.empty()) return;
     std::error_code ec;
     if (!fs::exists(fs::path(ruta), ec)) {
-        Advertir(m, TraducirCorrecto("El archivo ", s.Idioma) + ruta + TraducirCorrecto(" no existe.", s.Idioma),
+        Advertir(m, TraducirCorrecto(Clave("El archivo "), s.Idioma) + ruta + TraducirCorrecto(Clave(" no existe."), s.Idioma),
                  s.Idioma);
         return;
     }
@@ -197,8 +197,8 @@ void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
     } catch (const ErrorArchivo& x) {
         if (x.clave() == "El archivo no es un paquete de configuración de Trazel V1.0")
             Advertir(m,
-                     TraducirCorrecto("El archivo ", s.Idioma) + ruta +
-                         TraducirCorrecto(" no puede ser abierto por Trazel V1.0.", s.Idioma),
+                     TraducirCorrecto(Clave("El archivo "), s.Idioma) + ruta +
+                         TraducirCorrecto(Clave(" no puede ser abierto por Trazel V1.0."), s.Idioma),
                      s.Idioma);
         else
             Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
@@ -214,10 +214,10 @@ void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
     if (puntero) {
         // The same notice start-up gives for a preset it cannot use.
         const std::string motivo =
-            puntero->MotivoTraducido([&s](std::string_view clave) { return TraducirCorrecto(clave, s.Idioma); });
+            puntero->MotivoTraducido([&s](Clave clave) { return TraducirCorrecto(clave, s.Idioma); });
         Advertir(m,
-                 TraducirMensaje("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los "
-                                 "factores del NEC 1996.",
+                 TraducirMensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los "
+                                 "factores del NEC 1996."),
                                  s.Idioma, {puntero->ruta(), motivo}),
                  s.Idioma);
     }

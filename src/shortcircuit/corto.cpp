@@ -41,7 +41,7 @@ std::string Texto(std::string_view t) { return std::string(SinBlancos(t)); }
 
 [[noreturn]] void Incompleto() { throw ErrorCorto(ErrorCorto::Clase::DatosIncompletos, kDatosIncompletosCorto); }
 
-[[noreturn]] void Rechazar(const char* clave, std::vector<std::string> datos, int punto)
+[[noreturn]] void Rechazar(Clave clave, std::vector<std::string> datos, int punto)
 {
     throw ErrorCorto(ErrorCorto::Clase::Rechazado, clave, datos, punto);
 }
@@ -52,7 +52,7 @@ Fijo Guardar(double corriente, int punto)
     // for a breaker anyway; say so rather than store a wrapped number.
     if (std::isfinite(corriente) && std::fabs(corriente) < 9.0e14) return Fijo::DesdeDouble(corriente);
     throw ErrorCorto(ErrorCorto::Clase::Rechazado,
-                     "La corriente de corto circuito en el punto %1 es demasiado grande para calcularla.",
+                     Clave("La corriente de corto circuito en el punto %1 es demasiado grande para calcularla."),
                      {std::to_string(punto)}, punto);
 }
 
@@ -119,26 +119,26 @@ ResultadoCorto CalculoCorto(const EntradaCorto& entrada, const ProgresoCorto& pr
     }
 
     // Values that would divide by zero or make no physical sense.
-    if (!(*potencia > 0)) Rechazar("La potencia del transformador debe ser mayor que cero: %1", {p}, 0);
-    if (!(*voltaje > 0)) Rechazar("El voltaje del transformador debe ser mayor que cero: %1", {v}, 0);
-    if (!(*impedancia > 0)) Rechazar("La impedancia del transformador debe ser mayor que cero: %1", {z}, 0);
+    if (!(*potencia > 0)) Rechazar(Clave("La potencia del transformador debe ser mayor que cero: %1"), {p}, 0);
+    if (!(*voltaje > 0)) Rechazar(Clave("El voltaje del transformador debe ser mayor que cero: %1"), {v}, 0);
+    if (!(*impedancia > 0)) Rechazar(Clave("La impedancia del transformador debe ser mayor que cero: %1"), {z}, 0);
     for (size_t i = 0; i < entrada.Tramos.size(); ++i) {
         const TramoCorto& t = entrada.Tramos[i];
         const int punto = static_cast<int>(i) + 1;
         const std::string n = std::to_string(punto);
         if (t.Motor) {
             if (*LeerNumero(t.Longitud) < 0)
-                Rechazar("La corriente nominal del motor del tramo #%1 no puede ser negativa: %2", {n, Texto(t.Longitud)},
+                Rechazar(Clave("La corriente nominal del motor del tramo #%1 no puede ser negativa: %2"), {n, Texto(t.Longitud)},
                          punto);
             // Nothing after a motor belongs to the chain.
             break;
         }
         if (*LeerNumero(t.Longitud) < 0)
-            Rechazar("La distancia del tramo #%1 no puede ser negativa: %2", {n, Texto(t.Longitud)}, punto);
+            Rechazar(Clave("La distancia del tramo #%1 no puede ser negativa: %2"), {n, Texto(t.Longitud)}, punto);
         if (!(*LeerNumero(t.Voltaje) > 0))
-            Rechazar("El voltaje del tramo #%1 debe ser mayor que cero: %2", {n, Texto(t.Voltaje)}, punto);
+            Rechazar(Clave("El voltaje del tramo #%1 debe ser mayor que cero: %2"), {n, Texto(t.Voltaje)}, punto);
         if (!ConstanteConductor(t.Calibre))
-            Rechazar("El calibre %2 del tramo #%1 está fuera de la tabla de constantes de los conductores (de 12 AWG a 750 Kcmil).",
+            Rechazar(Clave("El calibre %2 del tramo #%1 está fuera de la tabla de constantes de los conductores (de 12 AWG a 750 Kcmil)."),
                      {n, Texto(t.Calibre)}, punto);
     }
 
@@ -201,11 +201,11 @@ EntradaCorto LeerCadenaCorto(const std::vector<std::string>& lineas, const std::
     // Blank lines at the end (an editor's last line end) are not sections.
     size_t total = lineas.size();
     while (total > 0 && SinBlancos(lineas[total - 1]).empty()) --total;
-    if (total == 0) throw ErrorArchivo(nombre, "El archivo está vacío");
+    if (total == 0) throw ErrorArchivo(nombre, Clave("El archivo está vacío"));
     EntradaCorto e;
     const auto primera = Campos(lineas[0]);
     if (primera.size() != 3)
-        throw ErrorArchivo(nombre, "La línea %1 debe tener tres valores separados por tabuladores: potencia, voltaje e impedancia",
+        throw ErrorArchivo(nombre, Clave("La línea %1 debe tener tres valores separados por tabuladores: potencia, voltaje e impedancia"),
                            {"1"});
     e.Potencia = primera[0];
     e.Voltaje = primera[1];
@@ -215,11 +215,11 @@ EntradaCorto LeerCadenaCorto(const std::vector<std::string>& lineas, const std::
         const std::string n = std::to_string(i + 1);
         if (c.size() != 5)
             throw ErrorArchivo(nombre,
-                               "La línea %1 debe tener cinco valores separados por tabuladores: calibre, distancia, voltaje, tipo de alimentación y motor",
+                               Clave("La línea %1 debe tener cinco valores separados por tabuladores: calibre, distancia, voltaje, tipo de alimentación y motor"),
                                {n});
         const std::string_view motor = SinBlancos(c[4]);
         if (motor != "0" && motor != "1")
-            throw ErrorArchivo(nombre, "El indicador de motor de la línea %1 debe ser 0 o 1: \"%2\"", {n, c[4]});
+            throw ErrorArchivo(nombre, Clave("El indicador de motor de la línea %1 debe ser 0 o 1: \"%2\""), {n, c[4]});
         e.Tramos.push_back({c[0], c[1], c[2], c[3], motor == "1"});
     }
     return e;

@@ -19,11 +19,11 @@ namespace trazel {
 // chain with the motor's own contribution, four times its rated current.
 
 // The supply kinds of a section, as the window's list and the check tool
-// write them (compared exactly).
-inline constexpr const char* kTresFases = "3 fases";
-inline constexpr const char* kFaseLineaLinea = "1 fase (L-L)";
-inline constexpr const char* kFaseLineaNeutro = "1 fase (L-N)";
-inline constexpr const char* kTiposAlimentacion[] = {kTresFases, kFaseLineaLinea, kFaseLineaNeutro};
+// write them (compared exactly); the window shows them translated.
+inline constexpr Clave kTiposAlimentacion[] = {Clave("3 fases"), Clave("1 fase (L-L)"), Clave("1 fase (L-N)")};
+inline constexpr const char* kTresFases = kTiposAlimentacion[0].Texto().data();
+inline constexpr const char* kFaseLineaLinea = kTiposAlimentacion[1].Texto().data();
+inline constexpr const char* kFaseLineaNeutro = kTiposAlimentacion[2].Texto().data();
 
 // The multiplier k of a supply kind: √3 three-phase, 2 single-phase line to
 // line, 3 single-phase line to neutral (the method's own figure, kept as it
@@ -83,7 +83,7 @@ class ErrorCorto : public Error {
 public:
     enum class Clase { FaltanDatos, DatosIncompletos, Rechazado };
 
-    ErrorCorto(Clase clase, const std::string& clave, const std::vector<std::string>& datos = {}, int punto = -1)
+    ErrorCorto(Clase clase, Clave clave, const std::vector<std::string>& datos = {}, int punto = -1)
         : Error(clave, datos), clase_(clase), punto_(punto)
     {
     }
@@ -96,10 +96,10 @@ private:
 };
 
 // The warnings of the calculation (Spanish keys).
-inline constexpr const char* kFaltanDatosCorto =
-    "Aún no están entrados todos los datos necesarios, favor introducirlos para continuar.";
-inline constexpr const char* kDatosIncompletosCorto =
-    "Aún no están todos los datos necesarios definidos.  Favor terminar de definirlos para poder ejecutar los cálculos.";
+inline constexpr Clave kFaltanDatosCorto =
+    Clave("Aún no están entrados todos los datos necesarios, favor introducirlos para continuar.");
+inline constexpr Clave kDatosIncompletosCorto = Clave(
+    "Aún no están todos los datos necesarios definidos.  Favor terminar de definirlos para poder ejecutar los cálculos.");
 
 // Checks the input and computes every point. Nothing is computed unless the
 // whole input passes: the three transformer boxes filled (FaltanDatos);

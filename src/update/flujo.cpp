@@ -51,7 +51,7 @@ FlujoActualizacion::~FlujoActualizacion()
 
 fs::path FlujoActualizacion::CarpetaDescargas() const { return RutaReal(e_.programa, archivos::kCarpetaActualizacion); }
 
-std::string FlujoActualizacion::T(std::string_view clave) const { return TraducirCorrecto(clave, e_.idioma); }
+std::string FlujoActualizacion::T(Clave clave) const { return TraducirCorrecto(clave, e_.idioma); }
 
 void FlujoActualizacion::Terminar(Fin fin)
 {
@@ -86,7 +86,7 @@ void FlujoActualizacion::BuscarGuia()
 {
     paso_ = Paso::Guia;
     vista_.Botones(true, "", "");
-    vista_.Texto(T("Buscando edición disponible..."));
+    vista_.Texto(T(Clave("Buscando edición disponible...")));
     // Everything below deletes files: only inside a real program folder.
     if (!CarpetaProgramaAceptable(e_.programa)) {
         Rechazar("program folder not acceptable: " + e_.programa.string());
@@ -144,7 +144,7 @@ void FlujoActualizacion::FalloConexion(const std::string& motivo)
 {
     motivo_ = motivo;
     paso_ = Paso::AvisoConexion;
-    vista_.Texto(T("Favor revisar conección a Internet."));
+    vista_.Texto(T(Clave("Favor revisar conección a Internet.")));
     vista_.Botones(false, "&OK", "");
 }
 
@@ -154,7 +154,7 @@ void FlujoActualizacion::Rechazar(const std::string& motivo, const std::vector<f
     std::error_code ec;
     for (const auto& r : borrar) fs::remove(r, ec);
     vista_.Botones(false, "", "");
-    Advertir(e_.mensajes, T("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente."),
+    Advertir(e_.mensajes, T(Clave("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente.")),
              e_.idioma);
     Terminar(Fin::Rechazo);
 }
@@ -200,27 +200,27 @@ void FlujoActualizacion::Decidir()
     const double instalada = LeerNumero(TextoNumero(info.ModifyTime())).value_or(0);
     vista_.Texto("");
     // The caption names the revision on offer, the guide's.
-    vista_.Titulo(T("Revisión disponible: ") + vista_.TextoFecha(guia_->RevisionDisponible));
+    vista_.Titulo(T(Clave("Revisión disponible: ")) + vista_.TextoFecha(guia_->RevisionDisponible));
     if (guia_->RevisionDisponible <= instalada)
-        PreguntarConBotones(Paso::Pregunta1, "No es necesario Actualizar el Trazel V1.0. ¿Aún desea actulizarlo?");
+        PreguntarConBotones(Paso::Pregunta1, Clave("No es necesario Actualizar el Trazel V1.0. ¿Aún desea actulizarlo?"));
     else
-        PreguntarConBotones(Paso::Pregunta2, "Si se continua con la actualización los datos no guardados de la "
-                                             "presente sesion se perderan. ¿Aún desea continuar?");
+        PreguntarConBotones(Paso::Pregunta2, Clave("Si se continua con la actualización los datos no guardados de la "
+                                             "presente sesion se perderan. ¿Aún desea continuar?"));
 }
 
-void FlujoActualizacion::PreguntarConBotones(Paso pregunta, const char* clave)
+void FlujoActualizacion::PreguntarConBotones(Paso pregunta, Clave clave)
 {
     paso_ = pregunta;
     vista_.Texto(T(clave));
-    vista_.Botones(false, T("&Si"), T("&No"));
+    vista_.Botones(false, T(Clave("&Si")), T(Clave("&No")));
 }
 
 void FlujoActualizacion::si_Click()
 {
     switch (paso_) {
     case Paso::Pregunta1:
-        PreguntarConBotones(Paso::Pregunta2, "Si se continua con la actualización los datos no guardados de la "
-                                             "presente sesion se perderan. ¿Aún desea continuar?");
+        PreguntarConBotones(Paso::Pregunta2, Clave("Si se continua con la actualización los datos no guardados de la "
+                                             "presente sesion se perderan. ¿Aún desea continuar?"));
         break;
     case Paso::Pregunta2: Copiar(); break;
     case Paso::AvisoConexion: Terminar(Fin::FalloConexion); break;
@@ -250,9 +250,9 @@ void FlujoActualizacion::Cancel1_Click()
 
 void FlujoActualizacion::CancelActualizacion()
 {
-    const auto r = e_.mensajes ? e_.mensajes->Mostrar(T("¿Desear proximamente reanudar esta actualización?"),
+    const auto r = e_.mensajes ? e_.mensajes->Mostrar(T(Clave("¿Desear proximamente reanudar esta actualización?")),
                                                       plataforma::Botones::SiNoCancelar,
-                                                      plataforma::Icono::Exclamacion, T("¡CANCELAR ACTUALIZACIÓN!..."))
+                                                      plataforma::Icono::Exclamacion, T(Clave("¡CANCELAR ACTUALIZACIÓN!...")))
                                : plataforma::Respuesta::Si;
     if (r == plataforma::Respuesta::Si) {
         Terminar(Fin::CanceladaReanudar);
@@ -281,7 +281,7 @@ void FlujoActualizacion::Copiar()
 {
     paso_ = Paso::Copiando;
     vista_.Botones(true, "", "");
-    vista_.Texto(T("Copiando archivos desde internet..."));
+    vista_.Texto(T(Clave("Copiando archivos desde internet...")));
     indice_ = 0;
     SiguienteArchivo();
 }
@@ -348,7 +348,7 @@ void FlujoActualizacion::UnirEIniciar()
     if (id == 0) {
         motivo_ = "the joined program could not be started: " + programa.string();
         fs::remove(unido, ec);
-        Advertir(e_.mensajes, T("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente."),
+        Advertir(e_.mensajes, T(Clave("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente.")),
                  e_.idioma);
         // The session is gone already: the program cannot go on without it.
         if (e_.procesos) e_.procesos->Terminar(1);

@@ -84,14 +84,14 @@ public:
 private:
     enum class Paso { Inicio, Guia, Pregunta1, Pregunta2, Copiando, AvisoConexion, Terminado };
 
-    std::string T(std::string_view clave) const;
+    std::string T(Clave clave) const;
     void Terminar(Fin fin);
     void BorrandoAct();
     void Bajar(const std::string& archivo, std::function<void()> siguiente);
     void FalloConexion(const std::string& motivo);
     void Rechazar(const std::string& motivo, const std::vector<std::filesystem::path>& borrar = {});
     void CancelActualizacion();
-    void PreguntarConBotones(Paso pregunta, const char* clave);
+    void PreguntarConBotones(Paso pregunta, Clave clave);
 
     void BuscarGuia();
     void RevisarGuia();

@@ -169,7 +169,7 @@ fs::path PartirPrograma(std::string_view programa, const fs::path& carpeta, cons
                         std::int32_t primera)
 {
     if (cantidad < 1 || cantidad > std::numeric_limits<std::int16_t>::max() || !actualizacion::NombreSimple(nombreBase))
-        throw Error("No se puede partir el programa en %1 partes con el nombre \"%2\"",
+        throw Error(Clave("No se puede partir el programa en %1 partes con el nombre \"%2\""),
                     {std::to_string(cantidad), nombreBase});
     const std::string base = Utf8ACp1252(nombreBase);
     const std::size_t porParte = (programa.size() + static_cast<std::size_t>(cantidad) - 1) / static_cast<std::size_t>(cantidad);

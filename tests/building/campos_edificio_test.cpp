@@ -125,7 +125,7 @@ TEST_F(TablaSecadoras, CadaTipoTraeSusFactoresDeDemanda)
 
 TEST(DetallesAparatoEdificio, NombraLosDosFactoresDeDemanda)
 {
-    auto t = [](std::string_view k) { return std::string(k); };
+    auto t = [](Clave k) { return std::string(k.Texto()); };
     RegistroAparatoEdificio horno{{"Horno", 3000, 240, 12.5, 1, 1, 0.7}, 75, 60, 8, 24};
     EXPECT_EQ(DetallesAparatoEdificio(horno, t),
               "Horno de 3000 W, alimentado con 240 V y una corriente de 12 A; con factores de seguridad de 1 para su "
@@ -143,7 +143,7 @@ TEST(VistaEdificio, CorrientesPanelesYTierras)
     EXPECT_EQ(TextoCorrienteEdificio("150", "0"), "150 A");
     EXPECT_EQ(TextoCorrienteEdificio("150", "25"), "150 A (120 A)");
     EXPECT_EQ(TextoCorrienteEdificio("100", "10"), "100 A (90 A)");
-    auto t = [](std::string_view k) { return std::string(k); };
+    auto t = [](Clave k) { return std::string(k.Texto()); };
     EXPECT_EQ(LineasPanel({"1", "1", "1", "225", "x"}, t),
               (std::array<std::string, 4>{"1 Panel", "de 1 Fase", "con 1 Espacio", "y Barra de 225A."}));
     EXPECT_EQ(LineasPanel({"2", "3", "42", "400", "x"}, t),
@@ -155,7 +155,7 @@ TEST(VistaEdificio, CorrientesPanelesYTierras)
 
 TEST(VistaEdificio, ConUnaTorreElEdificioSeAlimentaComoLaTorre)
 {
-    auto t = [](std::string_view k) { return std::string(k); };
+    auto t = [](Clave k) { return std::string(k.Texto()); };
     ResultadosEdificioLeidos r;
     r.FeederTorre = {"150", "1", "BK de 175A, 3 Polos", "2/0 AWG"};
     r.NeutralTorre = {"90", "2", "3 AWG"};

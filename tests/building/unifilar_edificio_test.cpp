@@ -23,7 +23,7 @@ ResultadosEdificioLeidos Resultados()
 const std::vector<std::array<std::string, 2>> kTorres = {{"", ""}, {"3 # 1/0 AWG", "1 tubería de 2 plg."},
                                                           {"3 # 4/0 AWG", "1 tubería de 2 1/2 plg."}};
 
-std::string Es(std::string_view k) { return std::string(k); }
+std::string Es(Clave k) { return std::string(k.Texto()); }
 
 bool Dentro(const RectTwips& r, int ancho, int alto)
 {

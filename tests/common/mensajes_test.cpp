@@ -20,18 +20,18 @@ namespace {
 
 TEST(Mensajes, TraducirCorrectoBuscaEnLaTablaDeMensajes)
 {
-    const char* clave = "No se puede abrir el archivo";
-    ASSERT_EQ(BuscarEntrada(clave), nullptr);
+    const Clave clave("No se puede abrir el archivo");
+    ASSERT_EQ(BuscarEntrada(clave.Texto()), nullptr);
     EXPECT_EQ(TraducirCorrecto(clave, Idioma::Espanol), "No se puede abrir el archivo");
     EXPECT_EQ(TraducirCorrecto(clave, Idioma::Ingles), "The file cannot be opened");
     // The dictionary is still looked up first, and a text of neither stays.
-    EXPECT_EQ(TraducirCorrecto("Horno", Idioma::Ingles), "Oven");
-    EXPECT_EQ(TraducirCorrecto("No se puede abrir el archivo ", Idioma::Ingles), "No se puede abrir el archivo ");
+    EXPECT_EQ(TraducirCorrecto(Clave("Horno"), Idioma::Ingles), "Oven");
+    EXPECT_EQ(TraducirCorrecto(Clave("No se puede abrir el archivo "), Idioma::Ingles), "No se puede abrir el archivo ");
 }
 
 TEST(Mensajes, LosDatosSePonenDespuesDeTraducir)
 {
-    const std::string clave = "La carpeta del programa indicada en la configuración no se puede usar: %1. Se usará %2.";
+    const Clave clave("La carpeta del programa indicada en la configuración no se puede usar: %1. Se usará %2.");
     EXPECT_EQ(TraducirMensaje(clave, Idioma::Espanol, {"/x", "/home/u/Trazel"}),
               "La carpeta del programa indicada en la configuración no se puede usar: /x. Se usará /home/u/Trazel.");
     EXPECT_EQ(TraducirMensaje(clave, Idioma::Ingles, {"/x", "/home/u/Trazel"}),
@@ -51,17 +51,17 @@ TEST(Mensajes, Rellenar)
 
 TEST(Mensajes, ErroresEnElIdiomaDelUsuario)
 {
-    const Error simple("La tabla de breakers no tiene capacidades");
+    const Error simple(Clave("La tabla de breakers no tiene capacidades"));
     EXPECT_STREQ(simple.what(), "La tabla de breakers no tiene capacidades");
     EXPECT_EQ(TraducirError(simple, Idioma::Ingles), "The breaker table has no ratings");
 
-    const Error conDatos("Se esperaba un número y se leyó \"%1\"", {"doce"});
+    const Error conDatos(Clave("Se esperaba un número y se leyó \"%1\""), {"doce"});
     EXPECT_STREQ(conDatos.what(), "Se esperaba un número y se leyó \"doce\"");
     EXPECT_EQ(TraducirError(conDatos, Idioma::Espanol), "Se esperaba un número y se leyó \"doce\"");
     EXPECT_EQ(TraducirError(conDatos, Idioma::Ingles), "A number was expected and \"doce\" was read");
 
-    const ErrorArchivo archivo("C:\\Trazel\\sistema\\a.set", "La línea %1 del archivo de factores de diseño no es un número",
-                               {"7"});
+    const ErrorArchivo archivo("C:\\Trazel\\sistema\\a.set",
+                               Clave("La línea %1 del archivo de factores de diseño no es un número"), {"7"});
     EXPECT_STREQ(archivo.what(),
                  "La línea 7 del archivo de factores de diseño no es un número: C:\\Trazel\\sistema\\a.set");
     EXPECT_EQ(archivo.motivo(), "La línea 7 del archivo de factores de diseño no es un número");
@@ -69,7 +69,7 @@ TEST(Mensajes, ErroresEnElIdiomaDelUsuario)
               "Line 7 of the design factor file is not a number: C:\\Trazel\\sistema\\a.set");
 
     // A text that is no key (a message made elsewhere) is shown as it is.
-    const Error ajeno("Fallo sin clave 100 %1");
+    const Error ajeno(Clave("Fallo sin clave 100 %1"));
     EXPECT_EQ(TraducirError(ajeno, Idioma::Ingles), "Fallo sin clave 100 %1");
 }
 

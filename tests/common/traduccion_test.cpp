@@ -46,14 +46,14 @@ TEST(TraducirCorrecto, TextosSegunIdioma)
         {"Revisión disponible: ", Idioma::Ingles, "Available revision: "},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(TraducirCorrecto(c.clave, c.idioma), c.esperado) << c.clave;
+        EXPECT_EQ(TraducirCorrecto(Clave(c.clave), c.idioma), c.esperado) << c.clave;
 }
 
 TEST(TraducirCorrecto, TextoQueNoEsClavePasaPorElNormalizador)
 {
-    EXPECT_EQ(TraducirCorrecto("1.50", Idioma::Ingles), "1.5");
-    EXPECT_EQ(TraducirCorrecto(" 007 ", Idioma::Espanol), "7");
-    EXPECT_EQ(TraducirCorrecto("Primera\r\nsegunda", Idioma::Espanol), "Primera");
+    EXPECT_EQ(TraducirCorrecto(Clave("1.50"), Idioma::Ingles), "1.5");
+    EXPECT_EQ(TraducirCorrecto(Clave(" 007 "), Idioma::Espanol), "7");
+    EXPECT_EQ(TraducirCorrecto(Clave("Primera\r\nsegunda"), Idioma::Espanol), "Primera");
 }
 
 TEST(NormalizarTexto, ResultadoDeEscribirYLeerUnaLinea)
@@ -92,7 +92,7 @@ TEST(NombreEspanol, NombresInglesesVuelvenAlEspanol)
                                "[Ningún Aparato]"};
     for (const char* es : espanoles) {
         // What an English window shows must be stored back as the Spanish name.
-        EXPECT_EQ(NombreEspanol(TraducirCorrecto(es, Idioma::Ingles)), es);
+        EXPECT_EQ(NombreEspanol(TraducirCorrecto(Clave(es), Idioma::Ingles)), es);
         EXPECT_EQ(NombreEspanol(es), es);
     }
     EXPECT_EQ(NombreEspanol("Oven"), "Horno");

@@ -17,7 +17,7 @@ using prueba::Bytes;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
 
-std::string Identidad(std::string_view t) { return std::string(t); }
+std::string Identidad(Clave t) { return std::string(t.Texto()); }
 
 class Catalogo : public ::testing::Test {
 protected:
@@ -48,7 +48,8 @@ TEST_F(Catalogo, RegistrosYLineas)
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(LineaCatalogo(r[0], Identidad), "1 fase, 12 Interruptores, barra de 225A; 1.5.");
     EXPECT_EQ(LineaCatalogo(r[1], Identidad), "3 fase, 4 Interruptores, barra de 100A; .");
-    auto ingles = [](std::string_view t) -> std::string {
+    auto ingles = [](Clave clave) -> std::string {
+        const std::string_view t = clave.Texto();
         if (t == " fase, ") return " phase, ";
         if (t == " Interruptores, ") return " Breakers, ";
         return "bus of ";

@@ -173,11 +173,11 @@ TEST(CajasFactores, AvisosYValoresDeLasCajas)
     EXPECT_STREQ(c[0].nombre, "demprom0");
     EXPECT_STREQ(c[13].nombre, "fugen0");
     EXPECT_STREQ(c[13].valorNec, "150");
-    EXPECT_STREQ(c[13].aviso,
+    EXPECT_EQ(c[13].aviso.Texto(),
                  "El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.");
     EXPECT_STREQ(c[8].valorNec, ".7");
-    EXPECT_STREQ(c[12].aviso, c[6].aviso);
-    EXPECT_STRNE(c[10].aviso, c[6].aviso);
+    EXPECT_EQ(c[12].aviso.Texto(), c[6].aviso.Texto());
+    EXPECT_NE(c[10].aviso.Texto(), c[6].aviso.Texto());
     // The restore values are the NEC 1996 factors themselves.
     auto nec = ConjuntoFactores::Nec96();
     auto f = FactoresEnOrden(std::as_const(nec));

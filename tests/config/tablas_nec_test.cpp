@@ -79,9 +79,9 @@ TEST_F(Carpeta, TierraDesdeLaTabla25094)
     TextoPegado t = AnalizarTextoPegado(TablaNec::Tierra, kTabla25094);
     EXPECT_EQ(t.columnas, 4);
     ASSERT_EQ(t.preguntas.size(), 2u);
-    EXPECT_STREQ(t.preguntas[0].titulo, "1ra Columna Deseada");
+    EXPECT_EQ(t.preguntas[0].titulo.Texto(), "1ra Columna Deseada");
     EXPECT_STREQ(t.preguntas[0].propuesta, "1");
-    EXPECT_STREQ(t.preguntas[1].titulo, "2da Columna Deseada");
+    EXPECT_EQ(t.preguntas[1].titulo.Texto(), "2da Columna Deseada");
     EXPECT_TRUE(t.pideNota);
 
     EscritorLineas e = ConvertirTabla(t, {"1", "3"}, "Cobre");
@@ -110,11 +110,11 @@ TEST_F(Carpeta, TierraColumnasYRechazos)
     const char* comumna =
         "El valor introducido para el número de la comumna es incoherente, favor corregirlo para y continuar.";
     // A: a range column (first half); B: a size column (second half).
-    for (const char* mala : {"0", "5", "2.5", "abc", "", "3", "4"}) EXPECT_STREQ(AvisoColumna(t, 0, mala), comumna) << mala;
-    for (const char* mala : {"0", "5", "2.5", "abc", "", "1", "2"}) EXPECT_STREQ(AvisoColumna(t, 1, mala), comumna) << mala;
-    EXPECT_EQ(AvisoColumna(t, 0, "2"), nullptr);
-    EXPECT_EQ(AvisoColumna(t, 1, "3"), nullptr);
-    EXPECT_EQ(AvisoColumna(t, 1, " 4 "), nullptr);
+    for (const char* mala : {"0", "5", "2.5", "abc", "", "3", "4"}) EXPECT_EQ(AvisoColumna(t, 0, mala).value_or(Clave("")).Texto(), comumna) << mala;
+    for (const char* mala : {"0", "5", "2.5", "abc", "", "1", "2"}) EXPECT_EQ(AvisoColumna(t, 1, mala).value_or(Clave("")).Texto(), comumna) << mala;
+    EXPECT_FALSE(AvisoColumna(t, 0, "2"));
+    EXPECT_FALSE(AvisoColumna(t, 1, "3"));
+    EXPECT_FALSE(AvisoColumna(t, 1, " 4 "));
 
     // Two columns: nothing is asked.
     const TextoPegado dos = AnalizarTextoPegado(TablaNec::Tierra, "2 or smaller 8\n1 or 1/0 6\nOver 1/0 4\n");
@@ -179,9 +179,9 @@ TEST_F(Carpeta, ConductoresDesdeLaTabla31016)
     limpio.erase(limpio.find("Table 310-16"), std::string("Table 310-16 (continued)\r\n").size());
     t = AnalizarTextoPegado(TablaNec::Conductores, limpio, {"*", ","});
     ASSERT_EQ(t.preguntas.size(), 2u);
-    EXPECT_STREQ(t.preguntas[0].titulo, "Columna Dependiente Deseada");
+    EXPECT_EQ(t.preguntas[0].titulo.Texto(), "Columna Dependiente Deseada");
     EXPECT_STREQ(t.preguntas[0].propuesta, "1");
-    EXPECT_STREQ(t.preguntas[1].titulo, "Columna Independiente Deseada");
+    EXPECT_EQ(t.preguntas[1].titulo.Texto(), "Columna Independiente Deseada");
     const EscritorLineas e = ConvertirTabla(t, {"1", "3"}, "THW <> THHW");
     EXPECT_EQ(e.Bytes(), ConCrLf({" 4 ", "1", "3", "THW <> THHW", " 14 ", " 20 ", " 20 ", " 25 ", " 12 ", " 25 ",
                                   " 25 ", " 30 ", " 10 ", " 30 ", " 35 ", " 40 ", " 8 ", " 40 ", " 50 ", " 55 ",
@@ -216,11 +216,11 @@ TEST_F(Carpeta, ConductoresRechazosYDosColumnas)
         "El valor introducido para el número de la columna es incoherente, favor corregirlo para y continuar.";
     const char* comumna =
         "El valor introducido para el número de la comumna es incoherente, favor corregirlo para y continuar.";
-    EXPECT_STREQ(AvisoColumna(t, 0, "abc"), columna);
-    EXPECT_STREQ(AvisoColumna(t, 1, "abc"), comumna);
-    EXPECT_STREQ(AvisoColumna(t, 1, "4"), columna);
-    EXPECT_STREQ(AvisoColumna(t, 1, "1.5"), columna);
-    EXPECT_EQ(AvisoColumna(t, 1, "3.0"), nullptr);
+    EXPECT_EQ(AvisoColumna(t, 0, "abc").value_or(Clave("")).Texto(), columna);
+    EXPECT_EQ(AvisoColumna(t, 1, "abc").value_or(Clave("")).Texto(), comumna);
+    EXPECT_EQ(AvisoColumna(t, 1, "4").value_or(Clave("")).Texto(), columna);
+    EXPECT_EQ(AvisoColumna(t, 1, "1.5").value_or(Clave("")).Texto(), columna);
+    EXPECT_FALSE(AvisoColumna(t, 1, "3.0"));
     // The answer goes into the file as typed.
     EXPECT_EQ(ConvertirTabla(t, {"1", "3.0"}, "").Bytes().substr(0, 13), ConCrLf({" 3 ", "1", "3.0"}));
 
@@ -294,9 +294,9 @@ TEST_F(Carpeta, ResistenciasDesdeLaTabla9)
     TextoPegado t = AnalizarTextoPegado(TablaNec::Resistencias, texto);
     EXPECT_EQ(t.columnas, 6);
     ASSERT_EQ(t.preguntas.size(), 3u);
-    EXPECT_STREQ(t.preguntas[0].titulo, "Calibres.");
-    EXPECT_STREQ(t.preguntas[1].titulo, "Resistencias en Tuberías No Metálicas");
-    EXPECT_STREQ(t.preguntas[2].titulo, "Resistencias en Tuberías Metálicas");
+    EXPECT_EQ(t.preguntas[0].titulo.Texto(), "Calibres.");
+    EXPECT_EQ(t.preguntas[1].titulo.Texto(), "Resistencias en Tuberías No Metálicas");
+    EXPECT_EQ(t.preguntas[2].titulo.Texto(), "Resistencias en Tuberías Metálicas");
     EXPECT_EQ(ConvertirTabla(t, {"1", "4", "5"}, "Cobre").Bytes(),
               ConCrLf({" 6 ", "1", "4", "5", "Cobre", " 14 ", " .058 ", " .073 ", " 3.1 ", " 3.1 ", "\x97", " 12 ",
                        " .054 ", " .068 ", " 2 ", " 2 ", " 3.2 ", "1/0", " .044 ", " .055 ", " .12 ", " .13 ", " .2 "}));

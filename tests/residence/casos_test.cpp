@@ -155,7 +155,7 @@ TEST(EntradaCaso, TakesTheBoxesAsTheResidenceWindowWouldHoldThem)
     EXPECT_EQ(e.Factores, ConjuntoFactores::Nec96());
     EXPECT_EQ(e.Aparatos, d.Aparatos);
     ASSERT_TRUE(e.Traducir);
-    EXPECT_EQ(e.Traducir("Horno"), "Horno");
+    EXPECT_EQ(e.Traducir(Clave("Horno")), "Horno");
 
     // The calculate command is never enabled without an area.
     d.Area = Valor("");

@@ -7,9 +7,9 @@
 namespace trazel {
 namespace {
 
-TraductorMensajes En(Idioma idioma)
+Traductor En(Idioma idioma)
 {
-    return [idioma](std::string_view k) { return TraducirCorrecto(k, idioma); };
+    return [idioma](Clave k) { return TraducirCorrecto(k, idioma); };
 }
 
 TEST(EntradaCasa, AreaYSalidasSeConviertenConLosFactoresDelJuego)
@@ -100,8 +100,8 @@ TEST(EntradaCasa, LineaDeLaLista)
 {
     const FilaAparato horno = {Valor("Horno"), Valor(3000.0), Valor(240.0), Valor(12.5),
                                Valor(1.25),    Valor(1.25),   Valor(0.7)};
-    const auto es = [](std::string_view k) { return TraducirCorrecto(k, Idioma::Espanol); };
-    const auto en = [](std::string_view k) { return TraducirCorrecto(k, Idioma::Ingles); };
+    const auto es = [](Clave k) { return TraducirCorrecto(k, Idioma::Espanol); };
+    const auto en = [](Clave k) { return TraducirCorrecto(k, Idioma::Ingles); };
     EXPECT_EQ(LineaListaAparato(horno, es), "Horno de  3000  W,  240  V,  12  A");
     const FilaAparato chico = {Valor("Oven"), Valor(0.5), Valor(119.99), Valor(0.0)};
     EXPECT_EQ(LineaListaAparato(chico, en), "Oven of  0  W,  119  V,  0  A");

@@ -22,7 +22,7 @@ const fs::path kCasos = fs::path(TRAZEL_TEST_DATA) / "cases" / "dwelling";
 
 Traductor En(Idioma idioma)
 {
-    return [idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); };
+    return [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
 }
 
 std::vector<std::string> Textos(const std::vector<LineaInforme>& lineas)
@@ -85,7 +85,7 @@ TEST(Informe, LaLineaDelPanelSeImprimeEnPiezas)
     // The joining words between the translated ones stay Spanish.
     EXPECT_EQ(panel->piezas[1].substr(0, 4), " de ");
     EXPECT_EQ(panel->piezas[2].substr(0, 5), " con ");
-    EXPECT_EQ(panel->piezas[0], " 1" + TraducirCorrecto(" Panel", Idioma::Ingles));
+    EXPECT_EQ(panel->piezas[0], " 1" + TraducirCorrecto(Clave(" Panel"), Idioma::Ingles));
     EXPECT_TRUE(panel->piezas[3].ends_with("125A.")) << panel->piezas[3];
 }
 
@@ -135,7 +135,7 @@ TEST(Informe, ApartamentoMetalicaYExpansion)
     ASSERT_NE(desc, t.end());
     EXPECT_EQ(*(desc + 1), std::string(116, ' ') + "Trazel V1.0");
     EXPECT_EQ(desc + 3, t.end());
-    EXPECT_EQ(*(desc + 2), std::string(116, ' ') + TraducirCorrecto("Pie del informe del apartamento", Idioma::Espanol));
+    EXPECT_EQ(*(desc + 2), std::string(116, ' ') + TraducirCorrecto(Clave("Pie del informe del apartamento"), Idioma::Espanol));
 }
 
 TEST(Informe, AreaEnMetrosCuadrados)

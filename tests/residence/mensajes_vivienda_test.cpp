@@ -21,7 +21,7 @@ using prueba::Aparato;
 
 std::string Advertencia(EntradaVivienda e, Idioma idioma)
 {
-    e.Traducir = [idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); };
+    e.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     const ResultadoVivienda r = CalculoVivienda(e);
     EXPECT_TRUE(r.Resuelto.empty());
     return r.Advertencia;

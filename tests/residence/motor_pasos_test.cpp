@@ -345,7 +345,7 @@ TEST(Alimentador, NeutralKindsInTheLanguageOfTheCalculation)
 {
     EntradaVivienda e = prueba::EntradaDemanda(12000);
     e.Aparatos = {Aparato("Dryer", 4800, 240, 20, 1, 1, 0.5)};
-    e.Traducir = [](std::string_view k) { return k == "Secadora de Ropa" ? std::string("Dryer") : std::string(k); };
+    e.Traducir = [](Clave k) { return k.Texto() == "Secadora de Ropa" ? std::string("Dryer") : std::string(k.Texto()); };
     EXPECT_EQ(Calcular(e).Detalle.CorrienteNeutral, 61);  // 50 + 2400 / 240 = 60 -> 61
 }
 
@@ -450,7 +450,8 @@ TEST(PuestaATierra, SizeBeyondEveryRow)
 TEST(Traduccion, FixedWordsFollowTheLanguage)
 {
     EntradaVivienda e = prueba::EntradaDemanda(16800);
-    e.Traducir = [](std::string_view k) {
+    e.Traducir = [](Clave clave) {
+        const std::string_view k = clave.Texto();
         if (k == "BK de ") return std::string("BK of ");
         if (k == "A, 2 Polos") return std::string("A, 2 Poles");
         if (k == "Cobre") return std::string("Copper");

@@ -20,7 +20,7 @@ const fs::path kCasos = fs::path(TRAZEL_TEST_DATA) / "cases" / "dwelling";
 
 Traductor En(Idioma idioma)
 {
-    return [idioma](std::string_view clave) { return TraducirCorrecto(clave, idioma); };
+    return [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
 }
 
 ResultadosLeidos LeerCaso(const char* caso)
@@ -183,11 +183,11 @@ TEST(VistaResultados, ApartamentoEIngles)
 
     const auto ingles = ConstruirVistaResultados(LeerCaso("triturador-secadora"), TierraCaso("triturador-secadora"),
                                                  0, kCargaGeneral, false, En(Idioma::Ingles));
-    EXPECT_EQ(ingles.filas[0][3], TraducirCorrecto("                         CIRCUITO", Idioma::Ingles));
+    EXPECT_EQ(ingles.filas[0][3], TraducirCorrecto(Clave("                         CIRCUITO"), Idioma::Ingles));
     EXPECT_NE(ingles.filas[0][0], "     TIPO DE APARATO");
-    EXPECT_EQ(ingles.filas[1][3], TraducirCorrecto("1 Circuito con ", Idioma::Ingles) + "1 # 12 AWG");
+    EXPECT_EQ(ingles.filas[1][3], TraducirCorrecto(Clave("1 Circuito con "), Idioma::Ingles) + "1 # 12 AWG");
     EXPECT_EQ(ingles.filas[2][3], "2 Circuits with 2 # 10 AWG");
-    EXPECT_EQ(ingles.nPanel, "1" + TraducirCorrecto(" Panel", Idioma::Ingles));
+    EXPECT_EQ(ingles.nPanel, "1" + TraducirCorrecto(Clave(" Panel"), Idioma::Ingles));
 }
 
 TEST(VistaResultados, PanelesEnPluralYSingular)

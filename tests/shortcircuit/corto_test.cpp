@@ -156,8 +156,8 @@ TEST(ConstanteConductor, PruebaDelCalibre)
 
 TEST(CalculoCorto, CadaComprobacionConSuMensaje)
 {
-    const std::string faltan = kFaltanDatosCorto;
-    const std::string incompletos = kDatosIncompletosCorto;
+    const std::string faltan(kFaltanDatosCorto.Texto());
+    const std::string incompletos(kDatosIncompletosCorto.Texto());
     const TramoCorto bueno = Cable("250", "30", "480", kTresFases);
     struct Caso {
         const char* nombre;
@@ -219,7 +219,7 @@ TEST(CalculoCorto, LosMensajesSeLeenEnAmbosIdiomas)
     }
     EXPECT_EQ(TraducirCorrecto(kDatosIncompletosCorto, Idioma::Ingles),
               "Not all the necessary data are defined yet.  Please finish defining them so the calculations can run.");
-    EXPECT_EQ(TraducirCorrecto(kFaseLineaNeutro, Idioma::Ingles), "1 phase (L-N)");
+    EXPECT_EQ(TraducirCorrecto(kTiposAlimentacion[2], Idioma::Ingles), "1 phase (L-N)");
 }
 
 TEST(CalculoCorto, LoQueSigueAUnMotorNoSeComprueba)

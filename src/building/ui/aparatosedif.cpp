@@ -136,7 +136,7 @@ void aparatosedif::ConectarControles()
     for (QGroupBox* marco : {Frame1, Frame2}) marco->installEventFilter(this);
     ConectarCajasAparato(
         this, Cajas(), sesion_, [this] { descripcion_Change(); }, [this] { Leyenda(); },
-        [this](const char* clave) { Aviso(clave); });
+        [this](Clave clave) { Aviso(clave); });
     for (NumCombo* c : {Text1_0, Text1_1}) {
         connect(c, &QLineEdit::textChanged, this, &aparatosedif::Text1_Change);
         connect(c, &NumCombo::Confirmado, this, &aparatosedif::Text1_LostFocus);
@@ -158,7 +158,7 @@ void aparatosedif::CargarValores()
     TraducirVentana(this, sesion_.Idioma);
 }
 
-std::string aparatosedif::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string aparatosedif::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 std::string aparatosedif::CantidadTorre() const { return TextoNumero(cantidadTorre_); }
 std::string aparatosedif::CantidadEdificio() const { return TextoNumero(cantidadEdificio_); }
@@ -240,7 +240,7 @@ void aparatosedif::descripcion_Change()
 
 void aparatosedif::Leyenda() { Command1->setText(Q(T(LeyendaAparato(potencia, voltaje, corriente)))); }
 
-void aparatosedif::Aviso(const char* clave)
+void aparatosedif::Aviso(Clave clave)
 {
     AdvertirVentana(this, servicios_.mensajes, T(clave));
 }
@@ -272,13 +272,13 @@ void aparatosedif::Text1_LostFocus()
     } else {
         Text1_1->PonerTexto(Factor(sesion_.FactorDemandaTorre));
         if (!UnaTorre())
-            Aviso("El valor introducido como factor de demanda/torre es incoherente, favor corregirlo para continuar.");
+            Aviso(Clave("El valor introducido como factor de demanda/torre es incoherente, favor corregirlo para continuar."));
     }
     if (auto f = factor(Text1_0)) {
         sesion_.FactorDemandaEdificio = *f;
     } else {
         Text1_0->PonerTexto(Factor(sesion_.FactorDemandaEdificio));
-        Aviso("El valor introducido como factor de demanda/edificio es incoherente, favor corregirlo para continuar.");
+        Aviso(Clave("El valor introducido como factor de demanda/edificio es incoherente, favor corregirlo para continuar."));
     }
 }
 
@@ -291,7 +291,7 @@ bool aparatosedif::eventFilter(QObject* objeto, QEvent* evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-bool aparatosedif::PedirCantidad(const char* pregunta, const char* titulo, double propuesta, double& cantidad)
+bool aparatosedif::PedirCantidad(Clave pregunta, Clave titulo, double propuesta, double& cantidad)
 {
     auto* mensajes = servicios_.mensajes;
     if (!mensajes) return false;
@@ -301,7 +301,7 @@ bool aparatosedif::PedirCantidad(const char* pregunta, const char* titulo, doubl
             cantidad = *n;
             return true;
         }
-        Aviso("El valor introducido para la cantidad de aparatos es incoherente, favor corregirlo para y continuar.");
+        Aviso(Clave("El valor introducido para la cantidad de aparatos es incoherente, favor corregirlo para y continuar."));
         // A cancelled box keeps the count the page had: asking again and
         // again would leave no way out but typing a number.
         if (r.empty()) return false;
@@ -311,15 +311,15 @@ bool aparatosedif::PedirCantidad(const char* pregunta, const char* titulo, doubl
 void aparatosedif::Frame1_DblClick()
 {
     if (!Frame1->isEnabled()) return;
-    PedirCantidad("Introduzca la cantidad de apartamentos en cada torre que poseen este aparato:",
-                  "Cantidad de aparatos de este tipo presente en cada torre", sesion_.AptosPorTorre.Double(),
+    PedirCantidad(Clave("Introduzca la cantidad de apartamentos en cada torre que poseen este aparato:"),
+                  Clave("Cantidad de aparatos de este tipo presente en cada torre"), sesion_.AptosPorTorre.Double(),
                   cantidadTorre_);
 }
 
 void aparatosedif::Frame2_DblClick()
 {
-    PedirCantidad("Introduzca la cantidad de apartamentos en el edificio que poseen este aparato:",
-                  "Cantidad de aparatos de este tipo presente en el edificio", sesion_.AptosEdificio.Double(),
+    PedirCantidad(Clave("Introduzca la cantidad de apartamentos en el edificio que poseen este aparato:"),
+                  Clave("Cantidad de aparatos de este tipo presente en el edificio"), sesion_.AptosEdificio.Double(),
                   cantidadEdificio_);
 }
 
@@ -357,7 +357,7 @@ void aparatosedif::Command1_Click()
     const auto unidades = UnidadesDePagina(p);
     const auto torre = Text1_1->Valor(), edificio = Text1_0->Valor();
     if (!unidades || !torre || !edificio) {
-        Aviso("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor corregirlos para continuar.");
+        Aviso(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor corregirlos para continuar."));
         EmpezarPagina();
         aparatosedif_activate();
         GuardarFactores();

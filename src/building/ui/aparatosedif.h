@@ -80,10 +80,10 @@ private:
     void Indicador(QFrame* indicador, bool nec);
     void Text1_Change();
     void Text1_LostFocus();
-    void Aviso(const char* clave);
-    bool PedirCantidad(const char* pregunta, const char* titulo, double propuesta, double& cantidad);
+    void Aviso(Clave clave);
+    bool PedirCantidad(Clave pregunta, Clave titulo, double propuesta, double& cantidad);
     bool UnaTorre() const;
-    std::string T(const char* clave) const;
+    std::string T(Clave clave) const;
     CajasAparato Cajas() const
     {
         return {descripcion, cantidad, potencia, voltaje, corriente, motramal2, motprin2, futil2};

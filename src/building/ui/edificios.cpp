@@ -44,8 +44,8 @@ namespace {
 
 constexpr const char* kPrimarioPredeterminado = "120";
 constexpr const char* kSecundarioPredeterminado = "208";
-constexpr const char* kAvisoVoltaje =
-    "El valor introducido para el VOLTAJE DE ALIMENTACIÓN del edificio es incoherente, favor corregirlo para y continuar.";
+constexpr Clave kAvisoVoltaje = Clave(
+    "El valor introducido para el VOLTAJE DE ALIMENTACIÓN del edificio es incoherente, favor corregirlo para y continuar.");
 
 // An empty box, or one without a number, counts 0 where the window multiplies.
 Fijo FijoDeCaja(const NumCombo* caja)
@@ -198,13 +198,13 @@ void edificios::ConectarControles()
     for (NumCombo* c : {npiso, axpiso, tapart})
         connect(c, &NumCombo::Confirmado, this, [this, c] { Cuenta_LostFocus(c); });
     connect(hpiso, &NumCombo::Confirmado, this, [this] {
-        Numero_LostFocus(hpiso, "El valor introducido para la altura de los apartamentos es incoherente, favor corregirlo para y continuar.", false);
+        Numero_LostFocus(hpiso, Clave("El valor introducido para la altura de los apartamentos es incoherente, favor corregirlo para y continuar."), false);
     });
     connect(comun, &NumCombo::Confirmado, this, [this] {
-        Numero_LostFocus(comun, "El valor introducido para la carga de uso común es incoherente, favor corregirlo para y continuar.", false);
+        Numero_LostFocus(comun, Clave("El valor introducido para la carga de uso común es incoherente, favor corregirlo para y continuar."), false);
     });
     connect(perdida, &NumCombo::Confirmado, this, [this] {
-        Numero_LostFocus(perdida, "El valor introducido para la perdida es incoherente, favor corregirlo para y continuar.", true);
+        Numero_LostFocus(perdida, Clave("El valor introducido para la perdida es incoherente, favor corregirlo para y continuar."), true);
     });
     connect(ntorres, &NumCombo::Confirmado, this, &edificios::ntorres_LostFocus);
     connect(VScroll1, &QScrollBar::valueChanged, this, &edificios::VScroll1_Change);
@@ -225,7 +225,7 @@ void edificios::CargarValores()
 
 edificios::~edificios() = default;
 
-std::string edificios::TraducirCorrecto(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string edificios::TraducirCorrecto(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 void edificios::Aviso(const std::string& texto)
 {
@@ -257,14 +257,14 @@ void edificios::HabilitarAgregar()
 void edificios::area_Commit()
 {
     ConfirmarArea(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T("El valor introducido para el área del apartamento es incoherente, favor corregirlo para y continuar."));
+        Aviso(T(Clave("El valor introducido para el área del apartamento es incoherente, favor corregirlo para y continuar.")));
     });
 }
 
 void edificios::nn_Commit()
 {
     ConfirmarSalidas(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar."));
+        Aviso(T(Clave("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
     });
 }
 
@@ -279,10 +279,10 @@ void edificios::Cuenta_LostFocus(NumCombo* caja)
         if (!v || !CuentaAceptada(*v)) {
             rechazada = true;
             Aviso(T(cual == CajaCuenta::PorPiso
-                        ? "El valor introducido para la cantidad de apartamentos por piso es incoherente, favor corregirlo para y continuar."
+                        ? Clave("El valor introducido para la cantidad de apartamentos por piso es incoherente, favor corregirlo para y continuar.")
                     : cual == CajaCuenta::Pisos
-                        ? "El valor introducido para la cantidad de apartamentos es incoherente, favor corregirlo para y continuar."
-                        : "El valor introducido para el total de apartamentos es incoherente, favor corregirlo para y continuar."));
+                        ? Clave("El valor introducido para la cantidad de apartamentos es incoherente, favor corregirlo para y continuar.")
+                        : Clave("El valor introducido para el total de apartamentos es incoherente, favor corregirlo para y continuar.")));
         }
     }
     const CuentasTorre antes{npiso->Valor(), axpiso->Valor(), tapart->Valor()};
@@ -300,7 +300,7 @@ void edificios::Cuenta_LostFocus(NumCombo* caja)
     poner(tapart, antes.porTorre, despues.porTorre);
 }
 
-void edificios::Numero_LostFocus(NumCombo* caja, const char* clave, bool ceroRechazado)
+void edificios::Numero_LostFocus(NumCombo* caja, Clave clave, bool ceroRechazado)
 {
     if (caja->Vacio()) return;
     const auto v = caja->Valor();
@@ -329,7 +329,7 @@ void edificios::ntorres_LostFocus()
 {
     const auto torres = TorresAceptadas(ntorres->Valor());
     if (!torres) {
-        Aviso(T("El valor introducido para la cantidad de torres es incoherente, favor corregirlo para y continuar."));
+        Aviso(T(Clave("El valor introducido para la cantidad de torres es incoherente, favor corregirlo para y continuar.")));
         ntorres->PonerValor(Torres(sesion_));
         return;
     }
@@ -349,7 +349,7 @@ void edificios::ElegirTorre(int torre)
 void edificios::VScroll1_Change(int torre)
 {
     // The box takes metres: the caption says so in both languages.
-    Label15->setText(Q(T("Distancia entre torre # ") + std::to_string(torre) + " " + T("y Panel Principal (m):")));
+    Label15->setText(Q(T(Clave("Distancia entre torre # ")) + std::to_string(torre) + " " + T(Clave("y Panel Principal (m):"))));
     const auto t = static_cast<std::size_t>(torre);
     if (sesion_.DistanciaTorres.size() <= t) sesion_.DistanciaTorres.resize(t + 1);
     mostrandoDistancia_ = true;
@@ -374,7 +374,7 @@ void edificios::Text1_Change()
     const auto v = Text1->Valor();
     const auto pies = v && *v >= 0 ? DistanciaPies(*v) : std::nullopt;
     if (!pies) {
-        Aviso(T("El valor introducido para la distancia es incoherente, favor corregirlo para y continuar."));
+        Aviso(T(Clave("El valor introducido para la distancia es incoherente, favor corregirlo para y continuar.")));
         Text1->PonerTexto("0");
         return;
     }
@@ -416,7 +416,7 @@ void edificios::Command4_Click()
     sesion_.NumeroAparato = 1;
     sesion_.NumAparatos += 1;
     aparatosedif dialogo(sesion_, servicios_, this);
-    dialogo.setWindowTitle(Q(T("Añadiendo Nuevos Aparatos...")));
+    dialogo.setWindowTitle(Q(T(Clave("Añadiendo Nuevos Aparatos..."))));
     dialogo.exec();
     // Becoming active again, the window rebuilds its list from the files.
 }
@@ -440,7 +440,7 @@ void edificios::List1_DblClick()
         this, List1, sesion_, servicios_, ListaAparatos::Edificio,
         [this](const FilaAparato& fila, const std::string& potencia) {
             return DetallesAparatoEdificio(RegistroEdificioDe(fila, potencia),
-                                           [this](std::string_view k) { return TraducirCorrectoVentana(this, k); });
+                                           [this](Clave k) { return TraducirCorrectoVentana(this, k); });
         },
         avisar_);
 }
@@ -494,7 +494,7 @@ void edificios::Command3_Click()
         return;
     }
     const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-    entrada.Traducir = [idioma](std::string_view k) { return trazel::TraducirCorrecto(k, idioma); };
+    entrada.Traducir = [idioma](Clave k) { return trazel::TraducirCorrecto(k, idioma); };
     sesion_.NumAparatos = static_cast<int>(diseno.Aparatos.size());
     sesion_.TipoTuberia = entrada.TipoTuberia;
     sesion_.TextoVoltajePrimario = entrada.TextoVoltajePrimario;
@@ -603,7 +603,7 @@ void edificios::Form_Activate()
         for (NumCombo* c : {area, axpiso, hpiso, nn, npiso, perdida, tapart, comun}) c->PonerTexto("");
         primario->setEditText(kPrimarioPredeterminado);
         secundario->setEditText(kSecundarioPredeterminado);
-        Combo1->setEditText(Q(T("No Metálica")));
+        Combo1->setEditText(Q(T(Clave("No Metálica"))));
         ajustando_ = false;
         sesion_.NumTorres = Fijo::DesdeDouble(1);
         sesion_.DistanciaTorres.assign(2, Fijo());

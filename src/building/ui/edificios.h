@@ -65,7 +65,7 @@ public:
     QProgressBar* PBar;
     QProgressBar* PBar2;
 
-    std::string TraducirCorrecto(const char* clave) const;
+    std::string TraducirCorrecto(Clave clave) const;
 
     // What becoming active does (the platform's activation calls it).
     void Form_Activate();
@@ -86,7 +86,7 @@ private:
     void area_Commit();
     void nn_Commit();
     void Cuenta_LostFocus(NumCombo* caja);
-    void Numero_LostFocus(NumCombo* caja, const char* clave, bool ceroRechazado);
+    void Numero_LostFocus(NumCombo* caja, Clave clave, bool ceroRechazado);
     void ntorres_Change();
     void ntorres_LostFocus();
     void AjustarTorres(int torres);
@@ -105,7 +105,7 @@ private:
     void Aviso(const std::string& texto);
     void AvisoError(const trazel::Error& e);
     void AvisoVoltaje();
-    std::string T(const char* clave) const { return TraducirCorrecto(clave); }
+    std::string T(Clave clave) const { return TraducirCorrecto(clave); }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;

@@ -95,7 +95,7 @@ void resp_Edif::CrearControles()
         g->addWidget(conductor, f++, 2);
         g->addWidget(titulo(marco, "Label32", "Protección:", true), f, 1);
         g->addWidget(proteccion, f++, 2);
-        g->addWidget(icono(marco, "Image2", [this] { return T("Tubería ") + sesion_.TipoTuberia; }), f, 0);
+        g->addWidget(icono(marco, "Image2", [this] { return T(Clave("Tubería ")) + sesion_.TipoTuberia; }), f, 0);
         g->addWidget(titulo(marco, "Label27", "Canalización:", true), f, 1);
         g->addWidget(tuberia, f++, 2);
         g->addWidget(titulo(marco, "Label6", "Neutral c/Canalización:", true), f++, 0, 1, 3);
@@ -207,7 +207,7 @@ void resp_Edif::CargarValores()
 
 resp_Edif::~resp_Edif() = default;
 
-std::string resp_Edif::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string resp_Edif::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 void resp_Edif::Informacion(const std::string& texto)
 {
@@ -217,7 +217,7 @@ void resp_Edif::Informacion(const std::string& texto)
 void resp_Edif::Form_Activate()
 {
     const int torres = std::clamp(static_cast<int>(sesion_.NumTorres.Double()), 1, 32767);
-    const TraductorMensajes t = [this](std::string_view k) { return T(k); };
+    const Traductor t = [this](Clave k) { return T(k); };
     VistaEdificio v;
     try {
         const ResultadosEdificioLeidos r = LeerResultadosEdificio(sesion_.RutaPrograma);
@@ -266,7 +266,7 @@ void resp_Edif::Form_Activate()
 
 void resp_Edif::VScroll1_Change(int torre)
 {
-    Frame1->setTitle(Q(TituloTorre(torre, [this](std::string_view k) { return T(k); })));
+    Frame1->setTitle(Q(TituloTorre(torre, [this](Clave k) { return T(k); })));
     const auto textos = TextosTorre(sesion_.AlimTorres, torre);
     Label5->setText(Q(textos[0]));
     Label7->setText(Q(textos[1]));
@@ -316,7 +316,7 @@ void resp_Edif::Command2_Click()
     if (!impresora) return;
     const int copias = impresora->Dialogo();
     if (copias <= 0) return;
-    const TraductorMensajes t = [this](std::string_view c) { return T(c); };
+    const Traductor t = [this](Clave c) { return T(c); };
     try {
         plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&](plataforma::IImpresora& i) {
             EntradaInformeEdificio e;
@@ -333,7 +333,7 @@ void resp_Edif::Command2_Click()
         // A failure to print is said, never taken for a printed report.
         if (auto* m = servicios_.mensajes) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            m->Mostrar(TraducirMensaje("No se pudo imprimir: %1", idioma, {TraducirError(e, idioma)}),
+            m->Mostrar(TraducirMensaje(Clave("No se pudo imprimir: %1"), idioma, {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
         }
     }

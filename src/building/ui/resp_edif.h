@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "building/resultados_edificio.h"
 
 #include <QDialog>
@@ -62,7 +63,7 @@ private:
     void Command4_Click();
     void Command2_Click();
     void Informacion(const std::string& texto);
-    std::string T(std::string_view clave) const;
+    std::string T(Clave clave) const;
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;

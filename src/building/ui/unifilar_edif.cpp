@@ -79,13 +79,13 @@ void Unifilar_Edif::CargarValores()
 
 Unifilar_Edif::~Unifilar_Edif() = default;
 
-std::string Unifilar_Edif::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string Unifilar_Edif::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 void Unifilar_Edif::Form_Activate()
 {
     TraducirVentana(this, sesion_.Idioma);
     const int torres = std::clamp(static_cast<int>(sesion_.NumTorres.Double()), 1, 32767);
-    const TraductorMensajes t = [this](std::string_view c) { return T(c); };
+    const Traductor t = [this](Clave c) { return T(c); };
     try {
         const ResultadosEdificioLeidos r = LeerResultadosEdificio(sesion_.RutaPrograma);
         const TierraLeida tt = LeerTierraEquipos(sesion_.RutaPrograma, archivos::kCabTierraTorre);
@@ -94,7 +94,7 @@ void Unifilar_Edif::Form_Activate()
     } catch (const Error& e) {
         if (auto* m = servicios_.mensajes) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            m->Mostrar(TraducirMensaje("No se puede mostrar el diagrama unifilar: %1", idioma, {TraducirError(e, idioma)}),
+            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma, {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
         }
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
@@ -117,7 +117,7 @@ void Unifilar_Edif::paintEvent(QPaintEvent*)
 
 void Unifilar_Edif::HScroll1_Change(int torre)
 {
-    MostrarTorreUnifilar(modelo_, torre, sesion_.AlimTorres, [this](std::string_view c) { return T(c); });
+    MostrarTorreUnifilar(modelo_, torre, sesion_.AlimTorres, [this](Clave c) { return T(c); });
     update();
 }
 

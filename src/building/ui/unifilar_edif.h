@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "residence/unifilar.h"
 
 #include <QDialog>
@@ -43,7 +44,7 @@ private:
     void CargarValores();
     void HScroll1_Change(int torre);
     void Command1_Click();
-    std::string T(std::string_view clave) const;
+    std::string T(Clave clave) const;
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;

@@ -51,7 +51,7 @@ std::optional<QString> Resolver(const QString& actual, QVariant& clave, QVariant
         k = actual;
     }
     const QByteArray utf8 = k.toUtf8();
-    QString texto = ATexto(TraducirCorrecto(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), idioma));
+    QString texto = ATexto(TraducirCorrecto(Clave(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))), idioma));
     clave = k;
     mostrado = texto;
     return texto;
@@ -215,11 +215,11 @@ std::optional<Idioma> IdiomaDeVentana(const QWidget* ventana)
     return v.toInt() == 2 ? Idioma::Ingles : Idioma::Espanol;
 }
 
-std::string TraducirCorrectoVentana(const QWidget* ventana, std::string_view clave)
+std::string TraducirCorrectoVentana(const QWidget* ventana, Clave clave)
 {
     if (auto idioma = IdiomaDeVentana(ventana))
         return TraducirCorrecto(clave, *idioma);
-    return NormalizarTexto(clave);
+    return NormalizarTexto(clave.Texto());
 }
 
 void AdvertirVentana(const QWidget* ventana, plataforma::IMensajes* mensajes, const std::string& texto)

@@ -32,7 +32,7 @@ std::optional<Idioma> IdiomaDeVentana(const QWidget* ventana);
 
 // A window's own TraducirCorrecto: the text of the key in the language the
 // window was last translated into (the key itself, normalised, before that).
-std::string TraducirCorrectoVentana(const QWidget* ventana, std::string_view clave);
+std::string TraducirCorrectoVentana(const QWidget* ventana, Clave clave);
 
 // The program's warning box (see common/advertencia.h) shown for a window:
 // its title in the window's language.

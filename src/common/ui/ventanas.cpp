@@ -40,7 +40,7 @@ void RegistrarVentana(Ventana v, FabricaVentana fabrica)
 void NotaNoDisponible(QWidget* padre, plataforma::IMensajes* mensajes)
 {
     if (auto* m = mensajes)
-        m->Mostrar(TraducirCorrectoVentana(padre, "Esta parte de Trazel V1.0 todavía no está disponible."));
+        m->Mostrar(TraducirCorrectoVentana(padre, Clave("Esta parte de Trazel V1.0 todavía no está disponible.")));
 }
 
 

@@ -69,7 +69,7 @@ void caracter::CargarValores()
 
 void caracter::PonerTitulo()
 {
-    setWindowTitle(QString::fromStdString(TraducirCorrectoVentana(this, "Caracter Indeseado: ") +
+    setWindowTitle(QString::fromStdString(TraducirCorrectoVentana(this, Clave("Caracter Indeseado: ")) +
                                           std::to_string(sesion_.NumCaracteres)));
 }
 
@@ -82,7 +82,7 @@ void caracter::Form_Activate()
 void caracter::caracteres_Change()
 {
     Command1->setText(QString::fromStdString(
-        TraducirCorrectoVentana(this, caracteres->text().isEmpty() ? "&Salir..." : "&Siguiente...")));
+        TraducirCorrectoVentana(this, caracteres->text().isEmpty() ? Clave("&Salir...") : Clave("&Siguiente..."))));
 }
 
 void caracter::Command1_Click()
@@ -95,7 +95,7 @@ void caracter::Command1_Click()
             e.Texto(caracteres->text().toStdString());
             Agregar(ruta, e);
         } catch (const ErrorArchivo& x) {
-            AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+            AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
             return;
         }
         caracteres->clear();
@@ -108,7 +108,7 @@ void caracter::Command1_Click()
     Command1->hide();
     caracteres->hide();
     Label1->hide();
-    setWindowTitle(QString::fromStdString(TraducirCorrectoVentana(this, "Por favor, espere un momento...")));
+    setWindowTitle(QString::fromStdString(TraducirCorrectoVentana(this, Clave("Por favor, espere un momento..."))));
 
     std::vector<std::string> indeseados;
     try {

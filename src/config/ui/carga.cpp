@@ -93,11 +93,11 @@ void carga::CargarValores()
     Command1->setEnabled(false);
 }
 
-QString carga::T(const char* clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
+QString carga::T(Clave clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
 
 void carga::PonerTitulo()
 {
-    setWindowTitle(T("Análisis de Carga General (") + QString::number(editor_.PasoCarga()) + ")");
+    setWindowTitle(T(Clave("Análisis de Carga General (")) + QString::number(editor_.PasoCarga()) + ")");
 }
 
 void carga::Form_Activate()
@@ -106,7 +106,7 @@ void carga::Form_Activate()
     PonerTitulo();
     Combo1->setEditText("");
     Combo2->setEditText("");
-    if (editor_.PasoCarga() == 1) Label1->setText(T("Los primeros(W):"));
+    if (editor_.PasoCarga() == 1) Label1->setText(T(Clave("Los primeros(W):")));
     Command1->setEnabled(false);
 }
 
@@ -117,7 +117,7 @@ void carga::Habilitar()
 
 bool carga::ValidarBloque()
 {
-    const auto v = trazel::ValidarBloque(Combo1->currentText().toStdString(), T("Resto").toStdString());
+    const auto v = trazel::ValidarBloque(Combo1->currentText().toStdString(), T(Clave("Resto")).toStdString());
     if (v == ValidacionCarga::Bien) return true;
     AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, AvisoBloque(v)));
     Combo1->setEditText("");
@@ -157,7 +157,7 @@ void carga::Command1_Click()
     bool terminada = false;
     try {
         terminada = editor_.AgregarFila(Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
-                                        T("Resto").toStdString());
+                                        T(Clave("Resto")).toStdString());
     } catch (const Error& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
         AdvertirEnControl(this, servicios_.mensajes, TraducirError(x, idioma));
@@ -170,7 +170,7 @@ void carga::Command1_Click()
     PonerTitulo();
     Combo1->setEditText("");
     Combo2->setEditText("");
-    Label1->setText(T("Los siguientes(W):"));
+    Label1->setText(T(Clave("Los siguientes(W):")));
     Command1->setEnabled(false);
 }
 

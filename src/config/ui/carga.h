@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include <QDialog>
 
 class QComboBox;
@@ -51,7 +52,7 @@ private:
     bool ValidarBloque();
     bool ValidarPorcentaje();
     void Command1_Click();
-    QString T(const char* clave) const;
+    QString T(Clave clave) const;
 
     EditorCargaGeneral& editor_;
     const Sesion& sesion_;

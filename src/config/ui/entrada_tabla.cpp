@@ -46,11 +46,11 @@ bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Se
     auto* mensajes = servicios.mensajes;
     if (!datos || !mensajes) return false;
     const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
-    auto T = [idioma](const char* clave) { return TraducirCorrecto(clave, idioma); };
+    auto T = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     auto advertir = [&](const std::string& texto) { Advertir(mensajes, texto, idioma); };
     const std::string tabla = RutaReal(sesion.RutaPrograma, datos->archivo).string();
     auto rechazar = [&](const Error& x) {
-        advertir(TraducirMensaje("La tabla %1 no se cambió: %2", idioma, {tabla, TraducirError(x, idioma)}));
+        advertir(TraducirMensaje(Clave("La tabla %1 no se cambió: %2"), idioma, {tabla, TraducirError(x, idioma)}));
     };
 
     try {
@@ -64,24 +64,24 @@ bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Se
             const PreguntaColumna& p = pegado.preguntas[i];
             for (;;) {
                 std::string r = mensajes->Entrada(T(p.pregunta), T(p.titulo), p.propuesta);
-                const char* aviso = AvisoColumna(pegado, i, r);
+                const std::optional<Clave> aviso = AvisoColumna(pegado, i, r);
                 if (!aviso) {
                     respuestas.push_back(std::move(r));
                     break;
                 }
-                advertir(T(aviso));
+                advertir(T(*aviso));
             }
         }
         std::string nota;
         if (pegado.pideNota)
             nota = mensajes->Entrada(
-                T("En el espacio mostrado puede escribir alguna observación referente a esta tabla."), T("Nota:"), "");
+                T(Clave("En el espacio mostrado puede escribir alguna observación referente a esta tabla.")), T(Clave("Nota:")), "");
 
         const EscritorLineas lineas = ConvertirTabla(pegado, respuestas, nota);
         try {
             EscribirTablaNec(sesion.RutaPrograma, datos->tabla, lineas);
         } catch (const ErrorArchivo&) {
-            advertir(TraducirMensaje("No se puede escribir la tabla %1.", idioma, {tabla}));
+            advertir(TraducirMensaje(Clave("No se puede escribir la tabla %1."), idioma, {tabla}));
             return false;
         }
     } catch (const Error& x) {

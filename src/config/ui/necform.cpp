@@ -140,7 +140,7 @@ bool necform::GuardarLinea()
         EscribirAtomico(RutaReal(sesion_.RutaPrograma, archivos::kVisorNec), e);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        Advertir(TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        Advertir(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return false;
     }
     // Kept in step with the file, so that the box does not bring back the
@@ -156,9 +156,9 @@ void necform::Command2_Click()
     auto* dialogos = servicios_.dialogos;
     if (!dialogos) return;
     // Programs on this system carry no extension: every file is offered first.
-    const std::string ruta = dialogos->Abrir(TraducirCorrectoVentana(this, "Elegir el visor del NEC"),
-                                             {{TraducirCorrectoVentana(this, "Todos los Archivos"), "*"},
-                                              {TraducirCorrectoVentana(this, "Programas"), "*.exe *.com"}},
+    const std::string ruta = dialogos->Abrir(TraducirCorrectoVentana(this, Clave("Elegir el visor del NEC")),
+                                             {{TraducirCorrectoVentana(this, Clave("Todos los Archivos")), "*"},
+                                              {TraducirCorrectoVentana(this, Clave("Programas")), "*.exe *.com"}},
                                              0);
     if (ruta.empty()) return;
     nec->setText(QString::fromStdString(ComoLineaComando(ruta)));
@@ -173,7 +173,7 @@ void necform::Command6_Click()
         sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        Advertir(TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        Advertir(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     nec->setText(QString::fromStdString(sesion_.NecLoc));
@@ -184,7 +184,7 @@ void necform::Command6_Click()
     const bool vaciado = portapapeles && portapapeles->Vaciar();
     const long long id = vaciado && procesos ? procesos->Lanzar(sesion_.NecLoc) : 0;
     if (id == 0) {
-        Advertir(TraducirCorrectoVentana(this, "La dirección de acceso especificada es incorrecta."));
+        Advertir(TraducirCorrectoVentana(this, Clave("La dirección de acceso especificada es incorrecta.")));
         return;
     }
     esperando_ = true;

@@ -104,7 +104,7 @@ void paneles::Rellenar()
         MostrarError(this, sesion_, servicios_.mensajes, x);
         return;
     }
-    auto traducir = [this](std::string_view clave) { return TraducirCorrectoVentana(this, clave); };
+    auto traducir = [this](Clave clave) { return TraducirCorrectoVentana(this, clave); };
     for (const RegistroPanel& r : registros)
         List1->addItem(QString::fromStdString(NormalizarTexto(LineaCatalogo(r, traducir))));
 }
@@ -123,7 +123,7 @@ void paneles::Command3_Click()
     if (fila < 0 || List1->selectedItems().isEmpty()) return;
     auto* m = servicios_.mensajes;
     if (!m) return;
-    const auto r = m->Mostrar(TraducirCorrectoVentana(this, "¡Esta seguro que desea eliminar este panel!"),
+    const auto r = m->Mostrar(TraducirCorrectoVentana(this, Clave("¡Esta seguro que desea eliminar este panel!")),
                               plataforma::Botones::SiNo, plataforma::Icono::Exclamacion);
     if (r != plataforma::Respuesta::Si) return;
     try {
@@ -132,8 +132,8 @@ void paneles::Command3_Click()
         // The dwelling calculation chooses among one-phase panels only.
         if (!HayPanelMonofasico(LeerCatalogoPaneles(sesion_.RutaPrograma))) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            AdvertirEnControl(this, servicios_.mensajes, TraducirCorrecto("No queda ningún panel monofásico en la lista: el cálculo de "
-                                                     "una vivienda necesita al menos uno.",
+            AdvertirEnControl(this, servicios_.mensajes, TraducirCorrecto(Clave("No queda ningún panel monofásico en la lista: el cálculo de "
+                                                     "una vivienda necesita al menos uno."),
                                                      idioma));
         }
     } catch (const Error& x) {
@@ -244,10 +244,10 @@ bool addpanel::Listo() const
 
 void addpanel::Cambio()
 {
-    if (Listo()) Command1->setText(QString::fromStdString(TraducirCorrectoVentana(this, "&Siguiente...")));
+    if (Listo()) Command1->setText(QString::fromStdString(TraducirCorrectoVentana(this, Clave("&Siguiente..."))));
 }
 
-bool addpanel::Validar(QLineEdit* caja, const char* aviso)
+bool addpanel::Validar(QLineEdit* caja, Clave aviso)
 {
     if (LeerNumero(caja->text().toStdString())) return true;
     AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, aviso));
@@ -257,14 +257,14 @@ bool addpanel::Validar(QLineEdit* caja, const char* aviso)
 
 void addpanel::Text1_Confirmado()
 {
-    Validar(Text1, "El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
-                   "continuar.");
+    Validar(Text1, Clave("El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
+                   "continuar."));
 }
 
 void addpanel::Text2_Confirmado()
 {
-    Validar(Text2, "El valor introducido para la ampacidad de la barra es incoherente, favor corregirlo para y "
-                   "continuar.");
+    Validar(Text2, Clave("El valor introducido para la ampacidad de la barra es incoherente, favor corregirlo para y "
+                   "continuar."));
 }
 
 void addpanel::Command1_Click()
@@ -296,7 +296,7 @@ void addpanel::Command1_Click()
         Text3->clear();
     }
     LlenarFases();
-    Command1->setText(QString::fromStdString(TraducirCorrectoVentana(this, "&Salir...")));
+    Command1->setText(QString::fromStdString(TraducirCorrectoVentana(this, Clave("&Salir..."))));
 }
 
 } // namespace trazel::ui

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include <QDialog>
 
 class QComboBox;
@@ -72,7 +73,7 @@ private:
     bool Listo() const;
     void Cambio();
     void LlenarFases();
-    bool Validar(QLineEdit* caja, const char* aviso);
+    bool Validar(QLineEdit* caja, Clave aviso);
     void Command1_Click();
 
     Sesion& sesion_;

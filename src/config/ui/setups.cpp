@@ -199,9 +199,9 @@ void Setup::ConectarControles()
 
 void Setup::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
 
-QString Setup::T(const char* clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
+QString Setup::T(Clave clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
 
-void Setup::PonerTitulo() { setWindowTitle(personal_ ? T("Prefijar (Personal)") : T("Prefijar (NEC 1996)")); }
+void Setup::PonerTitulo() { setWindowTitle(personal_ ? T(Clave("Prefijar (Personal)")) : T(Clave("Prefijar (NEC 1996)"))); }
 
 void Setup::Form_Activate()
 {
@@ -236,10 +236,10 @@ void Setup::Form_Activate()
     if (leido.fallo) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
         const std::string motivo =
-            leido.fallo->MotivoTraducido([idioma](std::string_view c) { return TraducirCorrecto(c, idioma); });
+            leido.fallo->MotivoTraducido([idioma](Clave c) { return TraducirCorrecto(c, idioma); });
         Advertir(servicios_.mensajes,
-                 TraducirMensaje("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
-                                 "los factores del NEC 1996.",
+                 TraducirMensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
+                                 "los factores del NEC 1996."),
                                  idioma, {leido.fallo->ruta(), motivo}),
                  idioma);
     }
@@ -264,7 +264,7 @@ void Setup::Restaurar_Click()
         sesion_.Factores = RestaurarNec96(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     personal_ = false;
@@ -291,7 +291,7 @@ void Setup::Guardar_Click()
         r = GuardarPersonal(sesion_.RutaPrograma, sesion_.Factores.BalanceoLimitado, textos);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     if (r.cajaInvalida) {
@@ -317,7 +317,7 @@ void Setup::Command1_Click()
         sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje("No se puede escribir el archivo %1.", idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     MostrarVentana(Ventana::Necform, this, servicios_.mensajes);

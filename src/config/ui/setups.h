@@ -58,7 +58,7 @@ private:
     void Command4_Click();
     void Command6_Click();
     void Command7_Click();
-    QString T(const char* clave) const;
+    QString T(Clave clave) const;
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;

@@ -44,7 +44,7 @@ public:
 
     void Empezar(const std::string& titulo) override
     {
-        if (abierto_) throw Error("La impresora no pudo empezar el documento");
+        if (abierto_) throw Error(Clave("La impresora no pudo empezar el documento"));
         documentos.push_back({titulo, {}, {}, {}, false, false});
         abierto_ = true;
         pendiente_.clear();
@@ -55,7 +55,7 @@ public:
     void Linea(std::string_view texto) override
     {
         Documento& d = Actual();
-        if (++lineas_ == fallarEnLinea) throw Error("No se pudo imprimir: %1", {"línea"});
+        if (++lineas_ == fallarEnLinea) throw Error(Clave("No se pudo imprimir: %1"), {"línea"});
         d.lineas.push_back(pendiente_ + std::string(texto));
         pendiente_.clear();
     }
@@ -69,7 +69,7 @@ public:
     void Imagen(const ImagenVentana& imagen) override
     {
         Documento& d = Actual();
-        if (++imagenes_ == fallarEnImagen) throw Error("No se pudo imprimir: %1", {"imagen"});
+        if (++imagenes_ == fallarEnImagen) throw Error(Clave("No se pudo imprimir: %1"), {"imagen"});
         d.imagenes.push_back(imagen);
     }
 
@@ -96,7 +96,7 @@ public:
 private:
     Documento& Actual()
     {
-        if (!abierto_) throw Error("La impresora no pudo empezar el documento");
+        if (!abierto_) throw Error(Clave("La impresora no pudo empezar el documento"));
         return documentos.back();
     }
 

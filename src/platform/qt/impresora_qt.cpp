@@ -83,7 +83,7 @@ void ImpresoraQt::Empezar(const std::string& titulo)
     pintor_ = std::make_unique<QPainter>();
     if (!pintor_->begin(&p)) {
         pintor_.reset();
-        throw Error("La impresora no pudo empezar el documento");
+        throw Error(Clave("La impresora no pudo empezar el documento"));
     }
     pintor_->setFont(QFont(QString(), kPuntosFuente));
     y_ = 0;
@@ -94,15 +94,15 @@ void ImpresoraQt::Empezar(const std::string& titulo)
 void ImpresoraQt::Comprobar() const
 {
     if (!pintor_)
-        throw Error("La impresora no pudo empezar el documento");
+        throw Error(Clave("La impresora no pudo empezar el documento"));
     if (impresora_->printerState() == QPrinter::Error)
-        throw Error("No se pudo imprimir: %1", {impresora_->printerName().toStdString()});
+        throw Error(Clave("No se pudo imprimir: %1"), {impresora_->printerName().toStdString()});
 }
 
 void ImpresoraQt::NuevaPagina()
 {
     if (!impresora_->newPage())
-        throw Error("La impresora no pudo empezar una página nueva");
+        throw Error(Clave("La impresora no pudo empezar una página nueva"));
     y_ = 0;
     paginaUsada_ = false;
 }
@@ -173,7 +173,7 @@ void ImpresoraQt::Terminar()
     const bool ok = pintor_->end();
     pintor_.reset();
     if (!ok || impresora_->printerState() == QPrinter::Error)
-        throw Error("La impresora no pudo terminar el documento");
+        throw Error(Clave("La impresora no pudo terminar el documento"));
 }
 
 void ImpresoraQt::Abortar() noexcept

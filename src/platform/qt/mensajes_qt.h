@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "platform/mensajes.h"
 
 #include <functional>
@@ -12,7 +13,7 @@ class MensajesQt : public IMensajes {
 public:
     // The text of a button in the program's language, from its Spanish key
     // ("&Si", "&No", "&Cancelar"); without it the buttons keep Qt's texts.
-    std::function<std::string(std::string_view)> textoBoton;
+    Traductor textoBoton;
 
     Respuesta Mostrar(const std::string& texto, Botones botones = Botones::Aceptar, Icono icono = Icono::Ninguno,
                       const std::string& titulo = kTituloPrograma) override;

@@ -91,7 +91,7 @@ void aparatos::ConectarControles()
 {
     ConectarCajasAparato(
         this, Cajas(), sesion_, [this] { descripcion_Change(); }, [this] { Leyenda(); },
-        [this](const char* clave) { Aviso(clave); });
+        [this](Clave clave) { Aviso(clave); });
     connect(Command1, &QPushButton::clicked, this, &aparatos::Command1_Click);
 
     // Being shown is this dialog's activation. Its warnings closing are not:
@@ -105,7 +105,7 @@ void aparatos::CargarValores()
     TraducirVentana(this, sesion_.Idioma);
 }
 
-std::string aparatos::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string aparatos::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 
 void aparatos::LlenarVoltajes() { LlenarVoltajesAparato(voltaje, sesion_); }
@@ -158,7 +158,7 @@ void aparatos::descripcion_Change()
 
 void aparatos::Leyenda() { Command1->setText(Q(T(LeyendaAparato(potencia, voltaje, corriente)))); }
 
-void aparatos::Aviso(const char* clave)
+void aparatos::Aviso(Clave clave)
 {
     AdvertirVentana(this, servicios_.mensajes, T(clave));
 }
@@ -184,7 +184,7 @@ void aparatos::Command1_Click()
 
     const auto unidades = UnidadesDePagina(p);
     if (!unidades) {
-        Aviso("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor corregirlos para continuar.");
+        Aviso(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor corregirlos para continuar."));
         EmpezarPagina();
         aparatos_activate();
         return;

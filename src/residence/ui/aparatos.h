@@ -70,8 +70,8 @@ private:
     void LlenarVoltajes();
     void FactoresGenerales();
     void EmpezarPagina();
-    void Aviso(const char* clave);
-    std::string T(const char* clave) const;
+    void Aviso(Clave clave);
+    std::string T(Clave clave) const;
     CajasAparato Cajas() const
     {
         return {descripcion, cantidad, potencia, voltaje, corriente, motramal2, motprin2, futil2};

@@ -24,13 +24,13 @@ void LlenarVoltajesAparato(QComboBox* voltaje, const Sesion& sesion)
     voltaje->setEditText(QString());
 }
 
-const char* LeyendaAparato(const NumCombo* potencia, const QComboBox* voltaje, const NumCombo* corriente)
+Clave LeyendaAparato(const NumCombo* potencia, const QComboBox* voltaje, const NumCombo* corriente)
 {
     PaginaAparato p;
     p.potencia = potencia->Texto();
     p.voltaje = S(voltaje->currentText());
     p.corriente = corriente->Texto();
-    return PaginaParaSalir(p) ? "&Salir..." : "&Siguiente...";
+    return PaginaParaSalir(p) ? Clave("&Salir...") : Clave("&Siguiente...");
 }
 
 void ValidarCantidadAparato(NumCombo* caja, const std::function<void()>& avisar)
@@ -97,33 +97,33 @@ int PonerFilasAparato(QGridLayout* rejilla, const ControlesAparato& c)
 
 void ConectarCajasAparato(QWidget* dialogo, const CajasAparato& c, const Sesion& sesion,
                           const std::function<void()>& cambioTipo, const std::function<void()>& leyenda,
-                          const std::function<void(const char*)>& avisar)
+                          const std::function<void(Clave)>& avisar)
 {
     QComboBox* voltaje = c.voltaje;
     AlConfirmar(voltaje, [voltaje, &sesion, avisar] {
         const std::string t = S(voltaje->currentText().trimmed());
         if (t.empty() || LeerNumero(t)) return;
-        avisar("El valor introducido para el VOLTAJE DE ALIMENTACIÓN para este aparato es incoherente, favor corregirlo para continuar.");
+        avisar(Clave("El valor introducido para el VOLTAJE DE ALIMENTACIÓN para este aparato es incoherente, favor corregirlo para continuar."));
         LlenarVoltajesAparato(voltaje, sesion);
     });
     QObject::connect(c.descripcion, &QComboBox::editTextChanged, dialogo, [cambioTipo] { cambioTipo(); });
     QObject::connect(c.potencia, &QLineEdit::textChanged, dialogo, [leyenda] { leyenda(); });
     QObject::connect(c.corriente, &QLineEdit::textChanged, dialogo, [leyenda] { leyenda(); });
     QObject::connect(c.voltaje, &QComboBox::editTextChanged, dialogo, [leyenda] { leyenda(); });
-    const auto cantidad = [dialogo, avisar](NumCombo* caja, const char* clave) {
+    const auto cantidad = [dialogo, avisar](NumCombo* caja, Clave clave) {
         QObject::connect(caja, &NumCombo::Confirmado, dialogo,
                          [caja, clave, avisar] { ValidarCantidadAparato(caja, [&] { avisar(clave); }); });
     };
-    const auto factor = [dialogo, avisar](NumCombo* caja, const char* clave) {
+    const auto factor = [dialogo, avisar](NumCombo* caja, Clave clave) {
         QObject::connect(caja, &NumCombo::Confirmado, dialogo,
                          [caja, clave, avisar] { ValidarFactorAparato(caja, [&] { avisar(clave); }); });
     };
-    cantidad(c.cantidad, "El valor introducido como la CANTIDAD de aparatos es incoherente, favor corregirlo para continuar.");
-    cantidad(c.potencia, "El valor introducido como la POTENCIA del aparatos es incoherente, favor corregirlo para continuar.");
-    cantidad(c.corriente, "El valor introducido como la CORRIENTE del aparatos es incoherente, favor corregirlo para continuar.");
-    factor(c.motramal2, "El valor introducido como el FACTOR DE PROTECCIÓN PARA EL CIRCUITO RAMAL  del aparato es incoherente, favor corregirlo para y continuar.");
-    factor(c.motprin2, "El valor introducido como el FACTOR DE PROTECCIÓN PARA EL ALIMENTADOR PRINCIPAL del aparato es incoherente, favor corregirlo para y continuar.");
-    factor(c.futil2, "El valor introducido como el FACTOR DE UTILIZACIÓN del aparato es incoherente, favor corregirlo para y continuar.");
+    cantidad(c.cantidad, Clave("El valor introducido como la CANTIDAD de aparatos es incoherente, favor corregirlo para continuar."));
+    cantidad(c.potencia, Clave("El valor introducido como la POTENCIA del aparatos es incoherente, favor corregirlo para continuar."));
+    cantidad(c.corriente, Clave("El valor introducido como la CORRIENTE del aparatos es incoherente, favor corregirlo para continuar."));
+    factor(c.motramal2, Clave("El valor introducido como el FACTOR DE PROTECCIÓN PARA EL CIRCUITO RAMAL  del aparato es incoherente, favor corregirlo para y continuar."));
+    factor(c.motprin2, Clave("El valor introducido como el FACTOR DE PROTECCIÓN PARA EL ALIMENTADOR PRINCIPAL del aparato es incoherente, favor corregirlo para y continuar."));
+    factor(c.futil2, Clave("El valor introducido como el FACTOR DE UTILIZACIÓN del aparato es incoherente, favor corregirlo para y continuar."));
 }
 
 PaginaAparato PaginaDeCajas(const CajasAparato& c)

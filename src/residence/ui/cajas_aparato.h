@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include <functional>
 
 class QComboBox;
@@ -57,7 +58,7 @@ int PonerFilasAparato(QGridLayout* rejilla, const ControlesAparato& c);
 // not a number is warned about and the voltage list filled again.
 void ConectarCajasAparato(QWidget* dialogo, const CajasAparato& c, const Sesion& sesion,
                           const std::function<void()>& cambioTipo, const std::function<void()>& leyenda,
-                          const std::function<void(const char*)>& avisar);
+                          const std::function<void(Clave)>& avisar);
 
 // The page as typed.
 PaginaAparato PaginaDeCajas(const CajasAparato& c);
@@ -71,7 +72,7 @@ void LlenarVoltajesAparato(QComboBox* voltaje, const Sesion& sesion);
 
 // The key of the caption of the page's button: "&Salir..." when the page
 // leaves the window, "&Siguiente..." when it holds an appliance.
-const char* LeyendaAparato(const NumCombo* potencia, const QComboBox* voltaje, const NumCombo* corriente);
+Clave LeyendaAparato(const NumCombo* potencia, const QComboBox* voltaje, const NumCombo* corriente);
 
 // A quantity that is neither empty nor a number is warned about through
 // `avisar` and emptied.

@@ -123,7 +123,7 @@ void casas::CargarValores()
 
 casas::~casas() = default;
 
-std::string casas::TraducirCorrecto(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string casas::TraducirCorrecto(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 void casas::Aviso(const std::string& texto)
 {
@@ -146,14 +146,14 @@ void casas::area_Change()
 void casas::area_Commit()
 {
     ConfirmarArea(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T("El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar."));
+        Aviso(T(Clave("El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar.")));
     });
 }
 
 void casas::nn_Commit()
 {
     ConfirmarSalidas(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar."));
+        Aviso(T(Clave("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
     });
 }
 
@@ -161,7 +161,7 @@ void casas::nn_Commit()
 
 void casas::AvisoVoltaje()
 {
-    Aviso(T("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor corregirlo para y continuar."));
+    Aviso(T(Clave("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor corregirlo para y continuar.")));
 }
 
 // ---- future expansion ----
@@ -181,7 +181,7 @@ void casas::Command4_Click()
     sesion_.NumeroAparato = 1;
     sesion_.NumAparatos += 1;
     aparatos dialogo(sesion_, servicios_, this);
-    dialogo.setWindowTitle(Q(T("Añadiendo Nuevos Aparatos...")));
+    dialogo.setWindowTitle(Q(T(Clave("Añadiendo Nuevos Aparatos..."))));
     try {
         AbrirAparatosParaAgregar(sesion_.RutaPrograma);
     } catch (const Error& e) {
@@ -219,7 +219,7 @@ void casas::List1_DblClick()
         this, List1, sesion_, servicios_, ListaAparatos::Casa,
         [this](const FilaAparato& fila, const std::string& potencia) {
             return DetallesAparato(RegistroDe(fila, potencia),
-                                   [this](std::string_view k) { return TraducirCorrectoVentana(this, k); });
+                                   [this](Clave k) { return TraducirCorrectoVentana(this, k); });
         },
         avisar_);
 }
@@ -230,12 +230,12 @@ void casas::Command3_Click()
 {
     const auto superficie = area->Valor();
     if (!superficie) {
-        Aviso(T("El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar."));
+        Aviso(T(Clave("El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar.")));
         return;
     }
     const auto salidas = nn->Valor();
     if (!salidas) {
-        Aviso(T("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar."));
+        Aviso(T(Clave("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
         return;
     }
 
@@ -329,7 +329,7 @@ void casas::Form_Activate()
         nn->PonerTexto("");
         primario->setEditText(kPrimarioPredeterminado);
         secundario->setEditText(kSecundarioPredeterminado);
-        Combo1->setEditText(Q(T("No Metálica")));
+        Combo1->setEditText(Q(T(Clave("No Metálica"))));
         EmpezarSinExpansion(sesion_, avisar_);
         sesion_.Pendiente = AccionPendiente::VaciarLista;  // emptied at the end
     }

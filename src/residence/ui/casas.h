@@ -55,7 +55,7 @@ public:
     QProgressBar* PBar2;
 
     // The display text of a Spanish literal in the window's language.
-    std::string TraducirCorrecto(const char* clave) const;
+    std::string TraducirCorrecto(Clave clave) const;
 
     // What becoming active does (the platform's activation calls it).
     void Form_Activate();
@@ -87,7 +87,7 @@ private:
     void Aviso(const std::string& texto);
     void AvisoError(const trazel::Error& e);
     void AvisoVoltaje();
-    std::string T(const char* clave) const { return TraducirCorrecto(clave); }
+    std::string T(Clave clave) const { return TraducirCorrecto(clave); }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;

@@ -93,7 +93,7 @@ void expan::CargarValores()
     TraducirVentana(this, sesion_.Idioma);
 }
 
-std::string expan::T(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string expan::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 
 void expan::Form_Activate()
@@ -102,7 +102,7 @@ void expan::Form_Activate()
     Label1->setText(Q(T(r.Linea1)));
     Label2->setText(Q(T(r.Linea2)));
     expans->clear();
-    for (const char* opcion : r.Opciones) expans->addItem(Q(T(opcion)));
+    for (const char* opcion : r.Opciones) expans->addItem(Q(opcion));
     std::string actual = "0";
     try {
         actual = LeerPorcentajeExpansion(sesion_.RutaPrograma).Texto();
@@ -127,7 +127,7 @@ bool expan::expans_LostFocus()
         return true;
     }
     AdvertirVentana(this, servicios_.mensajes,
-                    T("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar."));
+                    T(Clave("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar.")));
     expans->setEditText("0");
     return false;
 }
@@ -171,7 +171,7 @@ Valor PorcentajeParaMostrar(const Sesion& sesion)
 void PonerAyudaExpansion(QCheckBox* caja, const QWidget* ventana, const Sesion& sesion)
 {
     const Valor p = PorcentajeParaMostrar(sesion);
-    caja->setToolTip(Q(AyudaExpansion(p, [ventana](std::string_view k) { return TraducirCorrectoVentana(ventana, k); })));
+    caja->setToolTip(Q(AyudaExpansion(p, [ventana](Clave k) { return TraducirCorrectoVentana(ventana, k); })));
 }
 
 void CambiarExpansion(QCheckBox* caja, QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "common/linea.h"
 
 #include <QDialog>
@@ -49,7 +50,7 @@ private:
     bool expans_LostFocus();
     void Guardar();
     void Command1_Click();
-    std::string T(const char* clave) const;
+    std::string T(Clave clave) const;
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;

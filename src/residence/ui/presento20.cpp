@@ -203,7 +203,7 @@ void presento20::ConectarControles()
     connect(Command2, &QPushButton::clicked, this, &presento20::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &presento20::Command3_Click);
     connect(Image1, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaConductores); });
-    connect(Image2, &QToolButton::clicked, this, [this] { Informacion(T("Tubería ") + sesion_.TipoTuberia); });
+    connect(Image2, &QToolButton::clicked, this, [this] { Informacion(T(Clave("Tubería ")) + sesion_.TipoTuberia); });
     connect(Image3, &QToolButton::clicked, this, [this] { Informacion(S(blabla->text())); });
     connect(Image4, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaTierra); });
 
@@ -221,7 +221,7 @@ void presento20::CargarValores()
 
 presento20::~presento20() = default;
 
-std::string presento20::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string presento20::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 
 void presento20::Activar()
@@ -239,7 +239,7 @@ void presento20::done(int resultado)
     QDialog::done(resultado);
 }
 
-void presento20::Avisar(const std::string& clave, const std::string& dato)
+void presento20::Avisar(Clave clave, const std::string& dato)
 {
     if (auto* m = servicios_.mensajes) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
@@ -252,7 +252,7 @@ bool presento20::Llenar()
 {
     VentanaLista = 0;
     const bool apartamento = sesion_.ModoEdificio != 0;
-    const Traductor t = [this](std::string_view c) { return T(c); };
+    const Traductor t = [this](Clave c) { return T(c); };
     VistaResultados v;
     try {
         const ResultadosLeidos r = LeerResultadosVivienda(sesion_.RutaPrograma);
@@ -261,7 +261,7 @@ bool presento20::Llenar()
         v = ConstruirVistaResultados(r, tierra, expansion, sesion_.CargaGeneralVA, apartamento, t);
         EscribirTextosUnifilar(sesion_.RutaPrograma, v.textosUnifilar);
     } catch (const Error& e) {
-        Avisar("No se pueden mostrar los resultados: %1", TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        Avisar(Clave("No se pueden mostrar los resultados: %1"), TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
         VentanaLista = 1;
         return false;
     }
@@ -270,7 +270,7 @@ bool presento20::Llenar()
     VScroll1->setValue(1);
     // The floor shown goes back to the first with the browser, so the
     // caption, the labels and the printed report name the same floor.
-    Label9->setText(Q(T("Piso #1")));
+    Label9->setText(Q(T(Clave("Piso #1"))));
 
     Label6->setText(Q(v.Label6));
     Label8->setText(Q(v.Label8));
@@ -364,7 +364,7 @@ void presento20::VScroll1_Change(int valor)
         Label11->setText(Q((*piso)[0]));
         tuberia->setText(Q((*piso)[1]));
     }
-    Label9->setText(Q(T("Piso #") + std::to_string(valor)));
+    Label9->setText(Q(T(Clave("Piso #")) + std::to_string(valor)));
 }
 
 void presento20::Informacion(const std::string& texto)
@@ -417,7 +417,7 @@ void presento20::Command3_Click()
     const int copias = impresora->Dialogo();
     if (copias <= 0)
         return;
-    const Traductor t = [this](std::string_view c) { return T(c); };
+    const Traductor t = [this](Clave c) { return T(c); };
     try {
         plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&](plataforma::IImpresora& i) {
             // Every copy is built afresh from the files, as the appliance
@@ -426,7 +426,7 @@ void presento20::Command3_Click()
             ImprimirLineas(i, ConstruirInforme(DatosInforme(), t));
         });
     } catch (const Error& e) {
-        Avisar("No se pudo imprimir: %1", TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        Avisar(Clave("No se pudo imprimir: %1"), TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "residence/resultados_vista.h"
 
 #include <QDialog>
@@ -59,7 +60,7 @@ public:
     void done(int resultado) override;
 
     // The window's own translation of a Spanish literal.
-    std::string T(std::string_view clave) const;
+    std::string T(Clave clave) const;
 
 private:
     void CrearControles();
@@ -73,7 +74,7 @@ private:
     void Command3_Click();
     void Informacion(const std::string& texto);
     EntradaInforme DatosInforme() const;
-    void Avisar(const std::string& clave, const std::string& dato);
+    void Avisar(Clave clave, const std::string& dato);
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;

@@ -160,7 +160,7 @@ void Unifilar::CargarValores()
 
 Unifilar::~Unifilar() = default;
 
-std::string Unifilar::T(std::string_view clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string Unifilar::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 
 void Unifilar::AlMostrarse()
@@ -172,7 +172,7 @@ void Unifilar::AlMostrarse()
 bool Unifilar::Activar()
 {
     const bool apartamento = sesion_.ModoEdificio == 1;
-    const Traductor t = [this](std::string_view c) { return T(c); };
+    const Traductor t = [this](Clave c) { return T(c); };
     try {
         const CableTierraLeido tierra = LeerCableTierra(sesion_.RutaPrograma);
         const auto textos = LeerTextosUnifilar(sesion_.RutaPrograma);
@@ -184,7 +184,7 @@ bool Unifilar::Activar()
     } catch (const Error& e) {
         if (auto* m = servicios_.mensajes) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            m->Mostrar(TraducirMensaje("No se puede mostrar el diagrama unifilar: %1", idioma, {TraducirError(e, idioma)}),
+            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma, {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
         }
         return false;
@@ -206,7 +206,7 @@ void Unifilar::paintEvent(QPaintEvent*)
 
 void Unifilar::HScroll1_Change(int valor)
 {
-    MostrarPisoUnifilar(modelo_, valor, sesion_.AlimPisos, [this](std::string_view c) { return T(c); });
+    MostrarPisoUnifilar(modelo_, valor, sesion_.AlimPisos, [this](Clave c) { return T(c); });
     update();
 }
 
@@ -227,7 +227,7 @@ void ImprimirUnifilar(const QWidget* ventana, const Sesion& sesion, const plataf
     } catch (const Error& e) {
         if (auto* m = servicios.mensajes) {
             const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
-            m->Mostrar(TraducirMensaje("No se pudo imprimir: %1", idioma, {TraducirError(e, idioma)}),
+            m->Mostrar(TraducirMensaje(Clave("No se pudo imprimir: %1"), idioma, {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
         }
     }

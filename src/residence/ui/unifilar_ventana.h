@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "platform/impresora.h"
 #include "residence/unifilar.h"
 
@@ -56,7 +57,7 @@ public:
     QPushButton* Command2;  // print
     QPushButton* Command1;  // OK
 
-    std::string T(std::string_view clave) const;
+    std::string T(Clave clave) const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

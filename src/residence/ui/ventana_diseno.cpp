@@ -129,10 +129,10 @@ void TraducirDiseno(QWidget* ventana, Idioma idioma, QComboBox* tuberia, QComboB
     const std::string material = NombreEspanol(S(tuberia->currentText()));
     const QString p = primario->currentText(), s = secundario->currentText();
     TraducirVentana(ventana, idioma);
-    tuberia->setEditText(Q(TraducirCorrectoVentana(ventana, material)));
+    tuberia->setEditText(Q(TraducirCorrectoVentana(ventana, Clave(material))));
     primario->setEditText(p);
     secundario->setEditText(s);
-    if (tuberia->currentText().isEmpty()) tuberia->setEditText(Q(TraducirCorrectoVentana(ventana, "No Metálica")));
+    if (tuberia->currentText().isEmpty()) tuberia->setEditText(Q(TraducirCorrectoVentana(ventana, Clave("No Metálica"))));
 }
 
 bool LeerArchivoAbierto(const QWidget* ventana, Sesion& sesion,
@@ -192,7 +192,7 @@ std::optional<ErrorArchivo> LlenarListaAparatos(QListWidget* lista, Sesion& sesi
 {
     lista->clear();
     LecturaAparatos lectura = LeerFilasAparatos(sesion.RutaPrograma, tipo);
-    const auto traducir = [idioma](std::string_view k) { return TraducirCorrecto(k, idioma); };
+    const auto traducir = [idioma](Clave k) { return TraducirCorrecto(k, idioma); };
     for (const FilaAparato& fila : lectura.filas) lista->addItem(Q(LineaListaAparato(fila, traducir)));
     sesion.NumAparatos = static_cast<int>(lectura.filas.size());
     return std::move(lectura.fallo);
@@ -208,7 +208,7 @@ void EliminarAparatoElegido(QWidget* ventana, QListWidget* lista, QPushButton* e
     }
     auto* mensajes = servicios.mensajes;
     if (!mensajes) return;
-    if (mensajes->Mostrar(TraducirCorrectoVentana(ventana, "¡Esta seguro que desea eliminar este aparato!"),
+    if (mensajes->Mostrar(TraducirCorrectoVentana(ventana, Clave("¡Esta seguro que desea eliminar este aparato!")),
                           plataforma::Botones::SiNo, plataforma::Icono::Exclamacion) != plataforma::Respuesta::Si)
         return;
     try {
@@ -239,7 +239,7 @@ void MostrarDetallesElegido(QWidget* ventana, QListWidget* lista, const Sesion& 
         auto* mensajes = servicios.mensajes;
         if (!mensajes) return;
         mensajes->Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
-                          TraducirCorrectoVentana(ventana, "Detalles del Aparato..."));
+                          TraducirCorrectoVentana(ventana, Clave("Detalles del Aparato...")));
     } catch (const Error& e) {
         avisar(e);
     }

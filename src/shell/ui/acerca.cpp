@@ -1,3 +1,4 @@
+#include "platform/qt/texto_qt.h"
 #include "shell/ui/acerca.h"
 
 #include "common/nombres.h"
@@ -79,7 +80,7 @@ void propaganda::CrearControles()
                             "más información visite:"),
                         this);
     Label1->setWordWrap(true);
-    Label2 = new QLabel(QString::fromUtf8(fabricante::kDireccionWeb), this);
+    Label2 = new QLabel(Q(fabricante::kDireccionWeb.Texto()), this);
     Label2->setCursor(Qt::PointingHandCursor);
     QFont subrayada = Label2->font();
     subrayada.setUnderline(true);
@@ -88,9 +89,9 @@ void propaganda::CrearControles()
     Image1 = new QLabel(this);
     Image1->setPixmap(Dibujo());
     Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QString::fromUtf8(fabricante::kVisiteWeb));
+    Image1->setToolTip(Q(fabricante::kVisiteWeb.Texto()));
     RevisionDel = new QLabel("Trazel V1.0b", this);
-    Label4 = new QLabel(QString::fromUtf8(fabricante::kLinea), this);
+    Label4 = new QLabel(Q(fabricante::kLinea.Texto()), this);
     Command3 = new QPushButton(QString::fromUtf8("Actualizar..."), this);
     Command3->setToolTip(QString::fromUtf8("Presione aquí para actulizar via WEB..."));
     Command3->setAutoDefault(false);
@@ -149,7 +150,7 @@ void propaganda::CargarValores()
     CFileInfo info(servicios_.infoShell);
     info.FullPathName(ejecutable);
     RevisionDel->setText(RevisionDel->text() +
-                         QString::fromStdString(TraducirCorrectoVentana(this, " del:    ")) +
+                         QString::fromStdString(TraducirCorrectoVentana(this, Clave(" del:    "))) +
                          TextoFechaRevision(info.ModifyTime()));
 }
 
@@ -187,7 +188,7 @@ bool propaganda::eventFilter(QObject* objeto, QEvent* evento)
 
 void propaganda::AbrirFabricante()
 {
-    if (auto* p = servicios_.procesos) p->AbrirDireccion(fabricante::kDireccionWeb);
+    if (auto* p = servicios_.procesos) p->AbrirDireccion(std::string(fabricante::kDireccionWeb.Texto()));
 }
 
 void propaganda::Command3_Click() { MostrarVentana(Ventana::Actualizando, this, servicios_.mensajes); }

@@ -187,9 +187,9 @@ void VentanaPrincipal::CrearBotones()
     boton("Command4", "&Icc", "Presione aquí para hacer los cálculos de Corriente de Corto Circuito", "rayo");
     columna->addLayout(fila, 1);
 
-    Label2_ = new QLabel(Q(fabricante::kLinea), centro);
+    Label2_ = new QLabel(Q(fabricante::kLinea.Texto()), centro);
     Label2_->setObjectName("Label2");
-    Label2_->setToolTip(Q(fabricante::kVisiteWeb));
+    Label2_->setToolTip(Q(fabricante::kVisiteWeb.Texto()));
     Label2_->setAlignment(Qt::AlignCenter);
     Label2_->setCursor(Qt::PointingHandCursor);
     QFont enlace = Label2_->font();
@@ -265,7 +265,7 @@ ComandosDiseno& VentanaPrincipal::Comandos()
     return *comandos_;
 }
 
-std::string VentanaPrincipal::T(const char* clave) const { return TraducirCorrecto(clave, e_.sesion->Idioma); }
+std::string VentanaPrincipal::T(Clave clave) const { return TraducirCorrecto(clave, e_.sesion->Idioma); }
 
 bool VentanaPrincipal::Cargar()
 {
@@ -374,19 +374,19 @@ void VentanaPrincipal::sonido_Click()
 void VentanaPrincipal::initrazel_Click()
 {
     plataforma::IMensajes* m = &Mensajes();
-    const auto r = m->Mostrar(T("Esta intentando Inicializar Trazel V1.0, esto causará la perida de los datos que no "
-                                "se halla guardado y la salida de Trazel V1.0.  ¿Aún desea continuar?"),
-                              plataforma::Botones::SiNo, plataforma::Icono::Exclamacion, T("Trazel V1.0"));
+    const auto r = m->Mostrar(T(Clave("Esta intentando Inicializar Trazel V1.0, esto causará la perida de los datos que no "
+                                "se halla guardado y la salida de Trazel V1.0.  ¿Aún desea continuar?")),
+                              plataforma::Botones::SiNo, plataforma::Icono::Exclamacion, T(Clave("Trazel V1.0")));
     if (r != plataforma::Respuesta::Si) return;
     const auto fallidos = BorrarArchivosSistema(e_.sesion->RutaPrograma);
     if (!fallidos.empty()) {
         std::string lista;
         for (const auto& f : fallidos) lista += (lista.empty() ? "" : ", ") + f;
-        Advertir(m, TraducirMensaje("No se pudieron borrar estos archivos: %1", e_.sesion->Idioma, {lista}),
+        Advertir(m, TraducirMensaje(Clave("No se pudieron borrar estos archivos: %1"), e_.sesion->Idioma, {lista}),
                  e_.sesion->Idioma);
     }
-    m->Mostrar(T("Debe iniciar una nueva sesión de Trazel V1.0"), plataforma::Botones::Aceptar,
-               plataforma::Icono::Ninguno, T("Trazel V1.0"));
+    m->Mostrar(T(Clave("Debe iniciar una nueva sesión de Trazel V1.0")), plataforma::Botones::Aceptar,
+               plataforma::Icono::Ninguno, T(Clave("Trazel V1.0")));
     // The end comes at once: the user was warned that unsaved data goes.
     Terminar();
 }
@@ -403,7 +403,7 @@ void VentanaPrincipal::Label2_Click()
 {
     // A failure of the desktop to open the page is of no consequence here.
     plataforma::IProcesos* p = e_.procesos ? e_.procesos : servicios_.procesos;
-    if (p) p->AbrirDireccion(fabricante::kDireccionWeb);
+    if (p) p->AbrirDireccion(std::string(fabricante::kDireccionWeb.Texto()));
 }
 
 void VentanaPrincipal::z0_Click() { ImportarConfiguracion(*e_.sesion, Mensajes(), Dialogos()); }

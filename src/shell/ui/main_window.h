@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "shell/archivos_diseno.h"
 #include "platform/plataforma.h"
 #include "shell/arranque.h"
@@ -95,7 +96,7 @@ private:
     // The save commands and the caption from the session.
     void MostrarEstado();
     bool Terminar();
-    std::string T(const char* clave) const;
+    std::string T(Clave clave) const;
     plataforma::IMensajes& Mensajes();
     plataforma::IDialogosArchivo& Dialogos();
 

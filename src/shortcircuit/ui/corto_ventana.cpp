@@ -155,25 +155,25 @@ void Corto::ConectarControles()
     connect(Label11, &QPushButton::clicked, this, &Corto::Label11_Click);
     for (NumCombo* t : {Text1, Text2, Text3}) connect(t, &QLineEdit::textChanged, this, &Corto::Transformador_Change);
     connect(Text1, &NumCombo::Confirmado, this, [this] {
-        Transformador_LostFocus(Text1, "El valor introducido para la potencia del transformador es incoherente, favor corregirlo para y continuar.");
+        Transformador_LostFocus(Text1, Clave("El valor introducido para la potencia del transformador es incoherente, favor corregirlo para y continuar."));
     });
     connect(Text2, &NumCombo::Confirmado, this, [this] {
-        Transformador_LostFocus(Text2, "El valor introducido para el voltaje del transformador es incoherente, favor corregirlo para y continuar.");
+        Transformador_LostFocus(Text2, Clave("El valor introducido para el voltaje del transformador es incoherente, favor corregirlo para y continuar."));
     });
     connect(Text3, &NumCombo::Confirmado, this, [this] {
-        Transformador_LostFocus(Text3, "El valor introducido para la impedancia del transformador es incoherente, favor corregirlo para y continuar.");
+        Transformador_LostFocus(Text3, Clave("El valor introducido para la impedancia del transformador es incoherente, favor corregirlo para y continuar."));
     });
     connect(Text4, &NumCombo::Confirmado, this, [this] {
         Campo_LostFocus(Text4, CalibreValido(Text4->Texto()),
-                        "El valor introducido para tipo de cable es incoherente, favor corregirlo para y continuar.");
+                        Clave("El valor introducido para tipo de cable es incoherente, favor corregirlo para y continuar."));
     });
     connect(Text5, &NumCombo::Confirmado, this, [this] {
         Campo_LostFocus(Text5, EsNumero(Text5),
-                        "El valor introducido para la distanicia es incoherente, favor corregirlo para y continuar.");
+                        Clave("El valor introducido para la distanicia es incoherente, favor corregirlo para y continuar."));
     });
     connect(Text7, &NumCombo::Confirmado, this, [this] {
         Campo_LostFocus(Text7, EsNumero(Text7),
-                        "El valor introducido para el voltaje es incoherente, favor corregirlo para y continuar.");
+                        Clave("El valor introducido para el voltaje es incoherente, favor corregirlo para y continuar."));
     });
     AlConfirmar(Combo1, [this] { Combo1_LostFocus(); });
     connect(Command1, &QPushButton::clicked, this, &Corto::Command1_Click);
@@ -197,7 +197,7 @@ void Corto::CargarValores()
 
 Corto::~Corto() = default;
 
-std::string Corto::TraducirCorrecto(const char* clave) const { return TraducirCorrectoVentana(this, clave); }
+std::string Corto::TraducirCorrecto(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 void Corto::Form_Activate()
 {
@@ -215,16 +215,16 @@ void Corto::PonerTiposAlimentacion()
     const QString escrito = Combo1->currentText();
     const std::string tipo = TipoDeTexto(escrito);
     if (Combo1->count() == 0)
-        for (const char* t : kTiposAlimentacion) Combo1->addItem(Q(T(t)));
+        for (Clave t : kTiposAlimentacion) Combo1->addItem(Q(T(t)));
     else
         for (int i = 0; i < Combo1->count(); ++i) Combo1->setItemText(i, Q(T(kTiposAlimentacion[i])));
-    Combo1->setEditText(tipo.empty() ? escrito : Q(T(tipo.c_str())));
+    Combo1->setEditText(tipo.empty() ? escrito : Q(T(Clave(tipo))));
 }
 
 std::string Corto::TipoDeTexto(const QString& texto) const
 {
     for (int i = 0; i < Combo1->count(); ++i)
-        if (Combo1->itemText(i) == texto) return kTiposAlimentacion[i];
+        if (Combo1->itemText(i) == texto) return std::string(kTiposAlimentacion[i].Texto());
     return {};
 }
 
@@ -289,14 +289,14 @@ void Corto::Transformador_Change()
 
 // ---- leaving a field ----
 
-void Corto::Transformador_LostFocus(NumCombo* caja, const char* aviso)
+void Corto::Transformador_LostFocus(NumCombo* caja, Clave aviso)
 {
     if (caja->Vacio() || EsNumero(caja)) return;
     Advertir(T(aviso));
     caja->PonerTexto("");
 }
 
-void Corto::Campo_LostFocus(NumCombo* caja, bool valido, const char* aviso)
+void Corto::Campo_LostFocus(NumCombo* caja, bool valido, Clave aviso)
 {
     cadena_.DejarCampo();
     if (!caja->Vacio() && !valido) {
@@ -312,7 +312,7 @@ void Corto::Combo1_LostFocus()
     cadena_.DejarCampo();
     const QString texto = Combo1->currentText();
     if (!texto.isEmpty() && TipoDeTexto(texto).empty()) {
-        Advertir(T("El tipo de alimentación descrito no esta entre los disponibles, favor corregirlo para y continuar."));
+        Advertir(T(Clave("El tipo de alimentación descrito no esta entre los disponibles, favor corregirlo para y continuar.")));
         Combo1->setEditText(QString());
     }
     Mostrar(false);
@@ -368,18 +368,18 @@ void Corto::Mostrar(bool cargar)
         Text5->PonerTexto(t.Longitud);
         Text7->PonerTexto(t.Voltaje);
         // A kind the row does not hold stays on show until another is chosen.
-        if (!t.Alimentacion.empty()) Combo1->setEditText(Q(T(t.Alimentacion.c_str())));
+        if (!t.Alimentacion.empty()) Combo1->setEditText(Q(T(Clave(t.Alimentacion))));
         else if (seccion) Combo1->setEditText(QString());
         Text8->setText(QString::number(cadena_.Repeticiones()));
     }
 
-    Frame1->setTitle(Q(T("Tramo #")) + QString::number(p));
+    Frame1->setTitle(Q(T(Clave("Tramo #"))) + QString::number(p));
     Label10->setVisible(!seccion);
     for (QWidget* w : {static_cast<QWidget*>(Label11), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Text5)})
         w->setVisible(seccion);
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label7, Label8, Label9, Text4, Text7, Text8, Combo1})
         w->setVisible(seccion && !motor);
-    Label5->setText(Q(T(motor ? "Corriente Nominal (A):" : "Distancia (m):")));
+    Label5->setText(Q(T(motor ? Clave("Corriente Nominal (A):") : Clave("Distancia (m):"))));
     Label11->setStyleSheet(motor ? kColorMotor : kColorTramo);
     Text8->setEnabled(cadena_.RepeticionesHabilitadas());
     {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "shortcircuit/cadena.h"
 
 #include <QDialog>
@@ -69,7 +70,7 @@ public:
     QPushButton* Command2;  // "&Salir"
 
     // The display text of a Spanish literal in the window's language.
-    std::string TraducirCorrecto(const char* clave) const;
+    std::string TraducirCorrecto(Clave clave) const;
     // The chain as the window holds it.
     const CadenaCorto& Cadena() const { return cadena_; }
     // What becoming active does (the platform's activation calls it).
@@ -86,8 +87,8 @@ private:
     void Text8_Change(const QString& texto);
     void Label11_Click();
     void Transformador_Change();
-    void Transformador_LostFocus(NumCombo* caja, const char* aviso);
-    void Campo_LostFocus(NumCombo* caja, bool valido, const char* aviso);
+    void Transformador_LostFocus(NumCombo* caja, Clave aviso);
+    void Campo_LostFocus(NumCombo* caja, bool valido, Clave aviso);
     void Combo1_LostFocus();
     void Command1_Click();
 
@@ -98,7 +99,7 @@ private:
     // The supply kind (as stored) of a text of the list; "" for another text.
     std::string TipoDeTexto(const QString& texto) const;
     void Advertir(const std::string& texto);
-    std::string T(const char* clave) const { return TraducirCorrecto(clave); }
+    std::string T(Clave clave) const { return TraducirCorrecto(clave); }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;

@@ -44,7 +44,7 @@ using prueba::Confirmar;
 using prueba::Procesar;
 using prueba::SalirDe;
 
-std::string Es(const char* clave) { return trazel::TraducirCorrecto(clave, Idioma::Espanol); }
+std::string Es(const char* clave) { return trazel::TraducirCorrecto(Clave(clave), Idioma::Espanol); }
 
 struct Unidad {
     const char* tipo;
@@ -536,7 +536,7 @@ TEST_F(VentanaEdificios, UnAvisoDelCalculoNoDejaResultados)
         vista = e;
         p(1, 0.5);
         ResultadoEdificio r;
-        r.Aviso = std::make_shared<Error>("no");
+        r.Aviso = std::make_shared<Error>(Clave("no"));
         r.Advertencia = "no";
         return r;
     };

@@ -217,12 +217,12 @@ TEST(TraducirVentana, DialogoHijoYPartesMarcadasNoSeTocan)
 TEST(TraducirVentana, TraducirCorrectoDeLaVentanaUsaSuIdioma)
 {
     QWidget w;
-    EXPECT_EQ(TraducirCorrectoVentana(&w, "¡ADVERTENCIA!..."), "¡ADVERTENCIA!...");
+    EXPECT_EQ(TraducirCorrectoVentana(&w, Clave("¡ADVERTENCIA!...")), "¡ADVERTENCIA!...");
     TraducirVentana(&w, Idioma::Ingles);
-    EXPECT_EQ(TraducirCorrectoVentana(&w, "¡ADVERTENCIA!..."), "WARNING! . . . ");
-    EXPECT_EQ(TraducirCorrectoVentana(&w, "2.50"), "2.5");
+    EXPECT_EQ(TraducirCorrectoVentana(&w, Clave("¡ADVERTENCIA!...")), "WARNING! . . . ");
+    EXPECT_EQ(TraducirCorrectoVentana(&w, Clave("2.50")), "2.5");
     TraducirVentana(&w, Idioma::Espanol);
-    EXPECT_EQ(TraducirCorrectoVentana(&w, "y"), "/");
+    EXPECT_EQ(TraducirCorrectoVentana(&w, Clave("y")), "/");
 }
 
 } // namespace

@@ -45,7 +45,7 @@ using VentanaSetup = trazel::ui::Setup;
 const char* kAdvertencia = "¡ADVERTENCIA!...";
 
 // What the user reads for a message key in Spanish.
-std::string T(const char* clave) { return TraducirCorrecto(clave, Idioma::Espanol); }
+std::string T(Clave clave) { return TraducirCorrecto(clave, Idioma::Espanol); }
 
 // A program folder with its tables and the NEC 1996 preset, as start-up
 // leaves it, and the platform services answered by fakes.
@@ -169,7 +169,7 @@ TEST_F(Configuracion, UnaCajaQueNoEsNumeroAvisaYVuelveASuValor)
     Eventos();
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto,
-              T("El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar."));
+              T(Clave("El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(mensajes.mostradas[0].titulo, kAdvertencia);
     EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
     EXPECT_EQ(v.cajas[13]->text(), "150");
@@ -180,7 +180,7 @@ TEST_F(Configuracion, UnaCajaQueNoEsNumeroAvisaYVuelveASuValor)
     Teclear(v.cajas[9], "");
     ASSERT_EQ(mensajes.mostradas.size(), 2u);
     EXPECT_EQ(mensajes.mostradas[1].texto,
-              T("El valor introducido como FACTOR DE SEGURIDAD es incoherente, favor corregirlo para y continuar."));
+              T(Clave("El valor introducido como FACTOR DE SEGURIDAD es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(v.cajas[9]->text(), "1.25");
 }
 
@@ -244,7 +244,7 @@ TEST_F(Configuracion, GuardarConUnaCajaMalaSinConfirmarNoEscribe)
     v.guardar->trigger();
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto,
-              T("El valor introducido como numero de circuitos es incoherente, favor corregirlo para y continuar."));
+              T(Clave("El valor introducido como numero de circuitos es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(v.cajas[4]->text(), "1");
     EXPECT_FALSE(fs::exists(R(archivos::kPresetPersonal)));
     EXPECT_EQ(Puntero(), ConCrLf({R(archivos::kPresetNec96).string()}));
@@ -357,13 +357,13 @@ TEST_F(Configuracion, AgregarPaneles)
     Teclear(d.Text2, "mucho");
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto,
-              T("El valor introducido para la ampacidad de la barra es incoherente, favor corregirlo para y continuar."));
+              T(Clave("El valor introducido para la ampacidad de la barra es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(d.Text2->text(), "");
     Teclear(d.Text1, "");
     ASSERT_EQ(mensajes.mostradas.size(), 2u);
     EXPECT_EQ(mensajes.mostradas[1].texto,
-              T("El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
-              "continuar."));
+              T(Clave("El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
+              "continuar.")));
 
     // The focus is in the ampacity box now: filled first, then the spaces,
     // so that no empty box is left on the way.
@@ -443,7 +443,7 @@ TEST_F(Configuracion, ListaDePanelesDesdeLaVentanaEnIngles)
     Eventos();
     EXPECT_EQ(filas, 24);
     EXPECT_EQ(linea, "1 phase, 42 Breakers, bus bar of 225A; General Electric.");
-    EXPECT_EQ(ayuda.toStdString(), TraducirCorrecto("Lista de paneles disponibles", Idioma::Ingles));
+    EXPECT_EQ(ayuda.toStdString(), TraducirCorrecto(Clave("Lista de paneles disponibles"), Idioma::Ingles));
     EXPECT_EQ(v.cajas[0]->text(), "3");
 }
 
@@ -479,18 +479,18 @@ TEST_F(Configuracion, CargaGeneralCompletaYAvisos)
     Teclear(c.Combo1, "mucho");
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto,
-              T("El valor introducido para esta cantidad de carga es incoherente, favor corregirlo para y continuar."));
+              T(Clave("El valor introducido para esta cantidad de carga es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(c.Combo1->currentText(), "");
     Teclear(c.Combo2, "Resto");
     ASSERT_EQ(mensajes.mostradas.size(), 2u);
     EXPECT_EQ(mensajes.mostradas[1].texto,
-              T("El valor introducido para este porcentaje es incoherente, favor corregirlo para y continuar."));
+              T(Clave("El valor introducido para este porcentaje es incoherente, favor corregirlo para y continuar.")));
     // "1,000" means a thousand but the table would read it back otherwise;
     // checked on the click too, before it is stored.
     Fila(c, "1,000", "100");
     ASSERT_EQ(mensajes.mostradas.size(), 3u);
     EXPECT_EQ(mensajes.mostradas[2].texto,
-              T("El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar."));
+              T(Clave("El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar.")));
     EXPECT_EQ(editor.PasoCarga(), 1);
 
     Fila(c, "3000", "100");

@@ -22,7 +22,7 @@ TEST(MensajesQt, LosBotonesHablanElIdiomaDelPrograma)
 {
     Idioma idioma = Idioma::Espanol;
     MensajesQt m;
-    m.textoBoton = [&idioma](std::string_view k) { return TraducirCorrecto(k, idioma); };
+    m.textoBoton = [&idioma](Clave k) { return TraducirCorrecto(k, idioma); };
     struct Caso {
         Idioma idioma;
         QMessageBox::StandardButton pulsado;

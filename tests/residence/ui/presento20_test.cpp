@@ -164,10 +164,10 @@ TEST_F(VentanaResultados, EnIngles)
     presento20 w(sesion, servicios);
     w.show();
     Procesar();
-    EXPECT_EQ(S(w.windowTitle()), TraducirCorrecto("Resultados:", Idioma::Ingles));
-    EXPECT_EQ(S(w.Grid1->horizontalHeaderItem(0)->text()), TraducirCorrecto("     TIPO DE APARATO", Idioma::Ingles));
-    EXPECT_EQ(S(w.Resultados->text()), TraducirCorrecto("RESULTADOS DE RESIDENCIA", Idioma::Ingles));
-    EXPECT_EQ(S(w.Command3->text()), TraducirCorrecto("&Imprimir...", Idioma::Ingles));
+    EXPECT_EQ(S(w.windowTitle()), TraducirCorrecto(Clave("Resultados:"), Idioma::Ingles));
+    EXPECT_EQ(S(w.Grid1->horizontalHeaderItem(0)->text()), TraducirCorrecto(Clave("     TIPO DE APARATO"), Idioma::Ingles));
+    EXPECT_EQ(S(w.Resultados->text()), TraducirCorrecto(Clave("RESULTADOS DE RESIDENCIA"), Idioma::Ingles));
+    EXPECT_EQ(S(w.Command3->text()), TraducirCorrecto(Clave("&Imprimir..."), Idioma::Ingles));
 }
 
 TEST_F(VentanaResultados, ImprimeUnDocumentoPorCopia)

@@ -103,7 +103,7 @@ TEST_F(Acerca, SonidoEnlaceYActualizacion)
                        Qt::NoModifier);
     QApplication::sendEvent(p.Label2, &pulsar);
     ASSERT_EQ(procesos.direcciones.size(), 1u);
-    EXPECT_EQ(procesos.direcciones[0], fabricante::kDireccionWeb);
+    EXPECT_EQ(procesos.direcciones[0], fabricante::kDireccionWeb.Texto());
 
     // The update is a part of its own: until it is there, a note says so.
     p.Command3->click();
