@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace trazel {
@@ -34,10 +33,7 @@ std::vector<std::string> Textos(const std::vector<LineaInforme>& lineas)
 
 std::vector<std::string> LeerDorado(const char* nombre)
 {
-    std::ifstream f(fs::path(TRAZEL_TEST_DATA) / "residence" / "fixtures" / nombre, std::ios::binary);
-    std::vector<std::string> lineas;
-    for (std::string l; std::getline(f, l);) lineas.push_back(l);
-    return lineas;
+    return prueba::LineasArchivo(fs::path(TRAZEL_TEST_DATA) / "residence" / "fixtures" / nombre);
 }
 
 FilaAparato Fila(const char* tipo, double w, double v, double a, double fr, double fa, double fu)

@@ -58,6 +58,14 @@ std::string Bytes(const std::filesystem::path& ruta)
     return ss.str();
 }
 
+std::vector<std::string> LineasArchivo(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::vector<std::string> lineas;
+    for (std::string l; std::getline(f, l);) lineas.push_back(l);
+    return lineas;
+}
+
 void PonerBytes(const std::filesystem::path& ruta, const std::string& bytes)
 {
     std::filesystem::create_directories(ruta.parent_path());

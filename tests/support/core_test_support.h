@@ -46,6 +46,8 @@ public:
 };
 
 std::string Bytes(const std::filesystem::path& ruta);
+// The lines of a golden text file, split at LF only: a CR stays on its line.
+std::vector<std::string> LineasArchivo(const std::filesystem::path& ruta);
 void PonerBytes(const std::filesystem::path& ruta, const std::string& bytes);
 
 // Lines joined with CR LF after each, the way every file of the program ends them.

@@ -588,14 +588,6 @@ namespace fs = std::filesystem;
 
 const fs::path kCaso = fs::path(TRAZEL_TEST_DATA) / "cases" / "building" / "torre-lejana-paralelo-20";
 
-std::vector<std::string> LineasArchivo(const fs::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::vector<std::string> lineas;
-    for (std::string l; std::getline(f, l);) lineas.push_back(l);
-    return lineas;
-}
-
 // Printing to a PDF file of the given paper, as the print dialog does.
 plataforma::qt::ImpresoraQt::Eleccion PapelPdf(const fs::path& archivo, QPageSize::PageSizeId papel)
 {
@@ -726,7 +718,7 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
     // The window shows them: the current with and without the expansion
     // (512 / 1.2 = 426.7), each tower's own feeder.
     EXPECT_FALSE(unaTorreVisible);
-    const auto torres = LineasArchivo(kCaso / "alim_torres.txt");
+    const auto torres = prueba::LineasArchivo(kCaso / "alim_torres.txt");
     ASSERT_EQ(torres.size(), 4u);
     auto sinCr = [](std::string t) { return t.substr(0, t.find('\r')); };
     EXPECT_EQ(etiquetas["Label5"], sinCr(torres[0]));
@@ -737,7 +729,7 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
     EXPECT_EQ(etiquetas["diagrama selector"], "shown");
     EXPECT_EQ(etiquetas["diagrama impreso"], "1278x1344");  // 6135 x 6450 twips at 300 dpi
     EXPECT_EQ(etiquetas["pisos"], "10 shown");
-    const auto pisos = LineasArchivo(kCaso / "alim_pisos.txt");
+    const auto pisos = prueba::LineasArchivo(kCaso / "alim_pisos.txt");
     ASSERT_EQ(pisos.size(), 20u);
     EXPECT_EQ(etiquetas["piso 7"].substr(0, 8), "Piso #7 ");
     EXPECT_EQ(etiquetas["Label3"], "915 A (762 A)");
@@ -751,8 +743,9 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
     EXPECT_EQ(etiquetas["Label31"], "Protección: BK de 175A, 2 Polos");
 
     // The printed report, tower 2 selected, against its golden file.
-    const auto dorado = LineasArchivo(fs::path(TRAZEL_TEST_DATA) / "building" / "fixtures" / "informe-torre-lejana.txt");
-    EXPECT_EQ(informe, dorado);
+    const auto dorado =
+        prueba::LineasArchivo(fs::path(TRAZEL_TEST_DATA) / "building" / "fixtures" / "informe-torre-lejana.txt");
+    EXPECT_EQ(informe, dorado) << prueba::Diferencia(dorado, informe);
     if (informe != dorado) {
         std::ofstream o(carpeta.Ruta().parent_path() / "informe-torre-lejana.nuevo", std::ios::binary);
         for (const auto& l : informe) o << l << "\n";

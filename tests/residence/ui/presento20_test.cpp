@@ -32,7 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace trazel::ui {
 namespace {
@@ -51,11 +50,8 @@ std::string S(const QString& q) { return q.toStdString(); }
 
 std::vector<std::string> Dorado()
 {
-    std::ifstream f(fs::path(TRAZEL_TEST_DATA) / "residence" / "fixtures" / "informe-triturador-secadora.txt",
-                    std::ios::binary);
-    std::vector<std::string> lineas;
-    for (std::string l; std::getline(f, l);) lineas.push_back(l);
-    return lineas;
+    return prueba::LineasArchivo(fs::path(TRAZEL_TEST_DATA) / "residence" / "fixtures" /
+                                 "informe-triturador-secadora.txt");
 }
 
 // The worked example of a garbage disposer and a clothes dryer, calculated:
