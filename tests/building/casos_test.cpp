@@ -10,12 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace trazel {
 namespace {
@@ -41,30 +36,18 @@ TEST(CasosEdificio, ResultsFileHasFortyLines)
 }
 
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
-std::string Ejecutar(const std::vector<std::string>& argumentos, const fs::path& errores, int& codigo)
-{
-    std::string linea = "'" TRAZEL_CASE_EXE "'";
-    for (const auto& a : argumentos) linea += " '" + a + "'";
-    linea += " 2>'" + errores.string() + "'";
-    int estado = std::system(linea.c_str());
-    codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return fs::exists(errores) ? Bytes(errores) : std::string();
-}
-
 TEST(TrazelCaseEdificio, WritesTheEightFilesOrTheWarningOnStandardError)
 {
     prueba::CarpetaTemporal dir;
-    int codigo = -1;
     const fs::path bien = CarpetaCasos() / "torre-4x4-120-208";
     const fs::path salida = dir.Ruta() / "salida";
-    Ejecutar({(bien / "design.tz1").string(), salida.string(), "--lang", "1"}, dir.Ruta() / "e1", codigo);
-    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(prueba::EjecutarTrazelCase({(bien / "design.tz1").string(), salida.string(), "--lang", "1"}), 0);
     for (const char* nombre : kArchivos) EXPECT_EQ(Bytes(salida / nombre), Bytes(bien / nombre)) << nombre;
 
     const fs::path aviso = CarpetaCasos() / "perdida-cero";
     const fs::path otra = dir.Ruta() / "aviso";
-    const std::string err = Ejecutar({(aviso / "design.tz1").string(), otra.string()}, dir.Ruta() / "e2", codigo);
-    EXPECT_EQ(codigo, 2);
+    std::string err;
+    EXPECT_EQ(prueba::EjecutarTrazelCase({(aviso / "design.tz1").string(), otra.string()}, &err), 2);
     EXPECT_EQ(SinFinDeLinea(err), SinFinDeLinea(Bytes(aviso / "warning.txt")));
     EXPECT_FALSE(fs::exists(otra));
 }

@@ -13,12 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace trazel {
 namespace {
@@ -166,30 +161,23 @@ TEST(EntradaCaso, TakesTheBoxesAsTheResidenceWindowWouldHoldThem)
 }
 
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
-int Ejecutar(const std::vector<std::string>& argumentos)
-{
-    std::string linea = "'" TRAZEL_CASE_EXE "'";
-    for (const auto& a : argumentos) linea += " '" + a + "'";
-    linea += " 2>/dev/null";
-    int estado = std::system(linea.c_str());
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-}
+using prueba::EjecutarTrazelCase;
 
 TEST(TrazelCase, ExitCodesOfTheProgram)
 {
     prueba::CarpetaTemporal dir;
     const fs::path bien = CarpetaCasos() / "horno-240v-no-metalica";
     const fs::path salida = dir.Ruta() / "salida";
-    EXPECT_EQ(Ejecutar({(bien / "design.tz1").string(), salida.string(), "--lang", "1"}), 0);
+    EXPECT_EQ(EjecutarTrazelCase({(bien / "design.tz1").string(), salida.string(), "--lang", "1"}), 0);
     EXPECT_EQ(Bytes(salida / "resuelto.tm$"), Bytes(bien / "resuelto.tm$"));
     EXPECT_EQ(Bytes(salida / "cab_tierra.tm$"), Bytes(bien / "cab_tierra.tm$"));
 
     const fs::path otra = dir.Ruta() / "aviso";
-    EXPECT_EQ(Ejecutar({(CarpetaCasos() / "voltaje-cero" / "design.tz1").string(), otra.string()}), 2);
+    EXPECT_EQ(EjecutarTrazelCase({(CarpetaCasos() / "voltaje-cero" / "design.tz1").string(), otra.string()}), 2);
     EXPECT_FALSE(fs::exists(otra / "resuelto.tm$"));
 
-    EXPECT_EQ(Ejecutar({(bien / "design.tz1").string()}), 1);
-    EXPECT_EQ(Ejecutar({(bien / "design.tz1").string(), salida.string(), "--lang", "english"}), 1);
+    EXPECT_EQ(EjecutarTrazelCase({(bien / "design.tz1").string()}), 1);
+    EXPECT_EQ(EjecutarTrazelCase({(bien / "design.tz1").string(), salida.string(), "--lang", "english"}), 1);
 }
 #endif
 

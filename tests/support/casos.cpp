@@ -3,7 +3,12 @@
 #include "support/core_test_support.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 namespace trazel::prueba {
 
@@ -59,5 +64,19 @@ std::string SinFinDeLinea(std::string s)
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
     return s;
 }
+
+#if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
+int EjecutarTrazelCase(const std::vector<std::string>& argumentos, std::string* errores)
+{
+    CarpetaTemporal dir;
+    const fs::path salidaErrores = dir.Ruta() / "errores.txt";
+    std::string linea = "'" TRAZEL_CASE_EXE "'";
+    for (const auto& a : argumentos) linea += " '" + a + "'";
+    linea += " 2>'" + salidaErrores.string() + "'";
+    const int estado = std::system(linea.c_str());
+    if (errores) *errores = fs::exists(salidaErrores) ? Bytes(salidaErrores) : std::string();
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+#endif
 
 } // namespace trazel::prueba

@@ -29,4 +29,10 @@ std::vector<std::string> ArchivosEsperados(const std::filesystem::path& caso);
 
 std::string SinFinDeLinea(std::string s);
 
+#if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
+// Runs the trazel-case program as a user would; its exit code, and what it
+// printed on standard error into `errores` when one is given.
+int EjecutarTrazelCase(const std::vector<std::string>& argumentos, std::string* errores = nullptr);
+#endif
+
 } // namespace trazel::prueba
