@@ -181,8 +181,8 @@ private:
         const double v1 = LeerNumero(in_.TextoVoltajePrimario).value_or(0);
         const double v2 = LeerNumero(in_.TextoVoltajeSecundario).value_or(0);
         e.CaidaAlimentador = Prueba(altura_ / kMetrosPorPie, std::min(v1, v2),
-                                    "Ningún conductor de la tabla cumple la caída de tensión permitida en el "
-                                    "alimentador del apartamento.", {});
+                                    Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
+                                    "alimentador del apartamento."), {});
 
         ProgresoVivienda p;
         if (progreso_)
@@ -202,14 +202,13 @@ private:
         return f();
     }
 
-    PruebaCaida Prueba(double pies, double voltajeBajo, std::string aviso, std::vector<std::string> datos) const
+    PruebaCaida Prueba(double pies, double voltajeBajo, Clave aviso, std::vector<std::string> datos) const
     {
         PruebaCaida p;
         p.LongitudPies = pies;
         p.PermitidaVoltios = perdida_ * voltajeBajo / 100;
         p.ResistenciaFila = resistencias_;
-        p.Aviso = std::move(aviso);
-        p.DatosAviso = std::move(datos);
+        p.Aviso = Error(aviso, datos);
         return p;
     }
 
@@ -324,10 +323,10 @@ private:
         for (int k = 1; k <= cuenta; ++k) {
             const double pies = torres ? in_.DistanciaTorresPies[k - 1] : k * altura_ / kMetrosPorPie;
             const PruebaCaida caida =
-                torres ? Prueba(pies, vl_, "Ningún conductor de la tabla cumple la caída de tensión permitida en el "
-                                           "alimentador de la torre %1.", {std::to_string(k)})
-                       : Prueba(pies, vl_, "Ningún conductor de la tabla cumple la caída de tensión permitida en el "
-                                           "alimentador del piso %1.", {std::to_string(k)});
+                torres ? Prueba(pies, vl_, Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
+                                           "alimentador de la torre %1."), {std::to_string(k)})
+                       : Prueba(pies, vl_, Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
+                                           "alimentador del piso %1."), {std::to_string(k)});
             const Dimensionado a = Dimensionar(corriente, breaker, fases, &caida, std::nullopt, extra);
             filas[k][0] = prefijo + TextoCalibre(a.Fase.Calibre);
             filas[k][1] = TextoTuberia(a.ConductoresPorFase, TamanoTuberia(a.Tuberia), t_) + T(Clave(" plg.")) + Sufijo(true);
@@ -425,8 +424,8 @@ private:
 
         const double areaTierra = TierraEquipos(it, cab);
         const PruebaCaida caida = Prueba(in_.DistanciaTorresPies.front(), vl_,
-                                         "Ningún conductor de la tabla cumple la caída de tensión permitida en el "
-                                         "alimentador de la torre %1.", {"1"});
+                                         Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
+                                         "alimentador de la torre %1."), {"1"});
         const std::optional<double> breaker = ElegirBreaker(it, tb_.CapacidadesBreaker);
         const Dimensionado a = Dimensionar(it, breaker, 3, &caida, int_, areaTierra);
         d_.AreaNeutroTierraTorre = a.AreaNeutroTierra;
@@ -555,7 +554,6 @@ private:
 
 ResultadoEdificio CalculoEdificio(const EntradaEdificio& entrada, const ProgresoEdificio& progreso)
 {
-    const Traductor t = entrada.Traducir ? entrada.Traducir : [](Clave k) { return std::string(k.Texto()); };
     ResultadoEdificio r;
     try {
         return CalculoB(entrada, progreso).Ejecutar();
@@ -569,7 +567,6 @@ ResultadoEdificio CalculoEdificio(const EntradaEdificio& entrada, const Progreso
         // Whatever else goes wrong stops this calculation, never the program.
     }
     if (!r.Aviso) r.Aviso = std::make_shared<Error>(Clave("El cálculo no pudo completarse."));
-    r.Advertencia = r.Aviso->Traducido(t);
     return r;
 }
 

@@ -13,7 +13,7 @@
 //   2. CalculoEdificio(entrada, progreso): progreso(balancing, levels) moves
 //      the two bars, each from 0 to 1; nothing is written and no exception
 //      escapes;
-//   3. a result with Advertencia set is a warning to show, and nothing else;
+//   3. a result with Aviso set is a warning to show, and nothing else;
 //      otherwise EscribirResultadoEdificio puts the six files into tmp, and
 //      AlimPisos / AlimTorres and the session values go to the session.
 // The same path runs behind `trazel-case` for a building design file.
@@ -87,8 +87,6 @@ struct ResultadoEdificio {
     // Set when the calculation stopped: the warning, as its key and data, for
     // the window to show in its language; nothing else is meaningful then.
     std::shared_ptr<const Error> Aviso;
-    // The same warning in the language of the input, for logs and tests.
-    std::string Advertencia;
     bool Ok() const { return !Aviso; }
 
     // The apartment: "\tmp\resuelto.tm$" (ending in the two marker lines) and

@@ -50,11 +50,8 @@ private:
 class ErrorArchivo : public Error {
 public:
     ErrorArchivo(const std::string& ruta, Clave motivo, const std::vector<std::string>& datos = {})
-        : Error(Rellenar(motivo.Texto(), datos) + ": " + ruta, motivo, datos), ruta_(ruta),
-          motivo_(Rellenar(motivo.Texto(), datos)) {}
+        : Error(Rellenar(motivo.Texto(), datos) + ": " + ruta, motivo, datos), ruta_(ruta) {}
     const std::string& ruta() const { return ruta_; }
-    // The reason alone, in Spanish, its data put in.
-    const std::string& motivo() const { return motivo_; }
 
     // The reason alone through the translator.
     std::string MotivoTraducido(const Traductor& traducir) const { return Error::Traducido(traducir); }
@@ -66,7 +63,6 @@ public:
 
 private:
     std::string ruta_;
-    std::string motivo_;
 };
 
 } // namespace trazel

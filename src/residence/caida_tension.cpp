@@ -13,6 +13,15 @@ double CaidaVoltios(double corriente, int sets, int paralelos, double longitudPi
     return corriente / sets / paralelos * longitudPies * ohmPorMil / 1000;
 }
 
+namespace {
+
+[[noreturn]] void SinConductor(const PruebaCaida& prueba)
+{
+    throw prueba.Aviso.value_or(Error(Clave("El cálculo no pudo completarse.")));
+}
+
+} // namespace
+
 EleccionConductor ElegirConductorConCaida(double corriente, int sets, std::optional<double> breaker,
                                           const std::vector<Valor>& calibres, const std::vector<Valor>& ampacidades,
                                           const std::vector<double>& capacidades, const PruebaCaida& prueba)
@@ -22,13 +31,13 @@ EleccionConductor ElegirConductorConCaida(double corriente, int sets, std::optio
         // The bound is on what the drop adds: a current that needs many
         // conductors for its ampacity alone is not refused here.
         const bool porCaida = paso > 0;
-        if (paso >= kMaxReintentosCaida) throw Error(Clave(prueba.Aviso), prueba.DatosAviso);
+        if (paso >= kMaxReintentosCaida) SinConductor(prueba);
         if (porCaida && pedida / ampacidades.back().Numero() > kMaxConductoresPorFase)
-            throw Error(Clave(prueba.Aviso), prueba.DatosAviso);
+            SinConductor(prueba);
         const EleccionConductor c =
             ElegirConductorProtegido(pedida, sets, breaker, calibres, ampacidades, capacidades);
         if (porCaida && static_cast<long long>(c.NumeroSets) * sets > kMaxConductoresPorFase)
-            throw Error(Clave(prueba.Aviso), prueba.DatosAviso);
+            SinConductor(prueba);
         if (c.Fila < 0) return c;
         const double r = c.Fila < static_cast<int>(prueba.ResistenciaFila.size()) ? prueba.ResistenciaFila[c.Fila]
                                                                                   : std::nan("");

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/error.h"
 #include "common/linea.h"
 
 #include <optional>
@@ -24,10 +25,9 @@ struct PruebaCaida {
     // conductor table (same order); NaN for a size the resistance table cannot
     // give (thinner than its thinnest row) or a row without ampacity.
     std::vector<double> ResistenciaFila;
-    // The warning (a message key, "%1"... for its data) when no conductor of
-    // the table meets the drop.
-    std::string Aviso;
-    std::vector<std::string> DatosAviso;
+    // What stops the calculation when no conductor of the table meets the
+    // drop, naming the feeder.
+    std::optional<Error> Aviso;
 };
 
 // Drop in volts of one conductor carrying its real share of `corriente`

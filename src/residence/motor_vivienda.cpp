@@ -668,7 +668,6 @@ private:
 
 ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const ProgresoVivienda& progreso)
 {
-    const Traductor t = entrada.Traducir ? entrada.Traducir : [](Clave k) { return std::string(k.Texto()); };
     ResultadoVivienda r;
     try {
         return Calculo(entrada, progreso).Ejecutar();
@@ -681,7 +680,6 @@ ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const Progreso
         // a library's own text ("std::bad_alloc") tells the user nothing.
         r.Aviso = std::make_shared<Error>(Clave("El cálculo no pudo completarse."));
     }
-    r.Advertencia = r.Aviso->Traducido(t);
     return r;
 }
 

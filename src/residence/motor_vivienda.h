@@ -158,8 +158,6 @@ struct ResultadoVivienda {
     // for the window to show in its language. Then nothing else is meaningful
     // and nothing must be written.
     std::shared_ptr<const Error> Aviso;
-    // The same warning in the language of the input, for logs and tests.
-    std::string Advertencia;
     bool Ok() const { return !Aviso; }
 
     // The bytes of "\tmp\resuelto.tm$" and "\tmp\cab_tierra.tm$"

@@ -51,7 +51,7 @@ TEST(SumasEdificio, WeighPowerByFactorAndApartmentCounts)
             e.DistanciaTorresPies.assign(static_cast<size_t>(n), 10.0);
             e.Aparatos = {{{"Tostadora", 1000, 120, 8.3, 1, 1, 1}, 75, 50, 12, 36}};
             const ResultadoEdificio r = CalculoEdificio(e);
-            ASSERT_TRUE(r.Ok()) << r.Advertencia;
+            ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
             EXPECT_NEAR(r.Detalle.DemandaTorre[0], 9000, 1e-9) << t << " " << n;
             EXPECT_NEAR(r.Detalle.DemandaEdificio[0], 18000, 1e-9) << t << " " << n;
             EXPECT_EQ(r.Detalle.DemandaTorre[2], 0);
@@ -65,7 +65,7 @@ TEST(SumasEdificio, TwoPoleUnitsGoToTheTwoPoleSums)
     EntradaEdificio e = Base();
     e.Aparatos = {{{"Horno", 4000, 208, 19.2, 1, 1, 0.7}, 50, 40, 3, 3}};
     const ResultadoEdificio r = CalculoEdificio(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_NEAR(r.Detalle.DemandaTorre[2], 6000, 1e-9);
     EXPECT_NEAR(r.Detalle.DemandaEdificio[2], 4800, 1e-9);
     EXPECT_EQ(r.Detalle.DemandaTorreBarraMayor, 0) << "no lower-voltage unit: no heavier-bus sum";
@@ -83,7 +83,7 @@ TEST(CorrienteTorre, CarriesTheShareOfTheApartmentsThreePhasesCannotSplit)
         EntradaEdificio e = Base();
         e.AptosPorTorre = Valor(c.t);
         const ResultadoEdificio r = CalculoEdificio(e);
-        ASSERT_TRUE(r.Ok()) << r.Advertencia;
+        ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
         EXPECT_EQ(r.Detalle.CorrienteTorre, c.it) << "t = " << c.t;
     }
 }
@@ -95,12 +95,12 @@ TEST(CorrienteEdificio, ExpansionZeroIsOneAmpereAboveTheWholePart)
     EntradaEdificio e = Base();
     e.CargaComun = Valor(18000.0);
     ResultadoEdificio r = CalculoEdificio(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_EQ(r.Detalle.CorrienteEdificio, 94);
     EXPECT_DOUBLE_EQ(r.Detalle.CorrienteUsoComun, 150);
     e.PorcentajeExpansion = Valor(25.0);
     r = CalculoEdificio(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_EQ(r.Detalle.CorrienteEdificio, 117);
 }
 
@@ -130,7 +130,7 @@ TEST(CalculoEdificio, RefusesWhatItCannotCalculateAndReportsProgress)
 
     double ultimo = -1;
     const ResultadoEdificio r = CalculoEdificio(Base(), [&](double, double niveles) { ultimo = niveles; });
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_EQ(ultimo, 1);
     EXPECT_EQ(r.AlimPisos.size(), 4u);
     EXPECT_TRUE(r.AlimPisos[0][0].empty() && r.AlimPisos[0][1].empty()) << "row 0 stays empty";
@@ -149,7 +149,7 @@ TEST(PuestaATierraEdificio, SentenceFollowsTheSizeThatCarriesTheBuildingCurrent)
     EntradaEdificio e = Base();
     e.CargaComun = Valor(40000.0);
     ResultadoEdificio r = CalculoEdificio(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     auto l = Resp(r);
     ASSERT_EQ(l.size(), 40u);
     EXPECT_EQ(l[18], " 186 ");
@@ -159,7 +159,7 @@ TEST(PuestaATierraEdificio, SentenceFollowsTheSizeThatCarriesTheBuildingCurrent)
     // of 426 A, 700 kcmil (460 A), row 600-1100: 2/0 AWG.
     e.CargaComun = Valor(200000.0);
     r = CalculoEdificio(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     l = Resp(r);
     EXPECT_EQ(l[18], " 852 ");
     EXPECT_EQ(l[35], "2 Conductores de puesta a tierra # 2/0 AWG, Puesta a tierra según conveniencias.");
@@ -171,7 +171,7 @@ TEST(PuestaATierraEdificio, SentenceFollowsTheSizeThatCarriesTheBuildingCurrent)
     // A grounding table whose rows stop below the feeder size.
     e.Tablas.TablaTierra = {{Valor(99.0), Valor(2.0), Valor(8.0)}};
     r = CalculoEdificio(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_EQ(Resp(r)[35], "Puesta a tierra según conveniencias.");
 }
 
@@ -181,7 +181,7 @@ TEST(UsoComun, NoLoadAndALoadAboveEveryBreaker)
     // the smallest rating above 0.
     EntradaEdificio e = Base();
     ResultadoEdificio r = CalculoEdificio(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     auto l = Resp(r);
     EXPECT_EQ(std::vector<std::string>(l.begin() + 36, l.end()),
               (std::vector<std::string>{"Uso Comun", " 1 ", "BK de 1A, 2 Polos", "14 AWG"}));
@@ -191,7 +191,7 @@ TEST(UsoComun, NoLoadAndALoadAboveEveryBreaker)
     // use has none.
     e.CargaComun = Valor(840000.0);
     r = CalculoEdificio(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     l = Resp(r);
     EXPECT_EQ(l[38], "Sin Interruptor");
     EXPECT_EQ(l[20], "BK de 4000A, 3 Polos");
@@ -199,7 +199,7 @@ TEST(UsoComun, NoLoadAndALoadAboveEveryBreaker)
     // 1440000 W: the building feeder itself (6018.5 -> 6019 A) has no rating.
     e.CargaComun = Valor(1440000.0);
     r = CalculoEdificio(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     l = Resp(r);
     EXPECT_EQ(l[18], " 6019 ");
     EXPECT_EQ(l[20], "Sin Interruptor");

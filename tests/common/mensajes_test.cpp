@@ -64,7 +64,7 @@ TEST(Mensajes, ErroresEnElIdiomaDelUsuario)
                                Clave("La línea %1 del archivo de factores de diseño no es un número"), {"7"});
     EXPECT_STREQ(archivo.what(),
                  "La línea 7 del archivo de factores de diseño no es un número: C:\\Trazel\\sistema\\a.set");
-    EXPECT_EQ(archivo.motivo(), "La línea 7 del archivo de factores de diseño no es un número");
+    EXPECT_EQ(Rellenar(archivo.clave(), archivo.datos()), "La línea 7 del archivo de factores de diseño no es un número");
     EXPECT_EQ(TraducirError(archivo, Idioma::Ingles),
               "Line 7 of the design factor file is not a number: C:\\Trazel\\sistema\\a.set");
 

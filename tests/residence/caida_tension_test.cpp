@@ -32,8 +32,7 @@ struct Tablas {
         p.LongitudPies = pies;
         p.PermitidaVoltios = voltios;
         p.ResistenciaFila = r;
-        p.Aviso = "sin conductor %1";
-        p.DatosAviso = {"x"};
+        p.Aviso = Error(Clave("sin conductor %1"), {"x"});
         return p;
     }
     EleccionConductor Elegir(double i, int sets, const PruebaCaida& p) const
@@ -124,7 +123,7 @@ TEST(Apartamento, FeederMeetsTheDropWithAThreePoleBreaker)
     e.Variante = VarianteVivienda::Apartamento;
     e.CaidaAlimentador = t.Prueba(100, 2.5);
     const ResultadoVivienda r = CalculoVivienda(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     const auto l = prueba::Lineas(r.Resuelto);
     const auto feeder = prueba::Registro(l, "feeder", 6);
     ASSERT_EQ(feeder.size(), 6u);

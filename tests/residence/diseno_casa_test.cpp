@@ -192,7 +192,7 @@ TEST_P(DisenoDanadoTest, IsRefusedNamingTheFileAndNothingChanges)
         FAIL() << "a damaged design file was accepted";
     } catch (const ErrorArchivo& e) {
         EXPECT_EQ(e.ruta(), ruta.string());
-        EXPECT_FALSE(e.motivo().empty());
+        EXPECT_FALSE(e.clave().empty());
     }
     EXPECT_EQ(EstadoTmp(), antes);
 }

@@ -24,7 +24,7 @@ std::string Advertencia(EntradaVivienda e, Idioma idioma)
     e.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     const ResultadoVivienda r = CalculoVivienda(e);
     EXPECT_TRUE(r.Resuelto.empty());
-    return r.Advertencia;
+    return r.Aviso ? TraducirError(*r.Aviso, idioma) : std::string();
 }
 
 TEST(MensajesVivienda, AvisosEnElIdiomaDeLaEntrada)

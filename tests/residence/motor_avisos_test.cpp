@@ -34,7 +34,7 @@ std::string Advertencia(const EntradaVivienda& e)
     EXPECT_EQ(prueba::Bytes(resuelto), "anterior\r\n");
     EXPECT_EQ(prueba::Bytes(cab), "No Ground\r\n");
     EXPECT_TRUE(r.Resuelto.empty());
-    return r.Advertencia;
+    return r.Aviso ? r.Aviso->what() : std::string();
 }
 
 TEST(AvisosVivienda, SupplyVoltages)
@@ -137,7 +137,7 @@ TEST(AvisosVivienda, CurrentNoConduitCanCarry)
     // In metal conduit there is no equipment ground, and enough sets fit.
     e.TipoTuberia = "Metálica";
     const ResultadoVivienda r = CalculoVivienda(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_GT(r.Detalle.ConductoresPorFase, 81);  // 54001 / 665
 }
 

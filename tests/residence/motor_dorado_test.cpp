@@ -35,7 +35,7 @@ EntradaVivienda TrituradorYSecadora()
 TEST(CalculoViviendaDorado, GarbageDisposerAndDryer)
 {
     const ResultadoVivienda r = CalculoVivienda(TrituradorYSecadora());
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_EQ(r.CabTierra, ConCrLf({"Cobre", " 1 ", "10 AWG"}));
     // The file on disk is Windows-1252: "tubería" has one byte for its í.
     EXPECT_NE(r.Resuelto.find("1 tuber\xED" "a de 1\r\n"), std::string::npos);
@@ -57,7 +57,7 @@ TEST(CalculoViviendaDorado, GarbageDisposerAndDryer)
 TEST(CalculoViviendaDorado, SeventyOneAmpereFeederInPvc)
 {
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(16800));
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_EQ(r.CabTierra, ConCrLf({"Cobre", " 1 ", "8 AWG"}));
 }
 
@@ -71,7 +71,7 @@ TEST(CalculoViviendaDorado, SeventyOneAmpereFeederInPvc)
 TEST(CalculoViviendaDorado, ParallelFeederInTwoConduits)
 {
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(168000));
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_EQ(r.CabTierra, ConCrLf({"Cobre", " 1 ", "1/0 AWG"}));
     EXPECT_EQ(r.Detalle.ConductoresPorFase, 2);
     EXPECT_EQ(r.Detalle.SetsTuberia, 1);
@@ -84,7 +84,7 @@ TEST(CalculoViviendaDorado, MetalConduitHasNoEquipmentGround)
     EntradaVivienda e = TrituradorYSecadora();
     e.TipoTuberia = "Metálica";
     const ResultadoVivienda r = CalculoVivienda(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     EXPECT_EQ(r.CabTierra, ConCrLf({"No Ground"}));
     // 2 x #6 + #8 = 0.2076 in²: 3/4" of rigid metal conduit (0.22) holds it.
     EXPECT_EQ(prueba::Registro(Lineas(r.Resuelto), "tuberia", 2),
@@ -98,7 +98,7 @@ TEST(CalculoViviendaDorado, ApartmentEndsWithMarkerPair)
     EntradaVivienda e = TrituradorYSecadora();
     e.Variante = VarianteVivienda::Apartamento;
     const ResultadoVivienda r = CalculoVivienda(e);
-    ASSERT_TRUE(r.Ok()) << r.Advertencia;
+    ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     const auto l = Lineas(r.Resuelto);
     ASSERT_EQ(l.size(), 41u);
     EXPECT_EQ(l[25], "BK de 60A, 3 Polos");

@@ -16,7 +16,7 @@ using prueba::Registro;
 ResultadoVivienda Calcular(const EntradaVivienda& e)
 {
     ResultadoVivienda r = CalculoVivienda(e);
-    EXPECT_TRUE(r.Ok()) << r.Advertencia;
+    EXPECT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
     return r;
 }
 

@@ -256,7 +256,7 @@ TEST(LecturaResultados, ArchivosDanadosSeNombranConSuMotivo)
             LeerResultadosVivienda(l);
             ADD_FAILURE() << k.que;
         } catch (const ErrorArchivo& e) {
-            EXPECT_EQ(e.motivo(), k.motivo) << k.que;
+            EXPECT_EQ(Rellenar(e.clave(), e.datos()), k.motivo) << k.que;
             EXPECT_EQ(e.ruta(), "resuelto.tm$") << k.que;
         }
     }

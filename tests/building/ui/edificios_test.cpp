@@ -537,7 +537,6 @@ TEST_F(VentanaEdificios, UnAvisoDelCalculoNoDejaResultados)
         p(1, 0.5);
         ResultadoEdificio r;
         r.Aviso = std::make_shared<Error>(Clave("no"));
-        r.Advertencia = "no";
         return r;
     };
     CerrarResultados();
