@@ -73,6 +73,7 @@ void aparatosedif::CrearControles()
     motprin2 = c.motprin2;
     Label10 = c.Label10;
     futil2 = c.futil2;
+    futil2->hide();
     Label10->hide();
 
     Frame1 = new QGroupBox(QString::fromUtf8("Factor de Demanda/Torre"), this);

@@ -323,9 +323,12 @@ TEST_F(VentanaEdificios, LosAparatosLlevanSusFactoresDeDemandaYSusCuentas)
     std::vector<std::string> demandas;
     std::vector<QColor> colores;
     bool torreHabilitada = false;
+    bool factorConSuTitulo = false;
     Agregar({{"Secadora de Ropa", "2", "5000", "240", ""}, {"Refrigerador", "", "", "120", "5"}},
             [&](aparatosedif& d) {
                 torreHabilitada = d.Frame1->isEnabled();
+                // The utilisation factor shows only with its caption (before any kind, neither).
+                factorConSuTitulo = d.futil2->isHidden() && d.Label10->isHidden();
                 d.descripcion->setEditText(QString::fromUtf8("Secadora de Ropa"));
                 demandas = {d.Text1_1->Texto(), d.Text1_0->Texto()};
                 colores = {d.Shape2_1->palette().color(QPalette::Window),
@@ -335,6 +338,7 @@ TEST_F(VentanaEdificios, LosAparatosLlevanSusFactoresDeDemandaYSusCuentas)
                 d.Frame1_DblClick();
             });
     EXPECT_TRUE(torreHabilitada);
+    EXPECT_TRUE(factorConSuTitulo);
     EXPECT_EQ(demandas, (std::vector<std::string>{"60", "32.5"}));  // 8 and 24 dryers
     EXPECT_EQ(colores, (std::vector<QColor>{QColor(0, 128, 0), QColor(0, 128, 0)}));
 
