@@ -18,7 +18,7 @@ trazel::EntradaVivienda CasaGrande(bool economizar)
     e.TextoVoltajeSecundario = "240";
     e.TipoTuberia = "No Metálica";
     e.Factores = trazel::ConjuntoFactores::Nec96();
-    e.Factores.BalanceoLimitado = economizar ? "1" : "0";
+    e.Factores.BalanceoLimitado = trazel::OpcionEconomizar(economizar);
     e.PorcentajeExpansion = 25;
     e.Tablas = trazel::TablasMotorIntegradas();
     const struct { const char* tipo; double w, v, a, ramal, prin, util; } unidades[] = {

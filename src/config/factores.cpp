@@ -2,14 +2,19 @@
 
 #include "common/error.h"
 #include "common/linea.h"
+#include "common/numero.h"
 
 namespace trazel {
+
+OpcionEconomizar::OpcionEconomizar(bool economizar) : OpcionEconomizar(economizar ? "1" : "0") {}
+
+OpcionEconomizar::OpcionEconomizar(std::string linea) : linea_(std::move(linea)), numero_(LeerNumero(linea_)) {}
 
 ConjuntoFactores ConjuntoFactores::Nec96()
 {
     auto f = [](int64_t diezmilesimas) { return Fijo::DesdeCrudo(diezmilesimas); };
     ConjuntoFactores c;
-    c.BalanceoLimitado = "0";
+    c.BalanceoLimitado = OpcionEconomizar(false);
     c.demprom = f(3'0000);
     c.ampgeneral = f(20'0000);
     c.ncocina = f(2'0000);
@@ -35,9 +40,9 @@ ConjuntoFactores LeerPreset(const std::filesystem::path& archivo)
         throw ErrorArchivo(nombre, Clave("El archivo de factores de diseño tiene menos de quince líneas"));
 
     ConjuntoFactores c;
-    // The option is kept as text; a line holding the number 1 written with
-    // blanks around it still means "1".
-    c.BalanceoLimitado = LeerLinea(lector).Texto();
+    // A line holding the number 1 written with blanks around it still means
+    // "1", and is written back so.
+    c.BalanceoLimitado = OpcionEconomizar(LeerLinea(lector).Texto());
 
     Fijo* factores[] = {&c.demprom,     &c.ampgeneral,    &c.ncocina,   &c.capcocina,
                         &c.nlavanderia, &c.caplavanderia, &c.framal,    &c.falim,

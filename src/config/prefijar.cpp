@@ -147,14 +147,14 @@ ConjuntoFactores RestaurarNec96(const fs::path& programa)
     return ConjuntoFactores::Nec96();
 }
 
-ResultadoGuardar GuardarPersonal(const fs::path& programa, const std::string& balanceoLimitado,
+ResultadoGuardar GuardarPersonal(const fs::path& programa, const OpcionEconomizar& balanceoLimitado,
                                  const std::array<std::string, 14>& textos)
 {
     ResultadoGuardar r;
     r.factores.BalanceoLimitado = balanceoLimitado;
     auto factores = FactoresEnOrden(r.factores);
     EscritorLineas e;
-    e.Texto(balanceoLimitado);
+    e.Texto(balanceoLimitado.Linea());
     for (size_t i = 0; i < textos.size(); ++i) {
         auto valor = ValorFactor(textos[i]);
         if (!valor) {

@@ -91,7 +91,7 @@ struct ResultadoGuardar {
     std::optional<int> cajaInvalida;
     ConjuntoFactores factores;
 };
-ResultadoGuardar GuardarPersonal(const std::filesystem::path& programa, const std::string& balanceoLimitado,
+ResultadoGuardar GuardarPersonal(const std::filesystem::path& programa, const OpcionEconomizar& balanceoLimitado,
                                  const std::array<std::string, 14>& textos);
 
 // The command line of the outside NEC viewer, "\sistema\nec_loc.bak": its

@@ -268,9 +268,10 @@ private:
         NoNegativo(in_.PorcentajeExpansion, Clave("El porcentaje de expansión no puede ser negativo: %1"));
 
         const ConjuntoFactores& f = in_.Factores;
-        auto economizar = LeerNumero(f.BalanceoLimitado);
-        if (!economizar) Parar(Clave("La opción de economizar del juego de factores no es un número: %1"), {f.BalanceoLimitado});
-        economizar_ = *economizar == 1;
+        if (!f.BalanceoLimitado.EsNumero())
+            Parar(Clave("La opción de economizar del juego de factores no es un número: %1"),
+                  {f.BalanceoLimitado.Linea()});
+        economizar_ = f.BalanceoLimitado.Economizar();
         if (!(f.ampgeneral.Double() > 0))
             Parar(Clave("La capacidad de los circuitos generales debe ser mayor que cero: %1"),
                   {TextoNumero(f.ampgeneral.Double())});

@@ -1,6 +1,7 @@
 #include "config/prefijar.h"
 
 #include "common/archivo.h"
+#include "common/linea.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/tablas_integradas.h"
@@ -63,6 +64,43 @@ TEST_F(Prefijar, GuardarEscribePersonalYCambiaElPuntero)
     EXPECT_EQ(leido.factores, r.factores);
     EXPECT_EQ(leido.textos[0], "3.5");
     EXPECT_EQ(Bytes(Ruta(archivos::kPresetNec96)), necBytes);
+}
+
+// Line 1 is read once, with the preset: what the calculation and the window
+// ask of it comes from that reading, and saving writes back the line read.
+TEST_F(Prefijar, LaOpcionDeEconomizarSeLeeUnaVezYSeGuardaComoSeLeyo)
+{
+    const struct {
+        const char* linea;
+        bool numero, economizar, desactivada;
+        const char* guardada;
+    } casos[] = {
+        {" 1 ", true, true, false, "1"},
+        {"1.0", true, true, false, "1"},
+        {"0", true, false, true, "0"},
+        {" .5 ", true, false, false, "0.5"},
+        {"2", true, false, false, "2"},
+        {"si", false, false, false, "si"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        std::string preset = std::string(c.linea) + "\r\n";
+        for (const std::string& t : necTextos) preset += t + "\r\n";
+        PonerBytes(Ruta(archivos::kPresetPersonal), preset);
+        Apuntar(Ruta(archivos::kPresetPersonal).string());
+        const OpcionEconomizar opcion = LeerPresetActivo(dir.Ruta()).factores.BalanceoLimitado;
+        EXPECT_EQ(opcion.EsNumero(), c.numero);
+        EXPECT_EQ(opcion.Economizar(), c.economizar);
+        EXPECT_EQ(opcion.Desactivada(), c.desactivada);
+
+        ASSERT_FALSE(GuardarPersonal(dir.Ruta(), opcion, necTextos).cajaInvalida);
+        const std::vector<std::string> lineas = LectorLineas(Ruta(archivos::kPresetPersonal)).Lineas();
+        ASSERT_FALSE(lineas.empty());
+        EXPECT_EQ(lineas[0], c.guardada);
+    }
+    // The window's button, pressed or released, is the option "1" or "0".
+    EXPECT_EQ(OpcionEconomizar(true), OpcionEconomizar("1"));
+    EXPECT_EQ(OpcionEconomizar(false).Linea(), "0");
 }
 
 TEST_F(Prefijar, GuardarConUnaCajaMalaNoEscribeNada)

@@ -226,10 +226,9 @@ void Setup::Form_Activate()
     personal_ = leido.elegido == PresetElegido::Personal;
     PonerTitulo();
     sesion_.Factores = leido.factores;
-    auto balanceo = LeerNumero(leido.factores.BalanceoLimitado);
-    if (balanceo && *balanceo == 1)
+    if (leido.factores.BalanceoLimitado.Economizar())
         economizar->setChecked(true);
-    else if (balanceo && *balanceo == 0)
+    else if (leido.factores.BalanceoLimitado.Desactivada())
         economizar->setChecked(false);
     for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromStdString(leido.textos[i]));
 
@@ -303,7 +302,7 @@ void Setup::Guardar_Click()
     sesion_.Factores = r.factores;
 }
 
-void Setup::Economizar_Click(bool pulsado) { sesion_.Factores.BalanceoLimitado.assign(1, pulsado ? '1' : '0'); }
+void Setup::Economizar_Click(bool pulsado) { sesion_.Factores.BalanceoLimitado = OpcionEconomizar(pulsado); }
 
 void Setup::Sonido_Click(bool pulsado) { CRegSettings::DelPrograma(servicios_.ajustes).SaveSetting("Setup", "Sonido", pulsado ? "1" : "0"); }
 
