@@ -33,8 +33,8 @@ class NumCombo;
 // voltages, the conduit, the future expansion, the distance of every tower
 // to the main panel and the list of special appliances with their building
 // demand factors. Built once and kept: leaving it hides it, and every time it
-// becomes active it catches up with the session's hand-over flags. Leaving it
-// with appliances writes the design snapshot "\tmp\tmpSET.tm$".
+// becomes active it catches up with the hand-over request the session holds.
+// Leaving it with appliances writes the design snapshot "\tmp\tmpSET.tm$".
 class edificios : public QDialog {
     Q_OBJECT
 public:

@@ -32,7 +32,8 @@ class NumCombo;
 // special appliances, from which the dwelling calculation runs. Built once
 // and kept: leaving it hides it, and every time it becomes active (shown, or
 // a window it opened closes) it catches up with the session's hand-over
-// flags: a design file to read, a new design, a list to empty or rebuild.
+// request (a design file to read, a new design, a list to empty) and
+// rebuilds a list the appliance files may have outgrown.
 // Leaving it with appliances writes the design snapshot "\tmp\tmpSET.tm$".
 class casas : public QDialog {
     Q_OBJECT
