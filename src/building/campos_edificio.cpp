@@ -156,15 +156,17 @@ std::string DetallesAparatoEdificio(const RegistroAparatoEdificio& r, const Trad
 {
     const RegistroAparato& a = r.Aparato;
     auto entero = [](double v) { return TextoNumero(std::floor(v)); };
-    std::string s = a.tipo + t(Clave(" de ")) + entero(a.potencia) + t(Clave(" W, alimentado con ")) + entero(a.voltaje) +
-                    t(Clave(" V y una corriente de ")) + entero(a.amperio) + t(Clave(" A; con factores de seguridad de ")) +
-                    TextoNumero(a.motramal) + t(Clave(" para su circuito ramal y ")) + TextoNumero(a.motprin);
+    std::string s = a.tipo + t(Clave(" de ")) + entero(a.potencia) + t(Clave(" W, alimentado con ")) +
+                    entero(a.voltaje) + t(Clave(" V y una corriente de ")) + entero(a.amperio) +
+                    t(Clave(" A; con factores de seguridad de ")) + TextoNumero(a.motramal) +
+                    t(Clave(" para su circuito ramal y ")) + TextoNumero(a.motprin);
     if (EsTipoResistivo(a.tipo))
         s += t(Clave(" para el alimentador principal y un factor de utilización de ")) + TextoNumero(a.futil) +
              t(Clave(" (Factor de demanda/torre: "));
     else
         s += t(Clave(" para el alimentador principal (Factor de demanda/torre: "));
-    return s + TextoNumero(r.fedif) + t(Clave("%, Factor de demanda (Edif.): ")) + TextoNumero(r.fedif_t) + t(Clave("%)."));
+    return s + TextoNumero(r.fedif) + t(Clave("%, Factor de demanda (Edif.): ")) + TextoNumero(r.fedif_t) +
+           t(Clave("%)."));
 }
 
 } // namespace trazel

@@ -93,30 +93,35 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
     RegistroDisenoEdificio d;
     d.PorcentajeExpansion =
         Valor(SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el porcentaje de expansión"),
-                              Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
+                                    Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
     d.TipoTuberia =
         SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería"), idioma);
     constexpr Clave termina = Clave("El archivo de diseño termina antes de los datos del edificio");
     for (Valor* v : {&d.Torres, &d.PisosPorTorre, &d.AptosPorPiso, &d.AptosPorTorre, &d.AlturaPiso, &d.Area,
                      &d.Salidas, &d.CargaComun, &d.Perdida})
         *v = SiguienteLineaDiseno(archivo, termina);
-    d.TextoVoltajePrimario = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 2 hilos")).Texto();
-    d.TextoVoltajeSecundario = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 3 hilos")).Texto();
+    d.TextoVoltajePrimario =
+        SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 2 hilos")).Texto();
+    d.TextoVoltajeSecundario =
+        SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 3 hilos")).Texto();
 
     // The count of distance lines comes from the tower box: a count that is
     // not a whole number from 1 up would misalign every line after it.
     const Valor& t = d.Torres;
     if (!t.EsNumero() || t.Numero() != std::floor(t.Numero()) || t.Numero() < 1 || t.Numero() > kMaxTorres)
-        throw ErrorArchivo(archivo.Nombre(), Clave("El número de torres de la línea 5 no es un número entero de 1 a %1: \"%2\""),
+        throw ErrorArchivo(archivo.Nombre(),
+                           Clave("El número de torres de la línea 5 no es un número entero de 1 a %1: \"%2\""),
                            {std::to_string(static_cast<int>(kMaxTorres)), t.Texto()});
     const auto torres = static_cast<std::size_t>(t.Numero());
     for (std::size_t k = 0; k < torres; ++k) {
-        const double pies = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de las distancias de las torres"),
-                                            Clave("La línea %1 (la distancia de una torre) no es un número: \"%2\""));
+        const double pies =
+            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de las distancias de las torres"),
+                                  Clave("La línea %1 (la distancia de una torre) no es un número: \"%2\""));
         try {
             d.DistanciaTorres.push_back(Fijo::DesdeDouble(pies));
         } catch (const Error&) {
-            throw ErrorArchivo(archivo.Nombre(), Clave("La línea %1 (la distancia de una torre) no es un número: \"%2\""),
+            throw ErrorArchivo(archivo.Nombre(),
+                               Clave("La línea %1 (la distancia de una torre) no es un número: \"%2\""),
                                {std::to_string(archivo.Posicion()), TextoNumero(pies)});
         }
     }

@@ -31,14 +31,16 @@ std::vector<LineaInforme> ConstruirInformeEdificio(const EntradaInformeEdificio&
     linea("");
     linea(T(Clave("DESCRIPCIÓN DEL EDIFICIO:")));
     linea(T(Clave(" Alimentación con voltajes de: ")) + e.voltajePrimario + "/" + e.voltajeSecundario + " V.");
-    valor(d(3) + T(Clave(" Torre(s) de ")) + d(4) + T(Clave(" piso(s), con ")) + d(5) + T(Clave(" apartamento(s) por piso.")));
+    valor(d(3) + T(Clave(" Torre(s) de ")) + d(4) + T(Clave(" piso(s), con ")) + d(5) +
+          T(Clave(" apartamento(s) por piso.")));
     valor(T(Clave("Carga de Uso Común: ")) + d(10) + " W");
     valor(T(Clave("Perdidas Permisibles: ")) + d(11) + " %");
     if (d(2) != "0") valor(T(Clave("Se considera que el edificio va a crecer en un futuro en un ")) + d(2) + " %");
     linea(T(Clave("DESCRIPCIÓN DE LOS APARTAMENTOS:")));
     valor(T(Clave("Area de cada Apartamento: ")) + d(8) + " m^2");
     valor(T(Clave("Altura de cada Apartamento: ")) + d(7) + " m");
-    valor(T(Clave("Cantidad de salidas deseadas para carga general en cada apartamento: ")) + TextoNumero(e.salidas.Double()));
+    valor(T(Clave("Cantidad de salidas deseadas para carga general en cada apartamento: ")) +
+          TextoNumero(e.salidas.Double()));
     linea("");
     linea("");
     linea(T(Clave("RESULTADOS DE CALCULOS:")));

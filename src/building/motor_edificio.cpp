@@ -101,12 +101,15 @@ private:
 
     void LeerEntradasEdificio()
     {
-        torres_ = Cuenta(in_.Torres, kMaxTorres, Clave("El número de torres debe ser un número entero de 1 en adelante: %1"));
+        torres_ =
+            Cuenta(in_.Torres, kMaxTorres, Clave("El número de torres debe ser un número entero de 1 en adelante: %1"));
         pisos_ = Cuenta(in_.PisosPorTorre, kMaxPisos,
                         Clave("El número de pisos por torre debe ser un número entero de 1 en adelante: %1"));
-        Cuenta(in_.AptosPorPiso, 1e9, Clave("El número de apartamentos por piso debe ser un número entero de 1 en adelante: %1"));
-        aptosTorre_ = Cuenta(in_.AptosPorTorre, 1e9,
-                             Clave("El número de apartamentos por torre debe ser un número entero de 1 en adelante: %1"));
+        Cuenta(in_.AptosPorPiso, 1e9,
+               Clave("El número de apartamentos por piso debe ser un número entero de 1 en adelante: %1"));
+        aptosTorre_ =
+            Cuenta(in_.AptosPorTorre, 1e9,
+                   Clave("El número de apartamentos por torre debe ser un número entero de 1 en adelante: %1"));
         if (!in_.Perdida.EsNumero() || !std::isfinite(in_.Perdida.Numero()) || !(in_.Perdida.Numero() > 0))
             Parar(Clave("La caída de tensión permitida debe ser mayor que cero: %1"), {in_.Perdida.Texto()});
         perdida_ = in_.Perdida.Numero();
@@ -120,18 +123,20 @@ private:
             Parar(Clave("El porcentaje de expansión no es un número: \"%1\""), {in_.PorcentajeExpansion.Texto()});
         expansion_ = in_.PorcentajeExpansion.Numero();
         if (in_.DistanciaTorresPies.size() != static_cast<size_t>(torres_))
-            Parar(Clave("Hay %1 distancias de torre para %2 torres"), {std::to_string(in_.DistanciaTorresPies.size()),
-                                                                 TextoNumero(torres_)});
+            Parar(Clave("Hay %1 distancias de torre para %2 torres"),
+                  {std::to_string(in_.DistanciaTorresPies.size()), TextoNumero(torres_)});
         for (size_t k = 0; k < in_.DistanciaTorresPies.size(); ++k) {
             const double d = in_.DistanciaTorresPies[k];
             if (!std::isfinite(d) || d < 0)
-                Parar(Clave("La distancia de la torre %1 no puede ser negativa: %2"), {std::to_string(k + 1), TextoNumero(d)});
+                Parar(Clave("La distancia de la torre %1 no puede ser negativa: %2"),
+                      {std::to_string(k + 1), TextoNumero(d)});
         }
         for (size_t k = 0; k < in_.Aparatos.size(); ++k) {
             const RegistroAparatoEdificio& a = in_.Aparatos[k];
             for (double v : {a.fedif, a.fedif_t, a.n_torre, a.n_edif})
                 if (!std::isfinite(v) || v < 0)
-                    Parar(Clave("Un aparato tiene un valor negativo (aparato %1: %2)"), {std::to_string(k + 1), a.Aparato.tipo});
+                    Parar(Clave("Un aparato tiene un valor negativo (aparato %1: %2)"),
+                          {std::to_string(k + 1), a.Aparato.tipo});
         }
         r_.PisosPorTorre = Fijo::DesdeDouble(pisos_);
         r_.AptosPorPiso = Fijo::DesdeDouble(in_.AptosPorPiso.Numero());
@@ -323,13 +328,18 @@ private:
         for (int k = 1; k <= cuenta; ++k) {
             const double pies = torres ? in_.DistanciaTorresPies[k - 1] : k * altura_ / kMetrosPorPie;
             const PruebaCaida caida =
-                torres ? Prueba(pies, vl_, Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
-                                           "alimentador de la torre %1."), {std::to_string(k)})
-                       : Prueba(pies, vl_, Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
-                                           "alimentador del piso %1."), {std::to_string(k)});
+                torres ? Prueba(pies, vl_,
+                                Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
+                                      "alimentador de la torre %1."),
+                                {std::to_string(k)})
+                       : Prueba(pies, vl_,
+                                Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
+                                      "alimentador del piso %1."),
+                                {std::to_string(k)});
             const Dimensionado a = Dimensionar(corriente, breaker, fases, &caida, std::nullopt, extra);
             filas[k][0] = prefijo + TextoCalibre(a.Fase.Calibre);
-            filas[k][1] = TextoTuberia(a.ConductoresPorFase, TamanoTuberia(a.Tuberia), t_) + T(Clave(" plg.")) + Sufijo(true);
+            filas[k][1] =
+                TextoTuberia(a.ConductoresPorFase, TamanoTuberia(a.Tuberia), t_) + T(Clave(" plg.")) + Sufijo(true);
             ++hechos_;
             if (progreso_) progreso_(1, hechos_ / niveles_);
         }
@@ -377,7 +387,7 @@ private:
             if (elegido) break;
             if (k >= kMaxPaneles)
                 Parar(Clave("Ningún panel trifásico del catálogo sirve para este alimentador, ni repartiendo la carga "
-                      "entre %1 paneles."),
+                            "entre %1 paneles."),
                       {std::to_string(kMaxPaneles)});
             k = k + 1;
             s = std::ceil(espacios / k);
@@ -423,9 +433,11 @@ private:
         d_.CorrienteNeutralTorre = int_;
 
         const double areaTierra = TierraEquipos(it, cab);
-        const PruebaCaida caida = Prueba(in_.DistanciaTorresPies.front(), vl_,
-                                         Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
-                                         "alimentador de la torre %1."), {"1"});
+        const PruebaCaida caida =
+            Prueba(in_.DistanciaTorresPies.front(), vl_,
+                   Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
+                         "alimentador de la torre %1."),
+                   {"1"});
         const std::optional<double> breaker = ElegirBreaker(it, tb_.CapacidadesBreaker);
         const Dimensionado a = Dimensionar(it, breaker, 3, &caida, int_, areaTierra);
         d_.AreaNeutroTierraTorre = a.AreaNeutroTierra;
@@ -437,7 +449,8 @@ private:
         resp.Numero(a.Neutro.NumeroSets);
         resp.Texto(TextoCalibre(a.Neutro.Calibre));
         resp.Texto("tuberia/torre");
-        resp.Texto(TextoTuberia(a.ConductoresPorFase, TamanoTuberia(a.Tuberia), t_) + T(Clave(" plg.")) + Sufijo(false));
+        resp.Texto(TextoTuberia(a.ConductoresPorFase, TamanoTuberia(a.Tuberia), t_) + T(Clave(" plg.")) +
+                   Sufijo(false));
         Panel(resp, "panel/torre", 2 * t * (1 + expansion_ / 100), it);
     }
 

@@ -18,7 +18,8 @@ int EnteroCabecera(const std::string& linea)
     auto n = LeerNumero(linea);
     if (!n || *n != std::floor(*n) || *n < 1 || *n > 1e6)
         throw ErrorArchivo(archivos::kResistencias,
-                           Clave("La tabla está dañada: el número de columnas no es un número entero válido (\"%1\")"), {linea});
+                           Clave("La tabla está dañada: el número de columnas no es un número entero válido (\"%1\")"),
+                           {linea});
     return static_cast<int>(*n);
 }
 
@@ -36,18 +37,21 @@ TablaResistencias LeerTablaResistencias(const std::vector<std::string>& original
     // An editor easily leaves blank lines after the last cell.
     while (!l.empty() && l.back().find_first_not_of(' ') == std::string::npos) l.pop_back();
     const char* rel = archivos::kResistencias;
-    if (l.size() < 5) throw ErrorArchivo(rel, Clave("La tabla de resistencias está dañada: le faltan líneas de encabezado"));
+    if (l.size() < 5)
+        throw ErrorArchivo(rel, Clave("La tabla de resistencias está dañada: le faltan líneas de encabezado"));
     const int columnas = EnteroCabecera(l[0]);
     const int colCalibre = EnteroCabecera(l[1]);
     const int colNoMetalica = EnteroCabecera(l[2]);
     const int colMetalica = EnteroCabecera(l[3]);
     if (colCalibre > columnas || colNoMetalica > columnas || colMetalica > columnas)
-        throw ErrorArchivo(rel, Clave("La tabla de resistencias está dañada: una columna elegida pasa del número de columnas"));
+        throw ErrorArchivo(
+            rel, Clave("La tabla de resistencias está dañada: una columna elegida pasa del número de columnas"));
     TablaResistencias t;
     t.DescTablaResist = l[4];
     const size_t celdas = l.size() - 5;
     if (celdas % columnas != 0)
-        throw ErrorArchivo(rel, Clave("La tabla de resistencias está dañada: sus %1 celdas no llenan filas completas de %2"),
+        throw ErrorArchivo(rel,
+                           Clave("La tabla de resistencias está dañada: sus %1 celdas no llenan filas completas de %2"),
                            {std::to_string(celdas), std::to_string(columnas)});
     for (size_t f = 0; f < celdas / columnas; ++f) {
         auto celda = [&](int columna) { return ComoValor(l[5 + f * columnas + (columna - 1)]); };
@@ -81,14 +85,16 @@ std::vector<PuntoResistencia> PuntosResistencia(const TablaResistencias& tabla, 
         if (!columna[i].EsNumero()) continue;
         const double r = columna[i].Numero();
         if (!(r > 0) || !std::isfinite(r))
-            throw ErrorArchivo(archivos::kResistencias,
-                               Clave("La tabla de resistencias está dañada: la resistencia del calibre %1 no es mayor que cero"),
-                               {tabla.Calibres[i].Texto()});
+            throw ErrorArchivo(
+                archivos::kResistencias,
+                Clave("La tabla de resistencias está dañada: la resistencia del calibre %1 no es mayor que cero"),
+                {tabla.Calibres[i].Texto()});
         p.push_back({AreaKcmil(NumeroAWG(tabla.Calibres[i])), r});
     }
     if (p.empty())
-        throw ErrorArchivo(archivos::kResistencias,
-                           Clave("La tabla de resistencias no tiene ninguna fila con resistencia para este tipo de tubería"));
+        throw ErrorArchivo(
+            archivos::kResistencias,
+            Clave("La tabla de resistencias no tiene ninguna fila con resistencia para este tipo de tubería"));
     // A size typed twice keeps its first row.
     std::stable_sort(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.Kcmil < b.Kcmil; });
     p.erase(std::unique(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.Kcmil == b.Kcmil; }), p.end());

@@ -125,7 +125,8 @@ VistaEdificio ConstruirVistaEdificio(const ResultadosEdificioLeidos& r, const Ti
     v.CorrienteEdificio = TextoCorrienteEdificio(r.FeederEdificio[0], expansion);
     v.ConductorEdificio = Numero(r.FeederEdificio[1]) + " # " + r.FeederEdificio[3];
     v.ProteccionEdificio = r.FeederEdificio[2];
-    v.TuberiaEdificio = r.TuberiaEdificio + T(Clave(" plg ")) + (edificio.material == "No Ground" ? T(Clave("(Metálica).")) : T(Clave("(No Metálica).")));
+    v.TuberiaEdificio = r.TuberiaEdificio + T(Clave(" plg ")) +
+                        (edificio.material == "No Ground" ? T(Clave("(Metálica).")) : T(Clave("(No Metálica).")));
     v.CorrienteNeutroEdificio = TextoCorrienteEdificio(r.NeutralEdificio[0], expansion);
     v.NeutroEdificio = Numero(r.NeutralEdificio[1]) + " # " + r.NeutralEdificio[2];
     v.PanelEdificio = LineasPanel(r.PanelEdificio, T);

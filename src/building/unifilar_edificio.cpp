@@ -73,8 +73,9 @@ ModeloUnifilar ConstruirUnifilarEdificio(const ResultadosEdificioLeidos& r, cons
     torre_.push_back(Linea(1200, 1725, 0, 1155));
     torre_.push_back(Texto("Label4", {90, 1890, 1150, 420}, T(Clave("Hacia las Torres"))));
     torre_.push_back(Texto("Label22", {1275, 1845, 4800, 180}, ""));
-    torre_.push_back(Texto("Label23", {1275, 2025, 4800, 180},
-                           Veces(r.NeutralTorre[1], 1) + " # " + r.NeutralTorre[2] + T(Clave(" c/Canalización (neutral)"))));
+    torre_.push_back(
+        Texto("Label23", {1275, 2025, 4800, 180},
+              Veces(r.NeutralTorre[1], 1) + " # " + r.NeutralTorre[2] + T(Clave(" c/Canalización (neutral)"))));
     torre_.push_back(Texto("Label24", {1275, 2205, 4800, 180}, ""));
     torre_.push_back(Texto("Label33", {1275, 2385, 4800, 180}, Tierra(torre, " de ", T)));
     for (auto& x : torre_) x.visible = variasTorres;
@@ -105,9 +106,11 @@ ModeloUnifilar ConstruirUnifilarEdificio(const ResultadosEdificioLeidos& r, cons
     // The building feeder up from the main protection.
     e.push_back(Linea(1200, 3885, 0, 795));
     e.push_back(Texto("Label25", {1350, 3885, 4700, 165},
-                      Veces(r.FeederEdificio[1], 1) + " # " + r.FeederEdificio[3] + T(Clave(" c/Canalización (alimentación)"))));
-    e.push_back(Texto("Label26", {1350, 4050, 4700, 180},
-                      Veces(r.NeutralEdificio[1], 1) + " # " + r.NeutralEdificio[2] + T(Clave(" c/Canalización (neutral)"))));
+                      Veces(r.FeederEdificio[1], 1) + " # " + r.FeederEdificio[3] +
+                          T(Clave(" c/Canalización (alimentación)"))));
+    e.push_back(
+        Texto("Label26", {1350, 4050, 4700, 180},
+              Veces(r.NeutralEdificio[1], 1) + " # " + r.NeutralEdificio[2] + T(Clave(" c/Canalización (neutral)"))));
     e.push_back(Texto("Label27", {1350, 4230, 4700, 165}, r.TuberiaEdificio + T(Clave(" plg "))));
     e.push_back(Texto("Label34", {1350, 4395, 4700, 180}, Tierra(edificio, " " + T(Clave("de ")), T)));
 

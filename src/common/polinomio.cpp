@@ -34,7 +34,7 @@ void ResolverSistema(Matriz& M)
         // polynomial; dividing would spread NaN into every result.
         if (p == 0.0 || !std::isfinite(p))
             throw Error(Clave("No se puede ajustar el polinomio: el sistema de ecuaciones no tiene solución única "
-                        "(dos puntos con la misma abscisa)"));
+                              "(dos puntos con la misma abscisa)"));
         for (size_t j = 0; j < c; ++j) M(i, j) /= p;
         for (size_t k = 0; k < n; ++k) {
             if (k == i) continue;
@@ -48,7 +48,8 @@ double AjustePolinomial(double x, std::span<const double> X, std::span<const dou
 {
     if (X.empty()) throw Error(Clave("No se puede ajustar el polinomio: la tabla no tiene puntos"));
     if (X.size() != Y.size())
-        throw Error(Clave("No se puede ajustar el polinomio: las abscisas y las ordenadas no son tantas como las otras"));
+        throw Error(
+            Clave("No se puede ajustar el polinomio: las abscisas y las ordenadas no son tantas como las otras"));
     const size_t n = X.size() - 1;
     for (size_t p = 0; p <= n; ++p)
         for (size_t q = p + 1; q <= n; ++q)

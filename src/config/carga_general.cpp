@@ -89,7 +89,8 @@ ValidacionCarga ValidarPorcentaje(const std::string& texto)
 Clave AvisoBloque(ValidacionCarga v)
 {
     if (v == ValidacionCarga::NoEntero)
-        return Clave("El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar.");
+        return Clave(
+            "El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar.");
     return Clave("El valor introducido para esta cantidad de carga es incoherente, favor corregirlo para y continuar.");
 }
 

@@ -15,9 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr Clave kAvisoSeguridad = Clave("El valor introducido como FACTOR DE SEGURIDAD es incoherente, favor corregirlo para y continuar.");
-constexpr Clave kAvisoUtilizacion = Clave("El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.");
-constexpr Clave kAvisoCircuitos = Clave("El valor introducido como numero de circuitos es incoherente, favor corregirlo para y continuar.");
+constexpr Clave kAvisoSeguridad =
+    Clave("El valor introducido como FACTOR DE SEGURIDAD es incoherente, favor corregirlo para y continuar.");
+constexpr Clave kAvisoUtilizacion =
+    Clave("El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.");
+constexpr Clave kAvisoCircuitos =
+    Clave("El valor introducido como numero de circuitos es incoherente, favor corregirlo para y continuar.");
 
 void EscribirPuntero(const fs::path& programa, PresetElegido p)
 {
@@ -33,11 +36,14 @@ constexpr Clave kPunteroAjeno = Clave("El archivo no nombra el juego de factores
 const std::array<CajaFactor, 14>& CajasFactores()
 {
     static const std::array<CajaFactor, 14> cajas = {{
-        {"demprom0", "3", Clave("El valor introducido como DEMANDA PROMEDIO es incoherente, favor corregirlo para y continuar.")},
-        {"ampgeneral0", "20", Clave("El valor introducido como ampacidad es incoherente, favor corregirlo para y continuar.")},
+        {"demprom0", "3",
+         Clave("El valor introducido como DEMANDA PROMEDIO es incoherente, favor corregirlo para y continuar.")},
+        {"ampgeneral0", "20",
+         Clave("El valor introducido como ampacidad es incoherente, favor corregirlo para y continuar.")},
         {"ncocina0", "2", kAvisoCircuitos},
         {"capcocina0", "1500",
-         Clave("El valor introducido como la capacidad del circuitos es incoherente, favor corregirlo para y continuar.")},
+         Clave("El valor introducido como la capacidad del circuitos es incoherente, favor corregirlo para y "
+               "continuar.")},
         {"nlavanderia0", "1", kAvisoCircuitos},
         {"caplavanderia0", "1500",
          Clave("El valor introducido como capacidad de circuitos es incoherente, favor corregirlo para y continuar.")},
@@ -46,8 +52,9 @@ const std::array<CajaFactor, 14>& CajasFactores()
         {"futil0", ".7", kAvisoUtilizacion},
         {"motramal0", "1.25", kAvisoSeguridad},
         {"motprincipal0", "1.25",
-         Clave("El valor introducido como FACTOR DE PROTECCIÓN PARA ALIMENTADOR PRINCIPAL es incoherente, favor corregirlo "
-         "para y continuar.")},
+         Clave("El valor introducido como FACTOR DE PROTECCIÓN PARA ALIMENTADOR PRINCIPAL es incoherente, favor "
+               "corregirlo "
+               "para y continuar.")},
         {"fsramalgen0", "1", kAvisoSeguridad},
         {"fsalimgen0", "1", kAvisoSeguridad},
         {"fugen0", "150", kAvisoUtilizacion},
@@ -109,7 +116,8 @@ std::optional<ReparacionPuntero> RepararPuntero(const fs::path& programa, const 
     const fs::path puntero = RutaReal(programa, archivos::kPresetActivo);
     const auto p = PresetNombrado(programa, linea);
     if (p && existe(*p)) return std::nullopt;
-    ErrorArchivo fallo = p ? ErrorArchivo(linea, Clave("No se puede abrir el archivo")) : ErrorArchivo(puntero.string(), kPunteroAjeno);
+    ErrorArchivo fallo =
+        p ? ErrorArchivo(linea, Clave("No se puede abrir el archivo")) : ErrorArchivo(puntero.string(), kPunteroAjeno);
     return ReparacionPuntero{RutaPreset(programa, PresetElegido::Nec96).string(), std::move(fallo)};
 }
 

@@ -71,7 +71,8 @@ std::vector<int> Columnas(const TextoPegado& t, const std::vector<std::string>& 
         if (t.tabla == TablaNec::Resistencias) return {1, 2, 2};
         return {1, 2};
     }
-    if (respuestas.size() != t.preguntas.size()) throw Error(Clave("Faltan respuestas a las preguntas de las columnas."));
+    if (respuestas.size() != t.preguntas.size())
+        throw Error(Clave("Faltan respuestas a las preguntas de las columnas."));
     std::vector<int> r;
     for (size_t i = 0; i < respuestas.size(); ++i) {
         if (AvisoColumna(t, i, respuestas[i])) throw Error(Clave("La columna \"%1\" no es válida."), {respuestas[i]});
@@ -97,7 +98,8 @@ void ComprobarConductores(const std::vector<std::string>& valores, int columnas,
         const std::string& calibre = valores[fila + static_cast<size_t>(col[0] - 1)];
         const std::string& ampacidad = valores[fila + static_cast<size_t>(col[1] - 1)];
         if (LeerNumero(ampacidad) && !CalibreLegible(calibre))
-            throw Error(Clave("La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil"), {calibre});
+            throw Error(Clave("La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil"),
+                        {calibre});
     }
     const auto ultima = LeerNumero(valores[valores.size() - n + static_cast<size_t>(col[1] - 1)]);
     if (!ultima || !(*ultima > 0))
@@ -111,7 +113,8 @@ void ComprobarBreakers(const std::vector<std::string>& valores)
         auto n = LeerNumero(v);
         if (!n) throw Error(Clave("La capacidad \"%1\" no es un número."), {v});
         if (!(*n > anterior))
-            throw Error(Clave("Las capacidades deben ir de menor a mayor y ser mayores que cero: \"%1\" no lo cumple."), {v});
+            throw Error(Clave("Las capacidades deben ir de menor a mayor y ser mayores que cero: \"%1\" no lo cumple."),
+                        {v});
         anterior = *n;
     }
 }
@@ -127,13 +130,15 @@ void ComprobarSecadoras(const std::vector<std::string>& valores)
 {
     if (valores.size() < 2 || valores.size() % 2 != 0)
         throw Error(Clave("El texto da %1 valores que empiezan con una cifra; la tabla necesita pares de cantidad de "
-                    "secadoras y porcentaje."),
+                          "secadoras y porcentaje."),
                     {std::to_string(valores.size())});
     for (size_t i = 0; i < valores.size(); i += 2) {
         if (!ClaveSecadoras(valores[i]))
-            throw Error(Clave("La cantidad de secadoras \"%1\" no es un número ni un intervalo como 11-13."), {valores[i]});
+            throw Error(Clave("La cantidad de secadoras \"%1\" no es un número ni un intervalo como 11-13."),
+                        {valores[i]});
         if (!LeerNumero(valores[i + 1]))
-            throw Error(Clave("El porcentaje \"%1\" de la cantidad \"%2\" no es un número."), {valores[i + 1], valores[i]});
+            throw Error(Clave("El porcentaje \"%1\" de la cantidad \"%2\" no es un número."),
+                        {valores[i + 1], valores[i]});
     }
 }
 
@@ -155,13 +160,16 @@ void ComprobarResistencias(const std::vector<std::string>& valores, int columnas
             const auto r = LeerNumero(valores[fila + static_cast<size_t>(col[static_cast<size_t>(k)] - 1)]);
             if (!r) continue;
             if (!(*r > 0))
-                throw Error(Clave("La tabla de resistencias está dañada: la resistencia del calibre %1 no es mayor que cero"),
-                            {calibre});
+                throw Error(
+                    Clave("La tabla de resistencias está dañada: la resistencia del calibre %1 no es mayor que cero"),
+                    {calibre});
             (k == 1 ? noMetalica : metalica) = true;
         }
     }
-    if (!noMetalica) throw Error(Clave("Ninguna fila tiene una resistencia numérica en la columna %1."), {std::to_string(col[1])});
-    if (!metalica) throw Error(Clave("Ninguna fila tiene una resistencia numérica en la columna %1."), {std::to_string(col[2])});
+    if (!noMetalica)
+        throw Error(Clave("Ninguna fila tiene una resistencia numérica en la columna %1."), {std::to_string(col[1])});
+    if (!metalica)
+        throw Error(Clave("Ninguna fila tiene una resistencia numérica en la columna %1."), {std::to_string(col[2])});
 }
 
 } // namespace
@@ -235,28 +243,31 @@ TextoPegado AnalizarTextoPegado(TablaNec tabla, std::string_view texto, const st
     if (t.valores.empty()) throw Error(Clave("El texto pegado no tiene ningún valor."));
     const bool cuentaColumnas = tabla == TablaNec::Conductores || tabla == TablaNec::Resistencias || tabla == TablaNec::Tierra;
     if (cuentaColumnas && t.columnas == 0)
-        throw Error(Clave("La primera línea del texto no tiene ningún valor, y es la que da el número de columnas de la "
-                    "tabla."));
+        throw Error(
+            Clave("La primera línea del texto no tiene ningún valor, y es la que da el número de columnas de la "
+                  "tabla."));
     if (tabla == TablaNec::Tierra && t.columnas < 2)
         throw Error(Clave("La primera línea del texto tiene un solo valor; la tabla necesita columnas de calibres de "
-                    "alimentadores y de conductores de puesta a tierra."));
+                          "alimentadores y de conductores de puesta a tierra."));
 
     t.pideNota = tabla != TablaNec::DemandaSecadoras;
     if (t.columnas != 2) {
         switch (tabla) {
         case TablaNec::Conductores:
             t.preguntas = {
-                {Clave("De el número de la columna que contiene los valores de la variable dependiente que se va a utilizar:"),
+                {Clave("De el número de la columna que contiene los valores de la variable dependiente que se va a "
+                       "utilizar:"),
                  Clave("Columna Dependiente Deseada"), "1", kAvisoColumna, kAvisoColumna},
                 {Clave("De el número de la columna que contiene los valores de la variable independiente que se va a "
-                 "utilizar:"),
+                       "utilizar:"),
                  Clave("Columna Independiente Deseada"), "", kAvisoComumna, kAvisoColumna},
             };
             break;
         case TablaNec::Resistencias:
             t.preguntas = {
-                {Clave("De el número de la columna que contiene los valores de los calibres de los Conductores que se van "
-                 "a utilizar:"),
+                {Clave("De el número de la columna que contiene los valores de los calibres de los Conductores que se "
+                       "van "
+                       "a utilizar:"),
                  Clave("Calibres."), "1", kAvisoColumna, kAvisoColumna},
                 {Clave("De el número de la columna que contiene los valores de resistencia en tuberías No Metálicas:"),
                  Clave("Resistencias en Tuberías No Metálicas"), "", kAvisoComumna, kAvisoColumna},
@@ -268,8 +279,9 @@ TextoPegado AnalizarTextoPegado(TablaNec tabla, std::string_view texto, const st
             t.preguntas = {
                 {Clave("De el número de la columna que contiene los valores de los calibres de los Alimentadores:"),
                  Clave("1ra Columna Deseada"), "1", kAvisoComumna, kAvisoComumna},
-                {Clave("De el número de la columna que contiene los valores de los calibres de los Conductores de puesta a "
-                 "tierra:"),
+                {Clave("De el número de la columna que contiene los valores de los calibres de los Conductores de "
+                       "puesta a "
+                       "tierra:"),
                  Clave("2da Columna Deseada"), "", kAvisoComumna, kAvisoComumna},
             };
             break;
@@ -334,12 +346,14 @@ EscritorLineas ConvertirTabla(const TextoPegado& t, const std::vector<std::strin
         const size_t intermedia = n + rangos;
         const size_t total = t.valores.size();
         if (total < 2 * n || (total - 2 * n) % intermedia != 0)
-            throw Error(Clave("Los %1 valores del texto no forman las filas de la tabla: la primera y la última fila llevan "
-                        "%2 valores y cada fila intermedia %3."),
-                        {std::to_string(total), std::to_string(n), std::to_string(intermedia)});
+            throw Error(
+                Clave("Los %1 valores del texto no forman las filas de la tabla: la primera y la última fila llevan "
+                      "%2 valores y cada fila intermedia %3."),
+                {std::to_string(total), std::to_string(n), std::to_string(intermedia)});
         for (const auto& v : t.valores)
             if (!CalibreLegible(v))
-                throw Error(Clave("La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil"), {v});
+                throw Error(Clave("La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil"),
+                            {v});
         const size_t a = static_cast<size_t>(col[0] - 1), b = static_cast<size_t>(col[1] - 1);
         size_t k = 0;
         e.Texto(nota);

@@ -85,7 +85,8 @@ LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa, ListaAp
         if (potencias[i].empty()) {
             filas = i;
             r.fallo = ErrorArchivo(RutaReal(programa, nombres[kColumnaPotencia]).string(),
-                                   Clave("El archivo tiene una línea vacía en el lugar del aparato %1"), {std::to_string(i + 1)});
+                                   Clave("El archivo tiene una línea vacía en el lugar del aparato %1"),
+                                   {std::to_string(i + 1)});
             break;
         }
     for (std::size_t f = 0; f < nombres.size(); ++f) {
@@ -145,7 +146,8 @@ std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa)
         for (std::size_t k = 1; k < nombres.size(); ++k)
             if (!fila[k].EsNumero())
                 throw ErrorArchivo(RutaReal(programa, nombres[k]).string(),
-                                   Clave("La línea %1 (\"%2\") no es un número"), {std::to_string(i + 1), fila[k].Texto()});
+                                   Clave("La línea %1 (\"%2\") no es un número"),
+                                   {std::to_string(i + 1), fila[k].Texto()});
         registros.push_back(RegistroDe(fila, RutaReal(programa, nombres[0]).string()));
     }
     return registros;

@@ -54,7 +54,7 @@ bool GanaEmpate(M a, M b)
 [[noreturn]] void Demasiados()
 {
     throw Error(Clave("Hay demasiados aparatos de menor voltaje con potencias distintas "
-                "para repartirlos entre las barras"));
+                      "para repartirlos entre las barras"));
 }
 
 // Adds to `destino` the groups of `fuente` with one more appliance (power

@@ -208,7 +208,8 @@ SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
 {
     std::error_code ec;
     if (opciones.Sistema && !std::filesystem::is_directory(*opciones.Sistema, ec))
-        return {kCasoUso, TraducirMensaje(Clave("No existe la carpeta %1"), opciones.Lengua, {opciones.Sistema->string()})};
+        return {kCasoUso,
+                TraducirMensaje(Clave("No existe la carpeta %1"), opciones.Lengua, {opciones.Sistema->string()})};
 
     ResultadoVivienda r;
     try {

@@ -198,7 +198,8 @@ bool CalibreLegible(const Valor& calibre)
 double NumeroAWG(const Valor& calibre)
 {
     if (calibre.EsNumero()) return calibre.Numero();
-    if (!CalibreLegible(calibre)) throw Error(Clave("El calibre \"%1\" no es un calibre AWG ni kcmil."), {calibre.Texto()});
+    if (!CalibreLegible(calibre))
+        throw Error(Clave("El calibre \"%1\" no es un calibre AWG ni kcmil."), {calibre.Texto()});
     // "1/0" is one gauge thicker than 1 AWG, "4/0" four: 0, -1, -2, -3.
     const int c = calibre.Texto()[0] - '0';
     return (c - 1) * -1.0;
@@ -246,7 +247,8 @@ std::optional<int> AjusteTuberia(double ac, MaterialTuberia material)
 
 std::string TextoTuberia(int conductos, std::string_view tamano, const Traductor& t)
 {
-    return std::to_string(conductos) + t(Clave(" tubería")) + (conductos != 1 ? "s" : "") + t(Clave(" de ")) + std::string(tamano);
+    return std::to_string(conductos) + t(Clave(" tubería")) + (conductos != 1 ? "s" : "") + t(Clave(" de ")) +
+           std::string(tamano);
 }
 
 std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::vector<PanelCatalogo>& catalogo,

@@ -53,12 +53,14 @@ void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, Clave otroTipo)
 
 std::size_t LeerCuantosAparatos(LectorLineas& archivo, std::size_t lineasPorAparato)
 {
-    const double n = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el número de aparatos"),
-                                           Clave("La línea %1 (el número de aparatos) no es un número: \"%2\""));
+    const double n =
+        SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el número de aparatos"),
+                              Clave("La línea %1 (el número de aparatos) no es un número: \"%2\""));
     const double maximo =
         static_cast<double>(archivo.Total() - archivo.Posicion()) / static_cast<double>(lineasPorAparato);
     if (n < 0 || n != std::floor(n) || n > maximo)
-        throw ErrorArchivo(archivo.Nombre(), Clave("El número de aparatos de la línea %1 no corresponde a los registros del archivo"),
+        throw ErrorArchivo(archivo.Nombre(),
+                           Clave("El número de aparatos de la línea %1 no corresponde a los registros del archivo"),
                            {std::to_string(archivo.Posicion())});
     return static_cast<std::size_t>(n);
 }
@@ -116,30 +118,41 @@ int EscribirInstantaneaCasa(const std::filesystem::path& programa, const Registr
 RegistroDisenoCasa LeerDisenoCasa(LectorLineas& archivo, Idioma idioma)
 {
     RegistroDisenoCasa d;
-    d.PorcentajeExpansion = Valor(SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el porcentaje de expansión"),
-                              Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
-    d.TipoTuberia = SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería"), idioma);
+    d.PorcentajeExpansion =
+        Valor(SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el porcentaje de expansión"),
+                                    Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
+    d.TipoTuberia =
+        SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería"), idioma);
     d.Area = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el área"));
     d.Salidas = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de las salidas"));
-    d.TextoVoltajePrimario = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 2 hilos")).Texto();
-    d.TextoVoltajeSecundario = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 3 hilos")).Texto();
+    d.TextoVoltajePrimario =
+        SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 2 hilos")).Texto();
+    d.TextoVoltajeSecundario =
+        SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 3 hilos")).Texto();
 
     const std::size_t cuantos = LeerCuantosAparatos(archivo, 7);
     for (std::size_t i = 0; i < cuantos; ++i) {
         RegistroAparato a;
-        a.tipo = SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de un aparato"), idioma);
-        a.potencia = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de la potencia de un aparato"),
-                              Clave("La línea %1 (la potencia de un aparato) no es un número: \"%2\""));
-        a.voltaje = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de un aparato"),
-                              Clave("La línea %1 (el voltaje de un aparato) no es un número: \"%2\""));
-        a.amperio = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de la corriente de un aparato"),
-                              Clave("La línea %1 (la corriente de un aparato) no es un número: \"%2\""));
-        a.motramal = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor del circuito ramal"),
-                              Clave("La línea %1 (el factor del circuito ramal) no es un número: \"%2\""));
-        a.motprin = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor del alimentador"),
-                              Clave("La línea %1 (el factor del alimentador) no es un número: \"%2\""));
-        a.futil = SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor de utilización"),
-                              Clave("La línea %1 (el factor de utilización) no es un número: \"%2\""));
+        a.tipo = SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de un aparato"),
+                                       idioma);
+        a.potencia =
+            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de la potencia de un aparato"),
+                                  Clave("La línea %1 (la potencia de un aparato) no es un número: \"%2\""));
+        a.voltaje =
+            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de un aparato"),
+                                  Clave("La línea %1 (el voltaje de un aparato) no es un número: \"%2\""));
+        a.amperio =
+            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de la corriente de un aparato"),
+                                  Clave("La línea %1 (la corriente de un aparato) no es un número: \"%2\""));
+        a.motramal =
+            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor del circuito ramal"),
+                                  Clave("La línea %1 (el factor del circuito ramal) no es un número: \"%2\""));
+        a.motprin =
+            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor del alimentador"),
+                                  Clave("La línea %1 (el factor del alimentador) no es un número: \"%2\""));
+        a.futil =
+            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor de utilización"),
+                                  Clave("La línea %1 (el factor de utilización) no es un número: \"%2\""));
         d.Aparatos.push_back(std::move(a));
     }
     ComprobarFinDiseno(archivo);

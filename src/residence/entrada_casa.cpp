@@ -94,11 +94,13 @@ std::string LineaListaAparato(const FilaAparato& fila, const Traductor& t)
 
 std::string DetallesAparato(const RegistroAparato& r, const Traductor& t)
 {
-    std::string s = r.tipo + t(Clave(" de ")) + Entero(r.potencia) + t(Clave(" W, alimentado con ")) + Entero(r.voltaje) +
-                    t(Clave(" V y una corriente de ")) + Entero(r.amperio) + t(Clave(" A; con factores de seguridad de ")) +
-                    TextoNumero(r.motramal) + t(Clave(" para su circuito ramal y ")) + TextoNumero(r.motprin);
+    std::string s = r.tipo + t(Clave(" de ")) + Entero(r.potencia) + t(Clave(" W, alimentado con ")) +
+                    Entero(r.voltaje) + t(Clave(" V y una corriente de ")) + Entero(r.amperio) +
+                    t(Clave(" A; con factores de seguridad de ")) + TextoNumero(r.motramal) +
+                    t(Clave(" para su circuito ramal y ")) + TextoNumero(r.motprin);
     if (EsTipoResistivo(r.tipo))
-        s += t(Clave(" para el alimentador principal y un factor de utilización de ")) + TextoNumero(r.futil) + t(Clave("."));
+        s += t(Clave(" para el alimentador principal y un factor de utilización de ")) + TextoNumero(r.futil) +
+             t(Clave("."));
     else
         s += t(Clave(" para el alimentador principal."));
     return s;
@@ -108,7 +110,8 @@ bool HayExpansion(const Valor& porcentaje) { return porcentaje.EsNumero() && por
 
 std::string AyudaExpansion(const Valor& porcentaje, const Traductor& t)
 {
-    if (!HayExpansion(porcentaje)) return t(Clave("Seleccione para considerar futuro (actualmente no se está considerando)"));
+    if (!HayExpansion(porcentaje))
+        return t(Clave("Seleccione para considerar futuro (actualmente no se está considerando)"));
     return t(Clave("Seleccione para considerar futuro(actualmente ")) + porcentaje.Texto() + "%)";
 }
 

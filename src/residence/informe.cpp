@@ -85,16 +85,18 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     for (size_t i = 0; i < e.aparatos.size(); ++i) {
         const FilaAparato& a = e.aparatos[i];
         const std::string tipo = V(a, 0);
-        if (EsTipoAparato(tipo, Clave("[Ningún Aparato]"), T))
-            continue;
+        if (EsTipoAparato(tipo, Clave("[Ningún Aparato]"), T)) continue;
         const bool resistivo = EsTipoAparato(tipo, Clave("Secadora de Ropa"), T) ||
-                               EsTipoAparato(tipo, Clave("Estufa Eléctrica"), T) || EsTipoAparato(tipo, Clave("Horno"), T);
+                               EsTipoAparato(tipo, Clave("Estufa Eléctrica"), T) ||
+                               EsTipoAparato(tipo, Clave("Horno"), T);
         const std::string numero = std::to_string(i + 1);
         inf.Linea(resistivo ? numero + "- " + tipo + ":" : numero + T(Clave("- Un ")) + tipo + ":");
         inf.Tab(V(a, 1) + " W, " + V(a, 2) + " V, " + V(a, 3) + " A.");
-        const std::string factores = T(Clave("Con Factores de: ")) + V(a, 4) + T(Clave(" para su circuito ramal y ")) + V(a, 5);
+        const std::string factores =
+            T(Clave("Con Factores de: ")) + V(a, 4) + T(Clave(" para su circuito ramal y ")) + V(a, 5);
         if (resistivo)
-            inf.Tab(factores + T(Clave(" para el alimentador principal y un factor de utilización de ")) + V(a, 6) + ".");
+            inf.Tab(factores + T(Clave(" para el alimentador principal y un factor de utilización de ")) + V(a, 6) +
+                    ".");
         else
             inf.Tab(factores + T(Clave(" para el alimentador principal.")));
     }
@@ -117,7 +119,8 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
         else
             inf.Tab(T(Clave("Conectado a la Barra #1 y a la Barra #2.")));
         inf.Tab(T(Clave("Potencia:")) + "\t" + TextoEntero(c.potencia) + (dosPolos ? "W" : " W"));
-        inf.Tab(T(Clave("Circuito:")) + "\t" + T(Clave("1 Circuito de ")) + N(dosPolos ? 2 * c.sets : c.sets) + " # " + c.calibre);
+        inf.Tab(T(Clave("Circuito:")) + "\t" + T(Clave("1 Circuito de ")) + N(dosPolos ? 2 * c.sets : c.sets) + " # " +
+                c.calibre);
         inf.Tab(T(Clave("Protección:")) + "\t" + c.proteccion);
     }
 
@@ -141,8 +144,8 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     inf.Tab(T(Clave("Conductor (c/canalización):")) + "\t" + N(r.neutral.conductores) + " # " + r.neutral.calibre);
     if (!e.tierra.sinTierra) {
         inf.Linea(T(Clave("Conductor de Tierra en Cada Canalización:")));
-        inf.Tab(T(Clave("Conductor:")) + "\t" + N(e.tierra.cantidad) + " # " + e.tierra.calibre + " (" + e.tierra.material +
-                ")");
+        inf.Tab(T(Clave("Conductor:")) + "\t" + N(e.tierra.cantidad) + " # " + e.tierra.calibre + " (" +
+                e.tierra.material + ")");
     }
 
     const PanelLeido& p = r.panel;

@@ -67,9 +67,12 @@ void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
 {
     const char* rel = archivos::kConductores;
     if (l.size() < 4) Danada(rel, Clave("La tabla de conductores está dañada: le faltan líneas de encabezado"));
-    const int columnas = Entero(rel, l[0], 1, Clave("La tabla está dañada: el número de columnas no es un número entero válido (\"%1\")"));
-    const int colCalibre = Entero(rel, l[1], 1, Clave("La tabla está dañada: la columna de calibres no es un número entero válido (\"%1\")"));
-    const int colAmpacidad = Entero(rel, l[2], 1, Clave("La tabla está dañada: la columna de ampacidades no es un número entero válido (\"%1\")"));
+    const int columnas = Entero(
+        rel, l[0], 1, Clave("La tabla está dañada: el número de columnas no es un número entero válido (\"%1\")"));
+    const int colCalibre = Entero(
+        rel, l[1], 1, Clave("La tabla está dañada: la columna de calibres no es un número entero válido (\"%1\")"));
+    const int colAmpacidad = Entero(
+        rel, l[2], 1, Clave("La tabla está dañada: la columna de ampacidades no es un número entero válido (\"%1\")"));
     if (colCalibre > columnas || colAmpacidad > columnas)
         Danada(rel, Clave("La tabla de conductores está dañada: una columna elegida pasa del número de columnas"));
     t.DescTablaConductores = l[3];
@@ -97,7 +100,9 @@ void LeerBreakers(const std::vector<std::string>& l, TablasMotor& t)
     const char* rel = archivos::kBreakers;
     if (l.size() < 2) Danada(rel, Clave("La tabla de breakers no tiene capacidades"));
     t.DescTablaBreakers = l[0];
-    for (size_t i = 1; i < l.size(); ++i) t.CapacidadesBreaker.push_back(Numero(rel, l[i], Clave("La tabla está dañada: una capacidad no es un número (\"%1\")")));
+    for (size_t i = 1; i < l.size(); ++i)
+        t.CapacidadesBreaker.push_back(
+            Numero(rel, l[i], Clave("La tabla está dañada: una capacidad no es un número (\"%1\")")));
 }
 
 void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
@@ -110,8 +115,10 @@ void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
     for (size_t i = 0; i < l.size(); i += 4) {
         PanelCatalogo p;
         p.fases = Numero(rel, l[i], Clave("La tabla está dañada: el número de fases no es un número (\"%1\")"));
-        p.espacios = Numero(rel, l[i + 1], Clave("La tabla está dañada: el número de espacios no es un número (\"%1\")"));
-        p.amperios = Numero(rel, l[i + 2], Clave("La tabla está dañada: la capacidad de la barra no es un número (\"%1\")"));
+        p.espacios =
+            Numero(rel, l[i + 1], Clave("La tabla está dañada: el número de espacios no es un número (\"%1\")"));
+        p.amperios =
+            Numero(rel, l[i + 2], Clave("La tabla está dañada: la capacidad de la barra no es un número (\"%1\")"));
         p.descripcion = ComoValor(l[i + 3]);
         t.PanelesCatalogo.push_back(std::move(p));
     }
@@ -123,7 +130,8 @@ void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
     if (l.empty()) Danada(rel, Clave("La tabla de carga general está vacía"));
     // With no block at all every load would have no demand: the feeder would
     // silently leave out the whole general load.
-    const int filas = Entero(rel, l[0], 0, Clave("La tabla está dañada: el número de bloques no es un número entero válido (\"%1\")"));
+    const int filas = Entero(
+        rel, l[0], 0, Clave("La tabla está dañada: el número de bloques no es un número entero válido (\"%1\")"));
     if (filas == 0) Danada(rel, Clave("La tabla de carga general no tiene bloques"));
     if (l.size() < 1 + 2 * static_cast<size_t>(filas))
         Danada(rel, Clave("La tabla de carga general está dañada: anuncia %1 bloques y tiene menos"),
@@ -264,7 +272,8 @@ private:
         NoNegativo(in_.Salidas, Clave("El número de salidas no puede ser negativo: %1"));
         // Both are kept with four decimals in 64 bits.
         if (in_.AreaM2 > kMaximoFijo) Parar(Clave("El área es demasiado grande: %1"), {TextoNumero(in_.AreaM2)});
-        if (in_.Salidas > kMaximoFijo) Parar(Clave("El número de salidas es demasiado grande: %1"), {TextoNumero(in_.Salidas)});
+        if (in_.Salidas > kMaximoFijo)
+            Parar(Clave("El número de salidas es demasiado grande: %1"), {TextoNumero(in_.Salidas)});
         NoNegativo(in_.PorcentajeExpansion, Clave("El porcentaje de expansión no puede ser negativo: %1"));
 
         const ConjuntoFactores& f = in_.Factores;
@@ -279,7 +288,8 @@ private:
         NoNegativo(f.ncocina.Double(), Clave("El número de circuitos de cocina no puede ser negativo: %1"));
         NoNegativo(f.capcocina.Double(), Clave("La carga de los circuitos de cocina no puede ser negativa: %1"));
         NoNegativo(f.nlavanderia.Double(), Clave("El número de circuitos de lavandería no puede ser negativo: %1"));
-        NoNegativo(f.caplavanderia.Double(), Clave("La carga de los circuitos de lavandería no puede ser negativa: %1"));
+        NoNegativo(f.caplavanderia.Double(),
+                   Clave("La carga de los circuitos de lavandería no puede ser negativa: %1"));
 
         for (size_t k = 0; k < in_.Aparatos.size(); ++k) {
             const RegistroAparato& a = in_.Aparatos[k];
@@ -287,7 +297,8 @@ private:
             // appliances and holds 0 everywhere, its voltage included.
             for (double v : {a.potencia, a.voltaje, a.amperio, a.motramal, a.motprin, a.futil})
                 if (!std::isfinite(v) || v < 0)
-                    Parar(Clave("Un aparato tiene un valor negativo (aparato %1: %2)"), {std::to_string(k + 1), a.tipo});
+                    Parar(Clave("Un aparato tiene un valor negativo (aparato %1: %2)"),
+                          {std::to_string(k + 1), a.tipo});
             // Each value finite is not enough: the demanded power, the branch
             // current and the neutral load are products that may still
             // overflow, and every one of them is summed in fixed point.
@@ -312,7 +323,8 @@ private:
         bool monofasico = false;
         for (const PanelCatalogo& p : tb_.PanelesCatalogo) {
             if (!p.fases.EsNumero() || !p.espacios.EsNumero() || !p.amperios.EsNumero())
-                Parar(Clave("El catálogo de paneles está dañado: un registro no tiene números en fases, espacios o barra"));
+                Parar(Clave(
+                    "El catálogo de paneles está dañado: un registro no tiene números en fases, espacios o barra"));
             if (p.fases.Numero() == 1) monofasico = true;
         }
         if (!monofasico) Parar(Clave("El catálogo de paneles no tiene ningún panel monofásico (de 1 fase)."));
@@ -420,7 +432,8 @@ private:
         pies2_ = in_.AreaM2 / kM2PorPie2;
         const double g = pies2_ * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
                          f.nlavanderia.Double() * f.caplavanderia.Double();
-        if (!std::isfinite(g) || g > kMaximoFijo) Parar(Clave("La carga general es demasiado grande: %1 VA"), {TextoNumero(g)});
+        if (!std::isfinite(g) || g > kMaximoFijo)
+            Parar(Clave("La carga general es demasiado grande: %1 VA"), {TextoNumero(g)});
         r_.CargaGeneralVA = Fijo::DesdeDouble(g);
         d_.DemandaGeneral = DemandaPorBloques(g, tb_.TablaCargaGeneral);
         res_.Numero(d_.DemandaGeneral);
@@ -609,7 +622,7 @@ private:
             if (elegido) break;
             if (k >= kMaxPaneles)
                 Parar(Clave("Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la carga "
-                      "entre %1 paneles."),
+                            "entre %1 paneles."),
                       {std::to_string(kMaxPaneles)});
             k = k + 1;
             t = std::ceil(t0 / k);

@@ -44,7 +44,8 @@ bool EsTipo(std::string_view tipo, Clave claveEspanola)
 
 bool EsTipoResistivo(std::string_view tipo)
 {
-    return EsTipo(tipo, Clave("Secadora de Ropa")) || EsTipo(tipo, Clave("Estufa Eléctrica")) || EsTipo(tipo, Clave("Horno"));
+    return EsTipo(tipo, Clave("Secadora de Ropa")) || EsTipo(tipo, Clave("Estufa Eléctrica")) ||
+           EsTipo(tipo, Clave("Horno"));
 }
 
 FactoresTipo FactoresDeTipo(std::string_view tipo, const ConjuntoFactores& f)

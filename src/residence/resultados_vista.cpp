@@ -65,15 +65,16 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
     double barra1 = 0, barra2 = 0;
     double espacios = 1;
     for (const CircuitoLeido& c : r.circuitos) {
-        if (EsTipoAparato(c.nombre, Clave("[Ningún Aparato]"), T))
-            continue;
+        if (EsTipoAparato(c.nombre, Clave("[Ningún Aparato]"), T)) continue;
         const std::string circuito = N(c.sets) + " # " + c.calibre;
         if (c.clave == "e1") {
             barra1 += c.potencia;
-            v.filas.push_back({c.nombre, TextoEntero(c.potencia), rayas, T(Clave("1 Circuito con ")) + circuito, c.proteccion});
+            v.filas.push_back(
+                {c.nombre, TextoEntero(c.potencia), rayas, T(Clave("1 Circuito con ")) + circuito, c.proteccion});
         } else if (c.clave == "e2") {
             barra2 += c.potencia;
-            v.filas.push_back({c.nombre, rayas, TextoEntero(c.potencia), T(Clave("1 Circuito con ")) + circuito, c.proteccion});
+            v.filas.push_back(
+                {c.nombre, rayas, TextoEntero(c.potencia), T(Clave("1 Circuito con ")) + circuito, c.proteccion});
         } else {
             barra1 += c.potencia / 2;
             barra2 += c.potencia / 2;
@@ -86,9 +87,10 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
 
     const CargaGeneralLeida& g = r.general;
     const double mitadGeneral = cargaGeneralVA.Double() / 2;
-    v.filas.push_back({T(Clave("CARGA GENERAL")), TextoEntero(mitadGeneral), TextoEntero(mitadGeneral),
-                       N(g.circuitos) + T(Clave(" Circuito(s) con ")) + N(g.sets) + " # " + g.calibre + T(Clave(" (c/u)")),
-                       g.proteccion + T(Clave("(c/u)"))});
+    v.filas.push_back(
+        {T(Clave("CARGA GENERAL")), TextoEntero(mitadGeneral), TextoEntero(mitadGeneral),
+         N(g.circuitos) + T(Clave(" Circuito(s) con ")) + N(g.sets) + " # " + g.calibre + T(Clave(" (c/u)")),
+         g.proteccion + T(Clave("(c/u)"))});
     const std::string demandaMitad = "(" + TextoEntero(g.demanda / 2) + ")";
     v.filas.push_back({" ", demandaMitad, demandaMitad, "", ""});
     barra1 += mitadGeneral;

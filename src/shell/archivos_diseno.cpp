@@ -119,12 +119,14 @@ bool ComandosDiseno::GuardarEn(const std::string& destino)
     } catch (const ErrorArchivo& x) {
         const std::string motivo =
             x.MotivoTraducido([this](Clave clave) { return TraducirCorrecto(clave, s_.Idioma); });
-        Advertir(TraducirMensaje(Clave("No se pudo guardar el diseño en el archivo %1: %2"), s_.Idioma, {destino, motivo}));
+        Advertir(
+            TraducirMensaje(Clave("No se pudo guardar el diseño en el archivo %1: %2"), s_.Idioma, {destino, motivo}));
         return false;
     }
     if (s_.CaracteresPerdidosInstantanea > 0)
         Advertir(TraducirMensaje(
-            Clave("El diseño se guardó, pero %1 caracteres que el archivo no puede contener se escribieron como \"?\"."),
+            Clave(
+                "El diseño se guardó, pero %1 caracteres que el archivo no puede contener se escribieron como \"?\"."),
             s_.Idioma, {std::to_string(s_.CaracteresPerdidosInstantanea)}));
     return true;
 }
@@ -173,14 +175,16 @@ void ComandosDiseno::AbrirRuta(const std::string& ruta)
         Advertir(T(Clave("El archivo ")) + ruta + T(Clave(" no puede ser abierto por Trazel V1.0.")));
         return;
     case E::Danado:
-        Advertir(TraducirMensaje(Clave("El archivo %1 no se abrió: %2"), s_.Idioma, {ruta, TraducirError(*c.fallo, s_.Idioma)}));
+        Advertir(TraducirMensaje(Clave("El archivo %1 no se abrió: %2"), s_.Idioma,
+                                 {ruta, TraducirError(*c.fallo, s_.Idioma)}));
         return;
     case E::Valido: break;
     }
     if (!disponible || !disponible(c.tipo)) {
         if (c.tipo == kTipoEdificio)
-            Advertir(TraducirMensaje(Clave("Los diseños de edificios todavía no están disponibles: el archivo %1 no se abrió."),
-                                     s_.Idioma, {ruta}));
+            Advertir(TraducirMensaje(
+                Clave("Los diseños de edificios todavía no están disponibles: el archivo %1 no se abrió."), s_.Idioma,
+                {ruta}));
         else
             Advertir(T(Clave("Esta parte de Trazel V1.0 todavía no está disponible.")));
         return;

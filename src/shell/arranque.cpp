@@ -32,10 +32,12 @@ using plataforma::Respuesta;
 
 namespace {
 
-constexpr Clave kMensajeDecimal = Clave("El símbolo decimal utilizado debe ser el punto (.), sino se especifica esto en la sección de "
-    "Configuración Regional no podrá funcionar el Trazel V1.0.");
-constexpr Clave kPreguntaBloqueo = Clave("Puede existir otra aplicación de Trazel V1.0 ejecutandose al mismo tiempo en el mismo directorio. "
-    "Esto puede causar mal funcionamiento de Trazel V1.0. ¿Aún desea iniciar esta sesión?");
+constexpr Clave kMensajeDecimal =
+    Clave("El símbolo decimal utilizado debe ser el punto (.), sino se especifica esto en la sección de "
+          "Configuración Regional no podrá funcionar el Trazel V1.0.");
+constexpr Clave kPreguntaBloqueo =
+    Clave("Puede existir otra aplicación de Trazel V1.0 ejecutandose al mismo tiempo en el mismo directorio. "
+          "Esto puede causar mal funcionamiento de Trazel V1.0. ¿Aún desea iniciar esta sesión?");
 
 CRegSettings NuevoRegConfig(EntornoArranque& e) { return CRegSettings::DelPrograma(e.ajustes); }
 
@@ -82,8 +84,10 @@ bool ElegirCarpetaPrograma(EntornoArranque& e, CRegSettings& reg)
             e.sesion->RutaPrograma = carpeta;
             return true;
         }
-        Advertir(e, Texto(e, Clave("La carpeta del programa indicada en la configuración no se puede usar: %1. Se usará %2."),
-                          {valor, predeterminada.string()}));
+        Advertir(e,
+                 Texto(e,
+                       Clave("La carpeta del programa indicada en la configuración no se puede usar: %1. Se usará %2."),
+                       {valor, predeterminada.string()}));
     }
     if (!utilizable(predeterminada)) {
         Advertir(e, Texto(e, Clave("No se puede usar la carpeta del programa %1."), {predeterminada.string()}));

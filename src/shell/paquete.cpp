@@ -99,7 +99,8 @@ std::vector<RegistroPaquete> LeerPaquete(const fs::path& ruta)
         RegistroPaquete r;
         r.nombre = lector.SiguienteTexto();
         if (!NombreAceptable(r.nombre))
-            throw ErrorArchivo(ruta.string(), Clave("El paquete nombra un archivo que no puede ser de la carpeta sistema: \"%1\""),
+            throw ErrorArchivo(ruta.string(),
+                               Clave("El paquete nombra un archivo que no puede ser de la carpeta sistema: \"%1\""),
                                {r.nombre});
         while (!lector.Fin()) {
             Valor v = LeerLinea(lector);
@@ -186,7 +187,9 @@ void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
     if (ruta.empty()) return;
     std::error_code ec;
     if (!fs::exists(fs::path(ruta), ec)) {
-        Advertir(m, TraducirCorrecto(Clave("El archivo "), s.Idioma) + ruta + TraducirCorrecto(Clave(" no existe."), s.Idioma),
+        Advertir(m,
+                 TraducirCorrecto(Clave("El archivo "), s.Idioma) + ruta +
+                     TraducirCorrecto(Clave(" no existe."), s.Idioma),
                  s.Idioma);
         return;
     }
@@ -217,7 +220,7 @@ void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
             puntero->MotivoTraducido([&s](Clave clave) { return TraducirCorrecto(clave, s.Idioma); });
         Advertir(m,
                  TraducirMensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los "
-                                 "factores del NEC 1996."),
+                                       "factores del NEC 1996."),
                                  s.Idioma, {puntero->ruta(), motivo}),
                  s.Idioma);
     }

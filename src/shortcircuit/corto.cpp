@@ -128,8 +128,8 @@ ResultadoCorto CalculoCorto(const EntradaCorto& entrada, const ProgresoCorto& pr
         const std::string n = std::to_string(punto);
         if (t.Motor) {
             if (*LeerNumero(t.Longitud) < 0)
-                Rechazar(Clave("La corriente nominal del motor del tramo #%1 no puede ser negativa: %2"), {n, Texto(t.Longitud)},
-                         punto);
+                Rechazar(Clave("La corriente nominal del motor del tramo #%1 no puede ser negativa: %2"),
+                         {n, Texto(t.Longitud)}, punto);
             // Nothing after a motor belongs to the chain.
             break;
         }
@@ -138,7 +138,8 @@ ResultadoCorto CalculoCorto(const EntradaCorto& entrada, const ProgresoCorto& pr
         if (!(*LeerNumero(t.Voltaje) > 0))
             Rechazar(Clave("El voltaje del tramo #%1 debe ser mayor que cero: %2"), {n, Texto(t.Voltaje)}, punto);
         if (!ConstanteConductor(t.Calibre))
-            Rechazar(Clave("El calibre %2 del tramo #%1 está fuera de la tabla de constantes de los conductores (de 12 AWG a 750 Kcmil)."),
+            Rechazar(Clave("El calibre %2 del tramo #%1 está fuera de la tabla de constantes de los conductores (de 12 "
+                           "AWG a 750 Kcmil)."),
                      {n, Texto(t.Calibre)}, punto);
     }
 
@@ -205,8 +206,10 @@ EntradaCorto LeerCadenaCorto(const std::vector<std::string>& lineas, const std::
     EntradaCorto e;
     const auto primera = Campos(lineas[0]);
     if (primera.size() != 3)
-        throw ErrorArchivo(nombre, Clave("La línea %1 debe tener tres valores separados por tabuladores: potencia, voltaje e impedancia"),
-                           {"1"});
+        throw ErrorArchivo(
+            nombre,
+            Clave("La línea %1 debe tener tres valores separados por tabuladores: potencia, voltaje e impedancia"),
+            {"1"});
     e.Potencia = primera[0];
     e.Voltaje = primera[1];
     e.Impedancia = primera[2];
@@ -215,7 +218,8 @@ EntradaCorto LeerCadenaCorto(const std::vector<std::string>& lineas, const std::
         const std::string n = std::to_string(i + 1);
         if (c.size() != 5)
             throw ErrorArchivo(nombre,
-                               Clave("La línea %1 debe tener cinco valores separados por tabuladores: calibre, distancia, voltaje, tipo de alimentación y motor"),
+                               Clave("La línea %1 debe tener cinco valores separados por tabuladores: calibre, "
+                                     "distancia, voltaje, tipo de alimentación y motor"),
                                {n});
         const std::string_view motor = SinBlancos(c[4]);
         if (motor != "0" && motor != "1")

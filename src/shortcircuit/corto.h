@@ -98,8 +98,8 @@ private:
 // The warnings of the calculation (Spanish keys).
 inline constexpr Clave kFaltanDatosCorto =
     Clave("Aún no están entrados todos los datos necesarios, favor introducirlos para continuar.");
-inline constexpr Clave kDatosIncompletosCorto = Clave(
-    "Aún no están todos los datos necesarios definidos.  Favor terminar de definirlos para poder ejecutar los cálculos.");
+inline constexpr Clave kDatosIncompletosCorto = Clave("Aún no están todos los datos necesarios definidos.  Favor "
+                                                      "terminar de definirlos para poder ejecutar los cálculos.");
 
 // Checks the input and computes every point. Nothing is computed unless the
 // whole input passes: the three transformer boxes filled (FaltanDatos);

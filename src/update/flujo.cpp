@@ -202,10 +202,11 @@ void FlujoActualizacion::Decidir()
     // The caption names the revision on offer, the guide's.
     vista_.Titulo(T(Clave("Revisión disponible: ")) + vista_.TextoFecha(guia_->RevisionDisponible));
     if (guia_->RevisionDisponible <= instalada)
-        PreguntarConBotones(Paso::Pregunta1, Clave("No es necesario Actualizar el Trazel V1.0. ¿Aún desea actulizarlo?"));
+        PreguntarConBotones(Paso::Pregunta1,
+                            Clave("No es necesario Actualizar el Trazel V1.0. ¿Aún desea actulizarlo?"));
     else
         PreguntarConBotones(Paso::Pregunta2, Clave("Si se continua con la actualización los datos no guardados de la "
-                                             "presente sesion se perderan. ¿Aún desea continuar?"));
+                                                   "presente sesion se perderan. ¿Aún desea continuar?"));
 }
 
 void FlujoActualizacion::PreguntarConBotones(Paso pregunta, Clave clave)
@@ -220,7 +221,7 @@ void FlujoActualizacion::si_Click()
     switch (paso_) {
     case Paso::Pregunta1:
         PreguntarConBotones(Paso::Pregunta2, Clave("Si se continua con la actualización los datos no guardados de la "
-                                             "presente sesion se perderan. ¿Aún desea continuar?"));
+                                                   "presente sesion se perderan. ¿Aún desea continuar?"));
         break;
     case Paso::Pregunta2: Copiar(); break;
     case Paso::AvisoConexion: Terminar(Fin::FalloConexion); break;
@@ -251,8 +252,8 @@ void FlujoActualizacion::Cancel1_Click()
 void FlujoActualizacion::CancelActualizacion()
 {
     const auto r = e_.mensajes ? e_.mensajes->Mostrar(T(Clave("¿Desear proximamente reanudar esta actualización?")),
-                                                      plataforma::Botones::SiNoCancelar,
-                                                      plataforma::Icono::Exclamacion, T(Clave("¡CANCELAR ACTUALIZACIÓN!...")))
+                                                      plataforma::Botones::SiNoCancelar, plataforma::Icono::Exclamacion,
+                                                      T(Clave("¡CANCELAR ACTUALIZACIÓN!...")))
                                : plataforma::Respuesta::Si;
     if (r == plataforma::Respuesta::Si) {
         Terminar(Fin::CanceladaReanudar);
@@ -348,7 +349,8 @@ void FlujoActualizacion::UnirEIniciar()
     if (id == 0) {
         motivo_ = "the joined program could not be started: " + programa.string();
         fs::remove(unido, ec);
-        Advertir(e_.mensajes, T(Clave("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente.")),
+        Advertir(e_.mensajes,
+                 T(Clave("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente.")),
                  e_.idioma);
         // The session is gone already: the program cannot go on without it.
         if (e_.procesos) e_.procesos->Terminar(1);

@@ -26,7 +26,8 @@ TEST(Mensajes, TraducirCorrectoBuscaEnLaTablaDeMensajes)
     EXPECT_EQ(TraducirCorrecto(clave, Idioma::Ingles), "The file cannot be opened");
     // The dictionary is still looked up first, and a text of neither stays.
     EXPECT_EQ(TraducirCorrecto(Clave("Horno"), Idioma::Ingles), "Oven");
-    EXPECT_EQ(TraducirCorrecto(Clave("No se puede abrir el archivo "), Idioma::Ingles), "No se puede abrir el archivo ");
+    EXPECT_EQ(TraducirCorrecto(Clave("No se puede abrir el archivo "), Idioma::Ingles),
+              "No se puede abrir el archivo ");
 }
 
 TEST(Mensajes, LosDatosSePonenDespuesDeTraducir)
@@ -64,7 +65,8 @@ TEST(Mensajes, ErroresEnElIdiomaDelUsuario)
                                Clave("La línea %1 del archivo de factores de diseño no es un número"), {"7"});
     EXPECT_STREQ(archivo.what(),
                  "La línea 7 del archivo de factores de diseño no es un número: C:\\Trazel\\sistema\\a.set");
-    EXPECT_EQ(Rellenar(archivo.clave(), archivo.datos()), "La línea 7 del archivo de factores de diseño no es un número");
+    EXPECT_EQ(Rellenar(archivo.clave(), archivo.datos()),
+              "La línea 7 del archivo de factores de diseño no es un número");
     EXPECT_EQ(TraducirError(archivo, Idioma::Ingles),
               "Line 7 of the design factor file is not a number: C:\\Trazel\\sistema\\a.set");
 

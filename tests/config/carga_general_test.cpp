@@ -117,9 +117,9 @@ TEST(ValidarCarga, LasDosReglas)
     EXPECT_EQ(NumeroEscrito("1,000"), 1000.0);
     EXPECT_EQ(NumeroEscrito("-1,234,567.5"), -1234567.5);
     EXPECT_EQ(AvisoBloque(V::NoEntero).Texto(),
-                 "El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar.");
+              "El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar.");
     EXPECT_EQ(AvisoPorcentaje(V::Incoherente).Texto(),
-                 "El valor introducido para este porcentaje es incoherente, favor corregirlo para y continuar.");
+              "El valor introducido para este porcentaje es incoherente, favor corregirlo para y continuar.");
 }
 
 } // namespace

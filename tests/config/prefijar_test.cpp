@@ -212,7 +212,7 @@ TEST(CajasFactores, AvisosYValoresDeLasCajas)
     EXPECT_STREQ(c[13].nombre, "fugen0");
     EXPECT_STREQ(c[13].valorNec, "150");
     EXPECT_EQ(c[13].aviso.Texto(),
-                 "El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.");
+              "El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.");
     EXPECT_STREQ(c[8].valorNec, ".7");
     EXPECT_EQ(c[12].aviso.Texto(), c[6].aviso.Texto());
     EXPECT_NE(c[10].aviso.Texto(), c[6].aviso.Texto());

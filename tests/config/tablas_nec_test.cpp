@@ -110,8 +110,10 @@ TEST_F(Carpeta, TierraColumnasYRechazos)
     const char* comumna =
         "El valor introducido para el número de la comumna es incoherente, favor corregirlo para y continuar.";
     // A: a range column (first half); B: a size column (second half).
-    for (const char* mala : {"0", "5", "2.5", "abc", "", "3", "4"}) EXPECT_EQ(AvisoColumna(t, 0, mala).value_or(Clave("")).Texto(), comumna) << mala;
-    for (const char* mala : {"0", "5", "2.5", "abc", "", "1", "2"}) EXPECT_EQ(AvisoColumna(t, 1, mala).value_or(Clave("")).Texto(), comumna) << mala;
+    for (const char* mala : {"0", "5", "2.5", "abc", "", "3", "4"})
+        EXPECT_EQ(AvisoColumna(t, 0, mala).value_or(Clave("")).Texto(), comumna) << mala;
+    for (const char* mala : {"0", "5", "2.5", "abc", "", "1", "2"})
+        EXPECT_EQ(AvisoColumna(t, 1, mala).value_or(Clave("")).Texto(), comumna) << mala;
     EXPECT_FALSE(AvisoColumna(t, 0, "2"));
     EXPECT_FALSE(AvisoColumna(t, 1, "3"));
     EXPECT_FALSE(AvisoColumna(t, 1, " 4 "));

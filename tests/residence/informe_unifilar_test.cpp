@@ -131,7 +131,8 @@ TEST(Informe, ApartamentoMetalicaYExpansion)
     ASSERT_NE(desc, t.end());
     EXPECT_EQ(*(desc + 1), std::string(116, ' ') + "Trazel V1.0");
     EXPECT_EQ(desc + 3, t.end());
-    EXPECT_EQ(*(desc + 2), std::string(116, ' ') + TraducirCorrecto(Clave("Pie del informe del apartamento"), Idioma::Espanol));
+    EXPECT_EQ(*(desc + 2),
+              std::string(116, ' ') + TraducirCorrecto(Clave("Pie del informe del apartamento"), Idioma::Espanol));
 }
 
 TEST(Informe, AreaEnMetrosCuadrados)

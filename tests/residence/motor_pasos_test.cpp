@@ -345,7 +345,9 @@ TEST(Alimentador, NeutralKindsInTheLanguageOfTheCalculation)
 {
     EntradaVivienda e = prueba::EntradaDemanda(12000);
     e.Aparatos = {Aparato("Dryer", 4800, 240, 20, 1, 1, 0.5)};
-    e.Traducir = [](Clave k) { return k.Texto() == "Secadora de Ropa" ? std::string("Dryer") : std::string(k.Texto()); };
+    e.Traducir = [](Clave k) {
+        return k.Texto() == "Secadora de Ropa" ? std::string("Dryer") : std::string(k.Texto());
+    };
     EXPECT_EQ(Calcular(e).Detalle.CorrienteNeutral, 61);  // 50 + 2400 / 240 = 60 -> 61
 }
 

@@ -273,13 +273,15 @@ void aparatosedif::Text1_LostFocus()
     } else {
         Text1_1->PonerTexto(Factor(sesion_.FactorDemandaTorre));
         if (!UnaTorre())
-            Aviso(Clave("El valor introducido como factor de demanda/torre es incoherente, favor corregirlo para continuar."));
+            Aviso(Clave(
+                "El valor introducido como factor de demanda/torre es incoherente, favor corregirlo para continuar."));
     }
     if (auto f = factor(Text1_0)) {
         sesion_.FactorDemandaEdificio = *f;
     } else {
         Text1_0->PonerTexto(Factor(sesion_.FactorDemandaEdificio));
-        Aviso(Clave("El valor introducido como factor de demanda/edificio es incoherente, favor corregirlo para continuar."));
+        Aviso(Clave(
+            "El valor introducido como factor de demanda/edificio es incoherente, favor corregirlo para continuar."));
     }
 }
 
@@ -302,7 +304,8 @@ bool aparatosedif::PedirCantidad(Clave pregunta, Clave titulo, double propuesta,
             cantidad = *n;
             return true;
         }
-        Aviso(Clave("El valor introducido para la cantidad de aparatos es incoherente, favor corregirlo para y continuar."));
+        Aviso(Clave(
+            "El valor introducido para la cantidad de aparatos es incoherente, favor corregirlo para y continuar."));
         // A cancelled box keeps the count the page had: asking again and
         // again would leave no way out but typing a number.
         if (r.empty()) return false;
@@ -358,7 +361,8 @@ void aparatosedif::Command1_Click()
     const auto unidades = UnidadesDePagina(p);
     const auto torre = Text1_1->Valor(), edificio = Text1_0->Valor();
     if (!unidades || !torre || !edificio) {
-        Aviso(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor corregirlos para continuar."));
+        Aviso(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor "
+                    "corregirlos para continuar."));
         EmpezarPagina();
         aparatosedif_activate();
         GuardarFactores();

@@ -44,8 +44,8 @@ namespace {
 
 constexpr const char* kPrimarioPredeterminado = "120";
 constexpr const char* kSecundarioPredeterminado = "208";
-constexpr Clave kAvisoVoltaje = Clave(
-    "El valor introducido para el VOLTAJE DE ALIMENTACIÓN del edificio es incoherente, favor corregirlo para y continuar.");
+constexpr Clave kAvisoVoltaje = Clave("El valor introducido para el VOLTAJE DE ALIMENTACIÓN del edificio es "
+                                      "incoherente, favor corregirlo para y continuar.");
 
 // An empty box, or one without a number, counts 0 where the window multiplies.
 Fijo FijoDeCaja(const NumCombo* caja)
@@ -198,13 +198,21 @@ void edificios::ConectarControles()
     for (NumCombo* c : {npiso, axpiso, tapart})
         connect(c, &NumCombo::Confirmado, this, [this, c] { Cuenta_LostFocus(c); });
     connect(hpiso, &NumCombo::Confirmado, this, [this] {
-        Numero_LostFocus(hpiso, Clave("El valor introducido para la altura de los apartamentos es incoherente, favor corregirlo para y continuar."), false);
+        Numero_LostFocus(hpiso,
+                         Clave("El valor introducido para la altura de los apartamentos es incoherente, favor "
+                               "corregirlo para y continuar."),
+                         false);
     });
     connect(comun, &NumCombo::Confirmado, this, [this] {
-        Numero_LostFocus(comun, Clave("El valor introducido para la carga de uso común es incoherente, favor corregirlo para y continuar."), false);
+        Numero_LostFocus(
+            comun,
+            Clave("El valor introducido para la carga de uso común es incoherente, favor corregirlo para y continuar."),
+            false);
     });
     connect(perdida, &NumCombo::Confirmado, this, [this] {
-        Numero_LostFocus(perdida, Clave("El valor introducido para la perdida es incoherente, favor corregirlo para y continuar."), true);
+        Numero_LostFocus(
+            perdida, Clave("El valor introducido para la perdida es incoherente, favor corregirlo para y continuar."),
+            true);
     });
     connect(ntorres, &NumCombo::Confirmado, this, &edificios::ntorres_LostFocus);
     connect(VScroll1, &QScrollBar::valueChanged, this, &edificios::VScroll1_Change);
@@ -257,14 +265,16 @@ void edificios::HabilitarAgregar()
 void edificios::area_Commit()
 {
     ConfirmarArea(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T(Clave("El valor introducido para el área del apartamento es incoherente, favor corregirlo para y continuar.")));
+        Aviso(T(Clave(
+            "El valor introducido para el área del apartamento es incoherente, favor corregirlo para y continuar.")));
     });
 }
 
 void edificios::nn_Commit()
 {
     ConfirmarSalidas(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T(Clave("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
+        Aviso(T(Clave(
+            "El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
     });
 }
 
@@ -278,11 +288,12 @@ void edificios::Cuenta_LostFocus(NumCombo* caja)
         const auto v = caja->Valor();
         if (!v || !CuentaAceptada(*v)) {
             rechazada = true;
-            Aviso(T(cual == CajaCuenta::PorPiso
-                        ? Clave("El valor introducido para la cantidad de apartamentos por piso es incoherente, favor corregirlo para y continuar.")
-                    : cual == CajaCuenta::Pisos
-                        ? Clave("El valor introducido para la cantidad de apartamentos es incoherente, favor corregirlo para y continuar.")
-                        : Clave("El valor introducido para el total de apartamentos es incoherente, favor corregirlo para y continuar.")));
+            Aviso(T(cual == CajaCuenta::PorPiso ? Clave("El valor introducido para la cantidad de apartamentos por "
+                                                        "piso es incoherente, favor corregirlo para y continuar.")
+                    : cual == CajaCuenta::Pisos ? Clave("El valor introducido para la cantidad de apartamentos es "
+                                                        "incoherente, favor corregirlo para y continuar.")
+                                                : Clave("El valor introducido para el total de apartamentos es "
+                                                        "incoherente, favor corregirlo para y continuar.")));
         }
     }
     const CuentasTorre antes{npiso->Valor(), axpiso->Valor(), tapart->Valor()};
@@ -329,7 +340,8 @@ void edificios::ntorres_LostFocus()
 {
     const auto torres = TorresAceptadas(ntorres->Valor());
     if (!torres) {
-        Aviso(T(Clave("El valor introducido para la cantidad de torres es incoherente, favor corregirlo para y continuar.")));
+        Aviso(T(Clave(
+            "El valor introducido para la cantidad de torres es incoherente, favor corregirlo para y continuar.")));
         ntorres->PonerValor(Torres(sesion_));
         return;
     }
@@ -349,7 +361,8 @@ void edificios::ElegirTorre(int torre)
 void edificios::VScroll1_Change(int torre)
 {
     // The box takes metres: the caption says so in both languages.
-    Label15->setText(Q(T(Clave("Distancia entre torre # ")) + std::to_string(torre) + " " + T(Clave("y Panel Principal (m):"))));
+    Label15->setText(
+        Q(T(Clave("Distancia entre torre # ")) + std::to_string(torre) + " " + T(Clave("y Panel Principal (m):"))));
     const auto t = static_cast<std::size_t>(torre);
     if (sesion_.DistanciaTorres.size() <= t) sesion_.DistanciaTorres.resize(t + 1);
     mostrandoDistancia_ = true;

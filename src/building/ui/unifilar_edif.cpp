@@ -94,7 +94,8 @@ void Unifilar_Edif::Form_Activate()
     } catch (const Error& e) {
         if (auto* m = servicios_.mensajes) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma, {TraducirError(e, idioma)}),
+            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma,
+                                       {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
         }
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);

@@ -51,7 +51,8 @@ std::optional<QString> Resolver(const QString& actual, QVariant& clave, QVariant
         k = actual;
     }
     const QByteArray utf8 = k.toUtf8();
-    QString texto = ATexto(TraducirCorrecto(Clave(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))), idioma));
+    QString texto =
+        ATexto(TraducirCorrecto(Clave(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))), idioma));
     clave = k;
     mostrado = texto;
     return texto;

@@ -95,7 +95,8 @@ void caracter::Command1_Click()
             e.Texto(caracteres->text().toStdString());
             Agregar(ruta, e);
         } catch (const ErrorArchivo& x) {
-            AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+            AdvertirEnControl(this, servicios_.mensajes,
+                              TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
             return;
         }
         caracteres->clear();

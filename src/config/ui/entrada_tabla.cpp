@@ -75,7 +75,8 @@ bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Se
         std::string nota;
         if (pegado.pideNota)
             nota = mensajes->Entrada(
-                T(Clave("En el espacio mostrado puede escribir alguna observación referente a esta tabla.")), T(Clave("Nota:")), "");
+                T(Clave("En el espacio mostrado puede escribir alguna observación referente a esta tabla.")),
+                T(Clave("Nota:")), "");
 
         const EscritorLineas lineas = ConvertirTabla(pegado, respuestas, nota);
         try {

@@ -95,7 +95,8 @@ void notepad::Command1_Click()
         if (datos->tabla != TablaNec::Tierra) Escribir(RutaReal(sesion_.RutaPrograma, archivos::kIndeseados), EscritorLineas());
     } catch (const ErrorArchivo& x) {
         // The text stays in the box: nothing is lost.
-        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes,
+                          TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     // Closed before the questions, which then come over the viewer window.

@@ -132,9 +132,10 @@ void paneles::Command3_Click()
         // The dwelling calculation chooses among one-phase panels only.
         if (!HayPanelMonofasico(LeerCatalogoPaneles(sesion_.RutaPrograma))) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            AdvertirEnControl(this, servicios_.mensajes, TraducirCorrecto(Clave("No queda ningún panel monofásico en la lista: el cálculo de "
+            AdvertirEnControl(this, servicios_.mensajes,
+                              TraducirCorrecto(Clave("No queda ningún panel monofásico en la lista: el cálculo de "
                                                      "una vivienda necesita al menos uno."),
-                                                     idioma));
+                                               idioma));
         }
     } catch (const Error& x) {
         MostrarError(this, sesion_, servicios_.mensajes, x);
@@ -257,14 +258,15 @@ bool addpanel::Validar(QLineEdit* caja, Clave aviso)
 
 void addpanel::Text1_Confirmado()
 {
-    Validar(Text1, Clave("El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
-                   "continuar."));
+    Validar(Text1,
+            Clave("El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
+                  "continuar."));
 }
 
 void addpanel::Text2_Confirmado()
 {
     Validar(Text2, Clave("El valor introducido para la ampacidad de la barra es incoherente, favor corregirlo para y "
-                   "continuar."));
+                         "continuar."));
 }
 
 void addpanel::Command1_Click()

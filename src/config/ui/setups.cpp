@@ -201,7 +201,10 @@ void Setup::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
 
 QString Setup::T(Clave clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
 
-void Setup::PonerTitulo() { setWindowTitle(personal_ ? T(Clave("Prefijar (Personal)")) : T(Clave("Prefijar (NEC 1996)"))); }
+void Setup::PonerTitulo()
+{
+    setWindowTitle(personal_ ? T(Clave("Prefijar (Personal)")) : T(Clave("Prefijar (NEC 1996)")));
+}
 
 void Setup::Form_Activate()
 {
@@ -238,7 +241,7 @@ void Setup::Form_Activate()
             leido.fallo->MotivoTraducido([idioma](Clave c) { return TraducirCorrecto(c, idioma); });
         Advertir(servicios_.mensajes,
                  TraducirMensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
-                                 "los factores del NEC 1996."),
+                                       "los factores del NEC 1996."),
                                  idioma, {leido.fallo->ruta(), motivo}),
                  idioma);
     }
@@ -263,7 +266,8 @@ void Setup::Restaurar_Click()
         sesion_.Factores = RestaurarNec96(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes,
+                          TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     personal_ = false;
@@ -290,7 +294,8 @@ void Setup::Guardar_Click()
         r = GuardarPersonal(sesion_.RutaPrograma, sesion_.Factores.BalanceoLimitado, textos);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes,
+                          TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     if (r.cajaInvalida) {
@@ -316,7 +321,8 @@ void Setup::Command1_Click()
         sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
         const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes, TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        AdvertirEnControl(this, servicios_.mensajes,
+                          TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     MostrarVentana(Ventana::Necform, this, servicios_.mensajes);

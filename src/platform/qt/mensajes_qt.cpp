@@ -52,8 +52,9 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, Botones botones, Icono i
         break;
     }
     if (textoBoton) {
-        const std::pair<QMessageBox::StandardButton, Clave> claves[] = {
-            {QMessageBox::Yes, Clave("&Si")}, {QMessageBox::No, Clave("&No")}, {QMessageBox::Cancel, Clave("&Cancelar")}};
+        const std::pair<QMessageBox::StandardButton, Clave> claves[] = {{QMessageBox::Yes, Clave("&Si")},
+                                                                        {QMessageBox::No, Clave("&No")},
+                                                                        {QMessageBox::Cancel, Clave("&Cancelar")}};
         for (const auto& [boton, clave] : claves)
             if (QAbstractButton* b = caja.button(boton)) b->setText(Q(textoBoton(clave)));
     }

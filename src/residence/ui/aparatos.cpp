@@ -184,7 +184,8 @@ void aparatos::Command1_Click()
 
     const auto unidades = UnidadesDePagina(p);
     if (!unidades) {
-        Aviso(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor corregirlos para continuar."));
+        Aviso(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor "
+                    "corregirlos para continuar."));
         EmpezarPagina();
         aparatos_activate();
         return;

@@ -103,7 +103,8 @@ void ConectarCajasAparato(QWidget* dialogo, const CajasAparato& c, const Sesion&
     AlConfirmar(voltaje, [voltaje, &sesion, avisar] {
         const std::string t = S(voltaje->currentText().trimmed());
         if (t.empty() || LeerNumero(t)) return;
-        avisar(Clave("El valor introducido para el VOLTAJE DE ALIMENTACIÓN para este aparato es incoherente, favor corregirlo para continuar."));
+        avisar(Clave("El valor introducido para el VOLTAJE DE ALIMENTACIÓN para este aparato es incoherente, favor "
+                     "corregirlo para continuar."));
         LlenarVoltajesAparato(voltaje, sesion);
     });
     QObject::connect(c.descripcion, &QComboBox::editTextChanged, dialogo, [cambioTipo] { cambioTipo(); });
@@ -118,12 +119,21 @@ void ConectarCajasAparato(QWidget* dialogo, const CajasAparato& c, const Sesion&
         QObject::connect(caja, &NumCombo::Confirmado, dialogo,
                          [caja, clave, avisar] { ValidarFactorAparato(caja, [&] { avisar(clave); }); });
     };
-    cantidad(c.cantidad, Clave("El valor introducido como la CANTIDAD de aparatos es incoherente, favor corregirlo para continuar."));
-    cantidad(c.potencia, Clave("El valor introducido como la POTENCIA del aparatos es incoherente, favor corregirlo para continuar."));
-    cantidad(c.corriente, Clave("El valor introducido como la CORRIENTE del aparatos es incoherente, favor corregirlo para continuar."));
-    factor(c.motramal2, Clave("El valor introducido como el FACTOR DE PROTECCIÓN PARA EL CIRCUITO RAMAL  del aparato es incoherente, favor corregirlo para y continuar."));
-    factor(c.motprin2, Clave("El valor introducido como el FACTOR DE PROTECCIÓN PARA EL ALIMENTADOR PRINCIPAL del aparato es incoherente, favor corregirlo para y continuar."));
-    factor(c.futil2, Clave("El valor introducido como el FACTOR DE UTILIZACIÓN del aparato es incoherente, favor corregirlo para y continuar."));
+    cantidad(
+        c.cantidad,
+        Clave("El valor introducido como la CANTIDAD de aparatos es incoherente, favor corregirlo para continuar."));
+    cantidad(
+        c.potencia,
+        Clave("El valor introducido como la POTENCIA del aparatos es incoherente, favor corregirlo para continuar."));
+    cantidad(
+        c.corriente,
+        Clave("El valor introducido como la CORRIENTE del aparatos es incoherente, favor corregirlo para continuar."));
+    factor(c.motramal2, Clave("El valor introducido como el FACTOR DE PROTECCIÓN PARA EL CIRCUITO RAMAL  del aparato "
+                              "es incoherente, favor corregirlo para y continuar."));
+    factor(c.motprin2, Clave("El valor introducido como el FACTOR DE PROTECCIÓN PARA EL ALIMENTADOR PRINCIPAL del "
+                             "aparato es incoherente, favor corregirlo para y continuar."));
+    factor(c.futil2, Clave("El valor introducido como el FACTOR DE UTILIZACIÓN del aparato es incoherente, favor "
+                           "corregirlo para y continuar."));
 }
 
 PaginaAparato PaginaDeCajas(const CajasAparato& c)

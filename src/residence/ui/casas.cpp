@@ -146,14 +146,16 @@ void casas::area_Change()
 void casas::area_Commit()
 {
     ConfirmarArea(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T(Clave("El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar.")));
+        Aviso(T(Clave(
+            "El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar.")));
     });
 }
 
 void casas::nn_Commit()
 {
     ConfirmarSalidas(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T(Clave("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
+        Aviso(T(Clave(
+            "El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
     });
 }
 
@@ -161,7 +163,8 @@ void casas::nn_Commit()
 
 void casas::AvisoVoltaje()
 {
-    Aviso(T(Clave("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor corregirlo para y continuar.")));
+    Aviso(T(Clave("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor "
+                  "corregirlo para y continuar.")));
 }
 
 // ---- future expansion ----
@@ -230,12 +233,14 @@ void casas::Command3_Click()
 {
     const auto superficie = area->Valor();
     if (!superficie) {
-        Aviso(T(Clave("El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar.")));
+        Aviso(T(Clave(
+            "El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar.")));
         return;
     }
     const auto salidas = nn->Valor();
     if (!salidas) {
-        Aviso(T(Clave("El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
+        Aviso(T(Clave(
+            "El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
         return;
     }
 

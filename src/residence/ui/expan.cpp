@@ -126,8 +126,9 @@ bool expan::expans_LostFocus()
         if (Q(*n) != expans->currentText()) expans->setEditText(Q(*n));
         return true;
     }
-    AdvertirVentana(this, servicios_.mensajes,
-                    T(Clave("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar.")));
+    AdvertirVentana(
+        this, servicios_.mensajes,
+        T(Clave("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar.")));
     expans->setEditText("0");
     return false;
 }

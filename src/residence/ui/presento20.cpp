@@ -261,7 +261,8 @@ bool presento20::Llenar()
         v = ConstruirVistaResultados(r, tierra, expansion, sesion_.CargaGeneralVA, apartamento, t);
         EscribirTextosUnifilar(sesion_.RutaPrograma, v.textosUnifilar);
     } catch (const Error& e) {
-        Avisar(Clave("No se pueden mostrar los resultados: %1"), TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        Avisar(Clave("No se pueden mostrar los resultados: %1"),
+               TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
         VentanaLista = 1;
         return false;
     }

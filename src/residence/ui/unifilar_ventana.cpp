@@ -184,7 +184,8 @@ bool Unifilar::Activar()
     } catch (const Error& e) {
         if (auto* m = servicios_.mensajes) {
             const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma, {TraducirError(e, idioma)}),
+            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma,
+                                       {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
         }
         return false;

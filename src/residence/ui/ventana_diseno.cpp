@@ -132,7 +132,8 @@ void TraducirDiseno(QWidget* ventana, Idioma idioma, QComboBox* tuberia, QComboB
     tuberia->setEditText(Q(TraducirCorrectoVentana(ventana, Clave(material))));
     primario->setEditText(p);
     secundario->setEditText(s);
-    if (tuberia->currentText().isEmpty()) tuberia->setEditText(Q(TraducirCorrectoVentana(ventana, Clave("No Metálica"))));
+    if (tuberia->currentText().isEmpty())
+        tuberia->setEditText(Q(TraducirCorrectoVentana(ventana, Clave("No Metálica"))));
 }
 
 bool LeerArchivoAbierto(const QWidget* ventana, Sesion& sesion,

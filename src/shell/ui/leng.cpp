@@ -159,8 +159,9 @@ void CambiarIdioma(QWidget* ventana, Sesion& sesion, const plataforma::Servicios
     const Idioma guardado = IdiomaDeAjuste(reg.GetSetting("Setup", "Lenguaje", "")).value_or(anterior);
     if (guardado != sesion.Idioma) {
         Advertir(servicios.mensajes,
-                 TraducirCorrecto(Clave("Si en este momento está en medio de un diseño se recomienda reiniciar el Trazel V1.0."),
-                                  anterior),
+                 TraducirCorrecto(
+                     Clave("Si en este momento está en medio de un diseño se recomienda reiniciar el Trazel V1.0."),
+                     anterior),
                  anterior);
     }
     reg.SaveSetting("Setup", "Lenguaje", TextoIdioma(sesion.Idioma));

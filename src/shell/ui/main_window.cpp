@@ -374,9 +374,10 @@ void VentanaPrincipal::sonido_Click()
 void VentanaPrincipal::initrazel_Click()
 {
     plataforma::IMensajes* m = &Mensajes();
-    const auto r = m->Mostrar(T(Clave("Esta intentando Inicializar Trazel V1.0, esto causará la perida de los datos que no "
-                                "se halla guardado y la salida de Trazel V1.0.  ¿Aún desea continuar?")),
-                              plataforma::Botones::SiNo, plataforma::Icono::Exclamacion, T(Clave("Trazel V1.0")));
+    const auto r =
+        m->Mostrar(T(Clave("Esta intentando Inicializar Trazel V1.0, esto causará la perida de los datos que no "
+                           "se halla guardado y la salida de Trazel V1.0.  ¿Aún desea continuar?")),
+                   plataforma::Botones::SiNo, plataforma::Icono::Exclamacion, T(Clave("Trazel V1.0")));
     if (r != plataforma::Respuesta::Si) return;
     const auto fallidos = BorrarArchivosSistema(e_.sesion->RutaPrograma);
     if (!fallidos.empty()) {

@@ -155,25 +155,31 @@ void Corto::ConectarControles()
     connect(Label11, &QPushButton::clicked, this, &Corto::Label11_Click);
     for (NumCombo* t : {Text1, Text2, Text3}) connect(t, &QLineEdit::textChanged, this, &Corto::Transformador_Change);
     connect(Text1, &NumCombo::Confirmado, this, [this] {
-        Transformador_LostFocus(Text1, Clave("El valor introducido para la potencia del transformador es incoherente, favor corregirlo para y continuar."));
+        Transformador_LostFocus(Text1, Clave("El valor introducido para la potencia del transformador es incoherente, "
+                                             "favor corregirlo para y continuar."));
     });
     connect(Text2, &NumCombo::Confirmado, this, [this] {
-        Transformador_LostFocus(Text2, Clave("El valor introducido para el voltaje del transformador es incoherente, favor corregirlo para y continuar."));
+        Transformador_LostFocus(Text2, Clave("El valor introducido para el voltaje del transformador es incoherente, "
+                                             "favor corregirlo para y continuar."));
     });
     connect(Text3, &NumCombo::Confirmado, this, [this] {
-        Transformador_LostFocus(Text3, Clave("El valor introducido para la impedancia del transformador es incoherente, favor corregirlo para y continuar."));
+        Transformador_LostFocus(Text3, Clave("El valor introducido para la impedancia del transformador es "
+                                             "incoherente, favor corregirlo para y continuar."));
     });
     connect(Text4, &NumCombo::Confirmado, this, [this] {
-        Campo_LostFocus(Text4, CalibreValido(Text4->Texto()),
-                        Clave("El valor introducido para tipo de cable es incoherente, favor corregirlo para y continuar."));
+        Campo_LostFocus(
+            Text4, CalibreValido(Text4->Texto()),
+            Clave("El valor introducido para tipo de cable es incoherente, favor corregirlo para y continuar."));
     });
     connect(Text5, &NumCombo::Confirmado, this, [this] {
-        Campo_LostFocus(Text5, EsNumero(Text5),
-                        Clave("El valor introducido para la distanicia es incoherente, favor corregirlo para y continuar."));
+        Campo_LostFocus(
+            Text5, EsNumero(Text5),
+            Clave("El valor introducido para la distanicia es incoherente, favor corregirlo para y continuar."));
     });
     connect(Text7, &NumCombo::Confirmado, this, [this] {
-        Campo_LostFocus(Text7, EsNumero(Text7),
-                        Clave("El valor introducido para el voltaje es incoherente, favor corregirlo para y continuar."));
+        Campo_LostFocus(
+            Text7, EsNumero(Text7),
+            Clave("El valor introducido para el voltaje es incoherente, favor corregirlo para y continuar."));
     });
     AlConfirmar(Combo1, [this] { Combo1_LostFocus(); });
     connect(Command1, &QPushButton::clicked, this, &Corto::Command1_Click);
@@ -312,7 +318,8 @@ void Corto::Combo1_LostFocus()
     cadena_.DejarCampo();
     const QString texto = Combo1->currentText();
     if (!texto.isEmpty() && TipoDeTexto(texto).empty()) {
-        Advertir(T(Clave("El tipo de alimentación descrito no esta entre los disponibles, favor corregirlo para y continuar.")));
+        Advertir(T(Clave(
+            "El tipo de alimentación descrito no esta entre los disponibles, favor corregirlo para y continuar.")));
         Combo1->setEditText(QString());
     }
     Mostrar(false);

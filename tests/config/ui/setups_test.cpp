@@ -168,8 +168,9 @@ TEST_F(Configuracion, UnaCajaQueNoEsNumeroAvisaYVuelveASuValor)
     Teclear(v.cajas[13], "mucho");
     Eventos();
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
-    EXPECT_EQ(mensajes.mostradas[0].texto,
-              T(Clave("El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.")));
+    EXPECT_EQ(
+        mensajes.mostradas[0].texto,
+        T(Clave("El valor introducido como FACTOR DE UTILIZACIÓN es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(mensajes.mostradas[0].titulo, kAdvertencia);
     EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
     EXPECT_EQ(v.cajas[13]->text(), "150");
@@ -179,8 +180,9 @@ TEST_F(Configuracion, UnaCajaQueNoEsNumeroAvisaYVuelveASuValor)
 
     Teclear(v.cajas[9], "");
     ASSERT_EQ(mensajes.mostradas.size(), 2u);
-    EXPECT_EQ(mensajes.mostradas[1].texto,
-              T(Clave("El valor introducido como FACTOR DE SEGURIDAD es incoherente, favor corregirlo para y continuar.")));
+    EXPECT_EQ(
+        mensajes.mostradas[1].texto,
+        T(Clave("El valor introducido como FACTOR DE SEGURIDAD es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(v.cajas[9]->text(), "1.25");
 }
 
@@ -243,8 +245,9 @@ TEST_F(Configuracion, GuardarConUnaCajaMalaSinConfirmarNoEscribe)
     v.cajas[4]->setText("dos");
     v.guardar->trigger();
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
-    EXPECT_EQ(mensajes.mostradas[0].texto,
-              T(Clave("El valor introducido como numero de circuitos es incoherente, favor corregirlo para y continuar.")));
+    EXPECT_EQ(
+        mensajes.mostradas[0].texto,
+        T(Clave("El valor introducido como numero de circuitos es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(v.cajas[4]->text(), "1");
     EXPECT_FALSE(fs::exists(R(archivos::kPresetPersonal)));
     EXPECT_EQ(Puntero(), ConCrLf({R(archivos::kPresetNec96).string()}));
@@ -356,14 +359,16 @@ TEST_F(Configuracion, AgregarPaneles)
     // Letters in the ampacity: warned and emptied.
     Teclear(d.Text2, "mucho");
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
-    EXPECT_EQ(mensajes.mostradas[0].texto,
-              T(Clave("El valor introducido para la ampacidad de la barra es incoherente, favor corregirlo para y continuar.")));
+    EXPECT_EQ(
+        mensajes.mostradas[0].texto,
+        T(Clave(
+            "El valor introducido para la ampacidad de la barra es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(d.Text2->text(), "");
     Teclear(d.Text1, "");
     ASSERT_EQ(mensajes.mostradas.size(), 2u);
     EXPECT_EQ(mensajes.mostradas[1].texto,
               T(Clave("El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
-              "continuar.")));
+                      "continuar.")));
 
     // The focus is in the ampacity box now: filled first, then the spaces,
     // so that no empty box is left on the way.
@@ -478,8 +483,10 @@ TEST_F(Configuracion, CargaGeneralCompletaYAvisos)
     EXPECT_EQ(c.Label1->text(), "Los primeros(W):");
     Teclear(c.Combo1, "mucho");
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
-    EXPECT_EQ(mensajes.mostradas[0].texto,
-              T(Clave("El valor introducido para esta cantidad de carga es incoherente, favor corregirlo para y continuar.")));
+    EXPECT_EQ(
+        mensajes.mostradas[0].texto,
+        T(Clave(
+            "El valor introducido para esta cantidad de carga es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(c.Combo1->currentText(), "");
     Teclear(c.Combo2, "Resto");
     ASSERT_EQ(mensajes.mostradas.size(), 2u);
@@ -489,8 +496,10 @@ TEST_F(Configuracion, CargaGeneralCompletaYAvisos)
     // checked on the click too, before it is stored.
     Fila(c, "1,000", "100");
     ASSERT_EQ(mensajes.mostradas.size(), 3u);
-    EXPECT_EQ(mensajes.mostradas[2].texto,
-              T(Clave("El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar.")));
+    EXPECT_EQ(
+        mensajes.mostradas[2].texto,
+        T(Clave(
+            "El valor introducido para esta cantidad de carga debe ser un entero, favor corregirlo para continuar.")));
     EXPECT_EQ(editor.PasoCarga(), 1);
 
     Fila(c, "3000", "100");

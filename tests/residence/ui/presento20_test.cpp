@@ -161,7 +161,8 @@ TEST_F(VentanaResultados, EnIngles)
     w.show();
     Procesar();
     EXPECT_EQ(S(w.windowTitle()), TraducirCorrecto(Clave("Resultados:"), Idioma::Ingles));
-    EXPECT_EQ(S(w.Grid1->horizontalHeaderItem(0)->text()), TraducirCorrecto(Clave("     TIPO DE APARATO"), Idioma::Ingles));
+    EXPECT_EQ(S(w.Grid1->horizontalHeaderItem(0)->text()),
+              TraducirCorrecto(Clave("     TIPO DE APARATO"), Idioma::Ingles));
     EXPECT_EQ(S(w.Resultados->text()), TraducirCorrecto(Clave("RESULTADOS DE RESIDENCIA"), Idioma::Ingles));
     EXPECT_EQ(S(w.Command3->text()), TraducirCorrecto(Clave("&Imprimir..."), Idioma::Ingles));
 }

@@ -339,7 +339,8 @@ void Recorrido::Recorrer()
                                     {"Estufa Eléctrica", "240", "8000"}, {"Lavaplatos", "120", "1200"},
                                     {"Calentador de Agua", "240", "4500"}, {"Lavadora de Ropa", "120", "1000"}};
                     for (const auto& u : unidades) {
-                        d->descripcion->setEditText(QString::fromStdString(TraducirCorrecto(Clave(u.tipo), sesion.Idioma)));
+                        d->descripcion->setEditText(
+                            QString::fromStdString(TraducirCorrecto(Clave(u.tipo), sesion.Idioma)));
                         d->voltaje->setEditText(u.voltaje);
                         prueba::Confirmar(d->potencia, u.potencia);
                         d->Command1->click();
