@@ -11,7 +11,6 @@
 #include "residence/ui/expan.h"
 #include "residence/ui/num_combo.h"
 #include "residence/ui/prueba_ventanas.h"
-#include "platform/fake/impresora_falsa.h"
 #include "platform/qt/impresora_qt.h"
 #include "support/foco.h"
 #include "support/pdf_palabras.h"
@@ -625,8 +624,6 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
     ASSERT_TRUE(w.Command3->isEnabled());
     ASSERT_TRUE(mensajes.mostradas.empty()) << mensajes.mostradas[0].texto;
 
-    plataforma::fake::ImpresoraFalsa impresora;
-    servicios.impresora = &impresora;
     std::map<std::string, std::string> etiquetas;
     std::vector<std::string> informe;
     bool unaTorreVisible = true;

@@ -8,13 +8,10 @@
 #include "config/tablas_integradas.h"
 #include "config/ui/carga.h"
 #include "config/ui/paneles.h"
-#include "platform/ajustes_ini.h"
-#include "platform/fake/mensajes_falsos.h"
-#include "platform/plataforma.h"
 #include "shell/reg_settings.h"
-#include "shell/sesion.h"
 #include "support/core_test_support.h"
 #include "support/foco.h"
+#include "support/ventanas_prueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,22 +46,12 @@ std::string T(Clave clave) { return TraducirCorrecto(clave, Idioma::Espanol); }
 
 // A program folder with its tables and the NEC 1996 preset, as start-up
 // leaves it, and the platform services answered by fakes.
-struct Configuracion : ::testing::Test {
-    prueba::CarpetaPrograma dir{prueba::kTablas | prueba::kPresetNec96};
-    plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::Servicios servicios;
-    Sesion sesion;
-
-    Configuracion()
+struct Configuracion : ::testing::Test, prueba::EntornoVentanas {
+    Configuracion() : EntornoVentanas(prueba::kTablas | prueba::kPresetNec96)
     {
-        servicios.ajustes = &ajustes;
-        servicios.mensajes = &mensajes;
-        sesion.RutaPrograma = dir.Ruta();
         // Factors that differ from the preset, to see the window load them.
         sesion.Factores.fugen = Fijo::DesdeCrudo(1);
     }
-    fs::path R(const char* relativo) const { return dir.R(relativo); }
     std::string Puntero() { return Bytes(R(archivos::kPresetActivo)); }
     static void Eventos()
     {
@@ -197,7 +184,7 @@ TEST_F(Configuracion, SalirDeUnaCajaSinTeclearLaCompruebaIgual)
     Mostrar(v);
     addpanel panel(sesion, servicios);
     Mostrar(panel);
-    EditorCargaGeneral editor(dir.Ruta());
+    EditorCargaGeneral editor(carpeta.Ruta());
     carga c(editor, sesion, servicios);
     Mostrar(c);
     struct Caso {
@@ -477,7 +464,7 @@ TEST_F(Configuracion, CargaGeneralSinTerminarDejaLaTabla)
 
 TEST_F(Configuracion, CargaGeneralCompletaYAvisos)
 {
-    EditorCargaGeneral editor(dir.Ruta());
+    EditorCargaGeneral editor(carpeta.Ruta());
     carga c(editor, sesion, servicios);
     Mostrar(c);
     EXPECT_EQ(c.Label1->text(), "Los primeros(W):");
@@ -515,7 +502,7 @@ TEST_F(Configuracion, CargaGeneralCompletaYAvisos)
 TEST_F(Configuracion, CargaGeneralEnInglesGuardaResto)
 {
     sesion.Idioma = Idioma::Ingles;
-    EditorCargaGeneral editor(dir.Ruta());
+    EditorCargaGeneral editor(carpeta.Ruta());
     carga c(editor, sesion, servicios);
     Mostrar(c);
     EXPECT_EQ(c.Combo1->itemText(2), "Rest");

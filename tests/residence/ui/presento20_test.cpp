@@ -4,16 +4,13 @@
 #include "common/numero.h"
 #include "common/rutas.h"
 #include "common/twips.h"
-#include "platform/fake/impresora_falsa.h"
-#include "platform/fake/mensajes_falsos.h"
-#include "platform/plataforma.h"
 #include "platform/qt/impresora_qt.h"
 #include "residence/aparato.h"
 #include "residence/ui/unifilar_ventana.h"
-#include "shell/sesion.h"
 #include "common/traduccion.h"
 #include "support/core_test_support.h"
 #include "support/pdf_palabras.h"
+#include "support/ventanas_prueba.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -56,17 +53,14 @@ std::vector<std::string> Dorado()
 
 // The worked example of a garbage disposer and a clothes dryer, calculated:
 // its results files, its appliance files and the session it left.
-class VentanaResultados : public ::testing::Test {
+class VentanaResultados : public ::testing::Test, public prueba::EntornoVentanas {
 protected:
-    VentanaResultados()
+    VentanaResultados() : EntornoVentanas(prueba::kCarpetas, {kCaso / "resuelto.tm$", kCaso / "cab_tierra.tm$"})
     {
-        servicios.mensajes = &mensajes;
-        servicios.impresora = &impresora;
         prueba::PonerBytes(Archivo(archivos::kExpansion), "0\r\n");
         AgregarAparato(carpeta.Ruta(), {"Triturador de Basura", 1500, 120, 12.5, 1.25, 1.25, 1});
         AgregarAparato(carpeta.Ruta(), {"Secadora de Ropa", 5000, 240, 24, 1, 1, 0.7});
 
-        sesion.RutaPrograma = carpeta.Ruta();
         sesion.Idioma = Idioma::Espanol;
         sesion.ModoEdificio = 0;
         sesion.CargaGeneralVA = Fijo::DesdeCrudo(77291731);
@@ -78,7 +72,7 @@ protected:
         sesion.DescTablaConductores = "Tabla 310-16 del NEC 1996";
     }
 
-    fs::path Archivo(const char* relativo) const { return carpeta.R(relativo); }
+    fs::path Archivo(const char* relativo) const { return R(relativo); }
 
     // One apartment of a building with four floors per tower.
     void Apartamento()
@@ -95,12 +89,6 @@ protected:
                             {"2 # 4 AWG", "1 tubería de 1"},
                             {"2 # 6 AWG", "1 tubería de 1"}};
     }
-
-    prueba::CarpetaPrograma carpeta{prueba::kCarpetas, {kCaso / "resuelto.tm$", kCaso / "cab_tierra.tm$"}};
-    Sesion sesion;
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::fake::ImpresoraFalsa impresora;
-    plataforma::Servicios servicios;
 };
 
 TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)

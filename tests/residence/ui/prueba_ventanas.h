@@ -1,13 +1,9 @@
 #pragma once
-// What the residence window tests share: a program folder of their own, the
-// scripted message boxes, a session on that folder, and ways to act on the
-// windows as a user does.
+// What the residence window tests share: the windows' test environment, and
+// ways to act on the windows as a user does.
 #include "common/nombres.h"
-#include "common/rutas.h"
-#include "platform/fake/mensajes_falsos.h"
-#include "platform/plataforma.h"
-#include "shell/sesion.h"
 #include "support/core_test_support.h"
+#include "support/ventanas_prueba.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -68,15 +64,11 @@ inline void Confirmar(QLineEdit* caja, const QString& texto)
     QApplication::sendEvent(caja, &pulsa);
 }
 
-class VentanasCasa : public ::testing::Test {
+class VentanasCasa : public ::testing::Test, public EntornoVentanas {
 protected:
-    explicit VentanasCasa(unsigned contenido = kCarpetas) : carpeta(contenido)
-    {
-        servicios.mensajes = &mensajes;
-        sesion.RutaPrograma = carpeta.Ruta();
-    }
+    explicit VentanasCasa(unsigned contenido = kCarpetas) : EntornoVentanas(contenido) {}
 
-    std::filesystem::path Ruta(const char* relativo) const { return carpeta.R(relativo); }
+    std::filesystem::path Ruta(const char* relativo) const { return R(relativo); }
     std::string Archivo(const char* relativo) const { return Bytes(Ruta(relativo)); }
     void Poner(const char* relativo, const std::string& bytes) const { PonerBytes(Ruta(relativo), bytes); }
     bool Existe(const char* relativo) const { return std::filesystem::exists(Ruta(relativo)); }
@@ -88,11 +80,6 @@ protected:
         for (const auto& c : mensajes.mostradas) t.push_back(c.texto);
         return t;
     }
-
-    CarpetaPrograma carpeta;
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::Servicios servicios;
-    Sesion sesion;
 };
 
 } // namespace trazel::prueba

@@ -2,14 +2,10 @@
 
 #include "common/nombres.h"
 #include "common/rutas.h"
-#include "platform/fake/mensajes_falsos.h"
-#include "platform/fake/procesos_falsos.h"
-#include "platform/fake/sonido_falso.h"
-#include "platform/plataforma.h"
 #include "common/fabricante.h"
 #include "shell/info_archivo.h"
-#include "shell/sesion.h"
 #include "support/core_test_support.h"
+#include "support/ventanas_prueba.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,22 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Acerca : ::testing::Test {
-    prueba::CarpetaTemporal dir;
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::fake::ProcesosFalsos procesos;
-    plataforma::fake::SonidoFalso sonido;
-    plataforma::Servicios servicios;
-    Sesion sesion;
+struct Acerca : ::testing::Test, prueba::EntornoVentanas {
     QLocale localeAnterior;
-    fs::path exe = dir.Ruta() / "trazel";
+    fs::path exe = carpeta.Ruta() / "trazel";
 
-    Acerca()
+    Acerca() : EntornoVentanas(prueba::kCarpetaVacia)
     {
-        servicios.mensajes = &mensajes;
-        servicios.procesos = &procesos;
-        servicios.sonido = &sonido;
-        sesion.RutaPrograma = dir.Ruta();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         prueba::PonerBytes(exe, "programa");
         // 1 June 2024, 10:20:30 local time.
@@ -97,7 +83,7 @@ TEST_F(Acerca, SonidoEnlaceYActualizacion)
     p.show();
     Eventos();
     ASSERT_EQ(sonido.reproducidos.size(), 1u);
-    EXPECT_EQ(sonido.reproducidos[0], RutaReal(dir.Ruta(), archivos::kSonidoInicio));
+    EXPECT_EQ(sonido.reproducidos[0], RutaReal(carpeta.Ruta(), archivos::kSonidoInicio));
 
     QMouseEvent pulsar(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                        Qt::NoModifier);

@@ -2,13 +2,12 @@
 
 #include "common/nombres.h"
 #include "common/rutas.h"
-#include "platform/ajustes_ini.h"
-#include "platform/fake/mensajes_falsos.h"
 #include "platform/plataforma.h"
 #include "shell/reg_settings.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
 #include "support/core_test_support.h"
+#include "support/ventanas_prueba.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,13 +53,10 @@ void Elegir(leng& d, bool ingles)
     d.Command1->click();
 }
 
-class CambioDeIdioma : public ::testing::Test {
+class CambioDeIdioma : public ::testing::Test, public prueba::EntornoVentanas {
 protected:
-    CambioDeIdioma() : ajustes(carpeta.Ruta() / "Trazel.ini")
+    CambioDeIdioma() : EntornoVentanas(prueba::kCarpetaVacia)
     {
-        servicios.ajustes = &ajustes;
-        servicios.mensajes = &mensajes;
-        sesion.RutaPrograma = carpeta.Ruta();
         ventana.setWindowTitle("Prefijar (NEC 1996)");
         etiqueta = new QLabel("Sonido", &ventana);
     }
@@ -83,11 +79,6 @@ protected:
         }
     }
 
-    prueba::CarpetaTemporal carpeta;
-    plataforma::AjustesIni ajustes;
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::Servicios servicios;
-    Sesion sesion;
     QWidget ventana;
     QLabel* etiqueta;
 };

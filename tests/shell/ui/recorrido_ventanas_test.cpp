@@ -15,12 +15,6 @@
 #include "config/ui/notepad.h"
 #include "config/ui/paneles.h"
 #include "config/ui/setups.h"
-#include "platform/ajustes_ini.h"
-#include "platform/fake/impresora_falsa.h"
-#include "platform/fake/mensajes_falsos.h"
-#include "platform/fake/procesos_falsos.h"
-#include "platform/fake/sonido_falso.h"
-#include "platform/plataforma.h"
 #include "residence/aparato.h"
 #include "residence/ui/aparatos.h"
 #include "residence/ui/casas.h"
@@ -37,6 +31,7 @@
 #include "shell/ui/inicio.h"
 #include "shell/ui/main_window.h"
 #include "support/core_test_support.h"
+#include "support/ventanas_prueba.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -232,14 +227,10 @@ void Medir(QWidget* ventana, std::ostream& out)
 
 // A program folder as start-up leaves it, ready for a residence to be
 // designed, and the user in the language given.
-class Recorrido : public ::testing::Test {
+class Recorrido : public ::testing::Test, public prueba::EntornoVentanas {
 protected:
-    explicit Recorrido(Idioma idioma)
+    explicit Recorrido(Idioma idioma) : EntornoVentanas(prueba::kTablas | prueba::kPresetNec96)
     {
-        servicios.mensajes = &mensajes;
-        servicios.impresora = &impresora;
-        servicios.ajustes = &ajustes;
-        sesion.RutaPrograma = carpeta.Ruta();
         sesion.Idioma = idioma;
         prueba::PonerBytes(R(archivos::kExpansion), "25\r\n");
         // The catalogue's descriptions are the user's data, in whatever
@@ -247,7 +238,6 @@ protected:
         for (const auto& panel : LeerCatalogoPaneles(carpeta.Ruta()))
             datos.push_back(QString::fromStdString(panel.descripcion.Texto()));
     }
-    fs::path R(const char* relativo) const { return carpeta.R(relativo); }
     // Pending calls of the fixture die with it: none may run in the next test.
     QObject vigencia_;
 
@@ -291,12 +281,6 @@ protected:
         });
     }
 
-    prueba::CarpetaPrograma carpeta{prueba::kTablas | prueba::kPresetNec96};
-    plataforma::AjustesIni ajustes{carpeta.Ruta() / "Trazel.ini"};
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::fake::ImpresoraFalsa impresora;
-    plataforma::Servicios servicios;
-    Sesion sesion;
     const Vocabulario vocabulario;
     std::vector<QString> datos;
     std::ostringstream espanol;
@@ -403,8 +387,6 @@ void Recorrido::Recorrer()
     }
     // Last: leaving the main window clears the program's temporary folder.
     {
-        plataforma::fake::ProcesosFalsos procesos;
-        plataforma::fake::SonidoFalso sonido;
         ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Path", carpeta.Ruta().string());
         ajustes.Guardar("Software\\Morva Tessand\\Trazel\\Setup", "Lenguaje", TextoIdioma(sesion.Idioma));
         Sesion propia;
@@ -418,10 +400,7 @@ void Recorrido::Recorrer()
         e.localeSistema = "en_US";
         const int intervalo = inicio::IntervaloTimer;
         inicio::IntervaloTimer = 50;
-        plataforma::Servicios propios = servicios;
-        propios.procesos = &procesos;
-        propios.sonido = &sonido;
-        VentanaPrincipal v(e, propios);
+        VentanaPrincipal v(e, servicios);
         ASSERT_TRUE(v.Cargar());
         inicio::IntervaloTimer = intervalo;
         ASSERT_EQ(propia.Idioma, sesion.Idioma);

@@ -16,6 +16,7 @@
 #include "common/ui/ventanas.h"
 #include "support/core_test_support.h"
 #include "support/publicacion_prueba.h"
+#include "support/ventanas_prueba.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,25 +49,15 @@ bool Esperar(const std::function<bool()>& listo, int ms = 20000)
     return true;
 }
 
-struct VentanaActualizando : ::testing::Test {
-    prueba::CarpetaTemporal dir;
-    fs::path exe = dir.Ruta() / "trazel";
+struct VentanaActualizando : ::testing::Test, prueba::EntornoVentanas {
+    fs::path exe = carpeta.Ruta() / "trazel";
     prueba::ParClaves editor;
     plataforma::fake::DescargaFalsa descarga;
-    plataforma::fake::MensajesFalsos mensajes;
-    plataforma::fake::ProcesosFalsos procesos;
-    plataforma::AjustesIni ajustes{dir.Ruta() / "Trazel.ini"};
-    plataforma::Servicios servicios;
-    Sesion sesion;
     std::string programa = "#!/bin/sh\nexit 0\n";
 
-    VentanaActualizando()
+    VentanaActualizando() : EntornoVentanas(prueba::kCarpetaVacia)
     {
         servicios.descarga = &descarga;
-        servicios.mensajes = &mensajes;
-        servicios.procesos = &procesos;
-        servicios.ajustes = &ajustes;
-        sesion.RutaPrograma = dir.Ruta();
         prueba::PonerBytes(exe, "instalado");
         CRegSettings::DelPrograma(&ajustes).SaveSetting("URL", "http", "https://trazel.example/");
         CFileInfo info;
@@ -123,8 +114,8 @@ TEST_F(VentanaActualizando, PasosPreguntasYFinEnAmbosIdiomas)
         EXPECT_FALSE(v.isVisible());
         EXPECT_EQ(procesos.lanzados.size(), 1u);
         procesos.codigoFin.reset();
-        fs::remove_all(dir.Ruta() / "tmp");
-        fs::remove_all(dir.Ruta() / "TzWEBAct");
+        fs::remove_all(carpeta.Ruta() / "tmp");
+        fs::remove_all(carpeta.Ruta() / "TzWEBAct");
     }
 }
 
