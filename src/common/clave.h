@@ -1,5 +1,5 @@
 #pragma once
-#include "common/clave.h"
+
 #include <functional>
 #include <string>
 #include <string_view>

@@ -2,9 +2,9 @@
 #include "common/clave.h"
 #include "common/archivo.h"
 
-#include <optional>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
