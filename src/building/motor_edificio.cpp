@@ -637,9 +637,6 @@ EntradaEdificio EntradaDeDiseno(const RegistroDisenoEdificio& d)
     return e;
 }
 
-} // namespace trazel
-
-namespace trazel {
 
 EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& cajas,
                                         const ConjuntoFactores& factores,

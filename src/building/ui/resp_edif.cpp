@@ -278,9 +278,6 @@ void resp_Edif::Command4_Click()
     apartamento.exec();
 }
 
-} // namespace trazel::ui
-
-namespace trazel::ui {
 
 VistaEdificio resp_Edif::Vista() const
 {

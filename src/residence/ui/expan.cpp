@@ -25,11 +25,6 @@
 #include <QVBoxLayout>
 
 namespace trazel::ui {
-namespace {
-
-
-} // namespace
-
 expan::expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {

@@ -101,11 +101,6 @@ TEST(AyudaQt, ArchivoQueFaltaSeAvisaSinAbrirVentana)
     EXPECT_NE(mensajes.mostradas[0].texto.find("TRAZEL V1.HLP"), std::string::npos);
 }
 
-} // namespace
-} // namespace trazel::ui
-
-namespace trazel::ui {
-namespace {
 
 TEST(TeclaAyuda, F1AbreLaAyudaDesdeCualquierVentana)
 {

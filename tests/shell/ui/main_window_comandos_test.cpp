@@ -520,11 +520,6 @@ TEST_F(Comandos, LaActivacionEsperaAQueCierreElModal)
     EXPECT_FALSE(sesion.AbriendoArchivo());  // its turn came when the modal closed
 }
 
-} // namespace
-} // namespace trazel::ui
-
-namespace trazel::ui {
-namespace {
 
 // The building design goes through the main window as the residence's does:
 // opened into the building window, left, saved under another name unchanged;
