@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 namespace trazel::ui {
+
 expan::expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
