@@ -110,6 +110,10 @@ fs::path ProgramaInstalado(const fs::path& ejecutable)
 
 std::optional<std::string> ReemplazarPrograma(const fs::path& verificado, const fs::path& instalado)
 {
+    // Without a whole path the names beside it would land in the current
+    // folder, wherever that is.
+    if (!instalado.is_absolute() || !instalado.has_filename())
+        return "no installed program to replace: \"" + instalado.string() + "\"";
     const fs::path nuevo = RutaProgramaNuevo(instalado);
     const fs::path anterior = RutaProgramaAnterior(instalado);
     if (!QuitarSobrante(nuevo)) return "something that is not a file is in the way: " + nuevo.string();
@@ -157,6 +161,7 @@ bool RestaurarProgramaAnterior(const fs::path& instalado)
 
 void BorrarProgramaAnterior(const fs::path& ejecutable)
 {
+    if (!ejecutable.is_absolute() || !ejecutable.has_filename()) return;
     const fs::path anterior = RutaProgramaAnterior(ProgramaInstalado(ejecutable));
     std::error_code ec;
     if (fs::symlink_status(anterior, ec).type() == fs::file_type::regular) fs::remove(anterior, ec);

@@ -52,6 +52,16 @@ TEST_F(Instalacion, ReemplazaYGuardaElAnterior)
     EXPECT_FALSE(RestaurarProgramaAnterior(exe));
 }
 
+TEST_F(Instalacion, SinRutaCompletaNadaSeToca)
+{
+    // Not knowing where the program is, nothing is written in the current folder.
+    for (const fs::path& instalado : {fs::path(), fs::path("trazel")}) {
+        EXPECT_NE(ReemplazarPrograma(verificado, instalado), std::nullopt) << instalado;
+        EXPECT_FALSE(fs::exists(RutaProgramaNuevo(instalado))) << instalado;
+        EXPECT_FALSE(fs::exists(instalado)) << instalado;
+    }
+}
+
 TEST_F(Instalacion, UnEnlaceQuedaComoEnlace)
 {
     const fs::path enlace = dir.Ruta() / "trazel";
