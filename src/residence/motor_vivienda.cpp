@@ -166,7 +166,7 @@ void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
 
 } // namespace
 
-TablasMotor CargarTablasMotorDe(const std::function<std::vector<std::string>(const char*)>& lineas)
+TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas)
 {
     TablasMotor t;
     LeerConductores(SinBlancasAlFinal(lineas(archivos::kConductores)), t);
@@ -177,16 +177,21 @@ TablasMotor CargarTablasMotorDe(const std::function<std::vector<std::string>(con
     return t;
 }
 
-TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
+FuenteTablas TablasDelPrograma(const std::filesystem::path& programa)
 {
-    return CargarTablasMotorDe([&](const char* relativo) {
+    return [programa](const char* relativo) {
         try {
             LectorLineas l(RutaReal(programa, relativo));
             return l.Lineas();
         } catch (const ErrorArchivo&) {
             throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
         }
-    });
+    };
+}
+
+TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
+{
+    return CargarTablasMotorDe(TablasDelPrograma(programa));
 }
 
 TablasMotor TablasMotorIntegradas()
@@ -724,16 +729,9 @@ void EscribirResultadoVivienda(const std::filesystem::path& resuelto, const std:
                                const ResultadoVivienda& r)
 {
     if (!r.Ok()) return;
-    EscribirBytesAtomico(resuelto, r.Resuelto);
-    try {
-        EscribirBytesAtomico(cabTierra, r.CabTierra);
-    } catch (...) {
-        // A new results file beside an old grounding file would read as one
-        // finished calculation.
-        std::error_code ec;
-        std::filesystem::remove(resuelto, ec);
-        throw;
-    }
+    // A new results file beside an old grounding file would read as one
+    // finished calculation: both go in together or neither does.
+    EscribirVariosAtomico({{resuelto, r.Resuelto}, {cabTierra, r.CabTierra}});
 }
 
 } // namespace trazel
