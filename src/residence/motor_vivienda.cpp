@@ -609,8 +609,9 @@ private:
     {
         const double n = d_.NumAparatos, r = d_.CircuitosReserva, p = in_.PorcentajeExpansion;
         // The general circuits (lighting, kitchen, laundry) need breakers of
-        // their own too: one space each, in whole rows of two. Without them a
-        // house of two two-pole appliances gets a panel of 4 spaces.
+        // their own too: one space each, in whole rows of two. Left out, a
+        // house with two two-pole appliances and five general circuits would
+        // get a 4-space panel that cannot hold its breakers.
         const double g = std::ceil(ng_ / 2);
         double t0;
         if (d_.Lista120V.empty()) {
