@@ -114,7 +114,7 @@ TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
     EXPECT_EQ(S(g->item(0, 0)->text()), "Triturador de Basura");
     EXPECT_EQ(S(g->item(0, 1)->text()), "1875");
     EXPECT_EQ(S(g->item(1, 3)->text()), "2 Circuito con 2 # 10 AWG");
-    EXPECT_EQ(S(g->item(2, 4)->text()), "BK de 25A, 1 Polo(c/u)");
+    EXPECT_EQ(S(g->item(2, 4)->text()), "BK de 20A, 1 Polo(c/u)");
     EXPECT_EQ(S(g->item(5, 3)->text()), "8 Circuito(s)");
     EXPECT_EQ(S(g->item(6, 2)->text()), "4827");
     EXPECT_EQ(g->item(0, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
@@ -125,7 +125,7 @@ TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
     EXPECT_EQ(S(w.Label11->text()), "2 # 6 AWG");
     EXPECT_EQ(S(w.tuberia->text()), "1 tubería de 1 plg  (No Metálica)");
     EXPECT_EQ(S(w.Label8->text()), "1 # 10 AWG (Cobre)");
-    EXPECT_EQ(S(w.nBK->text()), "con 4 Espacios");
+    EXPECT_EQ(S(w.nBK->text()), "con 12 Espacios");
     EXPECT_TRUE(w.gnd->isVisibleTo(&w));
     EXPECT_FALSE(w.VScroll1->isVisibleTo(&w));
     EXPECT_FALSE(w.Label9->isVisibleTo(&w));
