@@ -365,8 +365,13 @@ void edificios::VScroll1_Change(int torre)
         Q(T(Clave("Distancia entre torre # ")) + std::to_string(torre) + " " + T(Clave("y Panel Principal (m):"))));
     const auto t = static_cast<std::size_t>(torre);
     if (sesion_.DistanciaTorres.size() <= t) sesion_.DistanciaTorres.resize(t + 1);
+    MostrarDistancia(t);
+}
+
+void edificios::MostrarDistancia(std::size_t torre)
+{
     mostrandoDistancia_ = true;
-    Text1->PonerValor(DistanciaMetros(sesion_.DistanciaTorres[t]));
+    Text1->PonerValor(DistanciaMetros(sesion_.DistanciaTorres[torre]));
     mostrandoDistancia_ = false;
 }
 
@@ -388,7 +393,9 @@ void edificios::Text1_Change()
     const auto pies = v && *v >= 0 ? DistanciaPies(*v) : std::nullopt;
     if (!pies) {
         Aviso(T(Clave("El valor introducido para la distancia es incoherente, favor corregirlo para y continuar.")));
-        Text1->PonerTexto("0");
+        // One wrong key must not cost the distance typed before it: the box
+        // gives back the tower's last accepted distance, which stays stored.
+        MostrarDistancia(t);
         return;
     }
     sesion_.DistanciaTorres[t] = *pies;
@@ -517,6 +524,9 @@ void edificios::Command3_Click()
         Calculo(entrada, [&barras](double balanceo, double niveles) { barras.Poner(balanceo, niveles); });
     if (!ResultadoEscrito(r, sesion_.RutaPrograma, &EscribirResultadoEdificio, fin, avisar_)) return;
     GuardarVivienda(sesion_, r.Apartamento);
+    // The apartment sizes no grounding electrode; the building's note of the
+    // electrode table is the one its results show.
+    sesion_.DescTablaTierra = r.DescTablaTierra;
     sesion_.PisosPorTorre = r.PisosPorTorre;
     sesion_.AptosPorPiso = r.AptosPorPiso;
     sesion_.TotalAptosTorre = r.TotalAptosTorre;

@@ -55,7 +55,7 @@ public:
     void Linea(std::string_view texto) override
     {
         Documento& d = Actual();
-        if (++lineas_ == fallarEnLinea) throw Error(Clave("No se pudo imprimir: %1"), {"línea"});
+        if (++lineas_ == fallarEnLinea) throw Error(Clave("La impresora %1 informó un error"), {"de prueba"});
         d.lineas.push_back(pendiente_ + std::string(texto));
         pendiente_.clear();
     }
@@ -69,7 +69,7 @@ public:
     void Imagen(const ImagenVentana& imagen) override
     {
         Documento& d = Actual();
-        if (++imagenes_ == fallarEnImagen) throw Error(Clave("No se pudo imprimir: %1"), {"imagen"});
+        if (++imagenes_ == fallarEnImagen) throw Error(Clave("La impresora %1 informó un error"), {"de prueba"});
         d.imagenes.push_back(imagen);
     }
 

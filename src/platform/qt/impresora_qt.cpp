@@ -96,7 +96,8 @@ void ImpresoraQt::Comprobar() const
     if (!pintor_)
         throw Error(Clave("La impresora no pudo empezar el documento"));
     if (impresora_->printerState() == QPrinter::Error)
-        throw Error(Clave("No se pudo imprimir: %1"), {impresora_->printerName().toStdString()});
+        // The reason alone: the window says that printing failed.
+        throw Error(Clave("La impresora %1 informó un error"), {impresora_->printerName().toStdString()});
 }
 
 void ImpresoraQt::NuevaPagina()

@@ -192,6 +192,9 @@ TEST_F(VentanaResultados, UnFalloDeLaImpresoraSeAvisa)
     EXPECT_TRUE(impresora.documentos[1].abortado);
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se pudo imprimir: ", 0), 0u) << mensajes.mostradas[0].texto;
+    // The reason follows once, not the same words again.
+    EXPECT_EQ(mensajes.mostradas[0].texto.find("No se pudo imprimir", 1), std::string::npos)
+        << mensajes.mostradas[0].texto;
     EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
     EXPECT_TRUE(w.isVisible());
 
@@ -250,7 +253,20 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
     EXPECT_FALSE(w.Image4->isVisibleTo(&w));
     EXPECT_EQ(w.VScroll1->maximum(), 4);
     EXPECT_EQ(S(w.Label9->text()), "Piso #1");
-    EXPECT_EQ(S(w.Label11->text()), "2 # 6 AWG");  // the apartment's own feeder
+    // Floor 1's feeder, not the apartment's own from the results file: the
+    // screen and the printed report name the same floor.
+    EXPECT_EQ(S(w.Label11->text()), "2 # 2 AWG");
+    EXPECT_EQ(S(w.tuberia->text()), "1 tubería de 1 1/4");
+    impresora.copias = {1};
+    w.Command3->click();
+    ASSERT_EQ(impresora.Terminados(), 1);
+    {
+        const auto& l = impresora.documentos[0].lineas;
+        EXPECT_EQ(l[0], "DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN APARTAMENTO (Piso #1):");
+        EXPECT_NE(std::find(l.begin(), l.end(), "\tConductor (c/canalización):\t2 # 2 AWG"), l.end());
+        EXPECT_NE(std::find(l.begin(), l.end(), "\tTubería:\t1 tubería de 1 1/4"), l.end());
+    }
+    impresora.documentos.clear();
 
     w.VScroll1->setValue(3);
     EXPECT_EQ(S(w.Label11->text()), "2 # 4 AWG");
@@ -267,7 +283,7 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
     EXPECT_EQ(std::find(l.begin(), l.end(), "Puesta a tierra:"), l.end());
 
     // Coming back from the diagram reads everything again: the browser, its
-    // caption and the labels are back at the apartment's own figures.
+    // caption and the labels are back at floor 1.
     QTimer::singleShot(0, [] {
         for (QWidget* v : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<Unifilar*>(v); d && d->isVisible()) d->Command1->click();
@@ -277,7 +293,7 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.VScroll1->value(), 1);
     EXPECT_EQ(S(w.Label9->text()), "Piso #1");
-    EXPECT_EQ(S(w.Label11->text()), "2 # 6 AWG");
+    EXPECT_EQ(S(w.Label11->text()), "2 # 2 AWG");
     EXPECT_EQ(prueba::Bytes(Archivo(archivos::kTmpTm)).substr(prueba::Bytes(Archivo(archivos::kTmpTm)).size() - 7),
               "Morva\r\n");
 }
