@@ -2,7 +2,9 @@
 #include "common/fijo.h"
 #include "common/linea.h"
 #include "config/factores.h"
+#include "config/tablas_nec.h"
 #include "common/traduccion.h"
+#include "shell/tipos_diseno.h"
 
 #include <array>
 #include <filesystem>
@@ -39,7 +41,7 @@ enum class AccionPendiente {
 // and the design windows: what each asks of the other while one of them is
 // hidden.
 struct EstadoDiseno {
-    int ModoEdificio = 2;                        // 0 residence, 1 building, 2 none chosen yet
+    ModoDiseno ModoEdificio = ModoDiseno::Ninguno;  // residence, building, or none chosen yet
     std::string ArchivoActual;                   // design file in use; empty when none
     std::string LineaComando;                    // command-line text not yet acted upon
     std::string ArchivoComando;                  // design file taken from the command line
@@ -150,11 +152,11 @@ struct EntradasEdificio {
 };
 
 // Entering a table from the NEC text: the viewer's command line as last read
-// from its file, the table being entered (0 none, 1 to 5) and the step of the
-// unwanted-character questions (0 when no entry runs).
+// from its file, the table being entered (none when no entry runs) and the
+// step of the unwanted-character questions (0 when no entry runs).
 struct EntradaTablaNec {
     std::string NecLoc;
-    int TablaEditada = 0;
+    std::optional<TablaNec> TablaEditada;
     int NumCaracteres = 0;
 };
 

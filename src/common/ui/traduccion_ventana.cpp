@@ -1,8 +1,6 @@
 #include "common/ui/traduccion_ventana.h"
 
-#include "common/advertencia.h"
 #include "common/ui/ancho_titulo.h"
-#include "platform/mensajes.h"
 
 #include "common/diccionario.h"
 
@@ -22,7 +20,7 @@
 namespace trazel::ui {
 namespace {
 
-constexpr const char* kPropIdioma = "trazelIdioma";
+constexpr const char* kPropIdioma = kPropiedadIdioma;
 constexpr const char* kPropNoTraducir = "trazelNoTraducir";
 // Item data role holding an item's key; far above the roles windows use.
 constexpr int kRolClave = Qt::UserRole + 0x5A10;
@@ -204,30 +202,6 @@ void TraducirVentana(QWidget* ventana, Idioma idioma)
     }
     for (QAction* a : acciones)
         TraducirAccion(a, idioma);
-}
-
-std::optional<Idioma> IdiomaDeVentana(const QWidget* ventana)
-{
-    if (!ventana)
-        return std::nullopt;
-    const QVariant v = ventana->property(kPropIdioma);
-    if (!v.isValid())
-        return std::nullopt;
-    return v.toInt() == 2 ? Idioma::Ingles : Idioma::Espanol;
-}
-
-std::string TraducirCorrectoVentana(const QWidget* ventana, Clave clave)
-{
-    if (auto idioma = IdiomaDeVentana(ventana))
-        return TraducirCorrecto(clave, *idioma);
-    return NormalizarTexto(clave.Texto());
-}
-
-void AdvertirVentana(const QWidget* ventana, plataforma::IMensajes* mensajes, const std::string& texto)
-{
-    if (!mensajes) return;
-    mensajes->Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
-                      TraducirCorrectoVentana(ventana, kTituloAdvertencia));
 }
 
 } // namespace trazel::ui

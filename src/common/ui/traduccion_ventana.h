@@ -1,15 +1,10 @@
 #pragma once
 #include "common/traduccion.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 class QWidget;
-
-namespace trazel::plataforma {
-class IMensajes;
-}
 
 namespace trazel::ui {
 
@@ -26,16 +21,8 @@ namespace trazel::ui {
 // this one as parent.
 void TraducirVentana(QWidget* ventana, Idioma idioma);
 
-// The language the window was last translated into; nothing before its
-// first translation.
-std::optional<Idioma> IdiomaDeVentana(const QWidget* ventana);
-
-// A window's own TraducirCorrecto: the text of the key in the language the
-// window was last translated into (the key itself, normalised, before that).
-std::string TraducirCorrectoVentana(const QWidget* ventana, Clave clave);
-
-// The program's warning box (see common/advertencia.h) shown for a window:
-// its title in the window's language.
-void AdvertirVentana(const QWidget* ventana, plataforma::IMensajes* mensajes, const std::string& texto);
+// The property a translated window keeps its language in (read through
+// JuntaVentana).
+inline constexpr const char* kPropiedadIdioma = "trazelIdioma";
 
 } // namespace trazel::ui

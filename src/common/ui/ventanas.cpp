@@ -1,6 +1,7 @@
 #include "common/ui/ventanas.h"
 
 #include "common/ui/traduccion_ventana.h"
+#include "common/ui/junta_ventana.h"
 #include "platform/mensajes.h"
 
 #include <QDialog>

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ui/junta_ventana.h"
 #include <QDialog>
 
 class QLabel;
@@ -38,6 +39,7 @@ private:
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
 };
 
 } // namespace trazel::ui

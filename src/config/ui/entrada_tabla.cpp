@@ -12,6 +12,7 @@
 #include "shell/sesion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
+#include "common/ui/junta_ventana.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ struct FinEntrada {
     Sesion& sesion;
     ~FinEntrada()
     {
-        sesion.TablaEditada = 0;
+        sesion.TablaEditada.reset();
         sesion.NumCaracteres = 0;
     }
 };
@@ -45,7 +46,7 @@ bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Se
     const DatosTablaNec* datos = DatosDeTablaNec(sesion.TablaEditada);
     auto* mensajes = servicios.mensajes;
     if (!datos || !mensajes) return false;
-    const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+    const Idioma idioma = IdiomaVentana(ventana, sesion.Idioma);
     auto T = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     auto advertir = [&](const std::string& texto) { Advertir(mensajes, texto, idioma); };
     const std::string tabla = RutaReal(sesion.RutaPrograma, datos->archivo).string();

@@ -21,7 +21,7 @@ namespace trazel::ui {
 // until each has a valid answer, the note is asked, and the whole table is
 // checked before it replaces the table's file. A text that does not give a
 // whole table is refused with a warning naming what is wrong, and the old
-// table stays. The entry then ends (`TablaEditada` and `NumCaracteres` 0).
+// table stays. The entry then ends (no `TablaEditada`, `NumCaracteres` 0).
 // True when the table was written.
 bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
                           const std::vector<std::string>& indeseados);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ui/junta_ventana.h"
 #include "platform/plataforma.h"
 #include "shell/sesion.h"
 
@@ -58,10 +59,10 @@ private:
     void Command4_Click();
     void Command6_Click();
     void Command7_Click();
-    QString T(Clave clave) const;
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     bool personal_ = false;
     bool confirmando_ = false;
 };

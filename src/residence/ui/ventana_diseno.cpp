@@ -4,6 +4,7 @@
 #include "common/rutas.h"
 #include "common/ui/superindice.h"
 #include "common/ui/traduccion_ventana.h"
+#include "common/ui/junta_ventana.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/texto_qt.h"
@@ -140,7 +141,7 @@ bool LeerArchivoAbierto(const QWidget* ventana, Sesion& sesion,
                         const std::function<void(LectorLineas& archivo, Idioma idioma)>& leer,
                         const AvisoDeError& avisar)
 {
-    const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+    const Idioma idioma = IdiomaVentana(ventana, sesion.Idioma);
     try {
         leer(*sesion.ArchivoDisenoAbierto, idioma);
     } catch (const Error& e) {

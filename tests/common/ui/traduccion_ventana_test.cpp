@@ -1,4 +1,5 @@
 #include "common/ui/traduccion_ventana.h"
+#include "common/ui/junta_ventana.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -136,7 +136,8 @@ TEST_F(TablasNec, PrimeroSeCopiaLuegoSeEligeLaTabla)
     // without OK ends the entry and changes nothing.
     const std::string antes = Bytes(R(archivos::kConductores));
     std::string mostrado;
-    int tabla = -1, paso = -1;
+    std::optional<TablaNec> tabla;
+    int paso = -1;
     Usuario u;
     u.editor = [&](notepad& n) {
         mostrado = n.edit->toPlainText().toStdString();
@@ -146,9 +147,9 @@ TEST_F(TablasNec, PrimeroSeCopiaLuegoSeEligeLaTabla)
     };
     v.setear->click();
     EXPECT_EQ(mostrado, "14 20\n12 25\n");
-    EXPECT_EQ(tabla, 1);
+    EXPECT_EQ(tabla, TablaNec::Conductores);
     EXPECT_EQ(paso, 1);
-    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     EXPECT_EQ(sesion.NumCaracteres, 0);
     EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
     EXPECT_EQ(Bytes(R(archivos::kConductores)), antes);
@@ -275,7 +276,7 @@ TEST_F(TablasNec, TierraDesdeElEditor)
                        "Over 1100 kcmil\tOver 1750 kcmil\t3/0\t250 kcmil", ""}));
     EXPECT_EQ(Bytes(R(archivos::kTierra)),
               ConCrLf({"Copper", " 99 ", " 2 ", " 8 ", " 1 ", "1/0", " 6 ", " 1100 ", "9.99E+15", "3/0"}));
-    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
 
     // The next calculation reads it.
@@ -321,7 +322,7 @@ TEST_F(TablasNec, AmpacidadesConElAsistente)
     EXPECT_EQ(Bytes(R(archivos::kConductores)),
               ConCrLf({" 4 ", "1", "3", "THW", " 14 ", " 20 ", " 20 ", " 25 ", " 12 ", " 25 ", " 25 ", " 30 ", " 1000 ",
                        " 455 ", " 545 ", " 615 "}));
-    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     EXPECT_EQ(sesion.NumCaracteres, 0);
     const TablasMotor m = CargarTablasMotor(dir.Ruta());
     EXPECT_EQ(m.Ampacidades, (std::vector<Valor>{20.0, 25.0, 545.0}));
@@ -350,7 +351,7 @@ TEST_F(TablasNec, UnaTablaDanadaSeRechaza)
                                                " no se cambió: La capacidad \"and\" no es un número.");
     EXPECT_EQ(mensajes.mostradas[0].icono, plataforma::Icono::Exclamacion);
     EXPECT_EQ(Bytes(R(archivos::kBreakers)), antes);
-    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.TablaEditada, std::nullopt);
 }
 
 TEST_F(TablasNec, EnIngles)
