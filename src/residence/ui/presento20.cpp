@@ -13,7 +13,7 @@
 #include "residence/informe.h"
 #include "residence/lectura_resultados.h"
 #include "residence/ui/controles.h"
-#include "residence/ui/unifilar_ventana.h"
+#include "residence/ui/unifilar.h"
 #include "shell/sesion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"

@@ -6,7 +6,7 @@
 #include "common/twips.h"
 #include "platform/qt/impresora_qt.h"
 #include "residence/aparato.h"
-#include "residence/ui/unifilar_ventana.h"
+#include "residence/ui/unifilar.h"
 #include "common/traduccion.h"
 #include "support/core_test_support.h"
 #include "support/pdf_palabras.h"
