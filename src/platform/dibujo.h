@@ -29,6 +29,9 @@ struct TrazoDibujo {
     double puntosFuente = 8;  // the largest size the text is set in
     bool negrita = false;
     bool centrado = false;
+    // Texts of one group (other than 0) are set in one size, the smallest
+    // any of them needs.
+    int grupo = 0;
 };
 
 struct Dibujo {

@@ -3,6 +3,9 @@
 #include "common/numero.h"
 #include "common/fabricante.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace trazel {
 namespace {
 
@@ -192,6 +195,27 @@ plataforma::Dibujo DibujoUnifilar(const ModeloUnifilar& m, bool impreso)
             t.centrado = e.centrado;
             break;
         }
+        }
+    }
+    // Captions stacked in a column share its rows: each is set no taller
+    // than the step to the one below, or its descenders would meet the next
+    // caption's letters; and the stack reads as one list, in one size.
+    constexpr double kMismaColumna = 60;
+    constexpr double kHuecoEnLaPila = 30;
+    std::vector<plataforma::TrazoDibujo*> textos;
+    for (plataforma::TrazoDibujo& t : d.trazos)
+        if (t.tipo == Tipo::Texto) textos.push_back(&t);
+    for (size_t i = 0; i < textos.size(); ++i) textos[i]->grupo = static_cast<int>(i) + 1;
+    for (plataforma::TrazoDibujo* t : textos) {
+        const double alto = t->alto;
+        for (plataforma::TrazoDibujo* o : textos) {
+            if (o == t || std::abs(o->x - t->x) > kMismaColumna || o->y <= t->y ||
+                o->y > t->y + alto + kHuecoEnLaPila)
+                continue;
+            t->alto = std::min(t->alto, o->y - t->y);
+            const int viejo = o->grupo;
+            for (plataforma::TrazoDibujo* g : textos)
+                if (g->grupo == viejo) g->grupo = t->grupo;
         }
     }
     return d;

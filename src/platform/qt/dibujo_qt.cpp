@@ -9,6 +9,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <map>
 
 namespace trazel::plataforma::qt {
 namespace {
@@ -73,6 +74,17 @@ void PintarDibujo(QPainter& p, const Dibujo& d, double k)
     p.setBrush(Qt::NoBrush);
     const Fuentes fuentes(p, k);
     const auto punto = [k](const PuntoDibujo& q) { return QPointF(q.x * k, q.y * k); };
+    const auto disponer = [&fuentes](const TrazoDibujo& t, double puntos) {
+        return DisponerTextoEnCaja(t.texto, t.ancho, t.alto, puntos, kPuntosMinimos, fuentes.Medidas(t.negrita));
+    };
+    std::map<int, double> tamanoGrupo;
+    for (const TrazoDibujo& t : d.trazos) {
+        if (t.tipo != TrazoDibujo::Tipo::Texto || t.grupo == 0)
+            continue;
+        const double puntos = disponer(t, t.puntosFuente).puntos;
+        auto [it, nuevo] = tamanoGrupo.emplace(t.grupo, puntos);
+        if (!nuevo) it->second = std::min(it->second, puntos);
+    }
     for (const TrazoDibujo& t : d.trazos) {
         const QRectF caja(t.x * k, t.y * k, t.ancho * k, t.alto * k);
         switch (t.tipo) {
@@ -95,8 +107,9 @@ void PintarDibujo(QPainter& p, const Dibujo& d, double k)
             break;
         }
         case TrazoDibujo::Tipo::Texto: {
-            const TextoEnCaja texto = DisponerTextoEnCaja(t.texto, t.ancho, t.alto, t.puntosFuente, kPuntosMinimos,
-                                                          fuentes.Medidas(t.negrita));
+            const auto grupo = tamanoGrupo.find(t.grupo);
+            const TextoEnCaja texto =
+                disponer(t, grupo == tamanoGrupo.end() ? t.puntosFuente : std::min(t.puntosFuente, grupo->second));
             const QFont f = fuentes.Fuente(texto.puntos, t.negrita);
             const QFontMetricsF m = fuentes.Metricas(f);
             p.setFont(f);
