@@ -176,13 +176,15 @@ plataforma::Dibujo DibujoUnifilar(const ModeloUnifilar& m, bool impreso)
             // A shaft up the middle of the box and a head a third of it long.
             const double punta = r.ancho * 0.35, x = r.x + r.ancho / 2.0;
             linea(x, r.y + r.alto, x, r.y + punta);
-            trazo(Tipo::Poligono, {}).puntos = {{x, double(r.y)}, {x - punta / 2, r.y + punta}, {x + punta / 2, r.y + punta}};
+            trazo(Tipo::Poligono, {}).puntos = {
+                {x, double(r.y)}, {x - punta / 2, r.y + punta}, {x + punta / 2, r.y + punta}};
             break;
         }
         case TipoElemento::FlechaIzquierda: {
             const double punta = r.alto * 0.35, y = r.y + r.alto / 2.0;
             linea(r.x + r.ancho, y, r.x + punta, y);
-            trazo(Tipo::Poligono, {}).puntos = {{double(r.x), y}, {r.x + punta, y - punta / 2}, {r.x + punta, y + punta / 2}};
+            trazo(Tipo::Poligono, {}).puntos = {
+                {double(r.x), y}, {r.x + punta, y - punta / 2}, {r.x + punta, y + punta / 2}};
             break;
         }
         case TipoElemento::Texto: {

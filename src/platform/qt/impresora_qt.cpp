@@ -153,8 +153,7 @@ void ImpresoraQt::Vaciar()
         return;
     std::vector<FilaPagina> medidas;
     for (const Fila& f : filas_) medidas.push_back(f.medida);
-    // The rows go on below what the page already holds only after a drawing,
-    // which has a page of its own: text always starts a page.
+    // A drawing keeps its page to itself: text after it starts the next one.
     if (paginaUsada_)
         NuevaPagina();
     const std::vector<int> paginas = Paginar(medidas, impresora_->height());

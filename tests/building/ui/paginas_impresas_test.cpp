@@ -116,6 +116,8 @@ Contenido InformeEdificio(const fs::path& programa, const fs::path& caso, const 
     return [lineas](plataforma::IImpresora& i) { ImprimirLineas(i, lineas); };
 }
 
+// Drawn with its tower part even for a case of one tower, so that every
+// caption of the diagram is on the page.
 Contenido DiagramaEdificio(const fs::path& programa, const fs::path& caso, const Traductor& T)
 {
     const auto alim = AlimTorres(caso);
@@ -186,7 +188,8 @@ TEST(PaginasImpresas, TodoDentroDeLosMargenesYNingunTituloAlPie)
                     for (std::string& w : prueba::Palabras(t.texto)) palabras.push_back(std::move(w));
 
             for (const auto papel : {QPageSize::Letter, QPageSize::A4}) {
-                SCOPED_TRACE(std::string(doc.nombre) + ", " + idioma.nombre + (papel == QPageSize::A4 ? ", A4" : ", Letter"));
+                SCOPED_TRACE(std::string(doc.nombre) + ", " + idioma.nombre +
+                             (papel == QPageSize::A4 ? ", A4" : ", Letter"));
                 const fs::path pdf = vivienda.Ruta() / "pagina.pdf";
                 fs::remove(pdf);
                 plataforma::qt::ImpresoraQt papelPdf([&](QPrinter& p) {
@@ -253,9 +256,6 @@ TEST(PaginasImpresas, TodoDentroDeLosMargenesYNingunTituloAlPie)
                         << "word " << k << " on paper: \"" << (k < leido.size() ? leido[k] : "(end)")
                         << "\", sent: \"" << (k < palabras.size() ? palabras[k] : "(end)") << '"';
                 }
-                fs::copy_file(pdf, fs::path("/tmp/i23p_pdf") / (std::string(doc.nombre) + "-" + idioma.nombre +
-                                                             (papel == QPageSize::A4 ? "-A4" : "-Letter") + ".pdf"),
-                              fs::copy_options::overwrite_existing);
             }
         }
     }
