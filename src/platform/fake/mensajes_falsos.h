@@ -26,7 +26,7 @@ public:
     // Answers for the next boxes, in order.
     std::deque<Respuesta> respuestas;
     // Answers for the next input boxes; nothing stands for Cancel.
-    std::deque<std::optional<std::string>> entradas;
+    std::vector<std::optional<std::string>> entradas;
     std::vector<Caja> mostradas;
     std::vector<Pregunta> preguntas;
     // Boxes shown with nothing left in the queue: they got the cautious
@@ -56,7 +56,7 @@ public:
         std::optional<std::string> r;
         if (!entradas.empty()) {
             r = entradas.front();
-            entradas.pop_front();
+            entradas.erase(entradas.begin());
         } else {
             ++sinGuion;
         }

@@ -34,7 +34,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <optional>
 
@@ -521,7 +520,7 @@ TEST_F(TablasNec, CancelarEnCualquierPreguntaDejaLaTabla)
     struct Caso {
         const char* nombre;
         int tabla;
-        std::deque<std::optional<std::string>> entradas;
+        std::vector<std::optional<std::string>> entradas;
         size_t preguntas;
         std::vector<std::string> avisos;
     } casos[] = {
