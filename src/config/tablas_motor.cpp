@@ -357,7 +357,7 @@ std::optional<double> KcmilDeCalibre(std::string_view calibre)
     return AreaKcmil(*n);
 }
 
-TablasMotor CargarTablasMotorDe(const std::function<std::vector<std::string>(const char*)>& lineas)
+TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas)
 {
     TablasMotor t;
     LeerConductores(SinBlancasAlFinal(lineas(archivos::kConductores)), t);
@@ -368,16 +368,21 @@ TablasMotor CargarTablasMotorDe(const std::function<std::vector<std::string>(con
     return t;
 }
 
-TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
+FuenteTablas TablasDelPrograma(const std::filesystem::path& programa)
 {
-    return CargarTablasMotorDe([&](const char* relativo) {
+    return [programa](const char* relativo) {
         try {
             LectorLineas l(RutaReal(programa, relativo));
             return l.Lineas();
         } catch (const ErrorArchivo&) {
             throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
         }
-    });
+    };
+}
+
+TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
+{
+    return CargarTablasMotorDe(TablasDelPrograma(programa));
 }
 
 TablasMotor TablasMotorIntegradas()

@@ -60,6 +60,14 @@ struct TablasMotor {
     std::vector<FilaTierra> TablaTierra;
 };
 
+// The lines of one table by relative name ("\sistema\..."), or ErrorArchivo
+// when it cannot be had.
+using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
+
+// The tables of the sistema folder of the program folder; a file that cannot
+// be read throws ErrorArchivo naming the table by its relative name.
+FuenteTablas TablasDelPrograma(const std::filesystem::path& programa);
+
 // Reads the five tables the dwelling calculation uses from the sistema folder
 // of the program folder. A missing file or a damaged table throws ErrorArchivo
 // whose text names the table and the fault (the row, the column and the value
@@ -72,8 +80,7 @@ TablasMotor TablasMotorIntegradas();
 // The tables from the lines of each file, by relative name ("\sistema\...");
 // the function gives the lines of one file or throws ErrorArchivo when the
 // file is missing. Both loaders above are this one with another source.
-TablasMotor CargarTablasMotorDe(
-    const std::function<std::vector<std::string>(const char* relativo)>& lineas);
+TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas);
 
 // What the calculations need of one table, stated once for every way a table
 // arrives (the conversion of a pasted NEC text, the editors, a configuration

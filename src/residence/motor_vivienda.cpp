@@ -551,16 +551,9 @@ void EscribirResultadoVivienda(const std::filesystem::path& resuelto, const std:
                                const ResultadoVivienda& r)
 {
     if (!r.Ok()) return;
-    EscribirBytesAtomico(resuelto, r.Resuelto);
-    try {
-        EscribirBytesAtomico(cabTierra, r.CabTierra);
-    } catch (...) {
-        // A new results file beside an old grounding file would read as one
-        // finished calculation.
-        std::error_code ec;
-        std::filesystem::remove(resuelto, ec);
-        throw;
-    }
+    // A new results file beside an old grounding file would read as one
+    // finished calculation: both go in together or neither does.
+    EscribirVariosAtomico({{resuelto, r.Resuelto}, {cabTierra, r.CabTierra}});
 }
 
 } // namespace trazel

@@ -131,10 +131,6 @@ struct CajasVivienda {
     std::string TipoTuberia;
 };
 
-// The lines of one table by relative name ("\sistema\..."), or ErrorArchivo
-// when it cannot be had.
-using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
-
 // The calculation's input as the residence window captures it: its boxes and
 // the active factors, the appliance files and the expansion percentage of the
 // program folder's tmp, and the tables of `tablas` (the program folder's own
@@ -145,10 +141,10 @@ EntradaVivienda CapturarEntradaVivienda(const std::filesystem::path& programa, c
                                         const ConjuntoFactores& factores, Idioma idioma,
                                         const FuenteTablas& tablas = {});
 
-// Writes the two files of a successful result: `resuelto`, then `cabTierra`
-// (the first removed again when the second fails, so no half result passes
-// for a finished one). Throws ErrorArchivo when a file cannot be written; a
-// result with a warning writes nothing.
+// Writes the two files of a successful result, `resuelto` and `cabTierra`,
+// both or, on any failure, neither: the files there before stay as they
+// were, so no half result passes for a finished one. Throws ErrorArchivo
+// when a file cannot be written; a result with a warning writes nothing.
 void EscribirResultadoVivienda(const std::filesystem::path& resuelto, const std::filesystem::path& cabTierra,
                                const ResultadoVivienda& r);
 // The same into the tmp folder of the program folder.

@@ -493,22 +493,14 @@ void edificios::Command3_Click()
     if (TorresAceptadas(ntorres->Valor()) != Torres(sesion_)) ntorres_LostFocus();
 
     EntradaEdificio entrada;
-    RegistroDisenoEdificio diseno = DisenoDeVentana();
     try {
-        diseno.Aparatos = LeerAparatosEdificio(sesion_.RutaPrograma);
-        diseno.PorcentajeExpansion = LeerPorcentajeExpansion(sesion_.RutaPrograma);
-        entrada = EntradaDeDiseno(diseno);
-        entrada.Factores = sesion_.Factores;
-        entrada.Tablas = CargarTablasMotor(sesion_.RutaPrograma);
-        entrada.Resistencias = LeerTablaResistencias(
-            LectorLineas(RutaReal(sesion_.RutaPrograma, archivos::kResistencias)).Lineas());
+        entrada = CapturarEntradaEdificio(sesion_.RutaPrograma, DisenoDeVentana(), sesion_.Factores,
+                                          IdiomaDeVentana(this).value_or(sesion_.Idioma));
     } catch (const Error& e) {
         AvisoError(e);
         return;
     }
-    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-    entrada.Traducir = [idioma](Clave k) { return trazel::TraducirCorrecto(k, idioma); };
-    sesion_.NumAparatos = static_cast<int>(diseno.Aparatos.size());
+    sesion_.NumAparatos = static_cast<int>(entrada.Aparatos.size());
     sesion_.TipoTuberia = entrada.TipoTuberia;
     sesion_.TextoVoltajePrimario = entrada.TextoVoltajePrimario;
     sesion_.TextoVoltajeSecundario = entrada.TextoVoltajeSecundario;
