@@ -564,9 +564,9 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
             etiquetas["diagrama selector"] = u.HScroll1->isVisibleTo(&u) ? "shown" : "hidden";
             impresora.copias = {1};
             u.Command1->click();
-            if (impresora.documentos.size() == 1 && impresora.documentos[0].imagenes.size() == 1)
-                etiquetas["diagrama impreso"] = std::to_string(impresora.documentos[0].imagenes[0].ancho) + "x" +
-                                                std::to_string(impresora.documentos[0].imagenes[0].alto);
+            if (impresora.documentos.size() == 1 && impresora.documentos[0].dibujos.size() == 1)
+                etiquetas["diagrama impreso"] = std::to_string(std::lround(impresora.documentos[0].dibujos[0].ancho)) + "x" +
+                                                std::to_string(std::lround(impresora.documentos[0].dibujos[0].alto));
             impresora.documentos.clear();
             u.Command2->click();
         });
@@ -644,7 +644,7 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
     EXPECT_EQ(etiquetas["apartamento"], "RESULTADOS POR APARTAMENTO");
     EXPECT_EQ(etiquetas["diagrama torre 2"], "Torre # 2 " + sinCr(torres[2]) + " c/Canalización (alimentación)");
     EXPECT_EQ(etiquetas["diagrama selector"], "shown");
-    EXPECT_EQ(etiquetas["diagrama impreso"], "1278x1344");  // 6135 x 6450 twips at 300 dpi
+    EXPECT_EQ(etiquetas["diagrama impreso"], "6135x6450");  // twips
     EXPECT_EQ(etiquetas["pisos"], "10 shown");
     const auto pisos = prueba::LineasArchivo(kCaso / "alim_pisos.txt");
     ASSERT_EQ(pisos.size(), 20u);
