@@ -45,7 +45,7 @@ public:
         Validar();
         LeerEntradasVivienda();
         SepararAparatos120V();
-        BalanceoBarrasE4();
+        RepartirEnBarras();
         CircuitosAparatos();
         CargaGeneral();
         CircuitosGenerales();
@@ -160,7 +160,7 @@ private:
                 Parar(Clave("La tabla de puesta a tierra tiene un calibre ilegible"));
     }
 
-    // ---- E1 ----
+    // ---- The dwelling's own values: area, conduit, outlets, voltages ----
     void LeerEntradasVivienda()
     {
         r_.AreaM2 = Fijo::DesdeDouble(in_.AreaM2);
@@ -175,7 +175,7 @@ private:
         Progreso(0);
     }
 
-    // ---- E2, E3 ----
+    // ---- The 120 V appliances, set apart for the bus balancing ----
     void SepararAparatos120V()
     {
         const auto& a = in_.Aparatos;
@@ -199,8 +199,8 @@ private:
         }
     }
 
-    // ---- E4 ----
-    void BalanceoBarrasE4()
+    // ---- The 120 V appliances shared between the two bus bars ----
+    void RepartirEnBarras()
     {
         if (d_.Lista120V.empty()) return;
         const ResultadoBalanceo b = BalanceoBarras(potencias120V_, economizar_, [this](double f) { Progreso(f); });
@@ -217,7 +217,7 @@ private:
         progreso_(std::min(1.0, 2 * f), std::max(0.0, 2 * f - 1));
     }
 
-    // ---- E10 ----
+    // ---- Each appliance's branch circuit: breaker and conductor ----
     double Circuito(const char* clave, int k, Clave polos)
     {
         const RegistroAparato& a = in_.Aparatos[k];
@@ -251,7 +251,7 @@ private:
                                         tb_.CapacidadesBreaker);
     }
 
-    // ---- E11 ----
+    // ---- The general load and its demand ----
     void CargaGeneral()
     {
         const ConjuntoFactores& f = in_.Factores;
@@ -266,7 +266,7 @@ private:
         res_.Numero(d_.DemandaGeneral);
     }
 
-    // ---- E12 ----
+    // ---- The general circuits (lighting, kitchen, laundry) and their reserve ----
     void CircuitosGenerales()
     {
         const ConjuntoFactores& f = in_.Factores;
@@ -302,7 +302,7 @@ private:
         res_.Texto(TextoCalibre(c.Calibre));
     }
 
-    // ---- E13 ----
+    // ---- The feeder: line and neutral currents, conductors, conduit, protection ----
     bool NoMetalica() const
     {
         return in_.TipoTuberia == T(Clave("No Metálica")) || NombreEspanol(in_.TipoTuberia) == "No Metálica";
@@ -431,7 +431,7 @@ private:
               {TextoNumero(corriente)});
     }
 
-    // ---- E14 ----
+    // ---- The panel: spaces with the reserve and the expansion ----
     void SeleccionPanel()
     {
         const double n = d_.NumAparatos, r = d_.CircuitosReserva, p = in_.PorcentajeExpansion;
@@ -474,7 +474,7 @@ private:
         }
     }
 
-    // ---- E15 ----
+    // ---- The grounding electrode conductor ----
     void PuestaATierra()
     {
         res_.Texto("tierra");

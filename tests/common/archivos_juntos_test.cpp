@@ -185,7 +185,7 @@ protected:
     fs::path inmutable_;
 };
 
-TEST_P(GrupoDeArchivos, ARenameRefusedHalfwayLeavesEveryFileAsItWas)
+TEST_P(GrupoDeArchivos, UnRenombradoRechazadoAMitadDejaCadaArchivoComoEstaba)
 {
     const auto [indice, obstaculo] = GetParam();
     const Grupo& g = Grupos()[indice];

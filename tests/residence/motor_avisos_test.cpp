@@ -37,7 +37,7 @@ std::string Advertencia(const EntradaVivienda& e)
     return r.Aviso ? r.Aviso->what() : std::string();
 }
 
-TEST(AvisosVivienda, SupplyVoltages)
+TEST(AvisosVivienda, VoltajesDeAlimentacion)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.TextoVoltajeSecundario = "0";
@@ -49,7 +49,7 @@ TEST(AvisosVivienda, SupplyVoltages)
     EXPECT_EQ(Advertencia(e), "El voltaje de alimentación no es un número: \"120V\"");
 }
 
-TEST(AvisosVivienda, DesignFactorsThatDivideOrCount)
+TEST(AvisosVivienda, FactoresDeDisenoQueDividenOCuentan)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Factores.ampgeneral = Fijo();
@@ -62,7 +62,7 @@ TEST(AvisosVivienda, DesignFactorsThatDivideOrCount)
     EXPECT_EQ(Advertencia(e), "La opción de economizar del juego de factores no es un número: si");
 }
 
-TEST(AvisosVivienda, InputsOutOfRange)
+TEST(AvisosVivienda, EntradasFueraDeRango)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.AreaM2 = -1;
@@ -82,7 +82,7 @@ TEST(AvisosVivienda, InputsOutOfRange)
     EXPECT_EQ(Advertencia(e), "La carga general es demasiado grande: 1.07639104167142E+16 VA");
 }
 
-TEST(AvisosVivienda, ProductsOfFiniteValuesThatOverflow)
+TEST(AvisosVivienda, ProductosDeValoresFinitosQueDesbordan)
 {
     // Each value is finite and positive; its product with a factor is not,
     // or is beyond what fixed point holds. Power on the lower voltage, power
@@ -104,7 +104,7 @@ TEST(AvisosVivienda, ProductsOfFiniteValuesThatOverflow)
     }
 }
 
-TEST(AvisosVivienda, CatalogueWithoutOnePhasePanel)
+TEST(AvisosVivienda, CatalogoSinPanelMonofasico)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Tablas.PanelesCatalogo = {{Valor(3.0), Valor(42.0), Valor(400.0), Valor("General Electric")}};
@@ -115,7 +115,7 @@ TEST(AvisosVivienda, CatalogueWithoutOnePhasePanel)
 
 // A one-phase panel without spaces never serves: the search gives up after
 // a bounded number of panels instead of running forever.
-TEST(AvisosVivienda, CatalogueThatNeverServes)
+TEST(AvisosVivienda, CatalogoQueNuncaSirve)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Horno", 3000, 240, 12.5)};
@@ -128,7 +128,7 @@ TEST(AvisosVivienda, CatalogueThatNeverServes)
 
 // With 54 kA or more the equipment ground alone (ten bare 800 kcmil) fills
 // more than the largest PVC conduit: no number of sets can carry it.
-TEST(AvisosVivienda, CurrentNoConduitCanCarry)
+TEST(AvisosVivienda, CorrienteQueNingunaTuberiaPuedeLlevar)
 {
     EntradaVivienda e = prueba::EntradaDemanda(240.0 * 54000);
     const auto inicio = std::chrono::steady_clock::now();
@@ -141,7 +141,7 @@ TEST(AvisosVivienda, CurrentNoConduitCanCarry)
     EXPECT_GT(r.Detalle.ConductoresPorFase, 81);  // 54001 / 665
 }
 
-TEST(AvisosVivienda, CurrentNoConductorCanCarry)
+TEST(AvisosVivienda, CorrienteQueNingunConductorPuedeLlevar)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Motor", 1e9, 240, 1e9)};
@@ -149,7 +149,7 @@ TEST(AvisosVivienda, CurrentNoConductorCanCarry)
               "La corriente de 1000000000 A es demasiado grande para los conductores de la tabla de ampacidades.");
 }
 
-TEST(AvisosVivienda, TooManyLowerVoltageAppliances)
+TEST(AvisosVivienda, DemasiadosAparatosDelVoltajeMenor)
 {
     EntradaVivienda e = prueba::EntradaBase();
     for (int i = 0; i < 65; ++i) e.Aparatos.push_back(Aparato("Lámpara", 100 + i, 120, 1));
@@ -158,7 +158,7 @@ TEST(AvisosVivienda, TooManyLowerVoltageAppliances)
 
 // Tables handed to the calculation without the loader (the building, a
 // test) are checked again.
-TEST(AvisosVivienda, DamagedTablesInMemory)
+TEST(AvisosVivienda, TablasDanadasEnMemoria)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Tablas.Ampacidades.back() = Valor("....");
@@ -172,7 +172,7 @@ TEST(AvisosVivienda, DamagedTablesInMemory)
     EXPECT_EQ(Advertencia(e), "La tabla de carga general no tiene bloques");
 }
 
-TEST(EscribirResultado, BothFilesOrNeither)
+TEST(EscribirResultado, AmbosArchivosONinguno)
 {
     prueba::CarpetaPrograma c;
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(16800));
@@ -211,7 +211,7 @@ std::string ErrorDeCarga(const std::map<std::string, std::vector<std::string>>& 
     return "";
 }
 
-TEST(TablasMotorCarga, BuiltInContents)
+TEST(TablasMotorCarga, ContenidoIntegrado)
 {
     const TablasMotor t = TablasMotorIntegradas();
     ASSERT_EQ(t.Calibres.size(), 30u);
@@ -231,7 +231,7 @@ TEST(TablasMotorCarga, BuiltInContents)
     EXPECT_EQ(t.TablaTierra[6].superior, Valor(9.99e15));
 }
 
-TEST(TablasMotorCarga, OtherColumnsAndWholeRows)
+TEST(TablasMotorCarga, OtrasColumnasYFilasEnteras)
 {
     auto m = Integradas();
     m[archivos::kConductores] = {"3", "1", "2", "Aluminio", "8", "40", "x", "6", "65", "y"};
@@ -245,7 +245,7 @@ TEST(TablasMotorCarga, OtherColumnsAndWholeRows)
     EXPECT_EQ(CargarTablasMotorDe([&](const char* rel) { return m.at(rel); }).Calibres.size(), 1u);
 }
 
-TEST(TablasMotorCarga, DamagedTablesAreNamed)
+TEST(TablasMotorCarga, LasTablasDanadasSeNombran)
 {
     struct Caso {
         const char* tabla;
@@ -341,7 +341,7 @@ TEST(TablasMotorCarga, DamagedTablesAreNamed)
     }
 }
 
-TEST(TablasMotorCarga, FromTheProgramFolder)
+TEST(TablasMotorCarga, DesdeLaCarpetaDelPrograma)
 {
     prueba::CarpetaPrograma c(prueba::kTablas);
     EXPECT_EQ(CargarTablasMotor(c.Ruta()).Calibres.size(), 30u);

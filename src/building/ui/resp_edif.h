@@ -53,7 +53,7 @@ public:
     void Form_Activate();
 
     // What the window shows, as the printed report takes it.
-    VistaEdificio Vista() const;
+    const VistaEdificio& Vista() const { return vista_; }
 
 private:
     void CrearControles();
@@ -64,11 +64,17 @@ private:
     void Command2_Click();
     void Informacion(const std::string& texto);
     std::string T(Clave clave) const;
+    // Shows in the labels what vista_ holds.
+    void MostrarVista();
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
     // Each information picture and the text it shows when clicked.
     std::vector<std::pair<QToolButton*, std::function<std::string()>>> iconos_;
+    // What the labels show, kept so the printed report is built from it and
+    // never from the labels: the tower frame holds the selected tower's
+    // feeder. Until the result files are read it holds the placeholders.
+    VistaEdificio vista_;
 };
 
 } // namespace trazel::ui

@@ -76,9 +76,17 @@ private:
     EntradaInforme DatosInforme() const;
     void Avisar(Clave clave, const std::string& dato);
 
+    // Shows in the labels what vista_ and piso_ hold.
+    void MostrarVista();
+
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
     int VentanaLista = 0;
+    // What the labels show, kept so the printed report is built from it and
+    // never from the labels: the view, its feeder and conduit those of the
+    // floor browsed to, and that floor's caption.
+    VistaResultados vista_;
+    std::string piso_;
 };
 
 } // namespace trazel::ui

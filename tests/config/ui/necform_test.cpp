@@ -11,7 +11,7 @@
 #include "config/ui/caracter.h"
 #include "config/ui/entrada_tabla.h"
 #include "config/ui/notepad.h"
-#include "config/ui/setups.h"
+#include "config/ui/setup.h"
 #include "common/ui/ventanas.h"
 #include "platform/ajustes_ini.h"
 #include "platform/fake/dialogos_falsos.h"

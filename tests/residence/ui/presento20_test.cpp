@@ -7,7 +7,7 @@
 #include "platform/qt/dibujo_qt.h"
 #include "platform/qt/impresora_qt.h"
 #include "residence/aparato.h"
-#include "residence/ui/unifilar_ventana.h"
+#include "residence/ui/unifilar.h"
 #include "common/traduccion.h"
 #include "support/core_test_support.h"
 #include "support/pdf_palabras.h"
@@ -181,6 +181,22 @@ TEST_F(VentanaResultados, ImprimeUnDocumentoPorCopia)
     EXPECT_TRUE(mensajes.mostradas.empty());
 }
 
+// The report is built from what the window computed, not from its labels:
+// a label changed after the filling leaves the printed page as it was.
+TEST_F(VentanaResultados, ElInformeNoLeeLasEtiquetas)
+{
+    presento20 w(sesion, servicios);
+    w.show();
+    Procesar();
+    ASSERT_TRUE(w.isVisible());
+    for (QLabel* l : w.findChildren<QLabel*>()) l->setText("garabato");
+
+    impresora.copias = {1};
+    w.Command3->click();
+    ASSERT_EQ(impresora.Terminados(), 1);
+    EXPECT_EQ(impresora.documentos[0].lineas, Dorado()) << prueba::Diferencia(Dorado(), impresora.documentos[0].lineas);
+}
+
 TEST_F(VentanaResultados, UnFalloDeLaImpresoraSeAvisa)
 {
     presento20 w(sesion, servicios);
@@ -274,6 +290,9 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
     EXPECT_EQ(S(w.Label11->text()), "2 # 4 AWG");
     EXPECT_EQ(S(w.tuberia->text()), "1 tubería de 1");
     EXPECT_EQ(S(w.Label9->text()), "Piso #3");
+    // The floor's texts are printed as the window chose them, whatever the
+    // labels say now.
+    for (QLabel* l : {w.Label9, w.Label11, w.tuberia, w.ILinea, w.INeutral}) l->setText("garabato");
 
     impresora.copias = {1};
     w.Command3->click();

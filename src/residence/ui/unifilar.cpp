@@ -1,4 +1,4 @@
-#include "residence/ui/unifilar_ventana.h"
+#include "residence/ui/unifilar.h"
 #include "platform/qt/activacion.h"
 #include "platform/qt/dibujo_qt.h"
 

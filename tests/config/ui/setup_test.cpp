@@ -1,4 +1,4 @@
-#include "config/ui/setups.h"
+#include "config/ui/setup.h"
 #include "common/ui/ventanas.h"
 
 #include "common/archivo.h"

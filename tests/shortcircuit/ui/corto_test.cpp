@@ -2,7 +2,7 @@
 // two layouts, the selector, the repeat count, the motor toggle and its
 // undo, the refusal of each field, the calculation's warnings and figures,
 // both languages, and the main window's command opening it afresh.
-#include "shortcircuit/ui/corto_ventana.h"
+#include "shortcircuit/ui/corto.h"
 
 #include "common/ui/ventanas.h"
 #include "residence/ui/num_combo.h"

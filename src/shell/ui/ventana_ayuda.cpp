@@ -1,4 +1,4 @@
-#include "shell/ui/ayuda_ventana.h"
+#include "shell/ui/ventana_ayuda.h"
 
 #include "platform/qt/texto_qt.h"
 

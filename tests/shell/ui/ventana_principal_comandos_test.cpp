@@ -1,4 +1,4 @@
-#include "shell/ui/main_window.h"
+#include "shell/ui/ventana_principal.h"
 
 #include "common/nombres.h"
 #include "common/rutas.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/main_window.h"
+#include "shell/ui/ventana_principal.h"
 
 #include "platform/qt/texto_qt.h"
 

@@ -1,4 +1,4 @@
-#include "shortcircuit/ui/corto_ventana.h"
+#include "shortcircuit/ui/corto.h"
 
 #include "common/numero.h"
 #include "config/ui/avisos.h"
