@@ -5,7 +5,7 @@
 #include "common/linea.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"

@@ -2,7 +2,7 @@
 
 #include "common/ui/al_confirmar.h"
 #include "config/carga_general.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "common/error.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"

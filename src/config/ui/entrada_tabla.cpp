@@ -1,6 +1,6 @@
 #include "config/ui/entrada_tabla.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/archivo.h"
 #include "common/cp1252.h"
 #include "common/error.h"

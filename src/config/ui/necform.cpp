@@ -6,7 +6,7 @@
 #include "common/rutas.h"
 #include "common/ui/al_confirmar.h"
 #include "config/prefijar.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "config/ui/notepad.h"
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"

@@ -5,7 +5,7 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/tablas_nec.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "config/ui/caracter.h"
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"

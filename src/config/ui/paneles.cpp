@@ -4,7 +4,7 @@
 #include "common/error.h"
 #include "common/numero.h"
 #include "config/catalogo_paneles.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"

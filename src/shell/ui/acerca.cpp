@@ -9,7 +9,7 @@
 #include "platform/sonido.h"
 #include "common/fabricante.h"
 #include "shell/info_archivo.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "shell/sesion.h"
 #include "shell/ui/llamadas.h"
 #include "common/ui/traduccion_ventana.h"

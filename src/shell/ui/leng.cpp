@@ -2,11 +2,11 @@
 #include "platform/qt/activacion.h"
 #include "platform/qt/idioma_qt.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/numero.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
 

@@ -8,7 +8,7 @@
 #include "config/tablas_integradas.h"
 #include "config/ui/carga.h"
 #include "config/ui/paneles.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "support/core_test_support.h"
 #include "support/foco.h"
 #include "support/ventanas_prueba.h"
