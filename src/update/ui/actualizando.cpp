@@ -5,7 +5,7 @@
 #include "shell/info_archivo.h"
 #include "platform/reg_settings.h"
 #include "shell/sesion.h"
-#include "shell/ui/acerca.h"
+#include "kit/ui/fecha_revision.h"
 #include "common/ui/traduccion_ventana.h"
 #include "update/verificacion.h"
 
