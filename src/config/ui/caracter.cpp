@@ -9,7 +9,7 @@
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -20,7 +20,7 @@
 
 namespace trazel::ui {
 
-caracter::caracter(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+caracter::caracter(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     CrearControles();

@@ -9,7 +9,7 @@
 #include "config/tablas_nec.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -20,7 +20,7 @@ namespace trazel::ui {
 namespace {
 
 struct FinEntrada {
-    Sesion& sesion;
+    SesionConfiguracion& sesion;
     ~FinEntrada()
     {
         sesion.TablaEditada = 0;
@@ -38,7 +38,7 @@ EscritorLineas TextoPegadoEnArchivo(const std::string& texto)
     return e;
 }
 
-bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
+bool TerminarEntradaTabla(QWidget* ventana, SesionConfiguracion& sesion, const plataforma::Servicios& servicios,
                           const std::vector<std::string>& indeseados)
 {
     FinEntrada fin{sesion};

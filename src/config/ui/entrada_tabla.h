@@ -7,7 +7,7 @@
 class QWidget;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -23,7 +23,7 @@ namespace trazel::ui {
 // whole table is refused with a warning naming what is wrong, and the old
 // table stays. The entry then ends (`TablaEditada` and `NumCaracteres` 0).
 // True when the table was written.
-bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
+bool TerminarEntradaTabla(QWidget* ventana, SesionConfiguracion& sesion, const plataforma::Servicios& servicios,
                           const std::vector<std::string>& indeseados);
 
 // The text of a table as the program keeps it in its scratch file: the lines

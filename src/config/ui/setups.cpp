@@ -14,7 +14,6 @@
 #include "platform/qt/activacion.h"
 #include "platform/reg_settings.h"
 #include "common/traduccion.h"
-#include "shell/ui/leng.h"
 #include "common/ui/traduccion_ventana.h"
 #include "common/ui/ventanas.h"
 
@@ -62,7 +61,7 @@ QLabel* Etiqueta(const char* texto, QWidget* padre)
 
 } // namespace
 
-Setup::Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+Setup::Setup(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     CrearControles();
@@ -350,7 +349,7 @@ void Setup::Command6_Click()
 
 void Setup::Command7_Click()
 {
-    CambiarIdioma(this, sesion_, servicios_);
+    MostrarVentana(Ventana::Leng, this, servicios_.mensajes);
     PonerTitulo();
 }
 

@@ -170,4 +170,15 @@ void CambiarIdioma(QWidget* ventana, Sesion& sesion, const plataforma::Servicios
     CopiarAyudaIdioma(sesion.RutaPrograma, sesion.Idioma);
 }
 
+CambioIdioma::CambioIdioma(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+{
+}
+
+int CambioIdioma::exec()
+{
+    CambiarIdioma(parentWidget(), sesion_, servicios_);
+    return Accepted;
+}
+
 } // namespace trazel::ui
