@@ -6,17 +6,21 @@
 // conduits and panels, the building's grounding electrode conductor and the
 // common-use circuit.
 //
-// How a window uses it:
-//   1. capture the inputs once into an EntradaEdificio (the building window's
-//      boxes as given, the eleven appliance files, the active design factors,
-//      the expansion line, the tables and the translator of the language);
+// How it is run:
+//   1. an EntradaEdificio is made from a RegistroDisenoEdificio (the building
+//      window's boxes, or a design file, with its appliance units and
+//      expansion) through EntradaDeDiseno, and whoever runs it adds the design
+//      factors, the tables and the translator of the language: the building
+//      window from the program folder, `trazel-case` (caso_edificio.h) from
+//      the case's own tables;
 //   2. CalculoEdificio(entrada, progreso): progreso(balancing, levels) moves
 //      the two bars, each from 0 to 1; nothing is written and no exception
 //      escapes;
 //   3. a result with Aviso set is a warning to show, and nothing else;
-//      otherwise EscribirResultadoEdificio puts the six files into tmp, and
-//      AlimPisos / AlimTorres and the session values go to the session.
-// The same path runs behind `trazel-case` for a building design file.
+//      otherwise the window writes the six files into tmp through
+//      EscribirResultadoEdificio and puts AlimPisos / AlimTorres and the
+//      session values into the session, and `trazel-case` writes the same
+//      bytes, with the feeder rows, into its output folder.
 
 #include "common/clave.h"
 #include "building/resistencias.h"
@@ -117,7 +121,9 @@ struct ResultadoEdificio {
 ResultadoEdificio CalculoEdificio(const EntradaEdificio& entrada, const ProgresoEdificio& progreso = {});
 
 // Writes the six files of a successful result into the tmp folder of the
-// program folder; all of them or, on a failure, none (ErrorArchivo).
+// program folder, one after the other. On a failure (ErrorArchivo) the files
+// it had already written are removed again, so no new file is left beside
+// old ones; the files it had not reached yet keep what they held.
 void EscribirResultadoEdificio(const std::filesystem::path& programa, const ResultadoEdificio& r);
 
 // Rows 1 to n of a feeder array as a file: two lines a row, the conductor
@@ -129,10 +135,12 @@ std::string BytesAlimentadores(const std::vector<TextosAlimentador>& filas);
 // tables given.
 EntradaEdificio EntradaDeDiseno(const RegistroDisenoEdificio& diseno);
 
-// What the building window captures when the user asks for the results: its
-// boxes (`cajas`, the units and expansion left aside), the eleven appliance
-// files and the expansion line of tmp, and the tables of the sistema folder.
-// Throws ErrorArchivo naming a file that is missing or damaged.
+// The input the building window builds when the user asks for the results,
+// made from the same sources: its boxes (`cajas`, the units and expansion
+// left aside), the eleven appliance files and the expansion line of tmp, and
+// the tables of the sistema folder. The window does not call it (it builds
+// its input in Command3_Click). Throws ErrorArchivo naming a file that is
+// missing or damaged.
 EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& cajas,
                                         const ConjuntoFactores& factores,
                                         Traductor traducir);
