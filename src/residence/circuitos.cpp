@@ -175,6 +175,14 @@ std::optional<double> ElegirBreaker(double corriente, const std::vector<double>&
     return elegida;
 }
 
+std::optional<double> ElegirBreakerGeneral(double amperios, const std::vector<double>& capacidades)
+{
+    std::optional<double> elegida;
+    for (double r : capacidades)
+        if (r >= amperios && (!elegida || r < *elegida)) elegida = r;
+    return elegida;
+}
+
 std::string TextoProteccion(std::optional<double> capacidad, Clave polos, const Traductor& t)
 {
     if (!capacidad) return t(Clave("Sin Interruptor"));

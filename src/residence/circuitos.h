@@ -53,6 +53,12 @@ EleccionConductor ElegirConductor(double corriente, int setsFijados, const std::
 // of the ratings; none when no rating exceeds it.
 std::optional<double> ElegirBreaker(double corriente, const std::vector<double>& capacidades);
 
+// The breaker of a general-purpose circuit (lamps and receptacles), whose
+// design factor is its rating rather than a load: the smallest rating at or
+// above `amperios`, so a 20 A circuit takes 20 A; none when every rating is
+// below it.
+std::optional<double> ElegirBreakerGeneral(double amperios, const std::vector<double>& capacidades);
+
 // No conductor of the table can ever be protected by the breaker, however
 // many are laid in parallel (a table of only small sizes, say, under a large
 // breaker).

@@ -166,7 +166,7 @@ void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
 
 } // namespace
 
-TablasMotor CargarTablasMotorDe(const std::function<std::vector<std::string>(const char*)>& lineas)
+TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas)
 {
     TablasMotor t;
     LeerConductores(SinBlancasAlFinal(lineas(archivos::kConductores)), t);
@@ -177,16 +177,21 @@ TablasMotor CargarTablasMotorDe(const std::function<std::vector<std::string>(con
     return t;
 }
 
-TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
+FuenteTablas TablasDelPrograma(const std::filesystem::path& programa)
 {
-    return CargarTablasMotorDe([&](const char* relativo) {
+    return [programa](const char* relativo) {
         try {
             LectorLineas l(RutaReal(programa, relativo));
             return l.Lineas();
         } catch (const ErrorArchivo&) {
             throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
         }
-    });
+    };
+}
+
+TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
+{
+    return CargarTablasMotorDe(TablasDelPrograma(programa));
 }
 
 TablasMotor TablasMotorIntegradas()
@@ -465,7 +470,10 @@ private:
         d_.CircuitosReserva = static_cast<int>(reserva);
         const double amp = f.ampgeneral.Double();
         res_.Numero(amp);
-        const std::optional<double> breaker = ElegirBreaker(amp, tb_.CapacidadesBreaker);
+        // A general circuit is built to its rating: NEC 210-3 allows 15, 20,
+        // 30, 40 or 50 A for circuits of several outlets, and a breaker above
+        // the rating would leave its 15 and 20 A receptacles unprotected.
+        const std::optional<double> breaker = ElegirBreakerGeneral(amp, tb_.CapacidadesBreaker);
         const EleccionConductor c = Conductor(amp, 1, breaker);
         res_.Numero(c.NumeroSets);
         res_.Texto(TextoProteccion(breaker, Clave("A, 1 Polo"), t_));
@@ -605,13 +613,18 @@ private:
     void SeleccionPanel()
     {
         const double n = d_.NumAparatos, r = d_.CircuitosReserva, p = in_.PorcentajeExpansion;
+        // The general circuits (lighting, kitchen, laundry) need breakers of
+        // their own too: one space each, in whole rows of two. Left out, a
+        // house with two two-pole appliances and five general circuits would
+        // get a 4-space panel that cannot hold its breakers.
+        const double g = std::ceil(ng_ / 2);
         double t0;
         if (d_.Lista120V.empty()) {
-            t0 = 2 * (n + r) * (1 + p / 100);
+            t0 = 2 * (n + r + g) * (1 + p / 100);
         } else {
             const double ua = std::max<double>(0, static_cast<double>(d_.ListaBarra1.size()) - 1);
             const double ub = d_.ListaBarra2.empty() ? 0 : static_cast<double>(d_.ListaBarra2.size()) - 1;
-            t0 = 2 * (std::max(ua, ub) + (n - ua - ub) + r) * (1 + p / 100);
+            t0 = 2 * (std::max(ua, ub) + (n - ua - ub) + r + g) * (1 + p / 100);
         }
         d_.EspaciosPanel = t0;
         int k = 1;
@@ -724,16 +737,9 @@ void EscribirResultadoVivienda(const std::filesystem::path& resuelto, const std:
                                const ResultadoVivienda& r)
 {
     if (!r.Ok()) return;
-    EscribirBytesAtomico(resuelto, r.Resuelto);
-    try {
-        EscribirBytesAtomico(cabTierra, r.CabTierra);
-    } catch (...) {
-        // A new results file beside an old grounding file would read as one
-        // finished calculation.
-        std::error_code ec;
-        std::filesystem::remove(resuelto, ec);
-        throw;
-    }
+    // A new results file beside an old grounding file would read as one
+    // finished calculation: both go in together or neither does.
+    EscribirVariosAtomico({{resuelto, r.Resuelto}, {cabTierra, r.CabTierra}});
 }
 
 } // namespace trazel

@@ -68,6 +68,14 @@ struct TablasMotor {
     std::vector<FilaTierra> TablaTierra;
 };
 
+// The lines of one table by relative name ("\sistema\..."), or ErrorArchivo
+// when it cannot be had.
+using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
+
+// The tables of the sistema folder of the program folder; a file that cannot
+// be read throws ErrorArchivo naming the table by its relative name.
+FuenteTablas TablasDelPrograma(const std::filesystem::path& programa);
+
 // Reads the five tables the dwelling calculation uses from the sistema folder
 // of the program folder. A missing file or a damaged table (a header that is
 // not a number, a cell count that does not fill whole rows, a last row with
@@ -82,8 +90,7 @@ TablasMotor TablasMotorIntegradas();
 // The tables from the lines of each file, by relative name ("\sistema\...");
 // the function gives the lines of one file or throws ErrorArchivo when the
 // file is missing. Both loaders above are this one with another source.
-TablasMotor CargarTablasMotorDe(
-    const std::function<std::vector<std::string>(const char* relativo)>& lineas);
+TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas);
 
 // ---------------------------------------------------------------------------
 // The calculation.
@@ -197,10 +204,6 @@ struct CajasVivienda {
     std::string TipoTuberia;
 };
 
-// The lines of one table by relative name ("\sistema\..."), or ErrorArchivo
-// when it cannot be had.
-using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
-
 // The calculation's input as the residence window captures it: its boxes and
 // the active factors, the appliance files and the expansion percentage of the
 // program folder's tmp, and the tables of `tablas` (the program folder's own
@@ -211,10 +214,10 @@ EntradaVivienda CapturarEntradaVivienda(const std::filesystem::path& programa, c
                                         const ConjuntoFactores& factores, Idioma idioma,
                                         const FuenteTablas& tablas = {});
 
-// Writes the two files of a successful result: `resuelto`, then `cabTierra`
-// (the first removed again when the second fails, so no half result passes
-// for a finished one). Throws ErrorArchivo when a file cannot be written; a
-// result with a warning writes nothing.
+// Writes the two files of a successful result, `resuelto` and `cabTierra`,
+// both or, on any failure, neither: the files there before stay as they
+// were, so no half result passes for a finished one. Throws ErrorArchivo
+// when a file cannot be written; a result with a warning writes nothing.
 void EscribirResultadoVivienda(const std::filesystem::path& resuelto, const std::filesystem::path& cabTierra,
                                const ResultadoVivienda& r);
 // The same into the tmp folder of the program folder.
