@@ -22,6 +22,7 @@
 #include "shell/arranque.h"
 #include "shell/ui/acerca.h"
 #include "shell/ui/ventana_ayuda.h"
+#include "shell/ui/leng.h"
 #include "common/ui/ventanas.h"
 #include "shell/ui/ventana_principal.h"
 #include "update/instalacion.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
                          [&](QWidget* padre) -> QDialog* { return new ui::edificios(sesion, servicios, padre); });
     ui::RegistrarVentana(ui::Ventana::Necform,
                          [&](QWidget* padre) -> QDialog* { return new ui::necform(sesion, servicios, padre); });
+    ui::RegistrarVentana(ui::Ventana::Leng,
+                         [&](QWidget* padre) -> QDialog* { return new ui::CambioIdioma(sesion, servicios, padre); });
     // The design kinds the shell opens, saves and hands over.
     RegistrarDisenoCasa();
     RegistrarDisenoEdificio();

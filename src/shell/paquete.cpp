@@ -1,6 +1,6 @@
 #include "shell/paquete.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/rutas.h"

@@ -1,6 +1,6 @@
 #include "common/ui/traduccion_ventana.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/ui/ancho_titulo.h"
 #include "platform/mensajes.h"
 

@@ -6,11 +6,11 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/tablas_nec.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -21,7 +21,7 @@
 
 namespace trazel::ui {
 
-caracter::caracter(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+caracter::caracter(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     CrearControles();

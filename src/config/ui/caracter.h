@@ -6,7 +6,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -21,7 +21,7 @@ namespace trazel::ui {
 class caracter : public QDialog {
     Q_OBJECT
 public:
-    caracter(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    caracter(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLineEdit* caracteres;  // one unwanted character
@@ -40,7 +40,7 @@ private:
     void caracteres_Change();
     void Command1_Click();
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
 };
 

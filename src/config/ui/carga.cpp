@@ -2,11 +2,11 @@
 
 #include "common/ui/al_confirmar.h"
 #include "config/carga_general.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "common/error.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -20,7 +20,7 @@
 
 namespace trazel::ui {
 
-carga::carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+carga::carga(EditorCargaGeneral& editor, const SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), editor_(editor), sesion_(sesion), servicios_(servicios)
 {
     CrearControles();

@@ -11,7 +11,7 @@ class EditorCargaGeneral;
 }
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -25,7 +25,7 @@ namespace trazel::ui {
 class carga : public QDialog {
     Q_OBJECT
 public:
-    carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma::Servicios& servicios,
+    carga(EditorCargaGeneral& editor, const SesionConfiguracion& sesion, const plataforma::Servicios& servicios,
           QWidget* parent = nullptr);
 
     QComboBox* Combo1;  // block in W, or "Resto"
@@ -55,7 +55,7 @@ private:
     QString T(Clave clave) const;
 
     EditorCargaGeneral& editor_;
-    const Sesion& sesion_;
+    const SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
 };
 

@@ -1,6 +1,6 @@
 #include "config/ui/entrada_tabla.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/archivo.h"
 #include "common/cp1252.h"
 #include "common/error.h"
@@ -9,7 +9,7 @@
 #include "config/tablas_nec.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -20,7 +20,7 @@ namespace trazel::ui {
 namespace {
 
 struct FinEntrada {
-    Sesion& sesion;
+    SesionConfiguracion& sesion;
     ~FinEntrada()
     {
         sesion.TablaEditada = 0;
@@ -55,7 +55,7 @@ void AvisarEntradaCancelada(const plataforma::Servicios& servicios, const DatosT
              idioma);
 }
 
-bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
+bool TerminarEntradaTabla(QWidget* ventana, SesionConfiguracion& sesion, const plataforma::Servicios& servicios,
                           const std::vector<std::string>& indeseados)
 {
     FinEntrada fin{sesion};

@@ -8,7 +8,7 @@
 class QWidget;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 struct DatosTablaNec;
 namespace plataforma {
 struct Servicios;
@@ -26,7 +26,7 @@ namespace trazel::ui {
 // table stays. Cancel at any question leaves the table as it was and says
 // so; a replaced table is announced by its name. The entry then ends
 // (`TablaEditada` and `NumCaracteres` 0). True when the table was written.
-bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
+bool TerminarEntradaTabla(QWidget* ventana, SesionConfiguracion& sesion, const plataforma::Servicios& servicios,
                           const std::vector<std::string>& indeseados);
 
 // Tells the user that the entry of the table was left and the table stays

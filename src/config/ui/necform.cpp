@@ -6,7 +6,7 @@
 #include "common/rutas.h"
 #include "common/ui/al_confirmar.h"
 #include "config/prefijar.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "config/ui/notepad.h"
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
@@ -14,7 +14,7 @@
 #include "platform/portapapeles.h"
 #include "platform/procesos.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -49,7 +49,7 @@ std::string ComoLineaComando(const std::string& ruta)
 
 } // namespace
 
-necform::necform(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+necform::necform(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     CrearControles();

@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -24,7 +24,7 @@ namespace trazel::ui {
 class necform : public QDialog {
     Q_OBJECT
 public:
-    necform(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    necform(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
     ~necform() override;
 
     QLabel* Label1;
@@ -63,7 +63,7 @@ private:
     void HabilitarTablas(bool si);
     void Advertir(const std::string& texto);
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
     bool esperando_ = false;
 };

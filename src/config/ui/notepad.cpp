@@ -5,13 +5,13 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/tablas_nec.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "config/ui/caracter.h"
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"
 #include "platform/portapapeles.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -23,7 +23,7 @@
 
 namespace trazel::ui {
 
-notepad::notepad(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+notepad::notepad(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     CrearControles();

@@ -6,7 +6,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -21,7 +21,7 @@ namespace trazel::ui {
 class notepad : public QDialog {
     Q_OBJECT
 public:
-    notepad(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    notepad(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QPlainTextEdit* edit;
     QLabel* Label1;
@@ -34,7 +34,7 @@ private:
     void Form_Activate();
     void Command1_Click();
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
 };
 

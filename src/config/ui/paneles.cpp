@@ -4,11 +4,11 @@
 #include "common/error.h"
 #include "common/numero.h"
 #include "config/catalogo_paneles.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -25,7 +25,7 @@ namespace trazel::ui {
 
 namespace {
 
-void MostrarError(QWidget* ventana, const Sesion& sesion, plataforma::IMensajes* mensajes, const Error& x)
+void MostrarError(QWidget* ventana, const SesionConfiguracion& sesion, plataforma::IMensajes* mensajes, const Error& x)
 {
     const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
     AdvertirEnControl(ventana, mensajes, TraducirError(x, idioma));
@@ -33,7 +33,7 @@ void MostrarError(QWidget* ventana, const Sesion& sesion, plataforma::IMensajes*
 
 } // namespace
 
-paneles::paneles(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+paneles::paneles(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     CrearControles();
@@ -144,7 +144,7 @@ void paneles::Command3_Click()
     Command3->setEnabled(!List1->selectedItems().isEmpty());
 }
 
-addpanel::addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+addpanel::addpanel(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     CrearControles();

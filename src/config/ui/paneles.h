@@ -9,7 +9,7 @@ class QListWidget;
 class QPushButton;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -22,7 +22,7 @@ namespace trazel::ui {
 class paneles : public QDialog {
     Q_OBJECT
 public:
-    paneles(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    paneles(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QListWidget* List1;
@@ -40,7 +40,7 @@ private:
     void Command2_Click();
     void Command3_Click();
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
 };
 
@@ -49,7 +49,7 @@ private:
 class addpanel : public QDialog {
     Q_OBJECT
 public:
-    addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    addpanel(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -76,7 +76,7 @@ private:
     bool Validar(QLineEdit* caja, Clave aviso);
     void Command1_Click();
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
 };
 

@@ -1,20 +1,19 @@
 #include "config/ui/setup.h"
 
 #include "common/ui/al_confirmar.h"
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/error.h"
 #include "common/numero.h"
 #include "config/carga_general.h"
 #include "config/prefijar.h"
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 #include "config/ui/carga.h"
 #include "config/ui/paneles.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "common/traduccion.h"
-#include "shell/ui/leng.h"
 #include "common/ui/superindice.h"
 #include "common/ui/traduccion_ventana.h"
 #include "common/ui/ventanas.h"
@@ -63,7 +62,7 @@ QLabel* Etiqueta(const char* texto, QWidget* padre)
 
 } // namespace
 
-Setup::Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+Setup::Setup(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios)
 {
     CrearControles();
@@ -351,7 +350,7 @@ void Setup::Command6_Click()
 
 void Setup::Command7_Click()
 {
-    CambiarIdioma(this, sesion_, servicios_);
+    MostrarVentana(Ventana::Leng, this, servicios_.mensajes);
     PonerTitulo();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/plataforma.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ namespace trazel::ui {
 class Setup : public QDialog {
     Q_OBJECT
 public:
-    Setup(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    Setup(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     // The boxes in preset order: demprom0 ... fugen0.
     std::array<QLineEdit*, 14> cajas;
@@ -60,7 +60,7 @@ private:
     void Command7_Click();
     QString T(Clave clave) const;
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
     bool personal_ = false;
     bool confirmando_ = false;

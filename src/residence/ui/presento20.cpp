@@ -12,7 +12,7 @@
 #include "residence/expansion.h"
 #include "residence/informe.h"
 #include "residence/lectura_resultados.h"
-#include "residence/ui/controles.h"
+#include "kit/ui/controles.h"
 #include "residence/ui/unifilar.h"
 #include "shell/sesion.h"
 #include "common/traduccion.h"

@@ -9,7 +9,7 @@
 #include "platform/qt/texto_qt.h"
 #include "residence/entrada_casa.h"
 #include "residence/expansion.h"
-#include "residence/ui/controles.h"
+#include "kit/ui/controles.h"
 #include "residence/ui/expan.h"
 #include "shell/sesion.h"
 

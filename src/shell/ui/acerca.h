@@ -57,7 +57,4 @@ private:
     const std::filesystem::path ejecutable_;
 };
 
-// The revision text in the user's long date and time formats.
-QString TextoFechaRevision(double fecha);
-
 } // namespace trazel::ui

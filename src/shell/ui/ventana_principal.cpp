@@ -2,7 +2,7 @@
 
 #include "platform/qt/texto_qt.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
@@ -14,7 +14,7 @@
 #include "platform/qt/idioma_qt.h"
 #include "common/fabricante.h"
 #include "shell/paquete.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "shell/reinicio.h"
 #include "shell/traspaso.h"
 #include "shell/ui/iconos.h"

@@ -10,7 +10,7 @@
 #include "config/tablas_integradas.h"
 #include "residence/aparato.h"
 #include "residence/ui/expan.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 #include "residence/ui/prueba_ventanas.h"
 #include "platform/qt/impresora_qt.h"
 #include "support/foco.h"

@@ -8,7 +8,8 @@
 #include "config/tablas_integradas.h"
 #include "config/ui/carga.h"
 #include "config/ui/paneles.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
+#include "shell/ui/leng.h"
 #include "support/core_test_support.h"
 #include "support/foco.h"
 #include "support/ventanas_prueba.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -280,6 +282,40 @@ TEST_F(Configuracion, TablasDelNecNoDisponibles)
     v.Command1->click();
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto, "Esta parte de Trazel V1.0 todavía no está disponible.");
+}
+
+// The window cannot reach the shell's language dialog: it opens the change
+// of language through the registry, and without it the part is not there.
+TEST_F(Configuracion, LenguajePorElRegistroDeVentanas)
+{
+    {
+        VentanaSetup v(sesion, servicios);
+        Mostrar(v);
+        v.Command7->click();
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas[0].texto, "Esta parte de Trazel V1.0 todavía no está disponible.");
+        EXPECT_EQ(sesion.Idioma, Idioma::Espanol);
+    }
+    mensajes.mostradas.clear();
+
+    RegistrarVentana(Ventana::Leng, [&](QWidget* padre) -> QDialog* { return new CambioIdioma(sesion, servicios, padre); });
+    VentanaSetup v(sesion, servicios);
+    Mostrar(v);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<leng*>(w); d && d->isVisible()) {
+                d->Op1->setChecked(true);  // English
+                d->Command1->click();
+            }
+    });
+    v.Command7->click();
+    RegistrarVentana(Ventana::Leng, nullptr);
+    EXPECT_EQ(sesion.Idioma, Idioma::Ingles);
+    EXPECT_EQ(CRegSettings::DelPrograma(&ajustes).GetSetting("Setup", "Lenguaje", ""), "2");
+    // The change warns in the language being left.
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto,
+              T(Clave("Si en este momento está en medio de un diseño se recomienda reiniciar el Trazel V1.0.")));
 }
 
 TEST_F(Configuracion, TablasDelNecConElVisorRegistrado)

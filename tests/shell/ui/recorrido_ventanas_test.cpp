@@ -19,7 +19,7 @@
 #include "residence/ui/aparatos.h"
 #include "residence/ui/casas.h"
 #include "residence/ui/expan.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 #include "residence/ui/presento20.h"
 #include "residence/ui/prueba_ventanas.h"
 #include "residence/ui/unifilar.h"

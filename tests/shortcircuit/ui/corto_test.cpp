@@ -5,7 +5,7 @@
 #include "shortcircuit/ui/corto.h"
 
 #include "common/ui/ventanas.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 #include "residence/ui/prueba_ventanas.h"
 #include "shell/ui/llamadas.h"
 #include "support/foco.h"

@@ -1,4 +1,4 @@
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 
 #include "platform/mensajes.h"
 

@@ -1,4 +1,4 @@
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 
 #include "platform/ajustes_ini.h"
 #include "support/core_test_support.h"

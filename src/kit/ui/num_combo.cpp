@@ -1,4 +1,4 @@
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 
 #include "common/numero.h"
 #include "common/ui/al_confirmar.h"

@@ -1,4 +1,4 @@
-#include "config/ui/avisos.h"
+#include "kit/ui/avisos.h"
 
 #include "platform/mensajes.h"
 #include "common/ui/traduccion_ventana.h"

@@ -1,6 +1,6 @@
-#include "residence/ui/controles.h"
+#include "kit/ui/controles.h"
 
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 
 #include <QComboBox>
 #include <QLabel>
