@@ -61,7 +61,7 @@ void Edificio30x100x8(benchmark::State& st)
     const trazel::EntradaEdificio e = EdificioGrande();
     for (auto _ : st) {
         auto r = trazel::CalculoEdificio(e);
-        if (!r.Ok()) st.SkipWithError(r.Advertencia.c_str());
+        if (!r.Ok()) st.SkipWithError(r.Aviso->what());
         auto pisos = trazel::BytesAlimentadores(r.AlimPisos);
         auto torres = trazel::BytesAlimentadores(r.AlimTorres);
         benchmark::DoNotOptimize(r);

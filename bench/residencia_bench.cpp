@@ -49,7 +49,7 @@ void Residencia30Aparatos(benchmark::State& st)
     const trazel::EntradaVivienda e = CasaGrande(st.range(0) != 0);
     for (auto _ : st) {
         auto r = trazel::CalculoVivienda(e);
-        if (!r.Ok()) st.SkipWithError(r.Advertencia.c_str());
+        if (!r.Ok()) st.SkipWithError(r.Aviso->what());
         benchmark::DoNotOptimize(r);
     }
 }

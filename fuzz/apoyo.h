@@ -24,6 +24,14 @@ inline LectorLineas Lector(const uint8_t* datos, size_t n)
     return LectorLineas::DesdeTexto(Cp1252AUtf8(Bytes(datos, n)), "fuzz");
 }
 
+inline void Escribir(const std::filesystem::path& ruta, std::string_view bytes)
+{
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    if (!f) std::abort();
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
 // One file of this process's own, rewritten with each input.
 inline const std::filesystem::path& Archivo(const uint8_t* datos, size_t n)
 {
@@ -32,10 +40,7 @@ inline const std::filesystem::path& Archivo(const uint8_t* datos, size_t n)
         std::filesystem::create_directories(carpeta);
         return carpeta / "entrada";
     }();
-    std::FILE* f = std::fopen(ruta.c_str(), "wb");
-    if (!f) std::abort();
-    if (n) std::fwrite(datos, 1, n, f);
-    std::fclose(f);
+    Escribir(ruta, Bytes(datos, n));
     return ruta;
 }
 

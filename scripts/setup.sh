@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks to build Trazel and configures the build.
-# Arguments are passed on to CMake's configure step (scripts/test.sh adds -DTRAZEL_WERROR=ON).
+# Installs what a fresh Debian machine lacks to build Trazel, configures the build
+# in build/ with the CMake preset TRAZEL_PRESET (plain unless set; scripts/test.sh
+# sets werror) and builds it. Arguments are passed on to CMake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,8 +15,11 @@ cd "$(dirname "$0")/.."
 # qt6-svg-dev: the program's own icons are SVG drawings.
 # locales: a Spanish locale with a decimal comma (es_ES.UTF-8, generated below)
 # so the test that number output ignores the user's locale really runs.
+# libbenchmark-dev: the benchmarks (bench/), built and given one short run with
+# the tests so they keep compiling and measuring.
 packages=(build-essential cmake libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev poppler-utils
-          qt6-translations-l10n libssl-dev openssl python3 binutils-mingw-w64-x86-64 qt6-svg-dev locales)
+          qt6-translations-l10n libssl-dev openssl python3 binutils-mingw-w64-x86-64 qt6-svg-dev locales
+          libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -42,5 +46,6 @@ if ! locale -a 2>/dev/null | grep -qix 'es_ES.utf-\?8'; then
   fi
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build build -j"$(nproc)"
+preset=${TRAZEL_PRESET:-plain}
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

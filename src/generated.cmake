@@ -1,4 +1,4 @@
-# Data kept once in data/ and compiled into trazel_core: the interface
+# Data kept once in data/ and compiled into the program: the interface
 # dictionary, the program's own messages and the help files. A host tool checks
 # and converts them; a fault in the data (a duplicate key, in one file or across
 # both, a text Windows-1252 cannot hold, a wrong dictionary entry count) fails
@@ -43,7 +43,9 @@ add_custom_command(
   COMMENT "Building the help files into the program"
   VERBATIM)
 
-target_sources(trazel_core PRIVATE
+# The dictionary and the messages belong to common, the help files to the
+# shell that writes them out.
+target_sources(trazel_common PRIVATE
   ${trazel_generado}/diccionario_datos.cpp
-  ${trazel_generado}/mensajes_datos.cpp
-  ${trazel_generado}/recursos_datos.cpp)
+  ${trazel_generado}/mensajes_datos.cpp)
+target_sources(trazel_shell PRIVATE ${trazel_generado}/recursos_datos.cpp)

@@ -15,15 +15,16 @@
 #include "building/registro_edificio.h"
 #include "building/ui/edificios.h"
 #include "config/ui/necform.h"
-#include "config/ui/setups.h"
+#include "config/ui/setup.h"
 #include "residence/registro_casa.h"
 #include "residence/ui/casas.h"
-#include "shortcircuit/ui/corto_ventana.h"
+#include "shortcircuit/ui/corto.h"
 #include "shell/arranque.h"
 #include "shell/ui/acerca.h"
-#include "shell/ui/ayuda_ventana.h"
+#include "shell/ui/ventana_ayuda.h"
+#include "shell/ui/leng.h"
 #include "common/ui/ventanas.h"
-#include "shell/ui/main_window.h"
+#include "shell/ui/ventana_principal.h"
 #include "update/instalacion.h"
 #include "update/ui/actualizando.h"
 
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
                          [&](QWidget* padre) -> QDialog* { return new ui::edificios(sesion, servicios, padre); });
     ui::RegistrarVentana(ui::Ventana::Necform,
                          [&](QWidget* padre) -> QDialog* { return new ui::necform(sesion, servicios, padre); });
+    ui::RegistrarVentana(ui::Ventana::Leng,
+                         [&](QWidget* padre) -> QDialog* { return new ui::CambioIdioma(sesion, servicios, padre); });
     // The design kinds the shell opens, saves and hands over.
     RegistrarDisenoCasa();
     RegistrarDisenoEdificio();

@@ -102,7 +102,7 @@ std::string UnidadCalibre(const Valor& calibre);
 std::string TextoCalibre(const Valor& calibre);
 
 // A size as a number: the AWG gauge, 0 to -3 for "1/0" to "4/0", or the kcmil
-// number. Throws Error for a text that does not start with a digit.
+// number. Throws Error for a text that is none of "1/0" to "4/0".
 double NumeroAWG(const Valor& calibre);
 // True when NumeroAWG can read the size.
 bool CalibreLegible(const Valor& calibre);

@@ -4,6 +4,7 @@
 #include "common/linea.h"
 #include "common/traduccion.h"
 #include "config/factores.h"
+#include "config/tablas_motor.h"
 #include "residence/aparato.h"
 #include "residence/caida_tension.h"
 
@@ -17,80 +18,6 @@
 #include <vector>
 
 namespace trazel {
-
-// ---------------------------------------------------------------------------
-// Engineering tables as the dwelling calculation holds them in memory.
-
-// One record of the panel catalogue, each value as the line reader returned it.
-struct PanelCatalogo {
-    Valor fases;        // 1 or 3
-    Valor espacios;     // breaker spaces
-    Valor amperios;     // bus rating, A
-    Valor descripcion;  // maker / model text
-};
-
-// One block of the general-load demand table: its width in VA (the last
-// block's width is never used and is "Resto" in the built-in table) and the
-// percentage applied to it.
-struct BloqueCarga {
-    Valor bloque;
-    double porcentaje = 0;
-};
-
-// One row of the grounding-electrode table: lower and upper bound of the
-// feeder size, and the size of the electrode conductor. Sizes are conductor
-// sizes ("2", "1/0", 250 ...), kept as read.
-struct FilaTierra {
-    Valor inferior;
-    Valor superior;
-    Valor calibre;
-};
-
-struct TablasMotor {
-    // Conductor ampacities: the size column and the ampacity column in table
-    // order; an ampacity is a number or a text such as "....".
-    std::string DescTablaConductores;
-    std::vector<Valor> Calibres;
-    std::vector<Valor> Ampacidades;
-
-    // Breaker ratings in file order, A.
-    std::string DescTablaBreakers;
-    std::vector<double> CapacidadesBreaker;
-
-    // Panel catalogue in file order.
-    std::vector<PanelCatalogo> PanelesCatalogo;
-
-    // General-load demand blocks, in order.
-    std::vector<BloqueCarga> TablaCargaGeneral;
-
-    // Grounding electrode conductor.
-    std::string DescTablaTierra;
-    std::vector<FilaTierra> TablaTierra;
-};
-
-// The lines of one table by relative name ("\sistema\..."), or ErrorArchivo
-// when it cannot be had.
-using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
-
-// The tables of the sistema folder of the program folder; a file that cannot
-// be read throws ErrorArchivo naming the table by its relative name.
-FuenteTablas TablasDelPrograma(const std::filesystem::path& programa);
-
-// Reads the five tables the dwelling calculation uses from the sistema folder
-// of the program folder. A missing file or a damaged table (a header that is
-// not a number, a cell count that does not fill whole rows, a last row with
-// no ampacity, a rating that is not a number, a catalogue that does not fill
-// whole records, a short demand or grounding row ...) throws ErrorArchivo
-// whose text names the table and the fault, ready to show as a warning.
-TablasMotor CargarTablasMotor(const std::filesystem::path& programa);
-
-// The same tables from their built-in contents, without any folder.
-TablasMotor TablasMotorIntegradas();
-
-// The tables from the lines of each file, by relative name ("\sistema\...");
-// the function gives the lines of one file or throws ErrorArchivo when the
-// file is missing. Both loaders above are this one with another source.
-TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas);
 
 // ---------------------------------------------------------------------------
 // The calculation.

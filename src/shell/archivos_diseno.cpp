@@ -1,6 +1,6 @@
 #include "shell/archivos_diseno.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/nombres.h"

@@ -1,6 +1,6 @@
 #include "shell/arranque.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/linea.h"
@@ -14,7 +14,7 @@
 #include "platform/procesos.h"
 #include "platform/sonido.h"
 #include "shell/ayuda.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "common/traduccion.h"
 
 #include <cctype>

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/fecha.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,15 +11,6 @@ class IInfoShell;
 }
 
 namespace trazel {
-
-// A date as the program keeps it: days since 30 December 1899, the fraction
-// being the time of day, to the second.
-struct FechaHora {
-    int anio = 1899, mes = 12, dia = 30;
-    int hora = 0, minuto = 0, segundo = 0;
-};
-FechaHora FechaDeSerial(double fecha);
-double SerialDeFecha(const FechaHora& f);
 
 // The facts of one file: chiefly its last-write time, the installed
 // revision when the file is the program itself. Names on this system have no

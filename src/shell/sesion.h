@@ -1,9 +1,7 @@
 #pragma once
 #include "common/fijo.h"
 #include "common/linea.h"
-#include "config/factores.h"
-#include "config/tablas_nec.h"
-#include "common/traduccion.h"
+#include "config/sesion_configuracion.h"
 #include "shell/tipos_diseno.h"
 
 #include <array>
@@ -13,14 +11,6 @@
 #include <vector>
 
 namespace trazel {
-
-// The configuration the program runs with: filled at start, changed by the
-// language and design-factor windows.
-struct ConfiguracionSesion {
-    std::filesystem::path RutaPrograma;          // program folder, absolute
-    trazel::Idioma Idioma = trazel::Idioma::Espanol;
-    trazel::ConjuntoFactores Factores = trazel::ConjuntoFactores::Nec96();
-};
 
 // What the main window leaves for the design window to do when it next
 // becomes active. One request at a time, except that emptying the list goes
@@ -151,17 +141,8 @@ struct EntradasEdificio {
     std::vector<std::array<std::string, 2>> AlimTorres;
 };
 
-// Entering a table from the NEC text: the viewer's command line as last read
-// from its file, the table being entered (none when no entry runs) and the
-// step of the unwanted-character questions (0 when no entry runs).
-struct EntradaTablaNec {
-    std::string NecLoc;
-    std::optional<TablaNec> TablaEditada;
-    int NumCaracteres = 0;
-};
-
 // The record of the running program, owned by its main and passed to each
 // window it builds. A function that needs only one part takes that part.
-struct Sesion : ConfiguracionSesion, EstadoDiseno, EntradasCasa, EntradasEdificio, EntradaTablaNec {};
+struct Sesion : SesionConfiguracion, EstadoDiseno, EntradasCasa, EntradasEdificio {};
 
 } // namespace trazel

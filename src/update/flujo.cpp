@@ -1,6 +1,6 @@
 #include "update/flujo.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/nombres.h"

@@ -25,7 +25,7 @@ fs::path CarpetaCasos() { return prueba::CarpetaCasos("building"); }
 std::vector<fs::path> Casos() { return prueba::Casos("building"); }
 using prueba::SinFinDeLinea;
 
-TEST(CasosEdificio, ResultsFileHasFortyLines)
+TEST(CasosEdificio, ElArchivoDeResultadosTieneCuarentaLineas)
 {
     prueba::CarpetaTemporal dir;
     for (const fs::path& caso : Casos()) {
@@ -36,7 +36,7 @@ TEST(CasosEdificio, ResultsFileHasFortyLines)
 }
 
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
-TEST(TrazelCaseEdificio, WritesTheEightFilesOrTheWarningOnStandardError)
+TEST(TrazelCaseEdificio, EscribeLosOchoArchivosOElAvisoEnLaSalidaDeErrores)
 {
     prueba::CarpetaTemporal dir;
     const fs::path bien = CarpetaCasos() / "torre-4x4-120-208";

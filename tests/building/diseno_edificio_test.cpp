@@ -33,7 +33,7 @@ RegistroDisenoEdificio Ejemplo()
     return d;
 }
 
-TEST(DisenoEdificio, OneTowerOneApplianceIsTwentyEightLines)
+TEST(DisenoEdificio, UnaTorreYUnAparatoSonVeintiochoLineas)
 {
     const std::string bytes = LineasDisenoEdificio(Ejemplo()).Bytes();
     const auto l = PartirLineas(bytes);
@@ -46,7 +46,7 @@ TEST(DisenoEdificio, OneTowerOneApplianceIsTwentyEightLines)
     EXPECT_EQ(l[17], "Horno");
 }
 
-TEST(DisenoEdificio, ReadsBackWhatItWroteInEitherLanguage)
+TEST(DisenoEdificio, LeeLoQueEscribioEnCualquierIdioma)
 {
     prueba::CarpetaTemporal dir;
     RegistroDisenoEdificio d = Ejemplo();
@@ -60,7 +60,7 @@ TEST(DisenoEdificio, ReadsBackWhatItWroteInEitherLanguage)
     EXPECT_EQ(LeerArchivoDisenoEdificio(ruta, Idioma::Espanol), Ejemplo());
 }
 
-TEST(DisenoEdificio, DamagedFilesAreRefusedWhole)
+TEST(DisenoEdificio, ArchivosDanadosSeRechazanEnteros)
 {
     prueba::CarpetaTemporal dir;
     const std::vector<std::string> bien = PartirLineas(LineasDisenoEdificio(Ejemplo()).Utf8());
@@ -95,7 +95,7 @@ TEST(DisenoEdificio, DamagedFilesAreRefusedWhole)
     EXPECT_THROW(LeerArchivoDisenoEdificio(dir.Ruta() / "s.tz1", Idioma::Espanol), ErrorArchivo);
 }
 
-TEST(DisenoEdificio, TheShellChecksTheWholeBuildingFileBeforeOpeningIt)
+TEST(DisenoEdificio, ElProgramaCompruebaTodoElArchivoDelEdificioAntesDeAbrirlo)
 {
     prueba::CarpetaTemporal dir;
     const fs::path bien = dir.Ruta() / "b.tz1";
@@ -113,7 +113,7 @@ TEST(DisenoEdificio, TheShellChecksTheWholeBuildingFileBeforeOpeningIt)
     EXPECT_TRUE(c.fallo);
 }
 
-TEST(DisenoEdificio, OpeningWritesTheElevenFilesAndTheExpansion)
+TEST(DisenoEdificio, AbrirEscribeLosOnceArchivosYLaExpansion)
 {
     prueba::CarpetaPrograma dir;
     AplicarDisenoEdificio(dir.Ruta(), Ejemplo());

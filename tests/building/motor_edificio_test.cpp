@@ -39,7 +39,7 @@ EntradaEdificio Base()
     return e;
 }
 
-TEST(SumasEdificio, WeighPowerByFactorAndApartmentCounts)
+TEST(SumasEdificio, PesanLaPotenciaPorFactorYCuentaDeApartamentos)
 {
     // 1000 W at 120 V, fedif 75, fedif_t 50, n_torre 12, n_edif 36: 9000 W a
     // tower and 18000 W in the building, whatever t and the tower count.
@@ -60,7 +60,7 @@ TEST(SumasEdificio, WeighPowerByFactorAndApartmentCounts)
     }
 }
 
-TEST(SumasEdificio, TwoPoleUnitsGoToTheTwoPoleSums)
+TEST(SumasEdificio, LasUnidadesDeDosPolosVanALasSumasDeDosPolos)
 {
     EntradaEdificio e = Base();
     e.Aparatos = {{{"Horno", 4000, 208, 19.2, 1, 1, 0.7}, 50, 40, 3, 3}};
@@ -71,7 +71,7 @@ TEST(SumasEdificio, TwoPoleUnitsGoToTheTwoPoleSums)
     EXPECT_EQ(r.Detalle.DemandaTorreBarraMayor, 0) << "no lower-voltage unit: no heavier-bus sum";
 }
 
-TEST(CorrienteTorre, CarriesTheShareOfTheApartmentsThreePhasesCannotSplit)
+TEST(CorrienteTorre, LlevaLaParteDeLosApartamentosQueTresFasesNoReparten)
 {
     // G = 4500 VA; t apartments: PT = demand(4500 t), VH sqrt 3 = 360.2666 V.
     // t = 3: 13500 VA -> 6675 VA; 6675 / 360.2666 x (1 + 1/3) = 24.70 -> 25 A.
@@ -88,7 +88,7 @@ TEST(CorrienteTorre, CarriesTheShareOfTheApartmentsThreePhasesCannotSplit)
     }
 }
 
-TEST(CorrienteEdificio, ExpansionZeroIsOneAmpereAboveTheWholePart)
+TEST(CorrienteEdificio, ExpansionCeroEsUnAmperioSobreLaParteEntera)
 {
     // Common use 18000 W at 120 V alone: 75 A exactly; G x t x n = 13500 VA
     // -> 6675 VA, 18.53 A; 93.53 -> 94 A. With 25 % expansion 116.9 -> 117.
@@ -104,7 +104,7 @@ TEST(CorrienteEdificio, ExpansionZeroIsOneAmpereAboveTheWholePart)
     EXPECT_EQ(r.Detalle.CorrienteEdificio, 117);
 }
 
-TEST(CalculoEdificio, RefusesWhatItCannotCalculateAndReportsProgress)
+TEST(CalculoEdificio, RechazaLoQueNoPuedeCalcularYDaSuProgreso)
 {
     const struct { const char* que; void (*cambio)(EntradaEdificio&); } malos[] = {
         {"towers 0", [](EntradaEdificio& e) { e.Torres = Valor(0.0); }},
@@ -141,7 +141,7 @@ std::vector<std::string> Resp(const ResultadoEdificio& r) { return PartirLineas(
 
 // Base building: G x t x n = 13500 VA, demand 6675 VA, 18.528 A at 208 V
 // three-phase; the common-use load adds c / 120 / 2.
-TEST(PuestaATierraEdificio, SentenceFollowsTheSizeThatCarriesTheBuildingCurrent)
+TEST(PuestaATierraEdificio, LaFraseSigueAlCalibreQueLlevaLaCorrienteDelEdificio)
 {
     // c = 40000 W: 18.528 + 166.667 = 185.19 -> IE 186 A, carried by 3/0
     // (200 A), the bound shared by the rows 2/0-3/0 (4 AWG) and 3/0-350 (2
@@ -175,7 +175,7 @@ TEST(PuestaATierraEdificio, SentenceFollowsTheSizeThatCarriesTheBuildingCurrent)
     EXPECT_EQ(Resp(r)[35], "Puesta a tierra según conveniencias.");
 }
 
-TEST(UsoComun, NoLoadAndALoadAboveEveryBreaker)
+TEST(UsoComun, SinCargaYUnaCargaSobreTodosLosBreakers)
 {
     // 0 W: 0 A, one conductor, the first row with an ampacity (14 AWG) and
     // the smallest rating above 0.
@@ -205,7 +205,7 @@ TEST(UsoComun, NoLoadAndALoadAboveEveryBreaker)
     EXPECT_EQ(l[20], "Sin Interruptor");
 }
 
-TEST(CapturarEntradaEdificio, TakesTheUnitsExpansionAndTablesOfTheProgramFolder)
+TEST(CapturarEntradaEdificio, TomaUnidadesExpansionYTablasDeLaCarpetaDelPrograma)
 {
     prueba::CarpetaPrograma dir(prueba::kTablas);
     RegistroDisenoEdificio cajas;

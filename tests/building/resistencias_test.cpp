@@ -19,7 +19,7 @@ std::vector<PuntoResistencia> Integrada(bool noMetalica)
     return PuntosResistencia(LeerTablaResistencias(LineasIntegradas(archivos::kResistencias)), noMetalica);
 }
 
-TEST(Resistencias, SizeOfTheTableIsItsOwnRow)
+TEST(Resistencias, UnCalibreDeLaTablaEsSuPropiaFila)
 {
     const auto pvc = Integrada(true), metal = Integrada(false);
     EXPECT_EQ(pvc.size(), 21u);
@@ -33,7 +33,7 @@ TEST(Resistencias, SizeOfTheTableIsItsOwnRow)
     }
 }
 
-TEST(Resistencias, BetweenRowsConductanceIsLinearInKcmil)
+TEST(Resistencias, EntreFilasLaConductanciaEsLinealEnKcmil)
 {
     const auto pvc = Integrada(true);
     // 700 kcmil lies 2/3 of the way from 600 (0.023) to 750 (0.019).
@@ -45,19 +45,19 @@ TEST(Resistencias, BetweenRowsConductanceIsLinearInKcmil)
     EXPECT_GT(r, 0.31);
 }
 
-TEST(Resistencias, AboveTheLastRowFallsWithTheCrossSection)
+TEST(Resistencias, SobreLaUltimaFilaBajaConLaSeccion)
 {
     const auto pvc = Integrada(true);
     EXPECT_NEAR(ResistenciaPorMil(2000, pvc), 0.0075, 1e-15);
     EXPECT_NEAR(ResistenciaPorMil(1250, pvc), 0.012, 1e-15);
 }
 
-TEST(Resistencias, BelowTheFirstRowIsUnknown)
+TEST(Resistencias, BajoLaPrimeraFilaEsDesconocida)
 {
     EXPECT_TRUE(std::isnan(ResistenciaPorMil(Kcmil(Valor(16.0)), Integrada(true))));
 }
 
-TEST(Resistencias, RowsWithoutAResistanceAreDroppedAndDamageIsRefused)
+TEST(Resistencias, FilasSinResistenciaSeDescartanYLoDanadoSeRechaza)
 {
     // Three columns: size, non-metallic, metallic.
     auto tabla = [](std::vector<std::string> celdas) {

@@ -55,7 +55,7 @@ public:
     std::vector<Visto> vistos;
 };
 
-TEST(EscrituraDurable, EveryKeptFileIsFlushedBeforeItsRenameAndItsFolderAfter)
+TEST(EscrituraDurable, CadaArchivoQueQuedaSeVuelcaAntesDeRenombrarseYSuCarpetaDespues)
 {
     prueba::CarpetaPrograma dir;
     const fs::path p = dir.Ruta();
@@ -89,7 +89,7 @@ TEST(EscrituraDurable, EveryKeptFileIsFlushedBeforeItsRenameAndItsFolderAfter)
     }
 }
 
-TEST(EscrituraDurable, SeveralFilesChangeTogetherOrNotAtAll)
+TEST(EscrituraDurable, VariosArchivosCambianJuntosONoCambian)
 {
     prueba::CarpetaTemporal dir;
     const fs::path a = dir.Ruta() / "a.bak", b = dir.Ruta() / "b.bak";

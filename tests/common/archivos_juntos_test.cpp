@@ -123,7 +123,9 @@ const std::vector<Grupo>& Grupos()
          [](const fs::path& p) {
              // Conductor.amp goes in first, then a file the folder did not
              // have, then the one refused.
-             InstalarPaquete(p, {{"Conductor.amp", {Valor(1.0), Valor("nuevo")}},
+             // Each table whole, as the import checks them before any is written.
+             InstalarPaquete(p, {{"Conductor.amp", {Valor(2.0), Valor(1.0), Valor(2.0), Valor("nuevo"), Valor(14.0),
+                                                    Valor(20.0)}},
                                  {"nueva.bak", {Valor("nueva")}},
                                  {"tipo_bk.bak", {Valor(15.0), Valor(20.0)}},
                                  {"tierra.bak", {Valor("nueva tierra")}}});
@@ -183,7 +185,7 @@ protected:
     fs::path inmutable_;
 };
 
-TEST_P(GrupoDeArchivos, ARenameRefusedHalfwayLeavesEveryFileAsItWas)
+TEST_P(GrupoDeArchivos, UnRenombradoRechazadoAMitadDejaCadaArchivoComoEstaba)
 {
     const auto [indice, obstaculo] = GetParam();
     const Grupo& g = Grupos()[indice];

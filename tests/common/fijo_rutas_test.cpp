@@ -7,7 +7,7 @@
 namespace trazel {
 namespace {
 
-TEST(Fijo, ConvertsWithFourDecimalsHalfToEven)
+TEST(Fijo, ConvierteConCuatroDecimalesYLaMitadAlPar)
 {
     EXPECT_EQ(Fijo::DesdeDouble(0.7).Crudo(), 7000);
     EXPECT_EQ(Fijo::DesdeDouble(1.25).Crudo(), 12500);
@@ -19,21 +19,21 @@ TEST(Fijo, ConvertsWithFourDecimalsHalfToEven)
     EXPECT_DOUBLE_EQ(Fijo::DesdeDouble(0.7).Double(), 0.7);
 }
 
-TEST(Fijo, OverflowIsAnError)
+TEST(Fijo, DesbordarEsUnError)
 {
     EXPECT_THROW(Fijo::DesdeDouble(1e16), Error);
     auto grande = Fijo::DesdeCrudo(INT64_MAX);
     EXPECT_THROW(grande + Fijo::DesdeCrudo(1), Error);
 }
 
-TEST(RutaReal, MapsRelativeNamesIntoTheProgramFolder)
+TEST(RutaReal, LlevaLosNombresRelativosALaCarpetaDelPrograma)
 {
     EXPECT_EQ(RutaReal("/p", "\\tmp\\resuelto.tm$"), std::filesystem::path("/p/tmp/resuelto.tm$"));
     EXPECT_EQ(RutaReal("/p", "\\sistema"), std::filesystem::path("/p/sistema"));
     EXPECT_EQ(RutaReal("/p", "\\~trazel¹.fx§"), std::filesystem::path("/p/~trazel¹.fx§"));
 }
 
-TEST(CarpetaProgramaAceptable, RefusesRootTempAndRelative)
+TEST(CarpetaProgramaAceptable, RechazaRaizTempYRelativa)
 {
     EXPECT_FALSE(CarpetaProgramaAceptable("/"));
     EXPECT_FALSE(CarpetaProgramaAceptable(""));

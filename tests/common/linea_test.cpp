@@ -8,7 +8,7 @@
 namespace trazel {
 namespace {
 
-TEST(PartirLineas, AcceptsEveryLineEnd)
+TEST(PartirLineas, AceptaCualquierFinDeLinea)
 {
     EXPECT_EQ(PartirLineas("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(PartirLineas("a\nb"), (std::vector<std::string>{"a", "b"}));
@@ -17,7 +17,7 @@ TEST(PartirLineas, AcceptsEveryLineEnd)
     EXPECT_TRUE(PartirLineas("").empty());
 }
 
-TEST(LeerLinea, GivesNumbersAndTextsAndFailsPastTheEnd)
+TEST(LeerLinea, DaNumerosYTextosYFallaTrasElFinal)
 {
     prueba::CarpetaTemporal dir;
     auto ruta = dir.Ruta() / "t.bak";
@@ -32,7 +32,7 @@ TEST(LeerLinea, GivesNumbersAndTextsAndFailsPastTheEnd)
     EXPECT_THROW(LeerLinea(l), ErrorArchivo);
 }
 
-TEST(LectorLineas, MissingFileIsAnErrorNamingIt)
+TEST(LectorLineas, ArchivoQueFaltaEsUnErrorQueLoNombra)
 {
     try {
         LectorLineas l("/nonexistent/trazel/x.bak");
@@ -42,7 +42,7 @@ TEST(LectorLineas, MissingFileIsAnErrorNamingIt)
     }
 }
 
-TEST(EscritorLineas, WritesWindows1252WithCrLf)
+TEST(EscritorLineas, EscribeWindows1252ConCrLf)
 {
     prueba::CarpetaTemporal dir;
     auto ruta = dir.Ruta() / "p.set";
@@ -57,7 +57,7 @@ TEST(EscritorLineas, WritesWindows1252WithCrLf)
     EXPECT_EQ(perdidos, 1);
 }
 
-TEST(EscritorLineas, EveryByteOfALineSurvivesAReadAndAWrite)
+TEST(EscritorLineas, CadaByteDeUnaLineaSobreviveUnaLecturaYUnaEscritura)
 {
     // A panel description or an appliance kind may hold any byte; rewriting
     // another record must not change it, the five unassigned bytes included.
@@ -75,7 +75,7 @@ TEST(EscritorLineas, EveryByteOfALineSurvivesAReadAndAWrite)
     EXPECT_EQ(perdidos, 0);
 }
 
-TEST(EscribirBytesAtomico, LeavesTheOldFileWholeOnFailure)
+TEST(EscribirBytesAtomico, UnFalloDejaEnteroElArchivoAnterior)
 {
     prueba::CarpetaTemporal dir;
     auto ruta = dir.Ruta() / "sub";

@@ -22,7 +22,7 @@ struct CasoLectura {
     double valor;
 };
 
-TEST(LeerNumero, ReadsTheGrammarAndNothingElse)
+TEST(LeerNumero, LeeLaGramaticaYNadaMas)
 {
     const CasoLectura casos[] = {
         {" 99 ", true, 99},        {"9.99E+15", true, 9.99e15}, {".041", true, 0.041},
@@ -43,7 +43,7 @@ TEST(LeerNumero, ReadsTheGrammarAndNothingElse)
     }
 }
 
-TEST(EscribirNumero, FollowsTheFileLayout)
+TEST(EscribirNumero, SigueElFormatoDelArchivo)
 {
     const std::pair<double, const char*> casos[] = {
         {0.5, " .5 "},        {-0.5, "-.5 "},          {99, " 99 "},
@@ -55,7 +55,7 @@ TEST(EscribirNumero, FollowsTheFileLayout)
     for (const auto& [v, esperado] : casos) EXPECT_EQ(EscribirNumero(v), esperado) << v;
 }
 
-TEST(TextoNumero, IsTheShortestTextWithALeadingZero)
+TEST(TextoNumero, EsElTextoMasCortoConCeroDelante)
 {
     const std::pair<double, const char*> casos[] = {
         {0.5, "0.5"}, {-0.5, "-0.5"}, {1.5, "1.5"}, {0.041, "0.041"}, {250, "250"},
@@ -64,7 +64,7 @@ TEST(TextoNumero, IsTheShortestTextWithALeadingZero)
     for (const auto& [v, esperado] : casos) EXPECT_EQ(TextoNumero(v), esperado) << v;
 }
 
-TEST(EscribirNumero, RoundTripsThroughTheLineReader)
+TEST(EscribirNumero, VuelveIgualPorElLectorDeLineas)
 {
     const double valores[] = {0.7, 1.25, 1500, 3, 0.041, 9.99e15, -17.125, 1e-7, 123456.789012345, 238.1};
     for (double v : valores) {
@@ -79,7 +79,7 @@ TEST(EscribirNumero, RoundTripsThroughTheLineReader)
 // its numbers, files and start-up self-check must not notice. scripts/setup.sh
 // generates es_ES.UTF-8; under CI a missing locale fails rather than skips,
 // or the promise would go unchecked everywhere.
-TEST(EscribirNumero, IgnoresTheUserLocale)
+TEST(EscribirNumero, NoDependeDeLaRegionDelUsuario)
 {
     const char* anterior = std::setlocale(LC_ALL, nullptr);
     const std::string guardado = anterior ? anterior : "C";

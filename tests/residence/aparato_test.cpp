@@ -40,7 +40,7 @@ private:
     prueba::CarpetaPrograma dir_;
 };
 
-TEST_F(ListaAparatosTest, QuantityOfThreeGivesThreeIdenticalLinesInEveryFile)
+TEST_F(ListaAparatosTest, CantidadTresDaTresLineasIgualesEnCadaArchivo)
 {
     AgregarAparato(Programa(), Horno(), 3);
 
@@ -62,7 +62,7 @@ TEST_F(ListaAparatosTest, QuantityOfThreeGivesThreeIdenticalLinesInEveryFile)
     EXPECT_EQ(r[3], Refrigerador());
 }
 
-TEST_F(ListaAparatosTest, CountsOnlyTheNonEmptyLinesOfThePowerFile)
+TEST_F(ListaAparatosTest, CuentaSoloLasLineasNoVaciasDelArchivoDePotencias)
 {
     EXPECT_EQ(ContarAparatos(Programa()), 0u) << "no power file yet";
     PonerBytes(Archivo(archivos::kPotencia), ConCrLf({"1500", " 0 ", ""}));
@@ -71,7 +71,7 @@ TEST_F(ListaAparatosTest, CountsOnlyTheNonEmptyLinesOfThePowerFile)
     EXPECT_EQ(ContarAparatos(Programa()), 2u) << "a blank is not an empty line";
 }
 
-TEST_F(ListaAparatosTest, NoApplianceRecordCountsAndReadsBack)
+TEST_F(ListaAparatosTest, ElRegistroSinAparatoCuentaYSeLee)
 {
     RegistroAparato ninguno{"[Ningún Aparato]", 0, 0, 0, 0, 0, 0};
     AgregarAparato(Programa(), ninguno);
@@ -81,7 +81,7 @@ TEST_F(ListaAparatosTest, NoApplianceRecordCountsAndReadsBack)
     EXPECT_EQ(LeerAparatos(Programa()), std::vector<RegistroAparato>{ninguno});
 }
 
-TEST_F(ListaAparatosTest, ValuesTypedAsTextReadBackAsNumbersAndAreRewrittenInNumberForm)
+TEST_F(ListaAparatosTest, ValoresTecleadosComoTextoSeLeenComoNumerosYSeReescribenEnFormaDeNumero)
 {
     // The dialog may write what the user typed; readers go through the line
     // reader, so "1500" and " 1500 " are one value.
@@ -100,7 +100,7 @@ TEST_F(ListaAparatosTest, ValuesTypedAsTextReadBackAsNumbersAndAreRewrittenInNum
     EXPECT_EQ(Contenido(archivos::kFutil), ConCrLf({" .7 "}));
 }
 
-TEST_F(ListaAparatosTest, DeletingRemovesExactlyOneUnitAndKeepsTheOrder)
+TEST_F(ListaAparatosTest, EliminarQuitaExactamenteUnaUnidadYConservaElOrden)
 {
     AgregarAparato(Programa(), Refrigerador());
     AgregarAparato(Programa(), Horno(), 3);
@@ -119,7 +119,7 @@ TEST_F(ListaAparatosTest, DeletingRemovesExactlyOneUnitAndKeepsTheOrder)
                                                        "potencia.tm$", "tipo.tm$", "voltaje.tm$"}));
 }
 
-TEST_F(ListaAparatosTest, DeletingTheOnlyUnitLeavesSevenEmptyFiles)
+TEST_F(ListaAparatosTest, EliminarLaUnicaUnidadDejaSieteArchivosVacios)
 {
     AgregarAparato(Programa(), Horno());
     EXPECT_EQ(EliminarAparato(Programa(), 0), 0u);
@@ -131,7 +131,7 @@ TEST_F(ListaAparatosTest, DeletingTheOnlyUnitLeavesSevenEmptyFiles)
     EXPECT_EQ(ArchivosTmp().size(), 7u);
 }
 
-TEST_F(ListaAparatosTest, FilesOfUnequalLengthAreReportedNotReadPastTheEnd)
+TEST_F(ListaAparatosTest, ArchivosDeDistintoLargoSeAvisanSinLeerTrasElFinal)
 {
     AgregarAparato(Programa(), Horno(), 2);
     PonerBytes(Archivo(archivos::kMotPrin), ConCrLf({" 1.25 "}));
@@ -164,7 +164,7 @@ TEST_F(ListaAparatosTest, FilesOfUnequalLengthAreReportedNotReadPastTheEnd)
 
 // Files that disagree are a damaged list: it is reported, never read
 // shifted, and a deletion leaves every file as it was.
-TEST_F(ListaAparatosTest, ADamagedListIsReportedAndADeletionChangesNothing)
+TEST_F(ListaAparatosTest, UnaListaDanadaSeAvisaYEliminarNoCambiaNada)
 {
     struct Caso {
         const char* que;
@@ -207,7 +207,7 @@ TEST_F(ListaAparatosTest, ADamagedListIsReportedAndADeletionChangesNothing)
     }
 }
 
-TEST_F(ListaAparatosTest, ANumberFileHoldingTextIsRefusedNamingTheFile)
+TEST_F(ListaAparatosTest, UnArchivoDeNumerosConTextoSeRechazaNombrandoElArchivo)
 {
     AgregarAparato(Programa(), Horno());
     PonerBytes(Archivo(archivos::kVoltaje), ConCrLf({"doscientos"}));
@@ -219,7 +219,7 @@ TEST_F(ListaAparatosTest, ANumberFileHoldingTextIsRefusedNamingTheFile)
     }
 }
 
-TEST_F(ListaAparatosTest, BuildingListCarriesItsFourFilesAlongInUnitOrder)
+TEST_F(ListaAparatosTest, LaListaDelEdificioLlevaSusCuatroArchivosEnElOrdenDeLasUnidades)
 {
     const auto& once = ArchivosAparatos(ListaAparatos::Edificio);
     ASSERT_EQ(once.size(), 11u);

@@ -148,7 +148,7 @@ struct Caso {
     std::vector<int> barra1, barra2;
 };
 
-TEST(BalanceoBarras, WorkedCases)
+TEST(BalanceoBarras, CasosResueltosAMano)
 {
     const Caso casos[] = {
         {"one appliance, full", {1500}, false, {0}, {}},
@@ -184,7 +184,7 @@ TEST(BalanceoBarras, WorkedCases)
 
 // Whole watts make every sum exact in double precision too, so the original
 // counter and the program must choose the same group, in the same order.
-TEST(BalanceoBarras, AgreesWithTheCounterOnSmallLists)
+TEST(BalanceoBarras, CoincideConElContadorEnListasPequenas)
 {
     std::mt19937 gen(20260214);
     const int comunes[] = {0, 100, 150, 180, 300, 500, 700, 1000, 1200, 1500, 2000};
@@ -211,7 +211,7 @@ TEST(BalanceoBarras, AgreesWithTheCounterOnSmallLists)
 }
 
 // Larger lists, beyond the counter's reach, against every group tried one by one.
-TEST(BalanceoBarras, AgreesWithEveryGroupTriedOnMediumLists)
+TEST(BalanceoBarras, CoincideConTodosLosGruposProbadosEnListasMedianas)
 {
     std::mt19937 gen(7);
     for (int i = 0; i < 40; ++i) {
@@ -236,7 +236,7 @@ std::vector<int> Rango(int desde, int hasta)
     return v;
 }
 
-TEST(BalanceoBarras, FortyEqualAppliancesSplitInHalves)
+TEST(BalanceoBarras, CuarentaAparatosIgualesSeDividenEnMitades)
 {
     std::vector<Fijo> p(40, Fijo::DesdeDouble(1000));
     // Only groups of 20 balance exactly; the last twenty win the tie.
@@ -248,7 +248,7 @@ TEST(BalanceoBarras, FortyEqualAppliancesSplitInHalves)
     }
 }
 
-TEST(BalanceoBarras, FortyDifferentAppliancesBalanceExactly)
+TEST(BalanceoBarras, CuarentaAparatosDistintosSeBalanceanExactamente)
 {
     // 100, 200, ... 4000 W: 82000 W in all, 41000 W a bar.
     std::vector<Fijo> p;
@@ -271,7 +271,7 @@ TEST(BalanceoBarras, FortyDifferentAppliancesBalanceExactly)
     EXPECT_EQ(economico.barra2, Rango(10, 30));
 }
 
-TEST(BalanceoBarras, FortyRandomAppliancesFinishWithinTheBound)
+TEST(BalanceoBarras, CuarentaAparatosAlAzarTerminanDentroDelLimite)
 {
     // Four-decimal powers make nearly every group sum distinct: the largest
     // lists the search can meet at 40 appliances.
@@ -299,7 +299,7 @@ TEST(BalanceoBarras, FortyRandomAppliancesFinishWithinTheBound)
     }
 }
 
-TEST(BalanceoBarras, ReportsProgressUpToOne)
+TEST(BalanceoBarras, DaProgresoHastaUno)
 {
     std::vector<Fijo> p;
     for (int i = 0; i < 30; ++i) p.push_back(Fijo::DesdeCrudo(10000 + 7919 * i * i));
@@ -314,7 +314,7 @@ TEST(BalanceoBarras, ReportsProgressUpToOne)
     }
 }
 
-TEST(BalanceoBarras, RefusesWhatItCannotSplit)
+TEST(BalanceoBarras, RechazaLoQueNoPuedeRepartir)
 {
     EXPECT_THROW(BalanceoBarras(Watts({1000, -100, 1000}), false), Error);
     EXPECT_THROW(BalanceoBarras(std::vector<Fijo>(65, Fijo::DesdeDouble(100)), true), Error);

@@ -42,14 +42,14 @@ struct Tablas {
     }
 };
 
-TEST(CaidaTension, IsTheRealCurrentOfOneConductorThroughItsOwnResistance)
+TEST(CaidaTension, EsLaCorrienteRealDeUnConductorPorSuPropiaResistencia)
 {
     // 100 A in 2 sets of 2 conductors: 25 A each, over 1000 ft of 0.1 ohm/kft.
     EXPECT_DOUBLE_EQ(CaidaVoltios(100, 2, 2, 1000, 0.1), 2.5);
     EXPECT_DOUBLE_EQ(CaidaVoltios(60, 1, 1, 100, 0.49), 2.94);
 }
 
-TEST(CaidaTension, ChoosesByAmpacityWhenTheDropPasses)
+TEST(CaidaTension, EligePorAmpacidadSiLaCaidaCumple)
 {
     Tablas t;
     // 60 A: 6 AWG (65 A); 2.94 V over 100 ft is within 3 V, and a length of
@@ -58,7 +58,7 @@ TEST(CaidaTension, ChoosesByAmpacityWhenTheDropPasses)
     EXPECT_EQ(t.Elegir(60, 1, t.Prueba(0, 0.001)).Calibre, Valor(6.0));
 }
 
-TEST(CaidaTension, StepsToTheSizeAboveTheRejectedAmpacity)
+TEST(CaidaTension, SubeAlCalibreSobreLaAmpacidadRechazada)
 {
     Tablas t;
     // 6 AWG drops 2.94 V > 2.5 V; the next ask is 65 + 1 = 66 A: 4 AWG
@@ -68,7 +68,7 @@ TEST(CaidaTension, StepsToTheSizeAboveTheRejectedAmpacity)
     EXPECT_EQ(c.NumeroSets, 1);
 }
 
-TEST(CaidaTension, AddsConductorsInParallelPastTheLastRow)
+TEST(CaidaTension, AgregaConductoresEnParaleloTrasLaUltimaFila)
 {
     Tablas t;
     // 600 A over 1000 ft, 3.7 V allowed. One 2000 kcmil conductor (0.0075
@@ -80,7 +80,7 @@ TEST(CaidaTension, AddsConductorsInParallelPastTheLastRow)
     EXPECT_EQ(c.Calibre, Valor(1250.0));
 }
 
-TEST(CaidaTension, DropOfASetUsesTheCurrentOfThatSet)
+TEST(CaidaTension, LaCaidaDeUnJuegoUsaLaCorrienteDeEseJuego)
 {
     Tablas t;
     // 120 A in 2 sets: 60 A a set, the 100 ft test of the single 60 A case.
@@ -88,7 +88,7 @@ TEST(CaidaTension, DropOfASetUsesTheCurrentOfThatSet)
     EXPECT_EQ(c.Calibre, Valor(4.0));
 }
 
-TEST(CaidaTension, GivesUpWithTheFeedersWarning)
+TEST(CaidaTension, DesisteConElAvisoDelAlimentador)
 {
     Tablas t;
     try {
@@ -99,7 +99,7 @@ TEST(CaidaTension, GivesUpWithTheFeedersWarning)
     }
 }
 
-TEST(CaidaTension, RefusesASizeTheResistanceTableDoesNotReach)
+TEST(CaidaTension, RechazaUnCalibreQueLaTablaDeResistenciasNoAlcanza)
 {
     Tablas t;
     PruebaCaida p = t.Prueba(100, 3);
@@ -116,7 +116,7 @@ TEST(CaidaTension, RefusesASizeTheResistanceTableDoesNotReach)
 // The apartment of a building through the dwelling calculation: the same
 // feeder current, a three-pole breaker, a phase conductor grown for the drop
 // and the two marker lines in place of the grounding electrode.
-TEST(Apartamento, FeederMeetsTheDropWithAThreePoleBreaker)
+TEST(Apartamento, ElAlimentadorCumpleLaCaidaConUnBreakerDeTresPolos)
 {
     Tablas t;
     EntradaVivienda e = prueba::EntradaDemanda(14160);  // 14160 / 240 = 59 -> 60 A

@@ -23,7 +23,7 @@ using prueba::Bytes;
 
 fs::path CarpetaCasos() { return prueba::CarpetaCasos("dwelling"); }
 
-TEST(ArgumentosCaso, FollowTheUsageLine)
+TEST(ArgumentosCaso, SiguenLaLineaDeUso)
 {
     auto o = LeerArgumentosCaso({"d.tz1", "out", "--sistema", "sis", "--lang", "2"});
     ASSERT_TRUE(o);
@@ -44,7 +44,7 @@ TEST(ArgumentosCaso, FollowTheUsageLine)
     for (const auto& m : malos) EXPECT_FALSE(LeerArgumentosCaso(m)) << ::testing::PrintToString(m);
 }
 
-TEST(SistemaCaso, TablesComeFromTheFolderOrTheBuiltInContents)
+TEST(SistemaCaso, LasTablasVienenDeLaCarpetaODelContenidoIntegrado)
 {
     prueba::CarpetaTemporal dir;
     prueba::PonerBytes(dir.Ruta() / "TIPO_BK.bak", prueba::ConCrLf({"Nota", "15", "20"}));
@@ -55,7 +55,7 @@ TEST(SistemaCaso, TablesComeFromTheFolderOrTheBuiltInContents)
     EXPECT_EQ(LineasTablaCaso(std::nullopt, "\\sistema\\carga_gen.bak").size(), 7u);
 }
 
-TEST(SistemaCaso, ActivePresetIsReadAsStartUpReadsIt)
+TEST(SistemaCaso, ElJuegoActivoSeLeeComoLoLeeElArranque)
 {
     prueba::CarpetaTemporal dir;
     auto nec = ConjuntoFactores::Nec96();
@@ -114,7 +114,7 @@ TEST(SistemaCaso, ActivePresetIsReadAsStartUpReadsIt)
     }
 }
 
-TEST(EjecutarCaso, DamagedDesignIsRefusedAndWritesNothing)
+TEST(EjecutarCaso, UnDisenoDanadoSeRechazaYNoEscribeNada)
 {
     prueba::CarpetaTemporal dir;
     prueba::PonerBytes(dir.Ruta() / "d.tz1", prueba::ConCrLf({"Trazel V1.0", "0", " 0 ", "Metálica", " 100 "}));
@@ -130,7 +130,7 @@ TEST(EjecutarCaso, DamagedDesignIsRefusedAndWritesNothing)
     EXPECT_EQ(EjecutarCaso(o).Codigo, kCasoUso);
 }
 
-TEST(EntradaCaso, TakesTheBoxesAsTheResidenceWindowWouldHoldThem)
+TEST(EntradaCaso, TomaLasCajasComoLasTendriaLaVentanaDeLaResidencia)
 {
     RegistroDisenoCasa d;
     d.PorcentajeExpansion = Valor(25.0);
@@ -163,7 +163,7 @@ TEST(EntradaCaso, TakesTheBoxesAsTheResidenceWindowWouldHoldThem)
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
 using prueba::EjecutarTrazelCase;
 
-TEST(TrazelCase, ExitCodesOfTheProgram)
+TEST(TrazelCase, CodigosDeSalidaDelPrograma)
 {
     prueba::CarpetaTemporal dir;
     const fs::path bien = CarpetaCasos() / "horno-240v-no-metalica";

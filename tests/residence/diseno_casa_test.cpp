@@ -54,7 +54,7 @@ private:
     prueba::CarpetaPrograma dir_;
 };
 
-TEST_F(DisenoCasaTest, TheExampleResidenceIsWrittenByteForByte)
+TEST_F(DisenoCasaTest, LaResidenciaDeEjemploSeEscribeByteAByte)
 {
     // The dialog stores the text of its box, the appliance dialog writes the
     // units; leaving the window gathers both.
@@ -65,7 +65,7 @@ TEST_F(DisenoCasaTest, TheExampleResidenceIsWrittenByteForByte)
     EXPECT_EQ(Bytes(Archivo(archivos::kInstantanea)), kEjemplo);
 }
 
-TEST_F(DisenoCasaTest, ReadingTheExampleGivesTheRecordAndRecreatesTheTmpFiles)
+TEST_F(DisenoCasaTest, LeerElEjemploDaElRegistroYRecreaLosArchivosDeTmp)
 {
     auto d = LeerArchivoDisenoCasa(Disenio(kEjemplo), Idioma::Espanol);
     EXPECT_EQ(d.PorcentajeExpansion, Valor(25.0));
@@ -87,7 +87,7 @@ TEST_F(DisenoCasaTest, ReadingTheExampleGivesTheRecordAndRecreatesTheTmpFiles)
     EXPECT_EQ(LineasDisenoCasa(d).Bytes(), kEjemplo);
 }
 
-TEST_F(DisenoCasaTest, RoundTripKeepsValuesAndOrderAndFixesTheLineCount)
+TEST_F(DisenoCasaTest, IdaYVueltaConservaValoresYOrdenYCorrigeLaCuentaDeLineas)
 {
     RegistroDisenoCasa d;
     d.PorcentajeExpansion = Valor(0.0);
@@ -112,7 +112,7 @@ TEST_F(DisenoCasaTest, RoundTripKeepsValuesAndOrderAndFixesTheLineCount)
     EXPECT_EQ(leido.Area, Valor("")) << "read back as an empty box";
 }
 
-TEST_F(DisenoCasaTest, NumbersTypedInTheAppliancesComeBackInNumberForm)
+TEST_F(DisenoCasaTest, NumerosTecleadosEnLosAparatosVuelvenEnFormaDeNumero)
 {
     PonerBytes(Archivo(archivos::kTipo), ConCrLf({"Horno"}));
     PonerBytes(Archivo(archivos::kPotencia), ConCrLf({"3000"}));
@@ -126,7 +126,7 @@ TEST_F(DisenoCasaTest, NumbersTypedInTheAppliancesComeBackInNumberForm)
     EXPECT_EQ(LineasDisenoCasa(d).Bytes(), kEjemplo);
 }
 
-TEST_F(DisenoCasaTest, NamesAreStoredInSpanishWhateverTheLanguage)
+TEST_F(DisenoCasaTest, LosNombresSeGuardanEnEspanolSeaCualSeaElIdioma)
 {
     if (NombreEspanol("Oven") != "Horno") GTEST_SKIP() << "the translation dictionary is not built in yet";
 
@@ -157,7 +157,7 @@ TEST_F(DisenoCasaTest, NamesAreStoredInSpanishWhateverTheLanguage)
               "Sauna");
 }
 
-TEST_F(DisenoCasaTest, CharactersWindows1252CannotHoldAreWrittenAsQuestionMarksAndCounted)
+TEST_F(DisenoCasaTest, CaracteresQueWindows1252NoTieneSeEscribenComoInterrogacionesYSeCuentan)
 {
     RegistroDisenoCasa d;
     d.TipoTuberia = "No Metálica";
@@ -178,7 +178,7 @@ struct DisenoDanado {
 
 class DisenoDanadoTest : public DisenoCasaTest, public ::testing::WithParamInterface<DisenoDanado> {};
 
-TEST_P(DisenoDanadoTest, IsRefusedNamingTheFileAndNothingChanges)
+TEST_P(DisenoDanadoTest, SeRechazaNombrandoElArchivoYNadaCambia)
 {
     // A design in use: the percentage and two units in tmp.
     EscribirPorcentajeExpansion(Programa(), Valor(std::string("30")));
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DisenoDanado{"LinesAfterLastRecord", kEjemplo + ConCrLf({"Horno"})}),
     [](const ::testing::TestParamInfo<DisenoDanado>& i) { return std::string(i.param.nombre); });
 
-TEST_F(DisenoCasaTest, TrailingEmptyLinesAndOtherLineEndsAreAccepted)
+TEST_F(DisenoCasaTest, SeAceptanLineasVaciasAlFinalYOtrosFinesDeLinea)
 {
     std::string lf = kEjemplo;
     lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
@@ -241,7 +241,7 @@ TEST_F(DisenoCasaTest, TrailingEmptyLinesAndOtherLineEndsAreAccepted)
         << "the kind is read as a number";
 }
 
-TEST_F(DisenoCasaTest, MissingDesignFileIsAnErrorNamingIt)
+TEST_F(DisenoCasaTest, ArchivoDeDisenoQueFaltaEsUnErrorQueLoNombra)
 {
     auto ruta = Programa() / "no-existe.tz1";
     try {
@@ -252,7 +252,7 @@ TEST_F(DisenoCasaTest, MissingDesignFileIsAnErrorNamingIt)
     }
 }
 
-TEST(PorcentajeExpansion, MissingFileIsZeroAndValuesKeepTheirForm)
+TEST(PorcentajeExpansion, ArchivoQueFaltaEsCeroYLosValoresConservanSuForma)
 {
     prueba::CarpetaPrograma dir;
     EXPECT_EQ(LeerPorcentajeExpansion(dir.Ruta()), Valor(0.0));
@@ -275,7 +275,7 @@ TEST(PorcentajeExpansion, MissingFileIsZeroAndValuesKeepTheirForm)
     EXPECT_THROW(PorcentajeExpansionNumero(dir.Ruta()), ErrorArchivo);
 }
 
-TEST(PorcentajeExpansion, EntriesAreNormalisedOrRefused)
+TEST(PorcentajeExpansion, LasEntradasSeNormalizanOSeRechazan)
 {
     const std::pair<const char*, const char*> casos[] = {
         {"25.0", "25"}, {"030", "30"}, {"12.50", "12.5"}, {"0", "0"}, {" 20 ", "20"}, {".5", "0.5"}, {"1E1", "10"},

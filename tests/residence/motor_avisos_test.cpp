@@ -37,7 +37,7 @@ std::string Advertencia(const EntradaVivienda& e)
     return r.Aviso ? r.Aviso->what() : std::string();
 }
 
-TEST(AvisosVivienda, SupplyVoltages)
+TEST(AvisosVivienda, VoltajesDeAlimentacion)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.TextoVoltajeSecundario = "0";
@@ -49,7 +49,7 @@ TEST(AvisosVivienda, SupplyVoltages)
     EXPECT_EQ(Advertencia(e), "El voltaje de alimentación no es un número: \"120V\"");
 }
 
-TEST(AvisosVivienda, DesignFactorsThatDivideOrCount)
+TEST(AvisosVivienda, FactoresDeDisenoQueDividenOCuentan)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Factores.ampgeneral = Fijo();
@@ -62,7 +62,7 @@ TEST(AvisosVivienda, DesignFactorsThatDivideOrCount)
     EXPECT_EQ(Advertencia(e), "La opción de economizar del juego de factores no es un número: si");
 }
 
-TEST(AvisosVivienda, InputsOutOfRange)
+TEST(AvisosVivienda, EntradasFueraDeRango)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.AreaM2 = -1;
@@ -82,7 +82,7 @@ TEST(AvisosVivienda, InputsOutOfRange)
     EXPECT_EQ(Advertencia(e), "La carga general es demasiado grande: 1.07639104167142E+16 VA");
 }
 
-TEST(AvisosVivienda, ProductsOfFiniteValuesThatOverflow)
+TEST(AvisosVivienda, ProductosDeValoresFinitosQueDesbordan)
 {
     // Each value is finite and positive; its product with a factor is not,
     // or is beyond what fixed point holds. Power on the lower voltage, power
@@ -104,7 +104,7 @@ TEST(AvisosVivienda, ProductsOfFiniteValuesThatOverflow)
     }
 }
 
-TEST(AvisosVivienda, CatalogueWithoutOnePhasePanel)
+TEST(AvisosVivienda, CatalogoSinPanelMonofasico)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Tablas.PanelesCatalogo = {{Valor(3.0), Valor(42.0), Valor(400.0), Valor("General Electric")}};
@@ -115,7 +115,7 @@ TEST(AvisosVivienda, CatalogueWithoutOnePhasePanel)
 
 // A one-phase panel without spaces never serves: the search gives up after
 // a bounded number of panels instead of running forever.
-TEST(AvisosVivienda, CatalogueThatNeverServes)
+TEST(AvisosVivienda, CatalogoQueNuncaSirve)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Horno", 3000, 240, 12.5)};
@@ -128,7 +128,7 @@ TEST(AvisosVivienda, CatalogueThatNeverServes)
 
 // With 54 kA or more the equipment ground alone (ten bare 800 kcmil) fills
 // more than the largest PVC conduit: no number of sets can carry it.
-TEST(AvisosVivienda, CurrentNoConduitCanCarry)
+TEST(AvisosVivienda, CorrienteQueNingunaTuberiaPuedeLlevar)
 {
     EntradaVivienda e = prueba::EntradaDemanda(240.0 * 54000);
     const auto inicio = std::chrono::steady_clock::now();
@@ -141,7 +141,7 @@ TEST(AvisosVivienda, CurrentNoConduitCanCarry)
     EXPECT_GT(r.Detalle.ConductoresPorFase, 81);  // 54001 / 665
 }
 
-TEST(AvisosVivienda, CurrentNoConductorCanCarry)
+TEST(AvisosVivienda, CorrienteQueNingunConductorPuedeLlevar)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Motor", 1e9, 240, 1e9)};
@@ -149,7 +149,7 @@ TEST(AvisosVivienda, CurrentNoConductorCanCarry)
               "La corriente de 1000000000 A es demasiado grande para los conductores de la tabla de ampacidades.");
 }
 
-TEST(AvisosVivienda, TooManyLowerVoltageAppliances)
+TEST(AvisosVivienda, DemasiadosAparatosDelVoltajeMenor)
 {
     EntradaVivienda e = prueba::EntradaBase();
     for (int i = 0; i < 65; ++i) e.Aparatos.push_back(Aparato("Lámpara", 100 + i, 120, 1));
@@ -158,7 +158,7 @@ TEST(AvisosVivienda, TooManyLowerVoltageAppliances)
 
 // Tables handed to the calculation without the loader (the building, a
 // test) are checked again.
-TEST(AvisosVivienda, DamagedTablesInMemory)
+TEST(AvisosVivienda, TablasDanadasEnMemoria)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Tablas.Ampacidades.back() = Valor("....");
@@ -172,7 +172,7 @@ TEST(AvisosVivienda, DamagedTablesInMemory)
     EXPECT_EQ(Advertencia(e), "La tabla de carga general no tiene bloques");
 }
 
-TEST(EscribirResultado, BothFilesOrNeither)
+TEST(EscribirResultado, AmbosArchivosONinguno)
 {
     prueba::CarpetaPrograma c;
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(16800));
@@ -211,7 +211,7 @@ std::string ErrorDeCarga(const std::map<std::string, std::vector<std::string>>& 
     return "";
 }
 
-TEST(TablasMotorCarga, BuiltInContents)
+TEST(TablasMotorCarga, ContenidoIntegrado)
 {
     const TablasMotor t = TablasMotorIntegradas();
     ASSERT_EQ(t.Calibres.size(), 30u);
@@ -231,12 +231,12 @@ TEST(TablasMotorCarga, BuiltInContents)
     EXPECT_EQ(t.TablaTierra[6].superior, Valor(9.99e15));
 }
 
-TEST(TablasMotorCarga, OtherColumnsAndWholeRows)
+TEST(TablasMotorCarga, OtrasColumnasYFilasEnteras)
 {
     auto m = Integradas();
-    m[archivos::kConductores] = {"3", "1", "2", "Aluminio", "8", "40", "x", "4", "65", "y"};
+    m[archivos::kConductores] = {"3", "1", "2", "Aluminio", "8", "40", "x", "6", "65", "y"};
     const TablasMotor t = CargarTablasMotorDe([&](const char* rel) { return m.at(rel); });
-    EXPECT_EQ(t.Calibres, (std::vector<Valor>{Valor(8.0), Valor(4.0)}));
+    EXPECT_EQ(t.Calibres, (std::vector<Valor>{Valor(8.0), Valor(6.0)}));
     EXPECT_EQ(t.Ampacidades, (std::vector<Valor>{Valor(40.0), Valor(65.0)}));
     m[archivos::kConductores] = {"2", "1", "2", "Una fila", "8", "40"};
     EXPECT_EQ(CargarTablasMotorDe([&](const char* rel) { return m.at(rel); }).Calibres.size(), 1u);
@@ -245,7 +245,7 @@ TEST(TablasMotorCarga, OtherColumnsAndWholeRows)
     EXPECT_EQ(CargarTablasMotorDe([&](const char* rel) { return m.at(rel); }).Calibres.size(), 1u);
 }
 
-TEST(TablasMotorCarga, DamagedTablesAreNamed)
+TEST(TablasMotorCarga, LasTablasDanadasSeNombran)
 {
     struct Caso {
         const char* tabla;
@@ -268,13 +268,50 @@ TEST(TablasMotorCarga, DamagedTablesAreNamed)
          "La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero: "
          "\\sistema\\Conductor.amp"},
         {archivos::kConductores, {"2", "1", "2", "nota", "MCM", "20"},
-         "La tabla de conductores está dañada: el calibre \"MCM\" no es un calibre AWG ni kcmil: "
+         "La tabla de conductores está dañada: en la fila 1, columna 1, el calibre \"MCM\" no es un número ni 1/0, "
+         "2/0, 3/0 o 4/0: \\sistema\\Conductor.amp"},
+        // A footnote mark left on a size: read by its first character it
+        // would be 1/0, and the protection rule would not know it for 14 AWG.
+        {archivos::kConductores, {"3", "1", "3", "nota", "14*", "20", "20", "12", "25", "25"},
+         "La tabla de conductores está dañada: en la fila 1, columna 1, el calibre \"14*\" no es un número ni 1/0, "
+         "2/0, 3/0 o 4/0: \\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "2", "1", "nota", "20", "14", "25", "12", "30", "25O"},
+         "La tabla de conductores está dañada: en la fila 3, columna 2, el calibre \"25O\" no es un número ni 1/0, "
+         "2/0, 3/0 o 4/0: \\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "2", "nota", "14", "20", "12", "23O", "10", "30"},
+         "La tabla de conductores está dañada: en la fila 2, columna 2, la ampacidad \"23O\" no es un número: "
          "\\sistema\\Conductor.amp"},
+        // The size search takes the first row that carries the current.
+        {archivos::kConductores, {"2", "1", "2", "nota", "12", "25", "14", "20", "10", "30"},
+         "La tabla de conductores está dañada: en la fila 2, columna 1, el calibre \"14\" no es más grueso que el de "
+         "la fila anterior (\"12\"): \\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "2", "nota", "1/0", "125", "1/0", "125"},
+         "La tabla de conductores está dañada: en la fila 2, columna 1, el calibre \"1/0\" no es más grueso que el de "
+         "la fila anterior (\"1/0\"): \\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "2", "nota", "14", "20", "10", "30", "8", "40"},
+         "La tabla de conductores está dañada: en la fila 2, columna 1, el calibre \"10\" sigue al \"14\" de la fila "
+         "anterior: falta la fila del calibre 12: \\sistema\\Conductor.amp"},
         {archivos::kBreakers, {"nota"}, "La tabla de breakers no tiene capacidades: \\sistema\\tipo_bk.bak"},
         {archivos::kBreakers, {"nota", "15", "20A"},
-         "La tabla está dañada: una capacidad no es un número (\"20A\"): \\sistema\\tipo_bk.bak"},
+         "La tabla de breakers está dañada: en la fila 2, la capacidad \"20A\" no es un número: "
+         "\\sistema\\tipo_bk.bak"},
+        {archivos::kBreakers, {"nota", "15", "23O", "30"},
+         "La tabla de breakers está dañada: en la fila 2, la capacidad \"23O\" no es un número: "
+         "\\sistema\\tipo_bk.bak"},
+        {archivos::kBreakers, {"nota", "15", "0"},
+         "La tabla de breakers está dañada: en la fila 2, la capacidad \"0\" no es mayor que cero: "
+         "\\sistema\\tipo_bk.bak"},
+        {archivos::kBreakers, {"nota", "15", "20", " 15 "},
+         "La tabla de breakers está dañada: en la fila 3, la capacidad \" 15 \" repite la de la fila 1: "
+         "\\sistema\\tipo_bk.bak"},
         {archivos::kPaneles, {"1", "4", "125"},
-         "El catálogo de paneles está dañado: sus 3 líneas no llenan registros completos de 4: "
+         "El catálogo de paneles está dañado: el registro 1 está incompleto (tiene 3 de sus 4 líneas): "
+         "\\sistema\\paneles.bak"},
+        {archivos::kPaneles, {"1", "4", "125", "A", "1", "8", "125"},
+         "El catálogo de paneles está dañado: el registro 2 está incompleto (tiene 3 de sus 4 líneas): "
+         "\\sistema\\paneles.bak"},
+        {archivos::kPaneles, {"1", "4", "125", "A", "1", "ocho", "125", "B"},
+         "El catálogo de paneles está dañado: en el registro 2, el número de espacios no es un número (\"ocho\"): "
          "\\sistema\\paneles.bak"},
         {archivos::kPaneles, {}, "El catálogo de paneles está vacío: \\sistema\\paneles.bak"},
         {archivos::kCargaGeneral, {"0"}, "La tabla de carga general no tiene bloques: \\sistema\\carga_gen.bak"},
@@ -287,6 +324,15 @@ TEST(TablasMotorCarga, DamagedTablesAreNamed)
          "La tabla de carga general está dañada: el bloque \"tres mil\" no es un número: \\sistema\\carga_gen.bak"},
         {archivos::kTierra, {"nota", " 99 ", "2"},
          "La tabla de puesta a tierra está dañada: su última fila está incompleta: \\sistema\\tierra.bak"},
+        {archivos::kTierra, {"nota", " 99 ", "2", "8", "1", "1/0*", "6"},
+         "La tabla de puesta a tierra está dañada: en la fila 2, columna 2, el calibre \"1/0*\" no es un número ni "
+         "1/0, 2/0, 3/0 o 4/0: \\sistema\\tierra.bak"},
+        {archivos::kTierra, {"nota", " 99 ", "2", "8", "3/0", "1/0", "6"},
+         "La tabla de puesta a tierra está dañada: en la fila 2, el límite inferior \"3/0\" (columna 1) pasa del "
+         "superior \"1/0\" (columna 2): \\sistema\\tierra.bak"},
+        {archivos::kTierra, {"nota", " 99 ", "2", "8", "2/0", "3/0", "4", "1", "1/0", "6"},
+         "La tabla de puesta a tierra está dañada: en la fila 3, columna 1, el límite inferior \"1\" no es más grueso "
+         "que el de la fila anterior (\"2/0\"): \\sistema\\tierra.bak"},
     };
     for (const Caso& c : casos) {
         auto m = Integradas();
@@ -295,7 +341,7 @@ TEST(TablasMotorCarga, DamagedTablesAreNamed)
     }
 }
 
-TEST(TablasMotorCarga, FromTheProgramFolder)
+TEST(TablasMotorCarga, DesdeLaCarpetaDelPrograma)
 {
     prueba::CarpetaPrograma c(prueba::kTablas);
     EXPECT_EQ(CargarTablasMotor(c.Ruta()).Calibres.size(), 30u);

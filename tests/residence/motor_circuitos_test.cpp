@@ -23,7 +23,7 @@ struct CasoCircuito {
 // Built-in tables: copper at 75 °C, 42 ratings. The breaker is chosen first,
 // then the conductor it protects (NEC 1996 240-3): a 20 A design current
 // gets 25 A, which neither #14 (15 A at most) nor #12 (20 A) may take.
-TEST(ElegirConductorYBreaker, BuiltInTables)
+TEST(ElegirConductorYBreaker, ConLasTablasIntegradas)
 {
     const TablasMotor t = TablasMotorIntegradas();
     const CasoCircuito casos[] = {
@@ -53,7 +53,7 @@ TEST(ElegirConductorYBreaker, BuiltInTables)
 // tables. Ampacities at 75 °C: #14 20, #12 25, #10 35, #8 50, #6 65, #4 85,
 // 2/0 175, 3/0 200, 500 kcmil 380, 600 kcmil 420, 1000 kcmil 545,
 // 2000 kcmil 665.
-TEST(ElegirConductorYBreaker, TheBreakerProtectsItsConductor)
+TEST(ElegirConductorYBreaker, ElBreakerProtegeASuConductor)
 {
     const TablasMotor t = TablasMotorIntegradas();
     struct Caso {
@@ -98,7 +98,7 @@ TEST(ElegirConductorYBreaker, TheBreakerProtectsItsConductor)
 // Only the next rating of the table in use may protect a conductor whose
 // ampacity is below the breaker: a user's table without 90 A lets #4 (85 A)
 // take 100 A.
-TEST(ElegirConductorYBreaker, TheRatingsInUseDecide)
+TEST(ElegirConductorYBreaker, DecidenLasCapacidadesEnUso)
 {
     const TablasMotor t = TablasMotorIntegradas();
     EXPECT_FALSE(ProtegeConductor(100, Valor(4.0), 85, 1, t.CapacidadesBreaker));
@@ -121,7 +121,7 @@ TEST(ElegirConductorYBreaker, TheRatingsInUseDecide)
 // A table no breaker of the circuit could protect, however many conductors go
 // in parallel, is reported; "1/0" counts only while it stays a single
 // conductor.
-TEST(ElegirConductorYBreaker, NoConductorTheBreakerProtects)
+TEST(ElegirConductorYBreaker, NingunConductorQueElBreakerProteja)
 {
     const std::vector<double> r = TablasMotorIntegradas().CapacidadesBreaker;
     const std::vector<Valor> pequenos = {Valor(14.0), Valor(12.0)};
@@ -142,7 +142,7 @@ TEST(ElegirConductorYBreaker, NoConductorTheBreakerProtects)
     EXPECT_EQ(TextoCalibre(ElegirConductorProtegido(20, 1, std::nullopt, pequenos, amperios, r).Calibre), "14 AWG");
 }
 
-TEST(ElegirConductorYBreaker, RowsWithoutAmpacityAreNeverChosen)
+TEST(ElegirConductorYBreaker, FilasSinAmpacidadNuncaSeEligen)
 {
     const TablasMotor t = TablasMotorIntegradas();
     // "18" and "16" have "...." at 75 °C: even no current at all takes #14.
@@ -151,7 +151,7 @@ TEST(ElegirConductorYBreaker, RowsWithoutAmpacityAreNeverChosen)
 
 // In parallel the size "1/0" itself is passed over; smaller and larger sizes
 // stay possible.
-TEST(ElegirConductorYBreaker, OneAughtIsSkippedInParallel)
+TEST(ElegirConductorYBreaker, ElUnoCeroSeSaltaEnParalelo)
 {
     const TablasMotor t = TablasMotorIntegradas();
     EXPECT_EQ(TextoCalibre(ElegirConductor(140, 1, t.Calibres, t.Ampacidades).Calibre), "1/0 AWG");
@@ -165,7 +165,7 @@ TEST(ElegirConductorYBreaker, OneAughtIsSkippedInParallel)
     EXPECT_EQ(e.Fila, -1);
 }
 
-TEST(ElegirConductorYBreaker, BreakerOrderDoesNotMatter)
+TEST(ElegirConductorYBreaker, ElOrdenDeLosBreakersNoImporta)
 {
     std::vector<double> r = TablasMotorIntegradas().CapacidadesBreaker;
     std::vector<double> inverso(r.rbegin(), r.rend());
@@ -177,14 +177,14 @@ TEST(ElegirConductorYBreaker, BreakerOrderDoesNotMatter)
 
 // A current that would need more parallel sets than anyone could lay is a
 // typing error, reported instead of split forever.
-TEST(ElegirConductorYBreaker, AbsurdCurrentIsReported)
+TEST(ElegirConductorYBreaker, UnaCorrienteAbsurdaSeAvisa)
 {
     const TablasMotor t = TablasMotorIntegradas();
     EXPECT_THROW(ElegirConductor(1e12, 1, t.Calibres, t.Ampacidades), ErrorCorriente);
     EXPECT_EQ(ElegirConductor(665.0 * 1000, 1, t.Calibres, t.Ampacidades).NumeroSets, 1001);
 }
 
-TEST(Calibres, UnitsAndNumbers)
+TEST(Calibres, UnidadesYNumeros)
 {
     EXPECT_EQ(TextoCalibre(Valor(14.0)), "14 AWG");
     EXPECT_EQ(TextoCalibre(Valor("1/0")), "1/0 AWG");
@@ -203,7 +203,7 @@ struct Geometria {
     double aislado, areaAislado, desnudo, areaDesnudo, kcmil;
 };
 
-TEST(Calibres, ConductorGeometry)
+TEST(Calibres, GeometriaDelConductor)
 {
     const Geometria casos[] = {
         {Valor(14.0), 0.1519, 0.0181, 0.0642, 0.00429, 4.126},
@@ -225,7 +225,7 @@ TEST(Calibres, ConductorGeometry)
     EXPECT_NEAR(AreaKcmil(3), 52.69, 1e-2);
 }
 
-TEST(Tuberia, FirstSizeStrictlyAboveTheFill)
+TEST(Tuberia, PrimerTamanoEstrictamenteSobreElLlenado)
 {
     auto tam = [](double ac, MaterialTuberia m) -> std::string {
         auto f = AjusteTuberia(ac, m);
@@ -241,7 +241,7 @@ TEST(Tuberia, FirstSizeStrictlyAboveTheFill)
     EXPECT_EQ(tam(8.085, MaterialTuberia::Metalica), "none");
 }
 
-TEST(Tuberia, Text)
+TEST(Tuberia, Texto)
 {
     EXPECT_EQ(TextoTuberia(1, "1 1/4", Identidad), "1 tubería de 1 1/4");
     EXPECT_EQ(TextoTuberia(2, "2", Identidad), "2 tuberías de 2");
@@ -254,7 +254,7 @@ TEST(Tuberia, Text)
     EXPECT_EQ(TextoTuberia(3, "1/2", ingles), "3 conduits of 1/2");
 }
 
-TEST(TierraEquipos, ByTheRatingAhead)
+TEST(TierraEquipos, SegunLaCapacidadDeLaProteccion)
 {
     EXPECT_EQ(TextoCalibre(ConductorTierraEquipos(15).Calibre), "14 AWG");
     EXPECT_EQ(TextoCalibre(ConductorTierraEquipos(60).Calibre), "10 AWG");  // 60 is not below 60
@@ -271,7 +271,7 @@ PanelCatalogo Panel(double fases, double espacios, double amperios, std::string 
     return {Valor(fases), Valor(espacios), Valor(amperios), Valor(std::move(d))};
 }
 
-TEST(BuscarPanelTest, ReplacesOnlyWhenBothAreLower)
+TEST(BuscarPanelTest, ReemplazaSoloSiAmbosSonMenores)
 {
     // 12 spaces / 225 A, then 8 spaces / 400 A: both large enough, the second
     // has fewer spaces but a larger bus, so the first stays.
@@ -282,7 +282,7 @@ TEST(BuscarPanelTest, ReplacesOnlyWhenBothAreLower)
     EXPECT_EQ(BuscarPanel(16.8, 50, {Panel(1, 16, 125), Panel(1, 18, 125)}), 1u);
 }
 
-TEST(DemandaPorBloquesTest, BuiltInBlocks)
+TEST(DemandaPorBloquesTest, BloquesIntegrados)
 {
     const std::vector<BloqueCarga> t = TablasMotorIntegradas().TablaCargaGeneral;
     EXPECT_DOUBLE_EQ(DemandaPorBloques(2000, t), 2000);

@@ -32,7 +32,7 @@ EntradaVivienda TrituradorYSecadora()
     return e;
 }
 
-TEST(CalculoViviendaDorado, GarbageDisposerAndDryer)
+TEST(CalculoViviendaDorado, TrituradorYSecadora)
 {
     const ResultadoVivienda r = CalculoVivienda(TrituradorYSecadora());
     ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
@@ -54,7 +54,7 @@ TEST(CalculoViviendaDorado, GarbageDisposerAndDryer)
 // and neutral. In PVC: two #4 phases and a #4 neutral (85 A) and a bare #8
 // ground (rating 100): 3 x 0.11052 + 0.01722 = 0.3488 in², over 1" (0.333),
 // within 1 1/4" (0.581).
-TEST(CalculoViviendaDorado, SeventyOneAmpereFeederInPvc)
+TEST(CalculoViviendaDorado, AlimentadorDeSetentaYUnAmperiosEnPvc)
 {
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(16800));
     ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
@@ -68,7 +68,7 @@ TEST(CalculoViviendaDorado, SeventyOneAmpereFeederInPvc)
 // 3". No one-phase panel has a 701 A bus, so two panels of 350.5 A: the first
 // large enough is 6 spaces / 400 A. The electrode follows the 500 kcmil
 // feeder in two sets: row 350-600 kcmil, 1/0.
-TEST(CalculoViviendaDorado, ParallelFeederInTwoConduits)
+TEST(CalculoViviendaDorado, AlimentadorEnParaleloEnDosTuberias)
 {
     const ResultadoVivienda r = CalculoVivienda(prueba::EntradaDemanda(168000));
     ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
@@ -79,7 +79,7 @@ TEST(CalculoViviendaDorado, ParallelFeederInTwoConduits)
 
 // Metal conduit carries no equipment ground: only "No Ground", and the fill
 // counts the phases and the neutral alone.
-TEST(CalculoViviendaDorado, MetalConduitHasNoEquipmentGround)
+TEST(CalculoViviendaDorado, TuberiaMetalicaSinTierraDeEquipos)
 {
     EntradaVivienda e = TrituradorYSecadora();
     e.TipoTuberia = "Metálica";
@@ -93,7 +93,7 @@ TEST(CalculoViviendaDorado, MetalConduitHasNoEquipmentGround)
 
 // The apartment of a building: three-pole feeder breaker and the marker pair
 // where a residence writes its electrode.
-TEST(CalculoViviendaDorado, ApartmentEndsWithMarkerPair)
+TEST(CalculoViviendaDorado, ApartamentoTerminaConElParDeMarcas)
 {
     EntradaVivienda e = TrituradorYSecadora();
     e.Variante = VarianteVivienda::Apartamento;

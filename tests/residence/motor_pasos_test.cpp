@@ -31,7 +31,7 @@ std::vector<std::string> Circuitos(const ResultadoVivienda& r)
 
 // ---- division by voltage ----
 
-TEST(DivisionPorVoltaje, BelowTheMeanOfTheSupplyVoltages)
+TEST(DivisionPorVoltaje, BajoLaMediaDeLosVoltajesDeAlimentacion)
 {
     // 120/240: the mean is 180. Only the 120 V unit is single-pole; 240 V and
     // exactly 180 V are fed between the bars.
@@ -51,7 +51,7 @@ TEST(DivisionPorVoltaje, BelowTheMeanOfTheSupplyVoltages)
     EXPECT_EQ(r.Detalle.ListaDosPolos, (std::vector<int>{1}));
 }
 
-TEST(DivisionPorVoltaje, DemandedPowerUsesTheFeederFactor)
+TEST(DivisionPorVoltaje, LaPotenciaDemandadaUsaElFactorDelAlimentador)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Refrigerador", 1000, 120, 8, 1.25, 1.25, 1)};
@@ -60,7 +60,7 @@ TEST(DivisionPorVoltaje, DemandedPowerUsesTheFeederFactor)
     EXPECT_EQ(Registro(Lineas(r.Resuelto), "e1", 5)[2], " 1250 ");
 }
 
-TEST(DivisionPorVoltaje, NoApplianceBelowTheMean)
+TEST(DivisionPorVoltaje, NingunAparatoBajoLaMedia)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Secadora de Ropa", 5000, 240, 24, 1, 1, 0.7)};
@@ -70,7 +70,7 @@ TEST(DivisionPorVoltaje, NoApplianceBelowTheMean)
     EXPECT_DOUBLE_EQ(r.Detalle.CargaBarraMayorVA, 5000.0 / 2 + r.Detalle.DemandaGeneral / 2);
 }
 
-TEST(DivisionPorVoltaje, NoApplianceAtAll)
+TEST(DivisionPorVoltaje, NingunAparato)
 {
     const ResultadoVivienda r = Calcular(prueba::EntradaBase());
     const auto l = Lineas(r.Resuelto);
@@ -82,7 +82,7 @@ TEST(DivisionPorVoltaje, NoApplianceAtAll)
 // An appliance at a voltage neither supply gives alone (208 V on 120/240, or
 // 238.1 V derived from power and current) is fed between the bars like one
 // at the 3-wire voltage, and its load reaches the feeder.
-TEST(DivisionPorVoltaje, OtherVoltagesAreFedBetweenTheBars)
+TEST(DivisionPorVoltaje, OtrosVoltajesSeAlimentanEntreLasBarras)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Acondicionador de Aire", 2000, 208, 9.6, 1.25, 1.25, 1),
@@ -95,7 +95,7 @@ TEST(DivisionPorVoltaje, OtherVoltagesAreFedBetweenTheBars)
 
 // A 3-wire voltage typed below the 2-wire one must not give a unit two
 // circuits: each load is counted once.
-TEST(DivisionPorVoltaje, SwappedSupplyVoltagesGiveOneCircuitPerUnit)
+TEST(DivisionPorVoltaje, VoltajesIntercambiadosDanUnCircuitoPorUnidad)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.TextoVoltajePrimario = "240";
@@ -107,7 +107,7 @@ TEST(DivisionPorVoltaje, SwappedSupplyVoltagesGiveOneCircuitPerUnit)
     EXPECT_DOUBLE_EQ(r.Detalle.VoltajeAlto, 240);
 }
 
-TEST(DivisionPorVoltaje, AreaInSquareFeetRoundsHalfToEven)
+TEST(DivisionPorVoltaje, ElAreaEnPiesCuadradosRedondeaLaMitadAlPar)
 {
     EntradaVivienda e = prueba::EntradaBase();
     EXPECT_EQ(Calcular(e).AreaPies2, 1076);  // 1076.39
@@ -121,7 +121,7 @@ TEST(DivisionPorVoltaje, AreaInSquareFeetRoundsHalfToEven)
 
 // ---- bus bars and branch circuits ----
 
-TEST(Barras, OneApplianceGoesToBusOneAndBusTwoGetsNoRecord)
+TEST(Barras, UnAparatoVaALaBarraUnoYLaBarraDosQuedaSinRegistro)
 {
     for (const char* economizar : {"0", "1"}) {
         EntradaVivienda e = prueba::EntradaBase();
@@ -133,14 +133,14 @@ TEST(Barras, OneApplianceGoesToBusOneAndBusTwoGetsNoRecord)
     }
 }
 
-TEST(Barras, TwoEqualAppliancesTheLaterGoesToBusOne)
+TEST(Barras, DeDosAparatosIgualesElUltimoVaALaBarraUno)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("primero", 1500, 120, 12.5), Aparato("segundo", 1500, 120, 12.5)};
     EXPECT_EQ(Circuitos(Calcular(e)), (std::vector<std::string>{"e1 segundo", "e2 primero"}));
 }
 
-TEST(Barras, ThreeAppliancesFullAndEconomized)
+TEST(Barras, TresAparatosCompletoYEconomizado)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("a", 1000, 120, 8.3), Aparato("b", 1000, 120, 8.3), Aparato("c", 2000, 120, 16.7)};
@@ -157,7 +157,7 @@ TEST(Barras, ThreeAppliancesFullAndEconomized)
     EXPECT_DOUBLE_EQ(r.Detalle.CargaBarraMayorVA, 3000 + r.Detalle.DemandaGeneral / 2);
 }
 
-TEST(Barras, FourAppliancesTieGoesToTheLastGroup)
+TEST(Barras, CuatroAparatosElEmpateVaAlUltimoGrupo)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("a", 500, 120, 4.2), Aparato("b", 700, 120, 5.8), Aparato("c", 1200, 120, 10),
@@ -166,7 +166,7 @@ TEST(Barras, FourAppliancesTieGoesToTheLastGroup)
     EXPECT_EQ(Circuitos(r), (std::vector<std::string>{"e1 a", "e1 b", "e1 d", "e2 c"}));
 }
 
-TEST(Barras, TwoAppliancesOfNoPowerBothGoToBusOne)
+TEST(Barras, DosAparatosSinPotenciaVanAmbosALaBarraUno)
 {
     // Every group is 0 W from the half; the last one, both together, wins.
     EntradaVivienda e = prueba::EntradaBase();
@@ -179,7 +179,7 @@ TEST(Barras, TwoAppliancesOfNoPowerBothGoToBusOne)
     EXPECT_DOUBLE_EQ(r.Detalle.EspaciosPanel, 10);
 }
 
-TEST(Barras, RecordsComeBusOneThenBusTwoThenTwoPole)
+TEST(Barras, LosRegistrosVanBarraUnoLuegoBarraDosLuegoDosPolos)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("x", 4000, 240, 16.7), Aparato("a", 1000, 120, 8.3), Aparato("b", 1000, 120, 8.3),
@@ -189,7 +189,7 @@ TEST(Barras, RecordsComeBusOneThenBusTwoThenTwoPole)
     EXPECT_EQ(Lineas(r.Resuelto).size(), 7u * 5 + 27);
 }
 
-TEST(Barras, EconomizeTakesAnyNumberForOne)
+TEST(Barras, EconomizarTomaCualquierNumeroComoUno)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Factores.BalanceoLimitado = "1.0";
@@ -197,7 +197,7 @@ TEST(Barras, EconomizeTakesAnyNumberForOne)
     EXPECT_EQ(Circuitos(Calcular(e))[0], "e1 b");
 }
 
-TEST(Barras, ProgressReachesBothBars)
+TEST(Barras, ElProgresoAlcanzaAmbasBarras)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("a", 1000, 120, 8.3), Aparato("b", 700, 120, 5.8)};
@@ -214,7 +214,7 @@ TEST(Barras, ProgressReachesBothBars)
     EXPECT_EQ(ultima2, 1);
 }
 
-TEST(CircuitosAparatos, BranchRecordFromCurrentAndFactors)
+TEST(CircuitosAparatos, RegistroDelRamalDesdeCorrienteYFactores)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Triturador de Basura", 1500, 120, 12.5, 1.25, 1.25, 1),
@@ -230,7 +230,7 @@ TEST(CircuitosAparatos, BranchRecordFromCurrentAndFactors)
                                         "BK de 70A, 2 Polos", "6 AWG"}));
 }
 
-TEST(CircuitosAparatos, NoApplianceUnitStillGetsItsRecord)
+TEST(CircuitosAparatos, UnaUnidadSinAparatoTambienTieneSuRegistro)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("[Ningún Aparato]", 0, 0, 0, 0, 0, 0)};
@@ -239,7 +239,7 @@ TEST(CircuitosAparatos, NoApplianceUnitStillGetsItsRecord)
                                                                 "BK de 1A, 1 Polo", "14 AWG"}));
 }
 
-TEST(CircuitosAparatos, NoRatingAboveTheCurrent)
+TEST(CircuitosAparatos, NingunaCapacidadSobreLaCorriente)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Motor", 1500000, 240, 6250)};
@@ -252,7 +252,7 @@ TEST(CircuitosAparatos, NoRatingAboveTheCurrent)
 
 // ---- general load and general circuits ----
 
-TEST(CargaGeneral, HundredSquareMetres)
+TEST(CargaGeneral, CienMetrosCuadrados)
 {
     const ResultadoVivienda r = Calcular(prueba::EntradaBase());
     EXPECT_EQ(r.CargaGeneralVA, Fijo::DesdeCrudo(77291731));  // 7729.17 VA
@@ -267,7 +267,7 @@ TEST(CargaGeneral, HundredSquareMetres)
 // A general circuit's breaker is its rating: the smallest rating at or above
 // `ampgeneral`, not the next one strictly above as for a design current;
 // its conductor is then one that breaker protects.
-TEST(CircuitosGenerales, BreakerOfTheirOwnRating)
+TEST(CircuitosGenerales, BreakerDeSuPropiaCapacidad)
 {
     struct Caso {
         double ampgeneral;
@@ -300,7 +300,7 @@ TEST(CircuitosGenerales, BreakerOfTheirOwnRating)
 
 // The rating rule is the general circuits' own: an appliance of exactly
 // 20 A, in the same dwelling, still gets the rating above its current.
-TEST(CircuitosGenerales, AppliancesKeepTheRatingAboveTheirCurrent)
+TEST(CircuitosGenerales, LosAparatosConservanLaCapacidadSobreSuCorriente)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Aparatos = {Aparato("Calentador de Agua", 4800, 240, 20)};
@@ -313,7 +313,7 @@ TEST(CircuitosGenerales, AppliancesKeepTheRatingAboveTheirCurrent)
     EXPECT_EQ(general[6], "12 AWG");
 }
 
-TEST(CargaGeneral, SpareCircuitsForTheExpansion)
+TEST(CargaGeneral, CircuitosDeReservaParaLaExpansion)
 {
     EntradaVivienda e = prueba::EntradaBase();
     const std::pair<double, int> casos[] = {{0, 0}, {25, 1}, {50, 2}, {40, 1}, {41, 2}};
@@ -323,7 +323,7 @@ TEST(CargaGeneral, SpareCircuitsForTheExpansion)
     }
 }
 
-TEST(CargaGeneral, WholeLightingCountIsNotRaised)
+TEST(CargaGeneral, UnaCuentaEnteraDeAlumbradoNoSeSube)
 {
     // 2000 ft² x 3 / 120 / 20 = 2.5 -> 3; 1600 ft² x 3 / 120 / 20 = 2 exactly.
     EntradaVivienda e = prueba::EntradaBase();
@@ -333,7 +333,7 @@ TEST(CargaGeneral, WholeLightingCountIsNotRaised)
     EXPECT_EQ(Calcular(e).Detalle.CircuitosAlumbrado, 3);
 }
 
-TEST(CargaGeneral, SingleRestBlock)
+TEST(CargaGeneral, UnSoloBloqueDeResto)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Tablas.TablaCargaGeneral = {{Valor("Resto"), 25}};
@@ -341,7 +341,7 @@ TEST(CargaGeneral, SingleRestBlock)
     EXPECT_NEAR(r.Detalle.DemandaGeneral, 7729.173125 * 0.25, 1e-6);
 }
 
-TEST(CargaGeneral, LowerVoltageIsChosenByValue)
+TEST(CargaGeneral, ElVoltajeMenorSeEligePorValor)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.TextoVoltajePrimario = "99";
@@ -353,7 +353,7 @@ TEST(CargaGeneral, LowerVoltageIsChosenByValue)
 
 // ---- feeder ----
 
-TEST(Alimentador, CurrentIsOneAboveTheWholePart)
+TEST(Alimentador, LaCorrienteEsUnoSobreLaParteEntera)
 {
     EXPECT_EQ(Calcular(prueba::EntradaDemanda(12000)).Detalle.CorrienteAlimentador, 51);  // B = 50 exactly
     EntradaVivienda e = prueba::EntradaDemanda(6000);
@@ -363,7 +363,7 @@ TEST(Alimentador, CurrentIsOneAboveTheWholePart)
     EXPECT_EQ(r.Detalle.CorrienteNeutral, 36);
 }
 
-TEST(Alimentador, EqualBusesTakeBusOne)
+TEST(Alimentador, BarrasIgualesTomanLaBarraUno)
 {
     EntradaVivienda e = prueba::EntradaDemanda(12000);
     e.Aparatos = {Aparato("a", 1200, 120, 10), Aparato("b", 1200, 120, 10)};
@@ -374,7 +374,7 @@ TEST(Alimentador, EqualBusesTakeBusOne)
 }
 
 // The neutral carries the reduced share of ranges, ovens and dryers only.
-TEST(Alimentador, NeutralCountsResistiveKindsAtTheirUtilization)
+TEST(Alimentador, ElNeutroCuentaLosTiposResistivosASuUtilizacion)
 {
     EntradaVivienda e = prueba::EntradaDemanda(12000);
     e.Aparatos = {Aparato("Estufa Eléctrica", 8000, 240, 33.3, 1, 1, 0.8),
@@ -391,7 +391,7 @@ TEST(Alimentador, NeutralCountsResistiveKindsAtTheirUtilization)
 
 // Kinds are compared by their Spanish names: names entered in the other
 // language, or shown in it, count the same.
-TEST(Alimentador, NeutralKindsInTheLanguageOfTheCalculation)
+TEST(Alimentador, TiposDelNeutroEnElIdiomaDelCalculo)
 {
     EntradaVivienda e = prueba::EntradaDemanda(12000);
     e.Aparatos = {Aparato("Dryer", 4800, 240, 20, 1, 1, 0.5)};
@@ -404,7 +404,7 @@ TEST(Alimentador, NeutralKindsInTheLanguageOfTheCalculation)
 // A unit entered in English and calculated in Spanish (or the other way) is
 // still a dryer, an oven or a range for the neutral; the conduit material
 // likewise.
-TEST(Alimentador, KindsEnteredInTheOtherLanguage)
+TEST(Alimentador, TiposEscritosEnElOtroIdioma)
 {
     EntradaVivienda e = prueba::EntradaDemanda(12000);
     e.Aparatos = {Aparato("Clothes Dryer", 4800, 240, 20, 1, 1, 0.5), Aparato("Oven", 2400, 240, 10, 1, 1, 0.5),
@@ -415,7 +415,7 @@ TEST(Alimentador, KindsEnteredInTheOtherLanguage)
     EXPECT_EQ(Lineas(r.CabTierra)[0], "Cobre");
 }
 
-TEST(Alimentador, FeederRecordAlwaysCarriesTwo)
+TEST(Alimentador, ElRegistroDelAlimentadorSiempreLlevaDos)
 {
     const auto l = Lineas(Calcular(prueba::EntradaDemanda(168000)).Resuelto);
     EXPECT_EQ(Registro(l, "feeder", 6)[3], " 2 ");
@@ -423,7 +423,7 @@ TEST(Alimentador, FeederRecordAlwaysCarriesTwo)
 
 // The feeder breaker is the rating strictly above the feeder current: 600 A
 // gets the 601 A rating.
-TEST(Alimentador, BreakerOnTheFeederCurrent)
+TEST(Alimentador, BreakerSobreLaCorrienteDelAlimentador)
 {
     const auto l = Lineas(Calcular(prueba::EntradaDemanda(143760)).Resuelto);  // 599 -> 600 A
     EXPECT_EQ(Registro(l, "feeder", 6)[4], "BK de 601A, 2 Polos");
@@ -431,7 +431,7 @@ TEST(Alimentador, BreakerOnTheFeederCurrent)
 
 // ---- panel ----
 
-TEST(Panel, SpacesWithBothBuses)
+TEST(Panel, EspaciosConAmbasBarras)
 {
     // Seven units: three on bus #1, two on bus #2, two between the bars; one
     // spare circuit at 20 %; five general circuits in three rows:
@@ -452,7 +452,7 @@ TEST(Panel, SpacesWithBothBuses)
               (std::vector<std::string>{"panel", " 1 ", " 1 ", " 24 ", " 125 ", "General Electric"}));
 }
 
-TEST(Panel, TwoAndThreePanels)
+TEST(Panel, DosYTresPaneles)
 {
     // Units only between the bars: 2 x (N + 1 spare + 3 rows of general
     // circuits) x 1.25.
@@ -474,7 +474,7 @@ TEST(Panel, TwoAndThreePanels)
 
 // Every general circuit needs a space, the spaces counted in whole rows of
 // two: the count written on the general-load record, halved and rounded up.
-TEST(Panel, SpacesForTheGeneralCircuits)
+TEST(Panel, EspaciosParaLosCircuitosGenerales)
 {
     struct Caso {
         double pies2;
@@ -497,7 +497,7 @@ TEST(Panel, SpacesForTheGeneralCircuits)
     }
 }
 
-TEST(Panel, DescriptionThatReadsAsANumber)
+TEST(Panel, DescripcionQueSeLeeComoNumero)
 {
     EntradaVivienda e = prueba::EntradaBase();
     e.Tablas.PanelesCatalogo = {{Valor(1.0), Valor(8.0), Valor(200.0), Valor(2024.0)}};
@@ -506,7 +506,7 @@ TEST(Panel, DescriptionThatReadsAsANumber)
 
 // ---- grounding electrode ----
 
-TEST(PuestaATierra, RowsOfTheBuiltInTable)
+TEST(PuestaATierra, FilasDeLaTablaIntegrada)
 {
     const std::pair<double, const char*> casos[] = {
         {21360, "1 Conductor de puesta a tierra # 8 AWG"},   // 90 A on #3 (52.6 kcmil): row up to #2
@@ -520,7 +520,7 @@ TEST(PuestaATierra, RowsOfTheBuiltInTable)
     }
 }
 
-TEST(PuestaATierra, SizeBeyondEveryRow)
+TEST(PuestaATierra, CalibreMasAllaDeTodaFila)
 {
     EntradaVivienda e = prueba::EntradaDemanda(16800);
     e.Tablas.TablaTierra = {{Valor(99.0), Valor(8.0), Valor(8.0)}};
@@ -528,7 +528,7 @@ TEST(PuestaATierra, SizeBeyondEveryRow)
     EXPECT_EQ(Lineas(r.Resuelto).back(), "Electrodo de cobre de 8' de largo y 1/2'' de diámetro.");
 }
 
-TEST(Traduccion, FixedWordsFollowTheLanguage)
+TEST(Traduccion, LasPalabrasFijasSiguenElIdioma)
 {
     EntradaVivienda e = prueba::EntradaDemanda(16800);
     e.Traducir = [](Clave clave) {

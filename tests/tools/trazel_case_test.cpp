@@ -19,7 +19,7 @@ using prueba::Bytes;
 
 class CasoDeReferencia : public ::testing::TestWithParam<fs::path> {};
 
-TEST_P(CasoDeReferencia, GivesTheExpectedFiles)
+TEST_P(CasoDeReferencia, DaLosArchivosEsperados)
 {
     const fs::path caso = GetParam();
     prueba::CarpetaTemporal dir;
@@ -56,7 +56,7 @@ std::string NombreCaso(const ::testing::TestParamInfo<fs::path>& info)
 INSTANTIATE_TEST_SUITE_P(Casos, CasoDeReferencia, ::testing::ValuesIn(prueba::TodosLosCasos()), NombreCaso);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CasoDeReferencia);
 
-TEST(CasosDeReferencia, EveryKindHasCases)
+TEST(CasosDeReferencia, CadaTipoTieneCasos)
 {
     for (const char* tipo : {"dwelling", "building"})
         EXPECT_FALSE(prueba::Casos(tipo).empty()) << prueba::CarpetaCasos(tipo);

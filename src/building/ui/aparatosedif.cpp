@@ -10,8 +10,8 @@
 #include "residence/aparato.h"
 #include "residence/pagina_aparato.h"
 #include "residence/ui/cajas_aparato.h"
-#include "residence/ui/controles.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/controles.h"
+#include "kit/ui/num_combo.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
 #include "platform/qt/texto_qt.h"
@@ -291,7 +291,7 @@ bool aparatosedif::PedirCantidad(Clave pregunta, Clave titulo, double propuesta,
     auto* mensajes = servicios_.mensajes;
     if (!mensajes) return false;
     for (;;) {
-        const std::string r = mensajes->Entrada(junta_.T(pregunta), junta_.T(titulo), TextoNumero(propuesta));
+        const std::string r = mensajes->Entrada(junta_.T(pregunta), junta_.T(titulo), TextoNumero(propuesta)).value_or("");
         if (auto n = LeerNumero(r)) {
             cantidad = *n;
             return true;

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "residence/ui/cajas_aparato.h"
 
 #include <QDialog>

@@ -29,10 +29,29 @@
 
 namespace trazel::ui {
 namespace {
+
+// The view every value label starts with, before the result files are read.
+VistaEdificio VistaSinLeer()
+{
+    const std::string p = "**";
+    VistaEdificio v;
+    for (std::string* t : {&v.CorrienteTorre, &v.ConductorTorre, &v.ProteccionTorre, &v.TuberiaTorre,
+                           &v.CorrienteNeutroTorre, &v.NeutroTorre, &v.DescripcionPanelTorre, &v.CorrienteEdificio,
+                           &v.ConductorEdificio, &v.ProteccionEdificio, &v.TuberiaEdificio,
+                           &v.CorrienteNeutroEdificio, &v.NeutroEdificio, &v.DescripcionPanelEdificio, &v.Electrodo,
+                           &v.ConductorUsoComun, &v.ProteccionUsoComun})
+        *t = p;
+    v.PanelTorre.fill(p);
+    v.TierraTorre.fill(p);
+    v.PanelEdificio.fill(p);
+    v.TierraEdificio.fill(p);
+    return v;
+}
+
 } // namespace
 
 resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_), vista_(VistaSinLeer())
 {
     CrearControles();
     ConectarControles();
@@ -131,7 +150,7 @@ void resp_Edif::CrearControles()
     Label35 = valor(Frame1, "Label35");
     Label36 = valor(Frame1, "Label36");
     filas(Frame1, Label3, Label5, Label33, Label7, Label8, Label9, {Label15, Label16, Label17, Label18}, Label19,
-          Label35, Label36, "Figure", [this] { return Label19->text().toStdString(); });
+          Label35, Label36, "Figure", [this] { return vista_.DescripcionPanelTorre; });
 
     Label11 = valor(Frame2, "Label11");
     Label12 = valor(Frame2, "Label12");
@@ -151,12 +170,12 @@ void resp_Edif::CrearControles()
     Label31 = valor(Frame2, "Label31");
     QGridLayout* g2 = filas(Frame2, Label11, Label12, Label34, Label28, Label10, Label13,
                             {Label20, Label21, Label22, Label23}, Label24, Label37, Label38, "Image3",
-                            [this] { return Label24->text().toStdString(); });
+                            [this] { return vista_.DescripcionPanelEdificio; });
     int f = g2->rowCount();
     g2->addWidget(icono(Frame2, "Image4", [this] { return sesion_.DescTablaTierra; }), f, 0);
     g2->addWidget(titulo(Frame2, "Label25", "Puesta a Tierra:", true), f, 1);
     g2->addWidget(Label26, f++, 2, 1, 3);
-    g2->addWidget(icono(Frame2, "Image5", [this] { return Label30->text().toStdString(); }), f, 0);
+    g2->addWidget(icono(Frame2, "Image5", [this] { return vista_.ConductorUsoComun; }), f, 0);
     g2->addWidget(titulo(Frame2, "Label29", "Carga de Uso Común:", true), f, 1);
     g2->addWidget(Label30, f++, 2);
     g2->addWidget(Label31, f++, 2);
@@ -236,7 +255,22 @@ void resp_Edif::Form_Activate()
     Frame1->setVisible(torres != 1);
     VScroll1->setVisible(torres != 1);
 
+    vista_ = std::move(v);
+    VScroll1_Change(1);
+    // The frames were sized for the "**" placeholders; asked again, they
+    // give the window the room their values need, so none is cut.
+    Frame1->updateGeometry();
+    Frame2->updateGeometry();
+    layout()->activate();
+    adjustSize();
+}
+
+void resp_Edif::MostrarVista()
+{
+    const VistaEdificio& v = vista_;
     Label3->setText(Q(v.CorrienteTorre));
+    Label5->setText(Q(v.ConductorTorre));
+    Label7->setText(Q(v.TuberiaTorre));
     Label33->setText(Q(v.ProteccionTorre));
     Label8->setText(Q(v.CorrienteNeutroTorre));
     Label9->setText(Q(v.NeutroTorre));
@@ -257,21 +291,15 @@ void resp_Edif::Form_Activate()
     Label26->setText(Q(v.Electrodo));
     Label30->setText(Q(v.ConductorUsoComun));
     Label31->setText(Q(v.ProteccionUsoComun));
-    VScroll1_Change(1);
-    // The frames were sized for the "**" placeholders; asked again, they
-    // give the window the room their values need, so none is cut.
-    Frame1->updateGeometry();
-    Frame2->updateGeometry();
-    layout()->activate();
-    adjustSize();
 }
 
 void resp_Edif::VScroll1_Change(int torre)
 {
     Frame1->setTitle(Q(TituloTorre(torre, [this](Clave k) { return junta_.T(k); })));
     const auto textos = TextosTorre(sesion_.AlimTorres, torre);
-    Label5->setText(Q(textos[0]));
-    Label7->setText(Q(textos[1]));
+    vista_.ConductorTorre = textos[0];
+    vista_.TuberiaTorre = textos[1];
+    MostrarVista();
 }
 
 void resp_Edif::Command4_Click()
@@ -280,34 +308,6 @@ void resp_Edif::Command4_Click()
     apartamento.exec();
 }
 
-
-VistaEdificio resp_Edif::Vista() const
-{
-    auto t = [](const QLabel* l) { return S(l->text()); };
-    VistaEdificio v;
-    v.CorrienteTorre = t(Label3);
-    v.ConductorTorre = t(Label5);
-    v.ProteccionTorre = t(Label33);
-    v.TuberiaTorre = t(Label7);
-    v.CorrienteNeutroTorre = t(Label8);
-    v.NeutroTorre = t(Label9);
-    v.PanelTorre = {t(Label15), t(Label16), t(Label17), t(Label18)};
-    v.DescripcionPanelTorre = t(Label19);
-    v.TierraTorre = {t(Label35), t(Label36)};
-    v.CorrienteEdificio = t(Label11);
-    v.ConductorEdificio = t(Label12);
-    v.ProteccionEdificio = t(Label34);
-    v.TuberiaEdificio = t(Label28);
-    v.CorrienteNeutroEdificio = t(Label10);
-    v.NeutroEdificio = t(Label13);
-    v.PanelEdificio = {t(Label20), t(Label21), t(Label22), t(Label23)};
-    v.DescripcionPanelEdificio = t(Label24);
-    v.TierraEdificio = {t(Label37), t(Label38)};
-    v.Electrodo = t(Label26);
-    v.ConductorUsoComun = t(Label30);
-    v.ProteccionUsoComun = t(Label31);
-    return v;
-}
 
 void resp_Edif::Command2_Click()
 {

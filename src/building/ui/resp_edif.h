@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "building/resultados_edificio.h"
 
@@ -54,7 +54,7 @@ public:
     void Form_Activate();
 
     // What the window shows, as the printed report takes it.
-    VistaEdificio Vista() const;
+    const VistaEdificio& Vista() const { return vista_; }
 
 private:
     void CrearControles();
@@ -64,12 +64,18 @@ private:
     void Command4_Click();
     void Command2_Click();
     void Informacion(const std::string& texto);
+    // Shows in the labels what vista_ holds.
+    void MostrarVista();
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
     JuntaVentana junta_;
     // Each information picture and the text it shows when clicked.
     std::vector<std::pair<QToolButton*, std::function<std::string()>>> iconos_;
+    // What the labels show, kept so the printed report is built from it and
+    // never from the labels: the tower frame holds the selected tower's
+    // feeder. Until the result files are read it holds the placeholders.
+    VistaEdificio vista_;
 };
 
 } // namespace trazel::ui

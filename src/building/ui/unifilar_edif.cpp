@@ -10,7 +10,7 @@
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
-#include "residence/ui/unifilar_ventana.h"
+#include "residence/ui/unifilar.h"
 #include "shell/sesion.h"
 
 #include <QPainter>
@@ -110,7 +110,7 @@ void Unifilar_Edif::Form_Activate()
 void Unifilar_Edif::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    PintarUnifilar(p, modelo_, logicalDpiX(), false);
+    PintarUnifilar(p, modelo_, logicalDpiX());
 }
 
 void Unifilar_Edif::HScroll1_Change(int torre)

@@ -20,7 +20,7 @@
 namespace trazel::ui {
 namespace {
 
-constexpr const char* kPropIdioma = kPropiedadIdioma;
+constexpr const char* kPropIdioma = "trazelIdioma";
 constexpr const char* kPropNoTraducir = "trazelNoTraducir";
 // Item data role holding an item's key; far above the roles windows use.
 constexpr int kRolClave = Qt::UserRole + 0x5A10;
@@ -202,6 +202,28 @@ void TraducirVentana(QWidget* ventana, Idioma idioma)
     }
     for (QAction* a : acciones)
         TraducirAccion(a, idioma);
+}
+
+std::optional<Idioma> IdiomaDeVentana(const QWidget* ventana)
+{
+    if (!ventana)
+        return std::nullopt;
+    const QVariant v = ventana->property(kPropIdioma);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toInt() == 2 ? Idioma::Ingles : Idioma::Espanol;
+}
+
+Idioma IdiomaVentana(const QWidget* ventana, Idioma idiomaSesion)
+{
+    return IdiomaDeVentana(ventana).value_or(idiomaSesion);
+}
+
+std::string TraducirCorrectoVentana(const QWidget* ventana, Clave clave)
+{
+    if (auto idioma = IdiomaDeVentana(ventana))
+        return TraducirCorrecto(clave, *idioma);
+    return NormalizarTexto(clave.Texto());
 }
 
 } // namespace trazel::ui

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/traduccion.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,17 @@ namespace trazel::ui {
 // this one as parent.
 void TraducirVentana(QWidget* ventana, Idioma idioma);
 
-// The property a translated window keeps its language in (read through
-// JuntaVentana).
-inline constexpr const char* kPropiedadIdioma = "trazelIdioma";
+// The language `ventana` was last translated into; nothing before its first
+// translation. Read through JuntaVentana (kit/ui/junta_ventana.h).
+std::optional<Idioma> IdiomaDeVentana(const QWidget* ventana);
+
+// JuntaVentana's language for code that holds a window but not its joint: the
+// language the window was last translated into, the session's before that.
+Idioma IdiomaVentana(const QWidget* ventana, Idioma idiomaSesion);
+
+// A window's own TraducirCorrecto, for code that holds a window but not its
+// joint: the text of the key in the language the window was last translated
+// into (the key itself, normalised, before that).
+std::string TraducirCorrectoVentana(const QWidget* ventana, Clave clave);
 
 } // namespace trazel::ui

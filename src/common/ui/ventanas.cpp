@@ -1,7 +1,6 @@
 #include "common/ui/ventanas.h"
 
 #include "common/ui/traduccion_ventana.h"
-#include "common/ui/junta_ventana.h"
 #include "platform/mensajes.h"
 
 #include <QDialog>

@@ -11,16 +11,19 @@ class IMensajes;
 // The one registry of the program's windows that one part opens from another.
 //
 // Each part registers its window once, at program start in src/app/main.cpp
-// (and in its own window tests), with a factory that builds it:
+// (and in its own window tests), with a factory that builds it from the
+// session and services main owns:
 //
-//   ui::RegistrarVentana(ui::Ventana::Casas, [](QWidget* padre) -> QDialog* { return new ui::casas(padre); });
+//   ui::RegistrarVentana(ui::Ventana::Casas,
+//                        [&](QWidget* padre) -> QDialog* { return new ui::casas(sesion, servicios, padre); });
 //
 // - The factory receives the opening window as parent; the window's load
 //   belongs in its constructor (or in its first activation).
 // - casas and edificios are built the first time they are needed and
 //   then kept: leaving them hides them (hide(), accept() or done() end the
-//   modal display) and the next call shows the same window again with
-//   exec(), so they keep their contents between showings. Their activation
+//   modal display) and the next call over the same parent shows the same
+//   window again with exec(), so they keep their contents between showings;
+//   a call over another parent builds the window anew. Their activation
 //   is their own (plataforma::qt::Activacion::Observar).
 // - The others are built for each showing and deleted when it ends, so each
 //   showing loads (and translates) them anew.
@@ -40,6 +43,7 @@ enum class Ventana {
     Actualizando,  // update window `Actualizando`
     Propaganda,    // about box `propaganda`
     Necform,       // NEC viewer `necform`, opened from `Setup`
+    Leng,          // the language dialog `leng` and the change it makes, opened from `Setup`
 };
 
 void RegistrarVentana(Ventana ventana, FabricaVentana fabrica);

@@ -5,10 +5,11 @@
 #include "common/linea.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "config/tablas_nec.h"
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -19,7 +20,7 @@
 
 namespace trazel::ui {
 
-caracter::caracter(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+caracter::caracter(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
@@ -81,6 +82,15 @@ void caracter::caracteres_Change()
 {
     Command1->setText(QString::fromStdString(
         junta_.T(caracteres->text().isEmpty() ? Clave("&Salir...") : Clave("&Siguiente..."))));
+}
+
+void caracter::reject()
+{
+    if (const DatosTablaNec* datos = DatosDeTablaNec(sesion_.TablaEditada))
+        AvisarEntradaCancelada(servicios_, *datos, junta_.IdiomaActual());
+    sesion_.TablaEditada.reset();
+    sesion_.NumCaracteres = 0;
+    QDialog::reject();
 }
 
 void caracter::Command1_Click()

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include <QDialog>
 
 class QLabel;
@@ -7,7 +7,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -22,11 +22,15 @@ namespace trazel::ui {
 class caracter : public QDialog {
     Q_OBJECT
 public:
-    caracter(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    caracter(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLineEdit* caracteres;  // one unwanted character
     QPushButton* Command1;  // "&Salir..." with the box empty, "&Siguiente..." otherwise
+
+    // Closing the window before the conversion leaves the entry: the table
+    // stays as it was, and the user is told so.
+    void reject() override;
 
 private:
     void CrearControles();
@@ -37,7 +41,7 @@ private:
     void caracteres_Change();
     void Command1_Click();
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
     JuntaVentana junta_;
 };

@@ -5,10 +5,10 @@
 #include "common/error.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "platform/qt/texto_qt.h"
 
 #include <QComboBox>
@@ -21,7 +21,7 @@
 
 namespace trazel::ui {
 
-carga::carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+carga::carga(EditorCargaGeneral& editor, const SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), editor_(editor), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();

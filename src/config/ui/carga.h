@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include <QDialog>
 
@@ -12,7 +12,7 @@ class EditorCargaGeneral;
 }
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -26,7 +26,7 @@ namespace trazel::ui {
 class carga : public QDialog {
     Q_OBJECT
 public:
-    carga(EditorCargaGeneral& editor, const Sesion& sesion, const plataforma::Servicios& servicios,
+    carga(EditorCargaGeneral& editor, const SesionConfiguracion& sesion, const plataforma::Servicios& servicios,
           QWidget* parent = nullptr);
 
     QComboBox* Combo1;  // block in W, or "Resto"
@@ -55,7 +55,7 @@ private:
     void Command1_Click();
 
     EditorCargaGeneral& editor_;
-    const Sesion& sesion_;
+    const SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
     JuntaVentana junta_;
 };

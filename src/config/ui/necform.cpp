@@ -13,7 +13,7 @@
 #include "platform/portapapeles.h"
 #include "platform/procesos.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -48,7 +48,7 @@ std::string ComoLineaComando(const std::string& ruta)
 
 } // namespace
 
-necform::necform(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+necform::necform(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();

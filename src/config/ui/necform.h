@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "config/tablas_nec.h"
 #include <QDialog>
 
@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -26,7 +26,7 @@ namespace trazel::ui {
 class necform : public QDialog {
     Q_OBJECT
 public:
-    necform(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    necform(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
     ~necform() override;
 
     QLabel* Label1;
@@ -64,7 +64,7 @@ private:
     void DejarDeEsperar();
     void HabilitarTablas(bool si);
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
     JuntaVentana junta_;
     bool esperando_ = false;

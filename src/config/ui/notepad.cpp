@@ -10,7 +10,7 @@
 #include "platform/plataforma.h"
 #include "platform/portapapeles.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -22,7 +22,7 @@
 
 namespace trazel::ui {
 
-notepad::notepad(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+notepad::notepad(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include <QDialog>
 
 class QLabel;
@@ -7,7 +7,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -22,7 +22,7 @@ namespace trazel::ui {
 class notepad : public QDialog {
     Q_OBJECT
 public:
-    notepad(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    notepad(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QPlainTextEdit* edit;
     QLabel* Label1;
@@ -35,7 +35,7 @@ private:
     void Form_Activate();
     void Command1_Click();
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
     JuntaVentana junta_;
 };

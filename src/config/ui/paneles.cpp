@@ -7,7 +7,7 @@
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
-#include "shell/sesion.h"
+#include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -24,7 +24,7 @@ namespace trazel::ui {
 
 namespace {
 
-void MostrarError(QWidget* ventana, const Sesion& sesion, plataforma::IMensajes* mensajes, const Error& x)
+void MostrarError(QWidget* ventana, const SesionConfiguracion& sesion, plataforma::IMensajes* mensajes, const Error& x)
 {
     const JuntaVentana junta(ventana, sesion.Idioma, mensajes);
     junta.AdvertirEnControl(junta.TextoError(x));
@@ -32,7 +32,7 @@ void MostrarError(QWidget* ventana, const Sesion& sesion, plataforma::IMensajes*
 
 } // namespace
 
-paneles::paneles(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+paneles::paneles(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
@@ -141,7 +141,7 @@ void paneles::Command3_Click()
     Command3->setEnabled(!List1->selectedItems().isEmpty());
 }
 
-addpanel::addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+addpanel::addpanel(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();

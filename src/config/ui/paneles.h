@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include <QDialog>
 
@@ -10,7 +10,7 @@ class QListWidget;
 class QPushButton;
 
 namespace trazel {
-struct Sesion;
+struct SesionConfiguracion;
 namespace plataforma {
 struct Servicios;
 }
@@ -23,7 +23,7 @@ namespace trazel::ui {
 class paneles : public QDialog {
     Q_OBJECT
 public:
-    paneles(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    paneles(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QListWidget* List1;
@@ -41,7 +41,7 @@ private:
     void Command2_Click();
     void Command3_Click();
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
     JuntaVentana junta_;
 };
@@ -51,7 +51,7 @@ private:
 class addpanel : public QDialog {
     Q_OBJECT
 public:
-    addpanel(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
+    addpanel(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -78,7 +78,7 @@ private:
     bool Validar(QLineEdit* caja, Clave aviso);
     void Command1_Click();
 
-    Sesion& sesion_;
+    SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
     JuntaVentana junta_;
 };

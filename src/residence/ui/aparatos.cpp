@@ -11,8 +11,8 @@
 #include "residence/aparato.h"
 #include "residence/pagina_aparato.h"
 #include "residence/ui/cajas_aparato.h"
-#include "residence/ui/controles.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/controles.h"
+#include "kit/ui/num_combo.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
 

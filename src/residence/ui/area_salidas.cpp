@@ -1,7 +1,7 @@
 #include "residence/ui/area_salidas.h"
 
 #include "residence/entrada_casa.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 #include "shell/sesion.h"
 
 namespace trazel::ui {

@@ -4,8 +4,8 @@
 #include "common/ui/al_confirmar.h"
 #include "platform/qt/texto_qt.h"
 #include "residence/pagina_aparato.h"
-#include "residence/ui/controles.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/controles.h"
+#include "kit/ui/num_combo.h"
 #include "shell/sesion.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "residence/expansion.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 
 #include <QCheckBox>
 #include <QComboBox>

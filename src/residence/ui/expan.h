@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "common/linea.h"
 

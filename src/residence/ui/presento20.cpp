@@ -12,8 +12,8 @@
 #include "residence/expansion.h"
 #include "residence/informe.h"
 #include "residence/lectura_resultados.h"
-#include "residence/ui/controles.h"
-#include "residence/ui/unifilar_ventana.h"
+#include "kit/ui/controles.h"
+#include "residence/ui/unifilar.h"
 #include "shell/sesion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
@@ -204,7 +204,7 @@ void presento20::ConectarControles()
     connect(Command3, &QPushButton::clicked, this, &presento20::Command3_Click);
     connect(Image1, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaConductores); });
     connect(Image2, &QToolButton::clicked, this, [this] { Informacion(junta_.T(Clave("Tubería ")) + sesion_.TipoTuberia); });
-    connect(Image3, &QToolButton::clicked, this, [this] { Informacion(S(blabla->text())); });
+    connect(Image3, &QToolButton::clicked, this, [this] { Informacion(vista_.blabla); });
     connect(Image4, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaTierra); });
 
     // Filled for each display; the print dialog or a warning closing leaves
@@ -268,38 +268,46 @@ bool presento20::Llenar()
     VScroll1->setValue(1);
     // The floor shown goes back to the first with the browser, so the
     // caption, the labels and the printed report name the same floor.
-    Label9->setText(Q(junta_.T(Clave("Piso #1"))));
+    piso_ = junta_.T(Clave("Piso #1"));
+    // An apartment opens on floor 1: its feeder is floor 1's, sized over that
+    // floor's height, as the printed report and the diagram give it.
+    if (auto piso = apartamento ? TextosPiso(sesion_.AlimPisos, 1) : std::nullopt) {
+        v.Label11 = (*piso)[0];
+        v.tuberia = (*piso)[1];
+    }
+    vista_ = std::move(v);
 
-    Label6->setText(Q(v.Label6));
-    Label8->setText(Q(v.Label8));
-    Resultados->setText(Q(v.Resultados));
     Label9->setVisible(apartamento);
     VScroll1->setVisible(apartamento);
     Label1->setVisible(!apartamento);
     gnd->setVisible(!apartamento);
     Image4->setVisible(!apartamento);
 
-    LlenarGrid(v);
+    LlenarGrid(vista_);
+    MostrarVista();
+    VentanaLista = 1;
+    return true;
+}
+
+void presento20::MostrarVista()
+{
+    const VistaResultados& v = vista_;
+    Label9->setText(Q(piso_));
+    Label6->setText(Q(v.Label6));
+    Label8->setText(Q(v.Label8));
+    Resultados->setText(Q(v.Resultados));
     Label11->setText(Q(v.Label11));
     Label13->setText(Q(v.Label13));
     ILinea->setText(Q(v.ILinea));
     INeutral->setText(Q(v.INeutral));
     neutral->setText(Q(v.neutral));
     tuberia->setText(Q(v.tuberia));
-    // An apartment opens on floor 1: its feeder is floor 1's, sized over that
-    // floor's height, as the printed report and the diagram give it.
-    if (auto piso = apartamento ? TextosPiso(sesion_.AlimPisos, 1) : std::nullopt) {
-        Label11->setText(Q((*piso)[0]));
-        tuberia->setText(Q((*piso)[1]));
-    }
     nPanel->setText(Q(v.nPanel));
     nFase->setText(Q(v.nFase));
     nBK->setText(Q(v.nBK));
     Ibarra2200->setText(Q(v.Ibarra2200));
     blabla->setText(Q(v.blabla));
     gnd->setText(Q(v.gnd));
-    VentanaLista = 1;
-    return true;
 }
 
 void presento20::LlenarGrid(const VistaResultados& v)
@@ -365,10 +373,13 @@ void presento20::VScroll1_Change(int valor)
     if (VentanaLista != 1)
         return;
     if (auto piso = TextosPiso(sesion_.AlimPisos, valor)) {
-        Label11->setText(Q((*piso)[0]));
-        tuberia->setText(Q((*piso)[1]));
+        vista_.Label11 = (*piso)[0];
+        vista_.tuberia = (*piso)[1];
     }
-    Label9->setText(Q(junta_.T(Clave("Piso #")) + std::to_string(valor)));
+    piso_ = junta_.T(Clave("Piso #")) + std::to_string(valor);
+    Label11->setText(Q(vista_.Label11));
+    tuberia->setText(Q(vista_.tuberia));
+    Label9->setText(Q(piso_));
 }
 
 void presento20::Informacion(const std::string& texto)
@@ -393,13 +404,11 @@ EntradaInforme presento20::DatosInforme() const
     const auto& programa = sesion_.RutaPrograma;
     EntradaInforme e;
     e.apartamento = sesion_.ModoEdificio != ModoDiseno::Casa;
-    e.piso = S(Label9->text());
-    e.alimentadorPiso = S(Label11->text());
-    if (auto piso = TextosPiso(sesion_.AlimPisos, VScroll1->value()))
-        e.alimentadorPiso = (*piso)[0];
-    e.ILinea = S(ILinea->text());
-    e.INeutral = S(INeutral->text());
-    e.tuberia = S(tuberia->text());
+    e.piso = piso_;
+    e.alimentadorPiso = vista_.Label11;
+    e.ILinea = vista_.ILinea;
+    e.INeutral = vista_.INeutral;
+    e.tuberia = vista_.tuberia;
     e.voltajePrimario = sesion_.TextoVoltajePrimario;
     e.voltajeSecundario = sesion_.TextoVoltajeSecundario;
     e.area = TextoArea(sesion_.AreaM2, sesion_.AreaPies2);

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "residence/resultados_vista.h"
 
@@ -74,10 +74,18 @@ private:
     EntradaInforme DatosInforme() const;
     void Avisar(Clave clave, const std::string& dato);
 
+    // Shows in the labels what vista_ and piso_ hold.
+    void MostrarVista();
+
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
     JuntaVentana junta_;
     int VentanaLista = 0;
+    // What the labels show, kept so the printed report is built from it and
+    // never from the labels: the view, its feeder and conduit those of the
+    // floor browsed to, and that floor's caption.
+    VistaResultados vista_;
+    std::string piso_;
 };
 
 } // namespace trazel::ui

@@ -9,18 +9,17 @@
 #include "platform/sonido.h"
 #include "common/fabricante.h"
 #include "shell/info_archivo.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "shell/sesion.h"
 #include "shell/ui/llamadas.h"
 #include "common/ui/traduccion_ventana.h"
+#include "kit/ui/fecha_revision.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -49,15 +48,6 @@ QPixmap Dibujo()
 }
 
 } // namespace
-
-QString TextoFechaRevision(double fecha)
-{
-    const FechaHora f = FechaDeSerial(fecha);
-    const QDate dia(f.anio, f.mes, f.dia);
-    const QTime hora(f.hora, f.minuto, f.segundo);
-    const QLocale local;  // the user's, unless the program chose another
-    return local.toString(dia, QLocale::LongFormat) + " " + local.toString(hora, QLocale::LongFormat);
-}
 
 propaganda::propaganda(const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent,
                        std::filesystem::path ejecutable)

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include <QDialog>
 #include <QString>
 
@@ -58,8 +58,5 @@ private:
     JuntaVentana junta_;
     const std::filesystem::path ejecutable_;
 };
-
-// The revision text in the user's long date and time formats.
-QString TextoFechaRevision(double fecha);
 
 } // namespace trazel::ui

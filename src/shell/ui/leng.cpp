@@ -2,14 +2,14 @@
 #include "platform/qt/activacion.h"
 #include "platform/qt/idioma_qt.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/numero.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -168,6 +168,17 @@ void CambiarIdioma(QWidget* ventana, Sesion& sesion, const plataforma::Servicios
     TraducirVentana(ventana, sesion.Idioma);
     plataforma::qt::IdiomaQt(sesion.Idioma == Idioma::Espanol);
     CopiarAyudaIdioma(sesion.RutaPrograma, sesion.Idioma);
+}
+
+CambioIdioma::CambioIdioma(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+{
+}
+
+int CambioIdioma::exec()
+{
+    CambiarIdioma(parentWidget(), sesion_, servicios_);
+    return Accepted;
 }
 
 } // namespace trazel::ui

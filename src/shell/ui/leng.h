@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/junta_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "common/traduccion.h"
 
 #include <QDialog>
@@ -52,5 +52,19 @@ private:
 // "Lenguaje", translates that window again and puts the help files of the
 // language in place.
 void CambiarIdioma(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios);
+
+// The language change as a window of the registry (`Ventana::Leng`), for the
+// windows that stand below the shell and so cannot call CambiarIdioma: it is
+// never shown itself, showing it runs the change on the window that opens it.
+class CambioIdioma : public QDialog {
+    Q_OBJECT
+public:
+    CambioIdioma(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent);
+    int exec() override;
+
+private:
+    Sesion& sesion_;
+    const plataforma::Servicios& servicios_;
+};
 
 } // namespace trazel::ui

@@ -1,6 +1,6 @@
 #include "shell/ui/llamadas.h"
 
-#include "common/advertencia.h"
+#include "platform/advertencia.h"
 #include "common/error.h"
 #include "platform/mensajes.h"
 #include "shell/sesion.h"

@@ -3,9 +3,9 @@
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
 #include "shell/info_archivo.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "shell/sesion.h"
-#include "shell/ui/acerca.h"
+#include "kit/ui/fecha_revision.h"
 #include "common/ui/traduccion_ventana.h"
 #include "update/verificacion.h"
 

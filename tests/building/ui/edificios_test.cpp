@@ -10,7 +10,7 @@
 #include "config/tablas_integradas.h"
 #include "residence/aparato.h"
 #include "residence/ui/expan.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 #include "residence/ui/prueba_ventanas.h"
 #include "platform/qt/impresora_qt.h"
 #include "support/foco.h"
@@ -469,6 +469,7 @@ TEST_F(VentanaEdificios, LosResultadosDelEdificioPorTorre)
     Agregar({{"Horno", "", "3000", "240", ""}, {"Acondicionador de Aire", "", "2000", "208", ""}});
     std::vector<std::string> torre1, torre2;
     std::string titulo2;
+    std::vector<std::string> informe, informeGarabateado;
     bool torresVisibles = false;
     alVerResultados = [&](resp_Edif& r) {
         torresVisibles = r.Frame1->isVisibleTo(&r) && r.VScroll1->isVisibleTo(&r);
@@ -476,6 +477,15 @@ TEST_F(VentanaEdificios, LosResultadosDelEdificioPorTorre)
         r.VScroll1->setValue(2);
         titulo2 = r.Frame1->title().toStdString();
         torre2 = {r.Label5->text().toStdString(), r.Label7->text().toStdString(), r.Label3->text().toStdString()};
+        // The report is built from what the window computed: labels changed
+        // after the filling leave the printed page as it was.
+        impresora.copias = {1};
+        r.Command2->click();
+        if (impresora.documentos.size() == 1) informe = impresora.documentos[0].lineas;
+        for (QLabel* l : r.findChildren<QLabel*>()) l->setText("garabato");
+        impresora.copias = {1};
+        r.Command2->click();
+        if (impresora.documentos.size() == 2) informeGarabateado = impresora.documentos[1].lineas;
     };
     CerrarResultados();
     w.Command3->click();
@@ -489,6 +499,8 @@ TEST_F(VentanaEdificios, LosResultadosDelEdificioPorTorre)
     EXPECT_EQ(titulo2, "Cada Torre(#2)...");
     EXPECT_EQ(torre1[2], torre2[2]);  // the current is the same for every tower
     EXPECT_TRUE(Existe(archivos::kRespEdificio));
+    ASSERT_FALSE(informe.empty());
+    EXPECT_EQ(informeGarabateado, informe) << prueba::Diferencia(informe, informeGarabateado);
 }
 
 namespace fs = std::filesystem;
@@ -552,9 +564,9 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
             etiquetas["diagrama selector"] = u.HScroll1->isVisibleTo(&u) ? "shown" : "hidden";
             impresora.copias = {1};
             u.Command1->click();
-            if (impresora.documentos.size() == 1 && impresora.documentos[0].imagenes.size() == 1)
-                etiquetas["diagrama impreso"] = std::to_string(impresora.documentos[0].imagenes[0].ancho) + "x" +
-                                                std::to_string(impresora.documentos[0].imagenes[0].alto);
+            if (impresora.documentos.size() == 1 && impresora.documentos[0].dibujos.size() == 1)
+                etiquetas["diagrama impreso"] = std::to_string(std::lround(impresora.documentos[0].dibujos[0].ancho)) + "x" +
+                                                std::to_string(std::lround(impresora.documentos[0].dibujos[0].alto));
             impresora.documentos.clear();
             u.Command2->click();
         });
@@ -632,7 +644,7 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
     EXPECT_EQ(etiquetas["apartamento"], "RESULTADOS POR APARTAMENTO");
     EXPECT_EQ(etiquetas["diagrama torre 2"], "Torre # 2 " + sinCr(torres[2]) + " c/Canalización (alimentación)");
     EXPECT_EQ(etiquetas["diagrama selector"], "shown");
-    EXPECT_EQ(etiquetas["diagrama impreso"], "1278x1344");  // 6135 x 6450 twips at 300 dpi
+    EXPECT_EQ(etiquetas["diagrama impreso"], "6135x6450");  // twips
     EXPECT_EQ(etiquetas["pisos"], "10 shown");
     const auto pisos = prueba::LineasArchivo(kCaso / "alim_pisos.txt");
     ASSERT_EQ(pisos.size(), 20u);

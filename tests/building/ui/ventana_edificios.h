@@ -7,7 +7,7 @@
 #include "building/ui/resp_edif.h"
 #include "common/linea.h"
 #include "common/nombres.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 #include "residence/ui/prueba_ventanas.h"
 #include "shell/tipos_diseno.h"
 #include "shell/traspaso.h"

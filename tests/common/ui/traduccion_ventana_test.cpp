@@ -1,5 +1,4 @@
 #include "common/ui/traduccion_ventana.h"
-#include "common/ui/junta_ventana.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "residence/ui/aparatos.h"
 
 #include "residence/aparato.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 
 #include "prueba_ventanas.h"
 #include "support/foco.h"

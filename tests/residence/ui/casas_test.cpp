@@ -5,7 +5,7 @@
 #include "residence/aparato.h"
 #include "residence/ui/aparatos.h"
 #include "residence/ui/expan.h"
-#include "residence/ui/num_combo.h"
+#include "kit/ui/num_combo.h"
 #include "residence/ui/presento20.h"
 #include "shell/traspaso.h"
 #include "shell/ui/llamadas.h"

@@ -4,9 +4,10 @@
 #include "common/numero.h"
 #include "common/rutas.h"
 #include "common/twips.h"
+#include "platform/qt/dibujo_qt.h"
 #include "platform/qt/impresora_qt.h"
 #include "residence/aparato.h"
-#include "residence/ui/unifilar_ventana.h"
+#include "residence/ui/unifilar.h"
 #include "common/traduccion.h"
 #include "support/core_test_support.h"
 #include "support/pdf_palabras.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QLabel>
+#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -179,6 +181,22 @@ TEST_F(VentanaResultados, ImprimeUnDocumentoPorCopia)
     EXPECT_TRUE(mensajes.mostradas.empty());
 }
 
+// The report is built from what the window computed, not from its labels:
+// a label changed after the filling leaves the printed page as it was.
+TEST_F(VentanaResultados, ElInformeNoLeeLasEtiquetas)
+{
+    presento20 w(sesion, servicios);
+    w.show();
+    Procesar();
+    ASSERT_TRUE(w.isVisible());
+    for (QLabel* l : w.findChildren<QLabel*>()) l->setText("garabato");
+
+    impresora.copias = {1};
+    w.Command3->click();
+    ASSERT_EQ(impresora.Terminados(), 1);
+    EXPECT_EQ(impresora.documentos[0].lineas, Dorado()) << prueba::Diferencia(Dorado(), impresora.documentos[0].lineas);
+}
+
 TEST_F(VentanaResultados, UnFalloDeLaImpresoraSeAvisa)
 {
     presento20 w(sesion, servicios);
@@ -272,6 +290,9 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
     EXPECT_EQ(S(w.Label11->text()), "2 # 4 AWG");
     EXPECT_EQ(S(w.tuberia->text()), "1 tubería de 1");
     EXPECT_EQ(S(w.Label9->text()), "Piso #3");
+    // The floor's texts are printed as the window chose them, whatever the
+    // labels say now.
+    for (QLabel* l : {w.Label9, w.Label11, w.tuberia, w.ILinea, w.INeutral}) l->setText("garabato");
 
     impresora.copias = {1};
     w.Command3->click();
@@ -298,12 +319,27 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
               "Morva\r\n");
 }
 
-bool HayTinta(const plataforma::ImagenVentana& im, const RectTwips& r)
+// Paper at 300 dots per inch: a printed drawing as it lands on white.
+constexpr double kDpiPapel = 300;
+
+QImage Papel(const plataforma::Dibujo& d)
 {
-    const double k = im.puntosPorPulgada / kTwipsPorPulgada;
-    for (int y = int(r.y * k); y < int((r.y + r.alto) * k) && y < im.alto; ++y)
-        for (int x = int(r.x * k); x < int((r.x + r.ancho) * k) && x < im.ancho; ++x)
-            if ((im.pixeles[size_t(y) * im.ancho + x] & 0xFFFFFF) != 0xFFFFFF) return true;
+    QImage q(TwipsAPixeles(d.ancho, kDpiPapel), TwipsAPixeles(d.alto, kDpiPapel), QImage::Format_ARGB32);
+    q.setDotsPerMeterX(int(std::lround(kDpiPapel / 0.0254)));
+    q.setDotsPerMeterY(int(std::lround(kDpiPapel / 0.0254)));
+    q.fill(Qt::white);
+    QPainter p(&q);
+    plataforma::qt::PintarDibujo(p, d, TwipsAUnidades(1, kDpiPapel));
+    return q;
+}
+
+bool HayTinta(const plataforma::Dibujo& d, const RectTwips& r)
+{
+    const QImage im = Papel(d);
+    const double k = kDpiPapel / kTwipsPorPulgada;
+    for (int y = int(r.y * k); y < int((r.y + r.alto) * k) && y < im.height(); ++y)
+        for (int x = int(r.x * k); x < int((r.x + r.ancho) * k) && x < im.width(); ++x)
+            if ((im.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
     return false;
 }
 
@@ -328,8 +364,8 @@ TEST_F(VentanaResultados, DiagramaUnifilarDeLaResidencia)
     d.Command2->click();
     ASSERT_EQ(impresora.Terminados(), 2);
     for (const auto& doc : impresora.documentos) {
-        ASSERT_EQ(doc.imagenes.size(), 1u);
-        const auto& im = doc.imagenes[0];
+        ASSERT_EQ(doc.dibujos.size(), 1u);
+        const auto& im = doc.dibujos[0];
         // The footer is printed; where the buttons sit the paper stays blank.
         EXPECT_TRUE(HayTinta(im, {1275, 4170, 3480, 420}));
         EXPECT_FALSE(HayTinta(im, kBotonImprimirUnifilar));
@@ -341,7 +377,7 @@ TEST_F(VentanaResultados, DiagramaUnifilarDeLaResidencia)
 
     // A printer that fails is reported and the window stays as it was.
     impresora.copias = {1};
-    impresora.fallarEnImagen = 3;
+    impresora.fallarEnDibujo = 3;
     d.Command2->click();
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
@@ -374,7 +410,7 @@ TEST_F(VentanaResultados, DiagramaDeUnApartamento)
     impresora.copias = {1};
     d.Command2->click();
     ASSERT_EQ(impresora.Terminados(), 1);
-    EXPECT_FALSE(HayTinta(impresora.documentos[0].imagenes[0], kNavegadorUnifilar));
+    EXPECT_FALSE(HayTinta(impresora.documentos[0].dibujos[0], kNavegadorUnifilar));
     EXPECT_TRUE(d.HScroll1->isVisible());
 }
 
@@ -390,7 +426,7 @@ TEST_F(VentanaResultados, UnDiagramaQueNoSeImprimeLoDice)
     d.show();
     Procesar();
     impresora.copias = {1};
-    impresora.fallarEnImagen = 1;
+    impresora.fallarEnDibujo = 1;
     d.Command2->click();
     EXPECT_EQ(impresora.Terminados(), 0);
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
@@ -520,11 +556,8 @@ TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
     d.show();
     Procesar();
     ASSERT_TRUE(d.isVisible());
-    const auto dibujo = ImagenUnifilar(d.Modelo());
-    QImage original(dibujo.ancho, dibujo.alto, QImage::Format_ARGB32);
-    for (int y = 0; y < dibujo.alto; ++y)
-        std::copy_n(dibujo.pixeles.begin() + ptrdiff_t(y) * dibujo.ancho, dibujo.ancho,
-                    reinterpret_cast<uint32_t*>(original.scanLine(y)));
+    const auto dibujo = DibujoUnifilar(d.Modelo(), true);
+    const QImage original = Papel(dibujo);
     const QRect tintaOriginal = Tinta(original);
     ASSERT_FALSE(tintaOriginal.isEmpty());
 
@@ -551,7 +584,8 @@ TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
         // The drawing as large as the printable area allows, its proportions
         // kept: where each of its strokes lands follows from one scale.
         const QRectF imprimible = papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
-        const double escala = std::min(imprimible.width() / dibujo.ancho, imprimible.height() / dibujo.alto);
+        const double escala = std::min(imprimible.width() / dibujo.ancho, imprimible.height() / dibujo.alto) *
+                              kTwipsPorPulgada / kDpiPapel;
         const QRectF esperada(imprimible.left() + tintaOriginal.left() * escala,
                               imprimible.top() + tintaOriginal.top() * escala, tintaOriginal.width() * escala,
                               tintaOriginal.height() * escala);

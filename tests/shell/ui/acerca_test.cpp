@@ -3,6 +3,7 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "common/fabricante.h"
+#include "kit/ui/fecha_revision.h"
 #include "shell/info_archivo.h"
 #include "support/core_test_support.h"
 #include "support/ventanas_prueba.h"

@@ -3,7 +3,7 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "platform/plataforma.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
 #include "support/core_test_support.h"

@@ -10,7 +10,7 @@
 #include "platform/qt/descarga_qt.h"
 #include "platform/qt/procesos_qt.h"
 #include "shell/info_archivo.h"
-#include "shell/reg_settings.h"
+#include "platform/reg_settings.h"
 #include "shell/sesion.h"
 #include "shell/ui/acerca.h"
 #include "common/ui/ventanas.h"

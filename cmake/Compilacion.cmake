@@ -1,0 +1,142 @@
+# What makes a build from nothing cheaper: ccache when present, precompiled
+# headers, and the tests' own code compiled without optimization.
+#
+# trazel_usar_ccache() is called before any target exists (a target takes its
+# launcher when it is created); trazel_acelerar_objetivos() after all of them.
+
+option(TRAZEL_CCACHE "Compile through ccache when it is installed" ON)
+option(TRAZEL_PCH "Precompiled headers: the standard library, Qt on Qt targets, GoogleTest on tests" ON)
+
+function(trazel_usar_ccache)
+  if(NOT TRAZEL_CCACHE)
+    return()
+  endif()
+  set(lanzador ${CMAKE_CXX_COMPILER_LAUNCHER})
+  if(NOT lanzador)
+    find_program(TRAZEL_CCACHE_PROGRAMA ccache)
+    mark_as_advanced(TRAZEL_CCACHE_PROGRAMA)
+    if(NOT TRAZEL_CCACHE_PROGRAMA)
+      return()
+    endif()
+    set(lanzador ${TRAZEL_CCACHE_PROGRAMA})
+  endif()
+  list(GET lanzador 0 primero)
+  get_filename_component(primero ${primero} NAME_WE)
+  if(NOT primero STREQUAL "ccache")
+    return()  # someone else's launcher: left as given
+  endif()
+  # ccache refuses to cache a compile that uses a precompiled header unless
+  # it is told that the header's macros and __TIME__ cannot change the
+  # result; without this every such compile would silently miss.
+  if(CMAKE_HOST_UNIX)
+    set(entorno env)
+  else()
+    set(entorno ${CMAKE_COMMAND} -E env)
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${entorno} CCACHE_SLOPPINESS=pch_defines,time_macros ${lanzador} PARENT_SCOPE)
+endfunction()
+
+# Whether `objetivo` links Qt, directly or through the program's own libraries.
+function(_trazel_usa_qt objetivo resultado)
+  set(pendientes ${objetivo})
+  set(vistos)
+  set(usa FALSE)
+  while(pendientes)
+    list(POP_FRONT pendientes t)
+    if(t IN_LIST vistos)
+      continue()
+    endif()
+    list(APPEND vistos ${t})
+    if(t MATCHES "^Qt[0-9]*::")
+      set(usa TRUE)
+      break()
+    endif()
+    if(NOT TARGET ${t})
+      continue()
+    endif()
+    get_target_property(importado ${t} IMPORTED)
+    if(importado)
+      continue()
+    endif()
+    get_target_property(tipo ${t} TYPE)
+    set(enlaces)
+    if(NOT tipo STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(l ${t} LINK_LIBRARIES)
+      if(l)
+        list(APPEND enlaces ${l})
+      endif()
+    endif()
+    get_target_property(l ${t} INTERFACE_LINK_LIBRARIES)
+    if(l)
+      list(APPEND enlaces ${l})
+    endif()
+    foreach(e IN LISTS enlaces)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" e "${e}")
+      if(NOT e MATCHES "^\\$<")
+        list(APPEND pendientes ${e})
+      endif()
+    endforeach()
+  endwhile()
+  set(${resultado} ${usa} PARENT_SCOPE)
+endfunction()
+
+# Every target made in `carpeta` and below.
+function(_trazel_objetivos carpeta resultado)
+  get_property(lista DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subcarpetas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
+  foreach(s IN LISTS subcarpetas)
+    _trazel_objetivos(${s} debajo)
+    list(APPEND lista ${debajo})
+  endforeach()
+  set(${resultado} ${lista} PARENT_SCOPE)
+endfunction()
+
+# The headers nearly every file includes, parsed once per target instead of
+# once per file. Only what the files include anyway: a precompiled header
+# must not let a core file use Qt (the core's include check reads the files,
+# and no core target links Qt, so none gets Qt's headers here).
+set(TRAZEL_PCH_ESTANDAR <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
+    <optional> <string> <string_view> <vector>)
+set(TRAZEL_PCH_QT <QApplication> <QCheckBox> <QComboBox> <QDialog> <QEvent> <QGridLayout> <QGroupBox>
+    <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget> <QPushButton> <QString> <QTimer> <QVBoxLayout> <QWidget>)
+set(TRAZEL_PCH_PRUEBAS <gtest/gtest.h>)
+
+function(trazel_acelerar_objetivos)
+  _trazel_objetivos(${PROJECT_SOURCE_DIR} objetivos)
+  foreach(t IN LISTS objetivos)
+    get_target_property(tipo ${t} TYPE)
+    if(NOT tipo MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(enlaces ${t} LINK_LIBRARIES)
+    set(es_prueba FALSE)
+    if(enlaces MATCHES "GTest::")
+      set(es_prueba TRUE)
+      # A test's own code runs once and briefly: optimizing it is most of
+      # what compiling it costs. The core it tests keeps the build type's
+      # optimization, so what is tested is what ships.
+      if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_compile_options(${t} PRIVATE -O0)
+      endif()
+    endif()
+    if(NOT TRAZEL_PCH)
+      continue()
+    endif()
+    # One-file tools gain nothing from a header built for them alone.
+    get_target_property(fuentes ${t} SOURCES)
+    list(FILTER fuentes INCLUDE REGEX "\\.cpp$")
+    list(LENGTH fuentes n)
+    if(n LESS 4)
+      continue()
+    endif()
+    set(cabeceras ${TRAZEL_PCH_ESTANDAR})
+    _trazel_usa_qt(${t} usa_qt)
+    if(usa_qt)
+      list(APPEND cabeceras ${TRAZEL_PCH_QT})
+    endif()
+    if(es_prueba)
+      list(APPEND cabeceras ${TRAZEL_PCH_PRUEBAS})
+    endif()
+    target_precompile_headers(${t} PRIVATE ${cabeceras})
+  endforeach()
+endfunction()

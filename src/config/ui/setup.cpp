@@ -1,0 +1,352 @@
+#include "config/ui/setup.h"
+
+#include "common/ui/al_confirmar.h"
+#include "platform/advertencia.h"
+#include "common/error.h"
+#include "common/numero.h"
+#include "config/carga_general.h"
+#include "config/prefijar.h"
+#include "config/ui/carga.h"
+#include "config/ui/paneles.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "platform/qt/activacion.h"
+#include "platform/reg_settings.h"
+#include "common/traduccion.h"
+#include "common/ui/superindice.h"
+#include "common/ui/traduccion_ventana.h"
+#include "platform/qt/texto_qt.h"
+#include "common/ui/ventanas.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
+
+namespace trazel::ui {
+
+namespace {
+
+// Tooltips of the boxes, in preset order.
+constexpr const char* kAyudas[14] = {
+    "Factor de demanda para aparatos sin preindicaciones",
+    "Ampacidad de circuitos de carga de uso común (lamparas y tomacorrientes)",
+    "Cantidad de circuitos de cocina",
+    "Capacidad de cada circuito de cocina",
+    "Cantidad de circuitos de lavandería",
+    "Capacidad de cada circuito de lavandería",
+    "Factor de seguridad para circuito ramal",
+    "Factor de seguridad para alimentador",
+    "Factor de utilización (aparatos resistivos)",
+    "Factor de seguridad para circuito ramal",
+    "Factor de seguridad para alimentador",
+    "Factor de seguridad para circuito ramal",
+    "Factor de seguridad para alimentador",
+    "Potenica (W)",
+};
+
+
+QLabel* Etiqueta(const char* texto, QWidget* padre)
+{
+    auto* l = new QLabel(QString::fromUtf8(texto), padre);
+    return l;
+}
+
+} // namespace
+
+Setup::Setup(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
+{
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void Setup::CrearControles()
+{
+    setObjectName("Setup");
+    setWindowTitle(QString::fromUtf8("Prefijar (NEC 1996)"));
+    setModal(true);
+
+    for (size_t i = 0; i < cajas.size(); ++i) {
+        cajas[i] = new QLineEdit(this);
+        cajas[i]->setObjectName(CajasFactores()[i].nombre);
+        cajas[i]->setToolTip(QString::fromUtf8(kAyudas[i]));
+        cajas[i]->setMaximumWidth(110);
+    }
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName("Toolbar1");
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto accion = [this](const char* texto, const char* ayuda, const char* nombre, bool alternar) {
+        QAction* a = Toolbar1->addAction(QString::fromUtf8(texto));
+        a->setObjectName(nombre);
+        a->setToolTip(QString::fromUtf8(ayuda));
+        a->setCheckable(alternar);
+        return a;
+    };
+    restaurar = accion("&Restaurar NEC 1996", "Presione para restaurar valores del NEC 1996", "Restaurar", false);
+    guardar = accion("&Guardar", "Presione para guardar estos valores", "Guardar", false);
+    economizar = accion("&Economizar", "Seleccion que procura mayor economía de recursos", "Economizar", true);
+    sonido = accion("Sonido", "Seleccione para sonido de entrada", "Sonido", true);
+    salir = accion("&Salir", "Presione para regresar al menú principal", "Salir", false);
+
+    Command1 = new QPushButton(QString::fromUtf8("Entrar &Tablas de NEC..."), this);
+    Command1->setObjectName("Command1");
+    Command1->setToolTip(QString::fromUtf8("Presione para seleccionar tabals"));
+    Command4 = new QPushButton(QString::fromUtf8("&Lista de Paneles..."), this);
+    Command4->setObjectName("Command4");
+    Command4->setToolTip(QString::fromUtf8("Presione para ver y editar lista de paneles disponibles"));
+    Command6 = new QPushButton(QString::fromUtf8("&Carga General..."), this);
+    Command6->setObjectName("Command6");
+    Command6->setToolTip(QString::fromUtf8("Presione para asignar ponderación de carga general"));
+    Command7 = new QPushButton(QString::fromUtf8("&Lenguage..."), this);
+    Command7->setObjectName("Command7");
+    for (QPushButton* b : {Command1, Command4, Command6, Command7}) b->setAutoDefault(false);
+
+    // The boxes with their labels, in the groups of the preset.
+    auto* generales = new QGridLayout;
+    generales->addWidget(Etiqueta("Factor de Demanda Promedio:", this), 0, 0);
+    auto* demanda = new QHBoxLayout;
+    demanda->addWidget(cajas[0]);
+    auto* pie = Etiqueta("W/pie", this);
+    demanda->addWidget(pie);
+    auto* cuadrado = Etiqueta("2", this);
+    QFont f = cuadrado->font();
+    f.setPointSizeF(f.pointSizeF() * 0.7);
+    cuadrado->setFont(f);
+    PonerSuperindice(pie, cuadrado);
+    demanda->addStretch();
+    generales->addLayout(demanda, 0, 1);
+    generales->addWidget(Etiqueta("Ampacidad de Circuito Corriente(A):", this), 1, 0);
+    generales->addWidget(cajas[1], 1, 1);
+    generales->addWidget(Etiqueta("Potencia de Salida de Carga General:", this), 2, 0);
+    generales->addWidget(cajas[13], 2, 1);
+
+    auto grupo = [this](const char* titulo, std::initializer_list<std::pair<const char*, QLineEdit*>> filas) {
+        auto* g = new QGroupBox(QString::fromUtf8(titulo), this);
+        auto* rejilla = new QGridLayout(g);
+        int fila = 0;
+        for (const auto& [etiqueta, caja] : filas) {
+            if (caja) {
+                rejilla->addWidget(Etiqueta(etiqueta, g), fila, 0);
+                rejilla->addWidget(caja, fila, 1);
+            } else {
+                rejilla->addWidget(Etiqueta(etiqueta, g), fila, 0, 1, 2);
+            }
+            ++fila;
+        }
+        return g;
+    };
+    auto* cocina = grupo("Circuitos de Cocina:", {{"Cantidad:", cajas[2]}, {"Capacidad(W):", cajas[3]}});
+    auto* lavanderia = grupo("Circuitos de Lavandería:", {{"Cantidad:", cajas[4]}, {"Capacidad(W):", cajas[5]}});
+    auto* resistivos = grupo("Aparatos Resistivos (Estufas, Hornos y Secadoras):",
+                             {{"a- Factores de Seguridad:", nullptr},
+                              {"- Circuito Ramal:", cajas[6]},
+                              {"- Alimentador Principal:", cajas[7]},
+                              {"b- Factor de Utilización:", cajas[8]}});
+    auto* motores = grupo("Factores de Seguridad de Motores (triturador):",
+                          {{"- Circuito Ramal:", cajas[9]}, {"- Alimentador Principal:", cajas[10]}});
+    auto* otros = grupo("Factores de Seguridad para Aparatos en General:",
+                        {{"- Circuito Ramal:", cajas[11]}, {"- Alimentador Principal:", cajas[12]}});
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addLayout(generales);
+    izquierda->addWidget(cocina);
+    izquierda->addWidget(lavanderia);
+    izquierda->addStretch();
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(resistivos);
+    derecha->addWidget(motores);
+    derecha->addWidget(otros);
+    derecha->addStretch();
+    auto* columnas = new QHBoxLayout;
+    columnas->addLayout(izquierda);
+    columnas->addLayout(derecha);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {Command1, Command4, Command6, Command7}) botones->addWidget(b);
+    botones->addStretch();
+
+    auto* todo = new QVBoxLayout(this);
+    todo->setMenuBar(Toolbar1);
+    todo->addLayout(columnas);
+    todo->addLayout(botones);
+}
+
+void Setup::ConectarControles()
+{
+    for (size_t i = 0; i < cajas.size(); ++i)
+        AlConfirmar(cajas[i], [this, i] { CajaConfirmada(static_cast<int>(i)); });
+    connect(restaurar, &QAction::triggered, this, &Setup::Restaurar_Click);
+    connect(guardar, &QAction::triggered, this, &Setup::Guardar_Click);
+    connect(economizar, &QAction::triggered, this, &Setup::Economizar_Click);
+    connect(sonido, &QAction::triggered, this, &Setup::Sonido_Click);
+    connect(salir, &QAction::triggered, this, &QDialog::accept);
+    connect(Command1, &QPushButton::clicked, this, &Setup::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &Setup::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &Setup::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Setup::Command7_Click);
+    junta_.AlActivarse([this] { Form_Activate(); });
+}
+
+void Setup::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
+
+void Setup::PonerTitulo()
+{
+    setWindowTitle(personal_ ? Q(junta_.T(Clave("Prefijar (Personal)"))) : Q(junta_.T(Clave("Prefijar (NEC 1996)"))));
+}
+
+void Setup::Form_Activate()
+{
+    auto n = LeerNumero(CRegSettings::DelPrograma(servicios_.ajustes).GetSetting("Setup", "Sonido", ""));
+    if (n && *n == 1)
+        sonido->setChecked(true);
+    else if (n && *n == 0)
+        sonido->setChecked(false);
+
+    PresetLeido leido;
+    try {
+        leido = LeerPresetActivo(sesion_.RutaPrograma);
+    } catch (const ErrorArchivo& x) {
+        // Not even the pointer could be written: the NEC values are shown
+        // and nothing else is touched.
+        leido.factores = ConjuntoFactores::Nec96();
+        auto f = FactoresEnOrden(std::as_const(leido.factores));
+        for (size_t i = 0; i < leido.textos.size(); ++i) leido.textos[i] = TextoNumero(f[i]->Double());
+        leido.fallo = x;
+    }
+    personal_ = leido.elegido == PresetElegido::Personal;
+    PonerTitulo();
+    sesion_.Factores = leido.factores;
+    if (leido.factores.BalanceoLimitado.Economizar())
+        economizar->setChecked(true);
+    else if (leido.factores.BalanceoLimitado.Desactivada())
+        economizar->setChecked(false);
+    for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromStdString(leido.textos[i]));
+
+    if (leido.fallo) {
+        const Idioma idioma = junta_.IdiomaActual();
+        const std::string motivo =
+            leido.fallo->MotivoTraducido([idioma](Clave c) { return TraducirCorrecto(c, idioma); });
+        Advertir(servicios_.mensajes,
+                 TraducirMensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
+                                       "los factores del NEC 1996."),
+                                 idioma, {leido.fallo->ruta(), motivo}),
+                 idioma);
+    }
+}
+
+void Setup::CajaConfirmada(int indice)
+{
+    if (confirmando_) return;  // the warning takes the focus away from the box again
+    confirmando_ = true;
+    QLineEdit* caja = cajas[static_cast<size_t>(indice)];
+    const CajaFactor& c = CajasFactores()[static_cast<size_t>(indice)];
+    if (!ValorFactor(caja->text().toStdString())) {
+        junta_.AdvertirEnControl(junta_.T(c.aviso));
+        caja->setText(QString::fromUtf8(c.valorNec));
+    }
+    confirmando_ = false;
+}
+
+void Setup::Restaurar_Click()
+{
+    try {
+        sesion_.Factores = RestaurarNec96(sesion_.RutaPrograma);
+    } catch (const ErrorArchivo& x) {
+        const Idioma idioma = junta_.IdiomaActual();
+        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        return;
+    }
+    personal_ = false;
+    PonerTitulo();
+    economizar->setChecked(false);
+    for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromUtf8(CajasFactores()[i].valorNec));
+}
+
+void Setup::Guardar_Click()
+{
+    // A toolbar button takes no focus, so the box being typed in has not
+    // been committed yet: every box is checked here, and a bad one is
+    // refused as on leaving it, before anything is written.
+    std::array<std::string, 14> textos;
+    for (size_t i = 0; i < cajas.size(); ++i) {
+        if (!ValorFactor(cajas[i]->text().toStdString())) {
+            CajaConfirmada(static_cast<int>(i));
+            return;
+        }
+        textos[i] = cajas[i]->text().toStdString();
+    }
+    ResultadoGuardar r;
+    try {
+        r = GuardarPersonal(sesion_.RutaPrograma, sesion_.Factores.BalanceoLimitado, textos);
+    } catch (const ErrorArchivo& x) {
+        const Idioma idioma = junta_.IdiomaActual();
+        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        return;
+    }
+    if (r.cajaInvalida) {
+        CajaConfirmada(*r.cajaInvalida);
+        return;
+    }
+    personal_ = true;
+    PonerTitulo();
+    sesion_.Factores = r.factores;
+}
+
+void Setup::Economizar_Click(bool pulsado) { sesion_.Factores.BalanceoLimitado = OpcionEconomizar(pulsado); }
+
+void Setup::Sonido_Click(bool pulsado) { CRegSettings::DelPrograma(servicios_.ajustes).SaveSetting("Setup", "Sonido", pulsado ? "1" : "0"); }
+
+void Setup::Command1_Click()
+{
+    if (!VentanaDisponible(Ventana::Necform)) {
+        NotaNoDisponible(this, servicios_.mensajes);
+        return;
+    }
+    try {
+        sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
+    } catch (const ErrorArchivo& x) {
+        const Idioma idioma = junta_.IdiomaActual();
+        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        return;
+    }
+    MostrarVentana(Ventana::Necform, this, servicios_.mensajes);
+}
+
+void Setup::Command4_Click()
+{
+    paneles ventana(sesion_, servicios_, this);
+    ventana.exec();
+}
+
+void Setup::Command6_Click()
+{
+    std::unique_ptr<EditorCargaGeneral> editor;
+    try {
+        editor = std::make_unique<EditorCargaGeneral>(sesion_.RutaPrograma);
+    } catch (const Error& x) {
+        const Idioma idioma = junta_.IdiomaActual();
+        Advertir(servicios_.mensajes, TraducirError(x, idioma), idioma);
+        return;
+    }
+    carga ventana(*editor, sesion_, servicios_, this);
+    ventana.exec();
+}
+
+void Setup::Command7_Click()
+{
+    MostrarVentana(Ventana::Leng, this, servicios_.mensajes);
+    PonerTitulo();
+}
+
+
+} // namespace trazel::ui

@@ -1,0 +1,159 @@
+#include "residence/ui/unifilar.h"
+#include "platform/qt/activacion.h"
+#include "platform/qt/dibujo_qt.h"
+
+#include "platform/qt/texto_qt.h"
+
+#include "common/error.h"
+#include "common/twips.h"
+#include "platform/mensajes.h"
+#include "platform/plataforma.h"
+#include "residence/lectura_resultados.h"
+#include "shell/sesion.h"
+#include "common/traduccion.h"
+#include "common/ui/traduccion_ventana.h"
+#include "kit/ui/junta_ventana.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace trazel::ui {
+namespace {
+
+QRect Rect(const RectTwips& r, double dpi)
+{
+    return QRect(TwipsAPixeles(r.x, dpi), TwipsAPixeles(r.y, dpi), TwipsAPixeles(r.ancho, dpi),
+                 TwipsAPixeles(r.alto, dpi));
+}
+
+} // namespace
+
+void PintarUnifilar(QPainter& p, const ModeloUnifilar& modelo, double dpi)
+{
+    p.fillRect(Rect({0, 0, modelo.ancho, modelo.alto}, dpi), Qt::white);
+    plataforma::qt::PintarDibujo(p, DibujoUnifilar(modelo, false), TwipsAUnidades(1, dpi));
+}
+
+Unifilar::Unifilar(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
+{
+    CrearControles();
+    ConectarControles();
+    CargarValores();
+}
+
+void Unifilar::CrearControles()
+{
+    setObjectName("Unifilar");
+    setWindowTitle("Diagrama Unifilar...");
+    const double dpi = logicalDpiX();
+    setFixedSize(TwipsAPixeles(kAnchoUnifilar, dpi), TwipsAPixeles(kAltoUnifilar, dpi));
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName("HScroll1");
+    HScroll1->setGeometry(Rect(kNavegadorUnifilar, dpi));
+    HScroll1->setRange(1, 1);
+    Command2 = new QPushButton("&Imprimir...", this);
+    Command2->setObjectName("Command2");
+    Command2->setToolTip("Presione para imprimir diagrama unifilar");
+    Command2->setGeometry(Rect(kBotonImprimirUnifilar, dpi));
+    Command1 = new QPushButton("&OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(Rect(kBotonOkUnifilar, dpi));
+    Command1->setDefault(true);
+}
+
+void Unifilar::ConectarControles()
+{
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Unifilar::HScroll1_Change);
+    connect(Command2, &QPushButton::clicked, this, &Unifilar::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    // Drawn for each display; the print dialog or a warning closing leaves
+    // the diagram as it is.
+    junta_.AlActivarse([this] { AlMostrarse(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+}
+
+void Unifilar::CargarValores()
+{
+    TraducirVentana(this, sesion_.Idioma);
+}
+
+Unifilar::~Unifilar() = default;
+
+
+void Unifilar::AlMostrarse()
+{
+    // Closed once its modal display has started, so exec() returns.
+    if (!Activar()) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
+bool Unifilar::Activar()
+{
+    const bool apartamento = sesion_.ModoEdificio == ModoDiseno::Edificio;
+    const Traductor t = [this](Clave c) { return junta_.T(c); };
+    try {
+        const CableTierraLeido tierra = LeerCableTierra(sesion_.RutaPrograma);
+        const auto textos = LeerTextosUnifilar(sesion_.RutaPrograma);
+        // The browser keeps its floor; the texts go back to the dwelling's own.
+        const std::string piso = modelo_.Texto("Label7");
+        modelo_ = ConstruirUnifilar(textos, tierra, apartamento, sesion_.PisosPorTorre, t);
+        if (!piso.empty())
+            if (ElementoUnifilar* e = modelo_.Buscar("Label7")) e->texto = piso;
+    } catch (const Error& e) {
+        if (auto* m = servicios_.mensajes) {
+            const Idioma idioma = junta_.IdiomaActual();
+            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma,
+                                       {TraducirError(e, idioma)}),
+                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
+        }
+        return false;
+    }
+    {
+        const QSignalBlocker sinCambio(HScroll1);
+        HScroll1->setRange(1, modelo_.pisos);
+    }
+    HScroll1->setVisible(apartamento);
+    update();
+    return true;
+}
+
+void Unifilar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PintarUnifilar(p, modelo_, logicalDpiX());
+}
+
+void Unifilar::HScroll1_Change(int valor)
+{
+    MostrarPisoUnifilar(modelo_, valor, sesion_.AlimPisos, [this](Clave c) { return junta_.T(c); });
+    update();
+}
+
+void ImprimirUnifilar(const QWidget* ventana, const Sesion& sesion, const plataforma::Servicios& servicios,
+                      const ModeloUnifilar& modelo)
+{
+    plataforma::IImpresora* impresora = servicios.impresora;
+    if (!impresora)
+        return;
+    const int copias = impresora->Dialogo();
+    if (copias <= 0)
+        return;
+    // The page is drawn from the diagram itself, with its footer and without
+    // buttons or browser, so the window never changes while it prints.
+    try {
+        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&modelo](plataforma::IImpresora& i) {
+            i.Dibujar(DibujoUnifilar(modelo, true));
+        });
+    } catch (const Error& e) {
+        if (auto* m = servicios.mensajes) {
+            const Idioma idioma = IdiomaVentana(ventana, sesion.Idioma);
+            m->Mostrar(TraducirMensaje(Clave("No se pudo imprimir: %1"), idioma, {TraducirError(e, idioma)}),
+                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
+        }
+    }
+}
+
+void Unifilar::Command2_Click() { ImprimirUnifilar(this, sesion_, servicios_, modelo_); }
+
+} // namespace trazel::ui
