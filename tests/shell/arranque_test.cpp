@@ -444,6 +444,7 @@ TEST_F(Arranque, UnTmpQueNoEsDelProgramaNoSeVacia)
         mensajes.mostradas.clear();
 
         ASSERT_TRUE(Arrancar(e));
+        EXPECT_EQ(Bytes(notas), "mias") << "emptied at start";
         EXPECT_EQ(sesion.RutaPrograma, e.carpetaPredeterminada);
         ASSERT_EQ(mensajes.mostradas.size(), 1u);
         const std::string& aviso = mensajes.mostradas[0].texto;
