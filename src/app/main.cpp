@@ -24,6 +24,7 @@
 #include "shell/ui/ayuda_ventana.h"
 #include "common/ui/ventanas.h"
 #include "shell/ui/main_window.h"
+#include "update/instalacion.h"
 #include "update/ui/actualizando.h"
 
 #include <QApplication>
@@ -49,6 +50,10 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(sonido);
 
     using namespace trazel;
+    // An update that installed this edition kept the program it replaced
+    // until this one started: it has.
+    actualizacion::BorrarProgramaAnterior(QCoreApplication::applicationFilePath().toStdString());
+
     plataforma::qt::MensajesQt mensajes;
     plataforma::qt::ProcesosQt procesos;
     plataforma::qt::SonidoQt sonido;

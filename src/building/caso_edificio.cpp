@@ -9,31 +9,22 @@
 
 namespace trazel {
 
-namespace {
-
-std::string NombreSolo(std::string_view ruta)
-{
-    auto corte = ruta.find_last_of("\\/");
-    return std::string(corte == std::string_view::npos ? ruta : ruta.substr(corte + 1));
-}
-
-} // namespace
-
 EntradaEdificio EntradaCasoEdificio(const RegistroDisenoEdificio& diseno,
                                     const std::optional<std::filesystem::path>& sistema, Idioma idioma)
 {
-    EntradaEdificio e = EntradaDeDiseno(diseno);
+    RegistroDisenoEdificio cajas = diseno;
     // What the voltage boxes hold once the window has taken the text; a text
     // that is no number is left for the calculation to refuse.
-    e.TextoVoltajePrimario = NormalizarVoltaje(diseno.TextoVoltajePrimario).value_or(diseno.TextoVoltajePrimario);
-    e.TextoVoltajeSecundario =
+    cajas.TextoVoltajePrimario = NormalizarVoltaje(diseno.TextoVoltajePrimario).value_or(diseno.TextoVoltajePrimario);
+    cajas.TextoVoltajeSecundario =
         NormalizarVoltaje(diseno.TextoVoltajeSecundario).value_or(diseno.TextoVoltajeSecundario);
-    e.Factores = FactoresCaso(sistema);
-    auto lineas = [&](const char* relativo) { return LineasTablaCaso(sistema, relativo); };
-    e.Tablas = CargarTablasMotorDe(lineas);
-    e.Resistencias = LeerTablaResistencias(lineas(archivos::kResistencias));
-    e.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
-    return e;
+    const ConjuntoFactores factores = FactoresCaso(sistema);
+
+    // Opened as the building window opens a design, captured as it captures.
+    CarpetaTrabajo trabajo;
+    AplicarDisenoEdificio(trabajo.Ruta(), diseno);
+    return CapturarEntradaEdificio(trabajo.Ruta(), cajas, factores, idioma,
+                                   [&](const char* relativo) { return LineasTablaCaso(sistema, relativo); });
 }
 
 SalidaCaso EjecutarCasoEdificio(const OpcionesCaso& opciones)
@@ -52,27 +43,11 @@ SalidaCaso EjecutarCasoEdificio(const OpcionesCaso& opciones)
     }
     if (!r.Ok()) return {kCasoAviso, TraducirError(*r.Aviso, opciones.Lengua)};
 
-    const std::pair<std::string, std::string> salida[] = {
-        {NombreSolo(archivos::kResuelto), r.Apartamento.Resuelto},
-        {NombreSolo(archivos::kCabTierra), r.Apartamento.CabTierra},
-        {NombreSolo(archivos::kRespEdificio), r.RespEdificio},
-        {NombreSolo(archivos::kCabTierraTorre), r.CabTierraTorre},
-        {NombreSolo(archivos::kCabTierraEdificio), r.CabTierraEdificio},
-        {NombreSolo(archivos::kXxTmp), r.Descripcion},
-        {kAlimPisos, BytesAlimentadores(r.AlimPisos)},
-        {kAlimTorres, BytesAlimentadores(r.AlimTorres)},
-    };
-    std::vector<std::filesystem::path> escritos;
     try {
         std::filesystem::create_directories(opciones.Salida, ec);
         if (ec) throw ErrorArchivo(opciones.Salida.string(), Clave("No se puede crear la carpeta"));
-        for (const auto& [nombre, bytes] : salida) {
-            EscribirBytesAtomico(opciones.Salida / nombre, bytes);
-            escritos.push_back(opciones.Salida / nombre);
-        }
+        EscribirResultadoEdificio(opciones.Salida, r, DestinoEdificio::CarpetaDeCaso);
     } catch (const Error& e) {
-        // Some files without the others would pass for a finished run.
-        for (const auto& p : escritos) std::filesystem::remove(p, ec);
         return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }
     return {};

@@ -11,15 +11,13 @@
 //   trazel-case DESIGN.tz1 OUTDIR [--sistema DIR] [--lang 1|2]
 // Line 2 of the design says which calculation runs. A building writes the six
 // files the program writes to tmp, under the same names, and "alim_pisos.txt"
-// and "alim_torres.txt": rows 1 to n, two lines a row (conductor text, then
-// conduit text).
+// and "alim_torres.txt" (kAlimPisos, kAlimTorres).
 namespace trazel {
 
-inline constexpr const char* kAlimPisos = "alim_pisos.txt";
-inline constexpr const char* kAlimTorres = "alim_torres.txt";
-
-// The building calculation's input for a design read from a file, with the
-// factors and tables of the sistema folder (built-in ones without it).
+// The building calculation's input for a design read from a file: the design
+// opened into a tmp of its own and captured as the building window captures
+// it, with the factors and tables of the sistema folder (built-in ones
+// without it).
 EntradaEdificio EntradaCasoEdificio(const RegistroDisenoEdificio& diseno,
                                     const std::optional<std::filesystem::path>& sistema, Idioma idioma);
 

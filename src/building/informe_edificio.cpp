@@ -23,60 +23,61 @@ std::vector<LineaInforme> ConstruirInformeEdificio(const EntradaInformeEdificio&
 {
     std::vector<LineaInforme> r;
     auto linea = [&](std::string t) { r.push_back(LineaInforme{{std::move(t)}}); };
+    auto titulo = [&](std::string t) { r.push_back(LineaInforme{{std::move(t)}, true}); };
     auto valor = [&](std::string t) { linea("\t" + std::move(t)); };
     auto d = [&](std::size_t n) { return n <= e.descripcion.size() ? e.descripcion[n - 1] : std::string(); };
     const VistaEdificio& v = e.vista;
 
-    linea(T(Clave("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN EDIFICIO:")));
+    titulo(T(Clave("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN EDIFICIO:")));
     linea("");
-    linea(T(Clave("DESCRIPCIÓN DEL EDIFICIO:")));
+    titulo(T(Clave("DESCRIPCIÓN DEL EDIFICIO:")));
     linea(T(Clave(" Alimentación con voltajes de: ")) + e.voltajePrimario + "/" + e.voltajeSecundario + " V.");
     valor(d(3) + T(Clave(" Torre(s) de ")) + d(4) + T(Clave(" piso(s), con ")) + d(5) +
           T(Clave(" apartamento(s) por piso.")));
     valor(T(Clave("Carga de Uso Común: ")) + d(10) + " W");
     valor(T(Clave("Perdidas Permisibles: ")) + d(11) + " %");
     if (d(2) != "0") valor(T(Clave("Se considera que el edificio va a crecer en un futuro en un ")) + d(2) + " %");
-    linea(T(Clave("DESCRIPCIÓN DE LOS APARTAMENTOS:")));
+    titulo(T(Clave("DESCRIPCIÓN DE LOS APARTAMENTOS:")));
     valor(T(Clave("Area de cada Apartamento: ")) + d(8) + " m^2");
     valor(T(Clave("Altura de cada Apartamento: ")) + d(7) + " m");
     valor(T(Clave("Cantidad de salidas deseadas para carga general en cada apartamento: ")) +
           TextoNumero(e.salidas.Double()));
     linea("");
     linea("");
-    linea(T(Clave("RESULTADOS DE CALCULOS:")));
-    linea(T(Clave("ALIMENTACION DE TORRE  #")) + std::to_string(e.torre) + ":");
+    titulo(T(Clave("RESULTADOS DE CALCULOS:")));
+    titulo(T(Clave("ALIMENTACION DE TORRE  #")) + std::to_string(e.torre) + ":");
     valor(T(Clave("Corriente: ")) + v.CorrienteTorre);
     valor(T(Clave("Conductor (c/Canalización): ")) + v.ConductorTorre);
     valor(T(Clave("Canalización: ")) + v.TuberiaTorre);
     valor(T(Clave("Protección: ")) + v.ProteccionTorre);
-    linea(T(Clave("NEUTRAL DE CADA TORRE:")));
+    titulo(T(Clave("NEUTRAL DE CADA TORRE:")));
     valor(T(Clave("Corriente: ")) + v.CorrienteNeutroTorre);
     valor(T(Clave("Conductor (c/Canalización): ")) + v.NeutroTorre);
     if (!v.TierraTorre[0].empty()) {
-        linea(v.TierraTorre[0]);
+        titulo(v.TierraTorre[0]);
         valor(v.TierraTorre[1]);
     }
-    linea(T(Clave("PANEL RECOMENDADO DE CADA TORRE:")));
+    titulo(T(Clave("PANEL RECOMENDADO DE CADA TORRE:")));
     valor(v.PanelTorre[0] + " " + v.PanelTorre[1] + " " + v.PanelTorre[2] + " " + v.PanelTorre[3]);
     valor(v.DescripcionPanelTorre);
-    linea(T(Clave("ALIMENTADOR DEL EDIFICIO:")));
+    titulo(T(Clave("ALIMENTADOR DEL EDIFICIO:")));
     valor(T(Clave("Corriente: ")) + v.CorrienteEdificio);
     valor(T(Clave("Conductor (c/Canalización): ")) + v.ConductorEdificio);
     valor(T(Clave("Tubería: ")) + v.TuberiaEdificio);
     valor(T(Clave("Protección: ")) + v.ProteccionEdificio);
-    linea(T(Clave("NEUTRAL  DEL EDIFICIO:")));
+    titulo(T(Clave("NEUTRAL  DEL EDIFICIO:")));
     valor(T(Clave("Corriente: ")) + v.CorrienteNeutroEdificio);
     valor(T(Clave("Conductor (c/Canalización): ")) + v.NeutroEdificio);
     if (!v.TierraEdificio[0].empty()) {
-        linea(v.TierraEdificio[0]);
+        titulo(v.TierraEdificio[0]);
         valor(v.TierraEdificio[1]);
     }
-    linea(T(Clave("PANEL RECOMENDADO DEL EDIFICIO:")));
+    titulo(T(Clave("PANEL RECOMENDADO DEL EDIFICIO:")));
     valor(v.PanelEdificio[0] + " " + v.PanelEdificio[1] + " " + v.PanelEdificio[2] + " " + v.PanelEdificio[3]);
     valor(v.DescripcionPanelEdificio);
-    linea(T(Clave("PUESTA A TIERRA:")));
+    titulo(T(Clave("PUESTA A TIERRA:")));
     valor(v.Electrodo);
-    linea(T(Clave("CARGA DE USO COMÚN:")));
+    titulo(T(Clave("CARGA DE USO COMÚN:")));
     valor(v.ConductorUsoComun);
     valor(v.ProteccionUsoComun);
     linea("");

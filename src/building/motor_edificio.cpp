@@ -583,7 +583,8 @@ ResultadoEdificio CalculoEdificio(const EntradaEdificio& entrada, const Progreso
     return r;
 }
 
-void EscribirResultadoEdificio(const std::filesystem::path& programa, const ResultadoEdificio& r)
+void EscribirResultadoEdificio(const std::filesystem::path& carpeta, const ResultadoEdificio& r,
+                               DestinoEdificio destino)
 {
     if (!r.Ok()) return;
     const std::pair<const char*, const std::string*> archivosSalida[] = {
@@ -591,19 +592,24 @@ void EscribirResultadoEdificio(const std::filesystem::path& programa, const Resu
         {archivos::kRespEdificio, &r.RespEdificio},      {archivos::kCabTierraTorre, &r.CabTierraTorre},
         {archivos::kCabTierraEdificio, &r.CabTierraEdificio}, {archivos::kXxTmp, &r.Descripcion},
     };
-    std::vector<std::filesystem::path> escritos;
-    try {
-        for (const auto& [nombre, bytes] : archivosSalida) {
-            const std::filesystem::path ruta = RutaReal(programa, nombre);
-            EscribirBytesAtomico(ruta, *bytes);
-            escritos.push_back(ruta);
-        }
-    } catch (...) {
-        // New files beside old ones would read as one finished calculation.
-        std::error_code ec;
-        for (const auto& p : escritos) std::filesystem::remove(p, ec);
-        throw;
+    const bool enTmp = destino == DestinoEdificio::TmpDelPrograma;
+    std::vector<ArchivoNuevo> grupo;
+    for (const auto& [relativo, bytes] : archivosSalida) {
+        const std::filesystem::path ruta =
+            enTmp ? RutaReal(carpeta, relativo) : carpeta / RutaReal({}, relativo).filename();
+        grupo.push_back({ruta, *bytes});
     }
+    if (!enTmp) {
+        grupo.push_back({carpeta / kAlimPisos, BytesAlimentadores(r.AlimPisos)});
+        grupo.push_back({carpeta / kAlimTorres, BytesAlimentadores(r.AlimTorres)});
+    }
+    // New files beside old ones would read as one finished calculation.
+    EscribirVariosAtomico(grupo);
+}
+
+void EscribirResultadoEdificio(const std::filesystem::path& programa, const ResultadoEdificio& r)
+{
+    EscribirResultadoEdificio(programa, r, DestinoEdificio::TmpDelPrograma);
 }
 
 std::string BytesAlimentadores(const std::vector<TextosAlimentador>& filas)
@@ -616,6 +622,9 @@ std::string BytesAlimentadores(const std::vector<TextosAlimentador>& filas)
     return e.Bytes();
 }
 
+namespace {
+
+// The boxes of a design record as the calculation takes them.
 EntradaEdificio EntradaDeDiseno(const RegistroDisenoEdificio& d)
 {
     EntradaEdificio e;
@@ -637,18 +646,19 @@ EntradaEdificio EntradaDeDiseno(const RegistroDisenoEdificio& d)
     return e;
 }
 
+} // namespace
 
 EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& cajas,
-                                        const ConjuntoFactores& factores,
-                                        Traductor traducir)
+                                        const ConjuntoFactores& factores, Idioma idioma, const FuenteTablas& tablas)
 {
     RegistroDisenoEdificio d = cajas;
     CompletarDesdeTmp(programa, d);
     EntradaEdificio e = EntradaDeDiseno(d);
     e.Factores = factores;
-    e.Tablas = CargarTablasMotor(programa);
-    e.Resistencias = CargarTablaResistencias(programa);
-    e.Traducir = std::move(traducir);
+    const FuenteTablas fuente = tablas ? tablas : TablasDelPrograma(programa);
+    e.Tablas = CargarTablasMotorDe(fuente);
+    e.Resistencias = LeerTablaResistencias(fuente(archivos::kResistencias));
+    e.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     return e;
 }
 

@@ -7,7 +7,7 @@
 // common-use circuit.
 //
 // How a window uses it:
-//   1. capture the inputs once into an EntradaEdificio (the building window's
+//   1. capture the inputs once with CapturarEntradaEdificio (the window's
 //      boxes as given, the eleven appliance files, the active design factors,
 //      the expansion line, the tables and the translator of the language);
 //   2. CalculoEdificio(entrada, progreso): progreso(balancing, levels) moves
@@ -16,7 +16,9 @@
 //   3. a result with Aviso set is a warning to show, and nothing else;
 //      otherwise EscribirResultadoEdificio puts the six files into tmp, and
 //      AlimPisos / AlimTorres and the session values go to the session.
-// The same path runs behind `trazel-case` for a building design file.
+// The same path (CapturarEntradaEdificio, CalculoEdificio,
+// EscribirResultadoEdificio) runs behind `trazel-case` for a building design
+// file and the reference cases.
 
 #include "common/clave.h"
 #include "building/resistencias.h"
@@ -116,25 +118,38 @@ struct ResultadoEdificio {
 // holding only the warning.
 ResultadoEdificio CalculoEdificio(const EntradaEdificio& entrada, const ProgresoEdificio& progreso = {});
 
-// Writes the six files of a successful result into the tmp folder of the
-// program folder; all of them or, on a failure, none (ErrorArchivo).
+// Names of the floor and tower feeder rows when a result is written outside
+// the program (the window keeps them in the session): rows 1 to n, two lines
+// a row, the conductor text then the conduit text.
+inline constexpr const char* kAlimPisos = "alim_pisos.txt";
+inline constexpr const char* kAlimTorres = "alim_torres.txt";
+
+enum class DestinoEdificio {
+    TmpDelPrograma,  // the six files into the tmp folder of the program folder `carpeta`
+    CarpetaDeCaso,   // the six under the same names into `carpeta` itself, then kAlimPisos and kAlimTorres
+};
+
+// Writes the files of a successful result: all of them or, on any failure,
+// none, the files there before left as they were (ErrorArchivo). A result
+// with a warning writes nothing.
+void EscribirResultadoEdificio(const std::filesystem::path& carpeta, const ResultadoEdificio& r,
+                               DestinoEdificio destino);
+// The same into the tmp folder of the program folder, as the window leaves them.
 void EscribirResultadoEdificio(const std::filesystem::path& programa, const ResultadoEdificio& r);
 
 // Rows 1 to n of a feeder array as a file: two lines a row, the conductor
 // text then the conduit text (Windows-1252, CR LF).
 std::string BytesAlimentadores(const std::vector<TextosAlimentador>& filas);
 
-// The calculation's input for a building design as a file holds it: what the
-// building window holds after opening it, with the factors, expansion and
-// tables given.
-EntradaEdificio EntradaDeDiseno(const RegistroDisenoEdificio& diseno);
-
-// What the building window captures when the user asks for the results: its
-// boxes (`cajas`, the units and expansion left aside), the eleven appliance
-// files and the expansion line of tmp, and the tables of the sistema folder.
-// Throws ErrorArchivo naming a file that is missing or damaged.
+// The calculation's input as the building window captures it when the user
+// asks for the results: its boxes (`cajas`, the units and the expansion left
+// aside), the eleven appliance files and the expansion line of the program
+// folder's tmp, the active factors, and the tables of `tablas` (the program
+// folder's own without it) with the translator of the language. The window
+// and `trazel-case` both build it here, so a reference case runs what the
+// user runs. Throws ErrorArchivo naming a file that is missing or damaged.
 EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, const RegistroDisenoEdificio& cajas,
-                                        const ConjuntoFactores& factores,
-                                        Traductor traducir);
+                                        const ConjuntoFactores& factores, Idioma idioma,
+                                        const FuenteTablas& tablas = {});
 
 } // namespace trazel

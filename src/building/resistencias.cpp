@@ -4,6 +4,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "config/tablas_motor.h"
 #include "residence/circuitos.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ TablaResistencias LeerTablaResistencias(const std::vector<std::string>& original
     // An editor easily leaves blank lines after the last cell.
     while (!l.empty() && l.back().find_first_not_of(' ') == std::string::npos) l.pop_back();
     const char* rel = archivos::kResistencias;
+    ComprobarTabla(rel, l);
     if (l.size() < 5)
         throw ErrorArchivo(rel, Clave("La tabla de resistencias está dañada: le faltan líneas de encabezado"));
     const int columnas = EnteroCabecera(l[0]);

@@ -127,7 +127,8 @@ ModeloUnifilar ConstruirUnifilarEdificio(const ResultadosEdificioLeidos& r, cons
     e.push_back(Linea(1150, 6270, 100, 0));
     e.push_back(Texto("Label18", {1395, 5280, 4695, 450}, r.Tierra));
     // Where the buttons stand on screen, the maker's line on paper.
-    ElementoUnifilar pie = Texto("Pie", {2600, 5850, 3450, 420}, T(fabricante::kPieDiagramaEdificio), true);
+    ElementoUnifilar pie =
+        Texto("Pie", {2600, 5850, 3450, 420}, T(fabricante::kPieDiagramaEdificio), false, true);
     pie.soloImpreso = true;
     e.push_back(pie);
 

@@ -133,34 +133,118 @@ void ObservarSincronizacion(std::function<void(const std::filesystem::path&)> ob
     Observador() = std::move(observador);
 }
 
-void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos)
+namespace {
+
+std::function<bool(const std::filesystem::path&)>& FalloInyectado()
 {
-    static std::mt19937_64 azar{std::random_device{}()};
-    std::vector<std::filesystem::path> temporales;
-    size_t renombrados = 0;
-    try {
-        for (const auto& a : archivos) {
-            auto temporal = a.ruta;
-            temporal += ".~" + std::to_string(azar() % 1000000000ULL);
-            temporales.push_back(temporal);
-            EscribirDurable(temporal, a.bytes);
+    static std::function<bool(const std::filesystem::path&)> f;
+    return f;
+}
+
+// One file of a group on its way in, and what undoes it.
+struct Reemplazo {
+    std::filesystem::path destino, temporal, apartado;
+    bool habiaViejo = false;   // something stood at `destino` and was kept at `apartado`
+    bool apartadoHecho = false;
+    bool enlazado = false;     // kept by a second name: the old file is still at `destino` too
+    bool nuevoPuesto = false;  // `temporal` is now `destino`
+};
+
+// Keeps the old file under another name. A hard link leaves it in place
+// too, so no moment passes with the name missing; where the file system has
+// no hard links it is moved aside instead. A folder in the file's place is
+// never moved: that is a failure, not a file to replace.
+bool Apartar(Reemplazo& r)
+{
+    struct stat st {};
+    if (::lstat(r.destino.c_str(), &st) != 0) return errno == ENOENT;
+    r.habiaViejo = true;
+    if (S_ISDIR(st.st_mode)) return false;
+    r.enlazado = ::linkat(AT_FDCWD, r.destino.c_str(), AT_FDCWD, r.apartado.c_str(), 0) == 0;
+    if (!r.enlazado && ::rename(r.destino.c_str(), r.apartado.c_str()) != 0) return false;
+    r.apartadoHecho = true;
+    return true;
+}
+
+bool Meter(Reemplazo& r)
+{
+    if (FalloInyectado() && FalloInyectado()(r.destino)) return false;
+    if (::rename(r.temporal.c_str(), r.destino.c_str()) != 0) return false;
+    r.nuevoPuesto = true;
+    return true;
+}
+
+// Puts back what the group had before, the last file first. A rename back
+// that fails leaves the old file beside its name under the set-aside name,
+// where it can still be found.
+void Deshacer(std::vector<Reemplazo>& grupo)
+{
+    for (auto r = grupo.rbegin(); r != grupo.rend(); ++r) {
+        if (r->apartadoHecho && r->enlazado && !r->nuevoPuesto) {
+            // The old file never left its name; the second name goes.
+            ::unlink(r->apartado.c_str());
+        } else if (r->apartadoHecho) {
+            ::rename(r->apartado.c_str(), r->destino.c_str());
+        } else if (r->nuevoPuesto && !r->habiaViejo) {
+            ::unlink(r->destino.c_str());
         }
-        for (; renombrados < archivos.size(); ++renombrados) {
-            std::error_code ec;
-            std::filesystem::rename(temporales[renombrados], archivos[renombrados].ruta, ec);
-            if (ec) throw ErrorArchivo(archivos[renombrados].ruta.string(), Clave("No se puede reemplazar el archivo"));
-        }
-    } catch (...) {
-        std::error_code ignorado;
-        for (size_t i = renombrados; i < temporales.size(); ++i) std::filesystem::remove(temporales[i], ignorado);
-        throw;
+        if (!r->nuevoPuesto) ::unlink(r->temporal.c_str());
     }
+}
+
+std::vector<std::filesystem::path> Carpetas(const std::vector<ArchivoNuevo>& archivos)
+{
     std::vector<std::filesystem::path> carpetas;
     for (const auto& a : archivos) {
         const auto carpeta = a.ruta.parent_path();
         if (std::find(carpetas.begin(), carpetas.end(), carpeta) == carpetas.end()) carpetas.push_back(carpeta);
     }
-    for (const auto& c : carpetas) SincronizarCarpeta(c);
+    return carpetas;
+}
+
+} // namespace
+
+void FallarAlReemplazar(std::function<bool(const std::filesystem::path&)> falla)
+{
+    FalloInyectado() = std::move(falla);
+}
+
+void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos)
+{
+    static std::mt19937_64 azar{std::random_device{}()};
+    std::vector<Reemplazo> grupo;
+    grupo.reserve(archivos.size());
+    for (const auto& a : archivos) {
+        Reemplazo r;
+        r.destino = a.ruta;
+        r.temporal = a.ruta;
+        r.temporal += ".~" + std::to_string(azar() % 1000000000ULL);
+        r.apartado = a.ruta;
+        r.apartado += ".~v" + std::to_string(azar() % 1000000000ULL);
+        grupo.push_back(std::move(r));
+    }
+    try {
+        for (size_t i = 0; i < archivos.size(); ++i) EscribirDurable(grupo[i].temporal, archivos[i].bytes);
+    } catch (...) {
+        std::error_code ignorado;
+        for (const auto& r : grupo) std::filesystem::remove(r.temporal, ignorado);
+        throw;
+    }
+    // Every new file is whole on the disk; now each old one is kept aside
+    // before its new one goes in, so a rename refused halfway (a folder in
+    // the way, a file that cannot be changed) can put the whole group back.
+    // A single file needs no keeping: its rename is all or nothing itself.
+    const bool apartar = grupo.size() > 1;
+    for (auto& r : grupo) {
+        if ((!apartar || Apartar(r)) && Meter(r)) continue;
+        Deshacer(grupo);
+        for (const auto& c : Carpetas(archivos)) SincronizarCarpeta(c);
+        throw ErrorArchivo(r.destino.string(), Clave("No se puede reemplazar el archivo"));
+    }
+    for (const auto& c : Carpetas(archivos)) SincronizarCarpeta(c);
+    // Only now is the old group no longer needed.
+    for (const auto& r : grupo)
+        if (r.apartadoHecho) ::unlink(r.apartado.c_str());
 }
 
 void EscribirBytesAtomico(const std::filesystem::path& ruta, std::string_view bytes)

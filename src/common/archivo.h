@@ -44,14 +44,21 @@ void AgregarBytes(const std::filesystem::path& ruta, std::string_view bytes);
 // after it, so a power cut just after a save leaves the old file or the new
 // one, never an empty one.
 void EscribirBytesAtomico(const std::filesystem::path& ruta, std::string_view bytes);
-// The same for several files that only make sense together: every temporary
-// file is written and flushed first, and only when all of them are whole are
-// they renamed into place; a failure before that changes none of them.
+// The same for several files that only make sense together: all of them or,
+// on any failure, none. Every temporary file is written and flushed first;
+// then each old file is kept under a second name before its new one is
+// renamed in, and a rename refused halfway (a folder in the way, a file that
+// cannot be changed) puts every old file back and removes the new ones that
+// had none before the error is thrown. The kept files go only once the whole
+// group is in.
 struct ArchivoNuevo {
     std::filesystem::path ruta;
     std::string bytes;
 };
 void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos);
+// For tests: the writers above fail to rename a new file into every path
+// for which `falla` answers true, as if the disk refused it. Empty: none.
+void FallarAlReemplazar(std::function<bool(const std::filesystem::path&)> falla);
 // Called with every file and folder the writers above flush, in order; for
 // tests that check what reaches the disk before a rename. Empty: nothing.
 void ObservarSincronizacion(std::function<void(const std::filesystem::path&)> observador);

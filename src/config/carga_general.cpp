@@ -6,6 +6,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "config/tablas_motor.h"
 
 #include <cctype>
 
@@ -133,13 +134,16 @@ bool EditorCargaGeneral::AgregarFila(std::string bloque, const std::string& porc
 
     EscritorLineas e;
     e.Numero(paso_);
+    std::vector<std::string> texto = {std::to_string(paso_)};
     for (const std::string& l : lineas_) {
         if (auto n = LeerNumero(l))
             e.Numero(*n);
         else
             e.Texto(l);
+        texto.push_back(l);
     }
     try {
+        ComprobarTabla(archivos::kCargaGeneral, texto);
         EscribirAtomico(RutaReal(programa_, archivos::kCargaGeneral), e);
     } catch (const Error&) {
         lineas_.resize(lineas_.size() - 2);  // the row can be stored again

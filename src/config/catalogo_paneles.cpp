@@ -1,30 +1,40 @@
 #include "config/catalogo_paneles.h"
 
 #include "common/archivo.h"
+#include "common/cp1252.h"
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "config/tablas_motor.h"
 
 namespace trazel {
 
 namespace fs = std::filesystem;
 
-std::vector<RegistroPanel> LeerCatalogoPaneles(const fs::path& programa)
+CatalogoLeido PartirCatalogo(const std::vector<std::string>& lineas)
 {
-    LectorLineas lector(RutaReal(programa, archivos::kPaneles));
-    std::vector<RegistroPanel> r;
-    const size_t n = lector.Total() / 4;
-    r.reserve(n);
+    CatalogoLeido c;
+    const size_t n = lineas.size() / 4;
+    c.registros.reserve(n);
+    auto valor = [](const std::string& l) { return LeerNumero(l) ? Valor(*LeerNumero(l)) : Valor(l); };
     for (size_t k = 0; k < n; ++k) {
         RegistroPanel p;
-        for (int i = 0; i < 4; ++i) p.lineas.push_back(lector.Lineas()[k * 4 + i]);
-        p.fases = LeerLinea(lector);
-        p.espacios = LeerLinea(lector);
-        p.amperios = LeerLinea(lector);
-        p.descripcion = LeerLinea(lector);
-        r.push_back(std::move(p));
+        p.lineas.assign(lineas.begin() + static_cast<std::ptrdiff_t>(k * 4),
+                        lineas.begin() + static_cast<std::ptrdiff_t>(k * 4 + 4));
+        p.fases = valor(p.lineas[0]);
+        p.espacios = valor(p.lineas[1]);
+        p.amperios = valor(p.lineas[2]);
+        p.descripcion = valor(p.lineas[3]);
+        c.registros.push_back(std::move(p));
     }
-    return r;
+    for (size_t i = n * 4; i < lineas.size(); ++i)
+        if (lineas[i].find_first_not_of(' ') != std::string::npos) c.colaIncompleta = true;
+    return c;
+}
+
+std::vector<RegistroPanel> LeerCatalogoPaneles(const fs::path& programa)
+{
+    return PartirCatalogo(LectorLineas(RutaReal(programa, archivos::kPaneles)).Lineas()).registros;
 }
 
 std::string LineaCatalogo(const RegistroPanel& r, const Traductor& traducir)
@@ -41,6 +51,15 @@ void EscribirValor(EscritorLineas& e, const std::string& texto)
         e.Numero(*n);
     else
         e.Texto(texto);
+}
+
+// The text without its last line (and that line's end).
+std::string SinUltimaLinea(std::string bytes)
+{
+    if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    const size_t fin = bytes.find_last_of("\r\n");
+    return fin == std::string::npos ? std::string() : bytes.substr(0, fin + 1);
 }
 
 void EscribirRegistros(const fs::path& programa, const std::vector<RegistroPanel>& registros,
@@ -61,12 +80,20 @@ void AgregarPanel(const fs::path& programa, const std::string& fases, const std:
     const fs::path ruta = RutaReal(programa, archivos::kPaneles);
     std::error_code ec;
     std::string bytes = fs::exists(ruta, ec) ? LeerBytes(ruta) : std::string();
+    // Empty lines after the last whole record are no record: left there,
+    // they would become the first lines of the new one.
+    const std::vector<std::string> antes = PartirLineas(Cp1252AUtf8(bytes));
+    if (antes.size() % 4 != 0 && !PartirCatalogo(antes).colaIncompleta)
+        for (size_t i = 0; i < antes.size() % 4; ++i) bytes = SinUltimaLinea(bytes);
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
     EscritorLineas e;
     e.Texto(fases);
     EscribirValor(e, espacios);
     EscribirValor(e, amperios);
     e.Texto(descripcion);
+    // The catalogue as the calculations will read it: a record they could
+    // not use is refused here, naming it, and the file stays as it was.
+    ComprobarTabla(archivos::kPaneles, PartirLineas(Cp1252AUtf8(bytes + e.Bytes())));
     EscribirBytesAtomico(ruta, bytes + e.Bytes());
 }
 

@@ -18,8 +18,20 @@ struct RegistroPanel {
     std::vector<std::string> lineas;  // the four raw lines
 };
 
-// The records of the catalogue in file order; a trailing record of fewer
-// than four lines is ignored. Throws ErrorArchivo when it cannot be read.
+// The one reading of the catalogue's lines, for its windows and for the
+// calculations alike: records of four lines in file order, an empty line
+// being a value like any other (an empty description is a description). What
+// is left after the last whole record is not a record: a tail of empty lines
+// (an editor's line end after the last) is nothing, a tail with something in
+// it is an incomplete record, which the calculations refuse.
+struct CatalogoLeido {
+    std::vector<RegistroPanel> registros;
+    bool colaIncompleta = false;
+};
+CatalogoLeido PartirCatalogo(const std::vector<std::string>& lineas);
+
+// The records of the catalogue file (PartirCatalogo); an incomplete trailing
+// record is left out. Throws ErrorArchivo when it cannot be read.
 std::vector<RegistroPanel> LeerCatalogoPaneles(const std::filesystem::path& programa);
 
 // The line the catalogue window shows for a record: numbers in their

@@ -6,6 +6,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "config/tablas_motor.h"
 
 #include <cmath>
 
@@ -14,11 +15,13 @@ namespace trazel {
 namespace {
 
 const DatosTablaNec kTablas[] = {
-    {TablaNec::Conductores, archivos::kPegadoConductores, archivos::kConductores},
-    {TablaNec::Breakers, archivos::kPegadoBreakers, archivos::kBreakers},
-    {TablaNec::DemandaSecadoras, archivos::kPegadoSecadoras, archivos::kDemandaSecadoras},
-    {TablaNec::Resistencias, archivos::kPegadoResistencias, archivos::kResistencias},
-    {TablaNec::Tierra, archivos::kPegadoTierra, archivos::kTierra},
+    {TablaNec::Conductores, archivos::kPegadoConductores, archivos::kConductores, Clave("Tabla de &Ampacidad (310-16)")},
+    {TablaNec::Breakers, archivos::kPegadoBreakers, archivos::kBreakers, Clave("Tabla de &Interruptores (240-6)")},
+    {TablaNec::DemandaSecadoras, archivos::kPegadoSecadoras, archivos::kDemandaSecadoras,
+     Clave("Tabla de Factor de Demanda en &Secadora (220-18)")},
+    {TablaNec::Resistencias, archivos::kPegadoResistencias, archivos::kResistencias,
+     Clave("Tabla de &Resistencia de Cables (Table 9 del Capítulo 9)")},
+    {TablaNec::Tierra, archivos::kPegadoTierra, archivos::kTierra, Clave("Tabla de Electrodo de Puesta a &Tierra (250-94)")},
 };
 
 constexpr Clave kAvisoColumna =
@@ -51,12 +54,6 @@ std::string_view PrimeraLinea(std::string_view texto)
     return fin == std::string_view::npos ? texto : texto.substr(0, fin);
 }
 
-void LineaValor(EscritorLineas& e, const std::string& v)
-{
-    if (auto n = LeerNumero(v)) e.Numero(*n);
-    else e.Texto(v);
-}
-
 std::optional<int> Entero(const std::string& t)
 {
     auto n = LeerNumero(t);
@@ -81,96 +78,28 @@ std::vector<int> Columnas(const TextoPegado& t, const std::vector<std::string>& 
     return r;
 }
 
-// A size the calculations can read: a number (AWG gauge or kcmil) or a text
-// that begins with one ("1/0" to "4/0").
-bool CalibreLegible(const std::string& v) { return LeerNumero(v) || (!v.empty() && Digito(static_cast<unsigned char>(v[0]))); }
-
-// What the calculation needs of the ampacity table: whole rows, a size it can
-// read wherever a row has an ampacity, and an ampacity above zero in the last
-// row (the search for a conductor ends there).
-void ComprobarConductores(const std::vector<std::string>& valores, int columnas, const std::vector<int>& col)
-{
-    const size_t n = static_cast<size_t>(columnas);
-    if (valores.size() % n != 0)
-        throw Error(Clave("La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2"),
-                    {std::to_string(valores.size()), std::to_string(columnas)});
-    for (size_t fila = 0; fila < valores.size(); fila += n) {
-        const std::string& calibre = valores[fila + static_cast<size_t>(col[0] - 1)];
-        const std::string& ampacidad = valores[fila + static_cast<size_t>(col[1] - 1)];
-        if (LeerNumero(ampacidad) && !CalibreLegible(calibre))
-            throw Error(Clave("La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil"),
-                        {calibre});
+// The table's lines as its file will hold them, kept twice: as the text its
+// reader sees, for the check, and as they are written.
+struct LineasTabla {
+    std::vector<std::string> texto;
+    EscritorLineas e;
+    void Numero(double n)
+    {
+        texto.push_back(TextoNumero(n));
+        e.Numero(n);
     }
-    const auto ultima = LeerNumero(valores[valores.size() - n + static_cast<size_t>(col[1] - 1)]);
-    if (!ultima || !(*ultima > 0))
-        throw Error(Clave("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero"));
-}
-
-void ComprobarBreakers(const std::vector<std::string>& valores)
-{
-    double anterior = 0;
-    for (const auto& v : valores) {
-        auto n = LeerNumero(v);
-        if (!n) throw Error(Clave("La capacidad \"%1\" no es un número."), {v});
-        if (!(*n > anterior))
-            throw Error(Clave("Las capacidades deben ir de menor a mayor y ser mayores que cero: \"%1\" no lo cumple."),
-                        {v});
-        anterior = *n;
+    void Texto(const std::string& t)
+    {
+        texto.push_back(t);
+        e.Texto(t);
     }
-}
-
-bool ClaveSecadoras(const std::string& v)
-{
-    if (LeerNumero(v)) return true;
-    const size_t guion = v.find('-');
-    return guion != std::string::npos && LeerNumero(v.substr(0, guion)) && LeerNumero(v.substr(guion + 1));
-}
-
-void ComprobarSecadoras(const std::vector<std::string>& valores)
-{
-    if (valores.size() < 2 || valores.size() % 2 != 0)
-        throw Error(Clave("El texto da %1 valores que empiezan con una cifra; la tabla necesita pares de cantidad de "
-                          "secadoras y porcentaje."),
-                    {std::to_string(valores.size())});
-    for (size_t i = 0; i < valores.size(); i += 2) {
-        if (!ClaveSecadoras(valores[i]))
-            throw Error(Clave("La cantidad de secadoras \"%1\" no es un número ni un intervalo como 11-13."),
-                        {valores[i]});
-        if (!LeerNumero(valores[i + 1]))
-            throw Error(Clave("El porcentaje \"%1\" de la cantidad \"%2\" no es un número."),
-                        {valores[i + 1], valores[i]});
+    // A value of the pasted text: a number when it reads as one.
+    void Valor(const std::string& v)
+    {
+        if (auto n = LeerNumero(v)) Numero(*n);
+        else Texto(v);
     }
-}
-
-// What the building calculation needs of the resistance table: whole rows,
-// a size it can read in every row, and in each chosen column at least one
-// resistance, every one of them above zero (it divides by them).
-void ComprobarResistencias(const std::vector<std::string>& valores, int columnas, const std::vector<int>& col)
-{
-    if (valores.size() % static_cast<size_t>(columnas) != 0)
-        throw Error(Clave("Los %1 valores del texto no llenan filas completas de %2 columnas."),
-                    {std::to_string(valores.size()), std::to_string(columnas)});
-    const size_t n = static_cast<size_t>(columnas);
-    bool noMetalica = false, metalica = false;
-    for (size_t fila = 0; fila < valores.size(); fila += n) {
-        const std::string& calibre = valores[fila + static_cast<size_t>(col[0] - 1)];
-        if (!CalibreLegible(calibre))
-            throw Error(Clave("La tabla de resistencias está dañada: \"%1\" no es un calibre AWG ni kcmil"), {calibre});
-        for (int k : {1, 2}) {
-            const auto r = LeerNumero(valores[fila + static_cast<size_t>(col[static_cast<size_t>(k)] - 1)]);
-            if (!r) continue;
-            if (!(*r > 0))
-                throw Error(
-                    Clave("La tabla de resistencias está dañada: la resistencia del calibre %1 no es mayor que cero"),
-                    {calibre});
-            (k == 1 ? noMetalica : metalica) = true;
-        }
-    }
-    if (!noMetalica)
-        throw Error(Clave("Ninguna fila tiene una resistencia numérica en la columna %1."), {std::to_string(col[1])});
-    if (!metalica)
-        throw Error(Clave("Ninguna fila tiene una resistencia numérica en la columna %1."), {std::to_string(col[2])});
-}
+};
 
 } // namespace
 
@@ -309,7 +238,7 @@ std::optional<Clave> AvisoColumna(const TextoPegado& texto, size_t pregunta, con
 EscritorLineas ConvertirTabla(const TextoPegado& t, const std::vector<std::string>& respuestas, const std::string& nota)
 {
     const std::vector<int> col = Columnas(t, respuestas);
-    EscritorLineas e;
+    LineasTabla e;
     auto cabecera = [&] {
         e.Numero(t.columnas);
         if (t.preguntas.empty())
@@ -320,23 +249,16 @@ EscritorLineas ConvertirTabla(const TextoPegado& t, const std::vector<std::strin
     };
     switch (t.tabla) {
     case TablaNec::Conductores:
-        ComprobarConductores(t.valores, t.columnas, col);
+    case TablaNec::Resistencias:
         cabecera();
-        for (const auto& v : t.valores) LineaValor(e, v);
+        for (const auto& v : t.valores) e.Valor(v);
         break;
     case TablaNec::Breakers:
-        ComprobarBreakers(t.valores);
         e.Texto(nota);
-        for (const auto& v : t.valores) LineaValor(e, v);
+        for (const auto& v : t.valores) e.Valor(v);
         break;
     case TablaNec::DemandaSecadoras:
-        ComprobarSecadoras(t.valores);
-        for (const auto& v : t.valores) LineaValor(e, v);
-        break;
-    case TablaNec::Resistencias:
-        ComprobarResistencias(t.valores, t.columnas, col);
-        cabecera();
-        for (const auto& v : t.valores) LineaValor(e, v);
+        for (const auto& v : t.valores) e.Valor(v);
         break;
     case TablaNec::Tierra: {
         // The first row gives one value per range cell ("2 or smaller"), the
@@ -350,41 +272,40 @@ EscritorLineas ConvertirTabla(const TextoPegado& t, const std::vector<std::strin
                 Clave("Los %1 valores del texto no forman las filas de la tabla: la primera y la última fila llevan "
                       "%2 valores y cada fila intermedia %3."),
                 {std::to_string(total), std::to_string(n), std::to_string(intermedia)});
-        for (const auto& v : t.valores)
-            if (!CalibreLegible(v))
-                throw Error(Clave("La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil"),
-                            {v});
         const size_t a = static_cast<size_t>(col[0] - 1), b = static_cast<size_t>(col[1] - 1);
         size_t k = 0;
         e.Texto(nota);
         e.Numero(99);  // an AWG number thinner than any conductor: no lower limit
         for (size_t i = 0; i < n; ++i, ++k)
-            if (i == a || i == b) LineaValor(e, t.valores[k]);
+            if (i == a || i == b) e.Valor(t.valores[k]);
         for (size_t fila = 0; fila < (total - 2 * n) / intermedia; ++fila) {
             for (size_t j = 0; j < n; ++j) {
                 if (j < rangos) {
                     if (j == a) {
-                        LineaValor(e, t.valores[k]);
-                        LineaValor(e, t.valores[k + 1]);
+                        e.Valor(t.valores[k]);
+                        e.Valor(t.valores[k + 1]);
                     }
                     k += 2;
                 } else {
-                    if (j == b) LineaValor(e, t.valores[k]);
+                    if (j == b) e.Valor(t.valores[k]);
                     ++k;
                 }
             }
         }
         for (size_t i = 0; i < n; ++i, ++k) {
             if (i == a) {
-                LineaValor(e, t.valores[k]);
+                e.Valor(t.valores[k]);
                 e.Texto("9.99E+15");  // no upper limit
             }
-            if (i == b) LineaValor(e, t.valores[k]);
+            if (i == b) e.Valor(t.valores[k]);
         }
         break;
     }
     }
-    return e;
+    // The same check as every other way a table arrives: what the
+    // calculations will read is what is checked.
+    ComprobarTabla(DatosDeTablaNec(static_cast<int>(t.tabla))->archivo, e.texto);
+    return e.e;
 }
 
 void EscribirTablaNec(const std::filesystem::path& programa, TablaNec tabla, const EscritorLineas& lineas)

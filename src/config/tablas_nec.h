@@ -20,6 +20,7 @@ struct DatosTablaNec {
     TablaNec tabla;
     const char* textoPegado;  // scratch file of tmp that keeps the pasted text
     const char* archivo;      // the table of sistema it becomes
+    Clave nombre;             // the caption of its button, the name the user knows it by
 };
 // Nothing for a code outside 1 to 5.
 const DatosTablaNec* DatosDeTablaNec(int codigo);

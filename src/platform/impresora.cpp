@@ -1,6 +1,10 @@
 #include "platform/impresora.h"
 
+#include <algorithm>
+
 namespace trazel::plataforma {
+
+double MargenImpreso(double margenMm) { return std::max(margenMm, kMargenMinimoMm); }
 
 void ImprimirCopias(IImpresora& impresora, int copias, const std::string& titulo,
                     const std::function<void(IImpresora&)>& contenido)

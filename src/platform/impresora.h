@@ -1,5 +1,6 @@
 #pragma once
-#include <cstdint>
+#include "platform/dibujo.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,14 +8,12 @@
 
 namespace trazel::plataforma {
 
-// A picture of a window as it is printed: 32-bit ARGB pixels, row by row, and
-// the resolution it was drawn at.
-struct ImagenVentana {
-    int ancho = 0;
-    int alto = 0;
-    double puntosPorPulgada = 96;
-    std::vector<uint32_t> pixeles;  // ancho * alto, 0xAARRGGBB
-};
+// Paper printers cannot reach the edge of the sheet and many clip the
+// outer quarter inch: every side keeps at least half an inch clear.
+inline constexpr double kMargenMinimoMm = 12.7;
+
+// The margin a side is printed with when the printer asks for `margenMm`.
+double MargenImpreso(double margenMm);
 
 // The printer: a real one chosen in the print dialog, or a PDF file. A print
 // job is the dialog, then one document per copy, each begun, filled and
@@ -39,9 +38,12 @@ public:
     virtual void Linea(std::string_view texto) = 0;
     // Prints the text and stays on the same line.
     virtual void Pieza(std::string_view texto) = 0;
-    // Prints a picture on a page of its own, as large as the printable area
-    // allows with its proportions kept.
-    virtual void Imagen(const ImagenVentana& imagen) = 0;
+    // Prints a heading line: it never stays last on a page, but goes to the
+    // next one with the first lines that follow it.
+    virtual void Titulo(std::string_view texto) = 0;
+    // Prints a drawing on a page of its own, as strokes and text, as large as
+    // the printable area allows with its proportions kept.
+    virtual void Dibujar(const Dibujo& dibujo) = 0;
     // Ends the document and sends it.
     virtual void Terminar() = 0;
     // Abandons the document under way; never throws.

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace trazel::plataforma {
@@ -16,8 +17,9 @@ public:
     virtual Respuesta Mostrar(const std::string& texto, Botones botones = Botones::Aceptar,
                               Icono icono = Icono::Ninguno,
                               const std::string& titulo = kTituloPrograma) = 0;
-    // An input box; a cancelled box gives the empty text.
-    virtual std::string Entrada(const std::string& pregunta, const std::string& titulo,
+    // An input box: the text typed, nothing when the box was cancelled (an
+    // empty text is an answer too).
+    virtual std::optional<std::string> Entrada(const std::string& pregunta, const std::string& titulo,
                                 const std::string& propuesta) = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace trazel::plataforma {
 
@@ -21,6 +23,12 @@ public:
     // Starts a program from a command line, maximized with the focus; the
     // process identifier, or 0 when it could not be started.
     virtual long long Lanzar(const std::string& lineaComando) = 0;
+    // Starts the program file `programa` with these arguments, each handed
+    // over as it is: no command line is split, so blanks and quotes in a path
+    // are plain characters. The process identifier, or 0 when it could not
+    // be started.
+    virtual long long LanzarPrograma(const std::filesystem::path& programa,
+                                     const std::vector<std::string>& argumentos) = 0;
     // The desktop's default action on an address (a web page, a document).
     virtual bool AbrirDireccion(const std::string& direccion) = 0;
 };

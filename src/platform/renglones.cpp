@@ -109,10 +109,14 @@ private:
                 NuevaFila();
                 continue;
             }
-            // Alone on its row and still too wide: as much of it as fits,
-            // never less than one character.
-            if (trozo_.x > 0 && trozo_.x + medir_(palabra.substr(0, LargoCaracter(static_cast<unsigned char>(palabra[0])))) > ancho_)
+            // Alone on its row and too wide for its column: from the margin,
+            // where the whole row is free, rather than broken.
+            if (trozo_.x > 0) {
                 trozo_.x = 0;
+                continue;
+            }
+            // Wider than a whole row: as much of it as fits, never less than
+            // one character.
             size_t corte = LargoCaracter(static_cast<unsigned char>(palabra[0]));
             while (corte < palabra.size()) {
                 const size_t siguiente = corte + LargoCaracter(static_cast<unsigned char>(palabra[corte]));
@@ -142,6 +146,46 @@ private:
 std::vector<Renglon> DisponerLinea(std::string_view texto, double ancho, double tabulacion, const MedirTexto& medir)
 {
     return Disposicion(ancho, tabulacion, medir).Disponer(texto);
+}
+
+std::vector<int> Paginar(const std::vector<FilaPagina>& filas, double altoPagina)
+{
+    // Which rows must stay on the page of the row before them: the rows
+    // after a heading, up to its first rows of text.
+    std::vector<bool> conAnterior(filas.size(), false);
+    int trasTitulo = -1;  // rows of text since the last heading; -1 with none pending
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const FilaPagina& f = filas[i];
+        // A blank after the heading's first text ends the group.
+        if (trasTitulo > 0 && f.vacia) trasTitulo = -1;
+        conAnterior[i] = i > 0 && trasTitulo >= 0;
+        if (f.titulo)
+            trasTitulo = 0;
+        else if (trasTitulo >= 0 && !f.vacia && ++trasTitulo >= kFilasTrasTitulo)
+            trasTitulo = -1;
+    }
+
+    std::vector<int> pagina(filas.size(), 0);
+    int actual = 0;
+    size_t inicio = 0;  // first row of the current page
+    double y = 0;
+    for (size_t i = 0; i < filas.size(); ++i) {
+        if (i > inicio && y + filas[i].alto > altoPagina + kHolgura) {
+            size_t corte = i;
+            while (corte > inicio && conAnterior[corte]) --corte;
+            if (corte == inicio) corte = i;  // one group fills the page
+            ++actual;
+            y = 0;
+            for (size_t k = corte; k < i; ++k) {
+                pagina[k] = actual;
+                y += filas[k].alto;
+            }
+            inicio = corte;
+        }
+        pagina[i] = actual;
+        y += filas[i].alto;
+    }
+    return pagina;
 }
 
 } // namespace trazel::plataforma

@@ -28,4 +28,22 @@ using MedirTexto = std::function<double(std::string_view)>;
 std::vector<Renglon> DisponerLinea(std::string_view texto, double ancho, double tabulacion,
                                    const MedirTexto& medir);
 
+// A printed row as the page breaking sees it.
+struct FilaPagina {
+    double alto = 0;
+    bool titulo = false;  // a row of a heading line
+    bool vacia = false;
+};
+
+// A heading goes to the next page together with this many rows of text
+// after it (blank rows between them do not count): a heading is never the
+// last thing on a page.
+inline constexpr int kFilasTrasTitulo = 2;
+
+// The page (from 0) of each row, filling pages `altoPagina` high one after
+// the other. A row that does not fit starts a new page, and takes along the
+// heading it belongs to with the rows between; only a group taller than a
+// whole page is broken where it must be.
+std::vector<int> Paginar(const std::vector<FilaPagina>& filas, double altoPagina);
+
 } // namespace trazel::plataforma

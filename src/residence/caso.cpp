@@ -24,34 +24,25 @@ std::string TextoVoltaje(const std::string& texto)
     return texto;
 }
 
-// A program folder of its own for one run, with its tmp, removed after.
-class CarpetaTrabajo {
-public:
-    CarpetaTrabajo()
-    {
-        std::random_device azar;
-        const auto base = std::filesystem::temp_directory_path();
-        do {
-            ruta_ = base / ("trazel-case-" + std::to_string(azar()) + std::to_string(azar()));
-        } while (std::filesystem::exists(ruta_));
-        std::error_code ec;
-        std::filesystem::create_directories(RutaReal(ruta_, archivos::kTmp), ec);
-        if (ec) throw ErrorArchivo(ruta_.string(), Clave("No se puede crear la carpeta"));
-    }
-    ~CarpetaTrabajo()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(ruta_, ec);  // a leftover in the temporary folder harms nothing
-    }
-    CarpetaTrabajo(const CarpetaTrabajo&) = delete;
-    CarpetaTrabajo& operator=(const CarpetaTrabajo&) = delete;
-    const std::filesystem::path& Ruta() const { return ruta_; }
-
-private:
-    std::filesystem::path ruta_;
-};
-
 } // namespace
+
+CarpetaTrabajo::CarpetaTrabajo()
+{
+    std::random_device azar;
+    const auto base = std::filesystem::temp_directory_path();
+    do {
+        ruta_ = base / ("trazel-case-" + std::to_string(azar()) + std::to_string(azar()));
+    } while (std::filesystem::exists(ruta_));
+    std::error_code ec;
+    std::filesystem::create_directories(RutaReal(ruta_, archivos::kTmp), ec);
+    if (ec) throw ErrorArchivo(ruta_.string(), Clave("No se puede crear la carpeta"));
+}
+
+CarpetaTrabajo::~CarpetaTrabajo()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);  // a leftover in the temporary folder harms nothing
+}
 
 std::optional<OpcionesCaso> LeerArgumentosCaso(const std::vector<std::string>& argumentos)
 {

@@ -30,6 +30,21 @@ struct OpcionesCaso {
     Idioma Lengua = Idioma::Espanol;
 };
 
+// A program folder of its own for one run, with its tmp, removed after: the
+// design goes into its tmp the way a design window puts an opened design
+// there, and the input is captured from it as the window captures it.
+class CarpetaTrabajo {
+public:
+    CarpetaTrabajo();  // ErrorArchivo when the folder cannot be made
+    ~CarpetaTrabajo();
+    CarpetaTrabajo(const CarpetaTrabajo&) = delete;
+    CarpetaTrabajo& operator=(const CarpetaTrabajo&) = delete;
+    const std::filesystem::path& Ruta() const { return ruta_; }
+
+private:
+    std::filesystem::path ruta_;
+};
+
 // The arguments after the program's name. Nothing when they do not follow
 // the usage line.
 std::optional<OpcionesCaso> LeerArgumentosCaso(const std::vector<std::string>& argumentos);

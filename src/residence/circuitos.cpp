@@ -1,6 +1,7 @@
 #include "residence/circuitos.h"
 
 #include "common/numero.h"
+#include "config/tablas_motor.h"
 
 #include <cmath>
 
@@ -175,6 +176,14 @@ std::optional<double> ElegirBreaker(double corriente, const std::vector<double>&
     return elegida;
 }
 
+std::optional<double> ElegirBreakerGeneral(double amperios, const std::vector<double>& capacidades)
+{
+    std::optional<double> elegida;
+    for (double r : capacidades)
+        if (r >= amperios && (!elegida || r < *elegida)) elegida = r;
+    return elegida;
+}
+
 std::string TextoProteccion(std::optional<double> capacidad, Clave polos, const Traductor& t)
 {
     if (!capacidad) return t(Clave("Sin Interruptor"));
@@ -190,9 +199,9 @@ std::string TextoCalibre(const Valor& calibre) { return calibre.Texto() + Unidad
 
 bool CalibreLegible(const Valor& calibre)
 {
-    if (calibre.EsNumero()) return true;
-    const std::string t = calibre.Texto();
-    return !t.empty() && t[0] >= '0' && t[0] <= '9';
+    // Only the four sizes above 1 AWG are texts: "14*" starts with a digit
+    // yet is no size, and read by its first character it would be 1/0.
+    return calibre.EsNumero() || KcmilDeCalibre(calibre.Texto()).has_value();
 }
 
 double NumeroAWG(const Valor& calibre)

@@ -53,6 +53,12 @@ EleccionConductor ElegirConductor(double corriente, int setsFijados, const std::
 // of the ratings; none when no rating exceeds it.
 std::optional<double> ElegirBreaker(double corriente, const std::vector<double>& capacidades);
 
+// The breaker of a general-purpose circuit (lamps and receptacles), whose
+// design factor is its rating rather than a load: the smallest rating at or
+// above `amperios`, so a 20 A circuit takes 20 A; none when every rating is
+// below it.
+std::optional<double> ElegirBreakerGeneral(double amperios, const std::vector<double>& capacidades);
+
 // No conductor of the table can ever be protected by the breaker, however
 // many are laid in parallel (a table of only small sizes, say, under a large
 // breaker).
@@ -96,7 +102,7 @@ std::string UnidadCalibre(const Valor& calibre);
 std::string TextoCalibre(const Valor& calibre);
 
 // A size as a number: the AWG gauge, 0 to -3 for "1/0" to "4/0", or the kcmil
-// number. Throws Error for a text that does not start with a digit.
+// number. Throws Error for a text that is none of "1/0" to "4/0".
 double NumeroAWG(const Valor& calibre);
 // True when NumeroAWG can read the size.
 bool CalibreLegible(const Valor& calibre);

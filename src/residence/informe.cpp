@@ -18,6 +18,7 @@ bool EsUno(const Valor& v) { return v.EsNumero() && v.Numero() == 1; }
 class Informe {
 public:
     void Linea(std::string texto = {}) { lineas_.push_back({{std::move(texto)}}); }
+    void Titulo(std::string texto) { lineas_.push_back({{std::move(texto)}, true}); }
     void Tab(std::string texto) { Linea("\t" + texto); }
     void Piezas(std::vector<std::string> piezas) { lineas_.push_back({std::move(piezas)}); }
     std::vector<LineaInforme> Lineas() && { return std::move(lineas_); }
@@ -52,7 +53,10 @@ void ImprimirLineas(plataforma::IImpresora& impresora, const std::vector<LineaIn
         }
         for (size_t i = 0; i + 1 < l.piezas.size(); ++i)
             impresora.Pieza(l.piezas[i]);
-        impresora.Linea(l.piezas.back());
+        if (l.titulo)
+            impresora.Titulo(l.piezas.back());
+        else
+            impresora.Linea(l.piezas.back());
     }
 }
 
@@ -68,11 +72,11 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
 {
     Informe inf;
     if (e.apartamento)
-        inf.Linea(T(Clave("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN APARTAMENTO (")) + e.piso + "):");
+        inf.Titulo(T(Clave("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN APARTAMENTO (")) + e.piso + "):");
     else
-        inf.Linea(T(Clave("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UNA RESIDENCIA:")));
+        inf.Titulo(T(Clave("DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UNA RESIDENCIA:")));
     inf.Linea();
-    inf.Linea(e.apartamento ? T(Clave("DESCRIPCIÓN DEL APARTAMENTO:")) : T(Clave("DESCRIPCIÓN DE LA RESIDENCIA:")));
+    inf.Titulo(e.apartamento ? T(Clave("DESCRIPCIÓN DEL APARTAMENTO:")) : T(Clave("DESCRIPCIÓN DE LA RESIDENCIA:")));
     inf.Tab(T(Clave("Alimentación con voltajes de: ")) + e.voltajePrimario + "/" + e.voltajeSecundario + " V.");
     inf.Tab(T(Clave("Area: ")) + e.area);
     inf.Tab(T(Clave("Cantidad de salidas deseadas para carga general: ")) + N(e.salidas.Double()));
@@ -81,7 +85,7 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     inf.Linea();
 
     // Special appliances, numbered by unit; an empty unit keeps its number.
-    inf.Linea(T(Clave("APARATOS ESPECIALES:")));
+    inf.Titulo(T(Clave("APARATOS ESPECIALES:")));
     for (size_t i = 0; i < e.aparatos.size(); ++i) {
         const FilaAparato& a = e.aparatos[i];
         const std::string tipo = V(a, 0);
@@ -90,7 +94,7 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
                                EsTipoAparato(tipo, Clave("Estufa Eléctrica"), T) ||
                                EsTipoAparato(tipo, Clave("Horno"), T);
         const std::string numero = std::to_string(i + 1);
-        inf.Linea(resistivo ? numero + "- " + tipo + ":" : numero + T(Clave("- Un ")) + tipo + ":");
+        inf.Titulo(resistivo ? numero + "- " + tipo + ":" : numero + T(Clave("- Un ")) + tipo + ":");
         inf.Tab(V(a, 1) + " W, " + V(a, 2) + " V, " + V(a, 3) + " A.");
         const std::string factores =
             T(Clave("Con Factores de: ")) + V(a, 4) + T(Clave(" para su circuito ramal y ")) + V(a, 5);
@@ -102,7 +106,7 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     }
     inf.Linea();
     inf.Linea();
-    inf.Linea(T(Clave("RESULTADOS DE CALCULOS:")));
+    inf.Titulo(T(Clave("RESULTADOS DE CALCULOS:")));
     inf.Linea();
 
     const ResultadosLeidos& r = e.resultados;
@@ -111,7 +115,7 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
         if (EsTipoAparato(nombre, Clave("[Ningún Aparato]"), T))
             continue;
         const bool dosPolos = c.clave == "e3";
-        inf.Linea(nombre + ":");
+        inf.Titulo(nombre + ":");
         if (c.clave == "e1")
             inf.Tab(T(Clave("Conectado a la Barra #1.")));
         else if (c.clave == "e2")
@@ -125,7 +129,7 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     }
 
     const CargaGeneralLeida& g = r.general;
-    inf.Linea(T(Clave("CARGA GENERAL:")));
+    inf.Titulo(T(Clave("CARGA GENERAL:")));
     inf.Tab(T(Clave("Demanda:")) + "\t" + TextoEntero(g.demanda) + "W");
     inf.Tab(T(Clave("Circuito:")) + "\t" + N(g.circuitos) + T(Clave(" Circuitos de ")) + N(g.sets) + " # " + g.calibre +
             T(Clave(" (c/u)")));
@@ -133,23 +137,23 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     inf.Linea();
 
     const AlimentadorLeido& a = r.alimentador;
-    inf.Linea(T(Clave("ALIMENTADOR:")));
+    inf.Titulo(T(Clave("ALIMENTADOR:")));
     inf.Tab(T(Clave("Corriente:")) + "\t" + e.ILinea);
     inf.Tab(T(Clave("Conductor (c/canalización):")) + "\t" +
             (e.apartamento ? e.alimentadorPiso : N(a.conductores) + " # " + a.calibre));
     inf.Tab(T(Clave("Tubería:")) + "\t" + e.tuberia);
     inf.Tab(T(Clave("Protección:")) + "\t" + a.proteccion);
-    inf.Linea(T(Clave("NEUTRAL:")));
+    inf.Titulo(T(Clave("NEUTRAL:")));
     inf.Tab(T(Clave("Corriente:")) + "\t" + e.INeutral);
     inf.Tab(T(Clave("Conductor (c/canalización):")) + "\t" + N(r.neutral.conductores) + " # " + r.neutral.calibre);
     if (!e.tierra.sinTierra) {
-        inf.Linea(T(Clave("Conductor de Tierra en Cada Canalización:")));
+        inf.Titulo(T(Clave("Conductor de Tierra en Cada Canalización:")));
         inf.Tab(T(Clave("Conductor:")) + "\t" + N(e.tierra.cantidad) + " # " + e.tierra.calibre + " (" +
                 e.tierra.material + ")");
     }
 
     const PanelLeido& p = r.panel;
-    inf.Linea(T(Clave("Panel de Distribución:")));
+    inf.Titulo(T(Clave("Panel de Distribución:")));
     inf.Piezas({" " + N(p.cantidad) + (p.cantidad == 1 ? T(Clave(" Panel")) : T(Clave(" Paneles"))),
                 " de " + p.fases.Texto() + (EsUno(p.fases) ? T(Clave(" Fase")) : T(Clave(" Fases"))),
                 " con " + p.espacios.Texto() + (EsUno(p.espacios) ? T(Clave(" Espacio")) : T(Clave(" Espacios"))),
@@ -157,7 +161,7 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     inf.Linea(" " + T(Clave("Descripción: ")) + p.descripcion.Texto());
 
     if (!e.apartamento) {
-        inf.Linea(T(Clave("Puesta a tierra:")));
+        inf.Titulo(T(Clave("Puesta a tierra:")));
         inf.Tab(r.ultima.Texto());
         inf.Linea();
         inf.Linea();

@@ -17,6 +17,8 @@ class IImpresora;
 // the same line.
 struct LineaInforme {
     std::vector<std::string> piezas;
+    // A heading of the lines after it, kept on their page.
+    bool titulo = false;
     std::string Texto() const;
 };
 
@@ -42,7 +44,8 @@ struct EntradaInforme {
 std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traductor& T);
 
 // Sends the lines of one copy to the printer's document under way, in the
-// report's font; the pieces of a line stay on one line.
+// report's font; the pieces of a line stay on one line, and a heading is
+// printed as one.
 void ImprimirLineas(plataforma::IImpresora& impresora, const std::vector<LineaInforme>& lineas);
 
 // The area line's text: square metres with " m^2". A residence knows the

@@ -8,7 +8,6 @@
 #include "common/numero.h"
 #include "common/rutas.h"
 #include "common/unidades.h"
-#include "config/tablas_integradas.h"
 #include "residence/balanceo.h"
 #include "residence/caida_tension.h"
 #include "residence/circuitos.h"
@@ -19,180 +18,6 @@
 #include <exception>
 
 namespace trazel {
-
-// ---------------------------------------------------------------------------
-// Tables.
-
-namespace {
-
-bool Blanca(const std::string& l) { return l.find_first_not_of(' ') == std::string::npos; }
-
-// An editor or a hand edit easily leaves an empty line after the last one;
-// every table ends where its values end.
-std::vector<std::string> SinBlancasAlFinal(std::vector<std::string> l)
-{
-    while (!l.empty() && Blanca(l.back())) l.pop_back();
-    return l;
-}
-
-Valor ComoValor(const std::string& linea)
-{
-    if (auto n = LeerNumero(linea)) return Valor(*n);
-    return Valor(linea);
-}
-
-// `que` is the message; "%1", "%2"... in it mark where the data go.
-[[noreturn]] void Danada(const char* relativo, Clave que, std::vector<std::string> datos = {})
-{
-    throw ErrorArchivo(relativo, que, std::move(datos));
-}
-
-// A header line that must hold a whole number from `minimo` up; `que` names
-// the line and marks where its text goes.
-int Entero(const char* relativo, const std::string& linea, int minimo, Clave que)
-{
-    auto n = LeerNumero(linea);
-    if (!n || *n != std::floor(*n) || *n < minimo || *n > 1e6) Danada(relativo, que, {linea});
-    return static_cast<int>(*n);
-}
-
-double Numero(const char* relativo, const std::string& linea, Clave que)
-{
-    auto n = LeerNumero(linea);
-    if (!n) Danada(relativo, que, {linea});
-    return *n;
-}
-
-void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
-{
-    const char* rel = archivos::kConductores;
-    if (l.size() < 4) Danada(rel, Clave("La tabla de conductores está dañada: le faltan líneas de encabezado"));
-    const int columnas = Entero(
-        rel, l[0], 1, Clave("La tabla está dañada: el número de columnas no es un número entero válido (\"%1\")"));
-    const int colCalibre = Entero(
-        rel, l[1], 1, Clave("La tabla está dañada: la columna de calibres no es un número entero válido (\"%1\")"));
-    const int colAmpacidad = Entero(
-        rel, l[2], 1, Clave("La tabla está dañada: la columna de ampacidades no es un número entero válido (\"%1\")"));
-    if (colCalibre > columnas || colAmpacidad > columnas)
-        Danada(rel, Clave("La tabla de conductores está dañada: una columna elegida pasa del número de columnas"));
-    t.DescTablaConductores = l[3];
-    const size_t celdas = l.size() - 4;
-    if (celdas == 0) Danada(rel, Clave("La tabla de conductores no tiene filas"));
-    if (celdas % columnas != 0)
-        Danada(rel, Clave("La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2"),
-               {std::to_string(celdas), std::to_string(columnas)});
-    for (size_t i = 0; i < celdas; ++i) {
-        const int columna = static_cast<int>(i % columnas) + 1;
-        if (columna == colCalibre) t.Calibres.push_back(ComoValor(l[4 + i]));
-        if (columna == colAmpacidad) t.Ampacidades.push_back(ComoValor(l[4 + i]));
-    }
-    const Valor& ultima = t.Ampacidades.back();
-    if (!ultima.EsNumero() || !(ultima.Numero() > 0))
-        Danada(rel, Clave("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero"));
-    for (size_t i = 0; i < t.Calibres.size(); ++i)
-        if (t.Ampacidades[i].EsNumero() && !CalibreLegible(t.Calibres[i]))
-            Danada(rel, Clave("La tabla de conductores está dañada: el calibre \"%1\" no es un calibre AWG ni kcmil"),
-                   {t.Calibres[i].Texto()});
-}
-
-void LeerBreakers(const std::vector<std::string>& l, TablasMotor& t)
-{
-    const char* rel = archivos::kBreakers;
-    if (l.size() < 2) Danada(rel, Clave("La tabla de breakers no tiene capacidades"));
-    t.DescTablaBreakers = l[0];
-    for (size_t i = 1; i < l.size(); ++i)
-        t.CapacidadesBreaker.push_back(
-            Numero(rel, l[i], Clave("La tabla está dañada: una capacidad no es un número (\"%1\")")));
-}
-
-void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
-{
-    const char* rel = archivos::kPaneles;
-    if (l.empty()) Danada(rel, Clave("El catálogo de paneles está vacío"));
-    if (l.size() % 4 != 0)
-        Danada(rel, Clave("El catálogo de paneles está dañado: sus %1 líneas no llenan registros completos de 4"),
-               {std::to_string(l.size())});
-    for (size_t i = 0; i < l.size(); i += 4) {
-        PanelCatalogo p;
-        p.fases = Numero(rel, l[i], Clave("La tabla está dañada: el número de fases no es un número (\"%1\")"));
-        p.espacios =
-            Numero(rel, l[i + 1], Clave("La tabla está dañada: el número de espacios no es un número (\"%1\")"));
-        p.amperios =
-            Numero(rel, l[i + 2], Clave("La tabla está dañada: la capacidad de la barra no es un número (\"%1\")"));
-        p.descripcion = ComoValor(l[i + 3]);
-        t.PanelesCatalogo.push_back(std::move(p));
-    }
-}
-
-void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
-{
-    const char* rel = archivos::kCargaGeneral;
-    if (l.empty()) Danada(rel, Clave("La tabla de carga general está vacía"));
-    // With no block at all every load would have no demand: the feeder would
-    // silently leave out the whole general load.
-    const int filas = Entero(
-        rel, l[0], 0, Clave("La tabla está dañada: el número de bloques no es un número entero válido (\"%1\")"));
-    if (filas == 0) Danada(rel, Clave("La tabla de carga general no tiene bloques"));
-    if (l.size() < 1 + 2 * static_cast<size_t>(filas))
-        Danada(rel, Clave("La tabla de carga general está dañada: anuncia %1 bloques y tiene menos"),
-               {std::to_string(filas)});
-    for (int i = 0; i < filas; ++i) {
-        BloqueCarga b;
-        const std::string& bloque = l[1 + 2 * i];
-        b.bloque = ComoValor(bloque);
-        if (i + 1 < filas && !b.bloque.EsNumero())
-            Danada(rel, Clave("La tabla de carga general está dañada: el bloque \"%1\" no es un número"), {bloque});
-        b.porcentaje = Numero(rel, l[2 + 2 * i], Clave("La tabla está dañada: un porcentaje no es un número (\"%1\")"));
-        t.TablaCargaGeneral.push_back(std::move(b));
-    }
-}
-
-void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
-{
-    const char* rel = archivos::kTierra;
-    if (l.empty()) Danada(rel, Clave("La tabla de puesta a tierra está vacía"));
-    t.DescTablaTierra = l[0];
-    if ((l.size() - 1) % 3 != 0)
-        Danada(rel, Clave("La tabla de puesta a tierra está dañada: su última fila está incompleta"));
-    for (size_t i = 1; i < l.size(); i += 3) {
-        FilaTierra f{ComoValor(l[i]), ComoValor(l[i + 1]), ComoValor(l[i + 2])};
-        for (const Valor* v : {&f.inferior, &f.superior, &f.calibre})
-            if (!CalibreLegible(*v))
-                Danada(rel, Clave("La tabla de puesta a tierra está dañada: \"%1\" no es un calibre AWG ni kcmil"),
-                       {v->Texto()});
-        t.TablaTierra.push_back(std::move(f));
-    }
-}
-
-} // namespace
-
-TablasMotor CargarTablasMotorDe(const std::function<std::vector<std::string>(const char*)>& lineas)
-{
-    TablasMotor t;
-    LeerConductores(SinBlancasAlFinal(lineas(archivos::kConductores)), t);
-    LeerBreakers(SinBlancasAlFinal(lineas(archivos::kBreakers)), t);
-    LeerPaneles(SinBlancasAlFinal(lineas(archivos::kPaneles)), t);
-    LeerCargaGeneral(SinBlancasAlFinal(lineas(archivos::kCargaGeneral)), t);
-    LeerTierra(SinBlancasAlFinal(lineas(archivos::kTierra)), t);
-    return t;
-}
-
-TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
-{
-    return CargarTablasMotorDe([&](const char* relativo) {
-        try {
-            LectorLineas l(RutaReal(programa, relativo));
-            return l.Lineas();
-        } catch (const ErrorArchivo&) {
-            throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
-        }
-    });
-}
-
-TablasMotor TablasMotorIntegradas()
-{
-    return CargarTablasMotorDe([](const char* relativo) { return LineasIntegradas(relativo); });
-}
 
 // ---------------------------------------------------------------------------
 // The calculation.
@@ -321,10 +146,12 @@ private:
                 Parar(Clave("La tabla de carga general tiene un bloque que no es un número: %1"),
                       {tb_.TablaCargaGeneral[i].bloque.Texto()});
         bool monofasico = false;
-        for (const PanelCatalogo& p : tb_.PanelesCatalogo) {
+        for (size_t k = 0; k < tb_.PanelesCatalogo.size(); ++k) {
+            const PanelCatalogo& p = tb_.PanelesCatalogo[k];
             if (!p.fases.EsNumero() || !p.espacios.EsNumero() || !p.amperios.EsNumero())
-                Parar(Clave(
-                    "El catálogo de paneles está dañado: un registro no tiene números en fases, espacios o barra"));
+                Parar(Clave("El catálogo de paneles está dañado: el registro %1 no tiene números en fases, espacios o "
+                            "barra"),
+                      {std::to_string(k + 1)});
             if (p.fases.Numero() == 1) monofasico = true;
         }
         if (!monofasico) Parar(Clave("El catálogo de paneles no tiene ningún panel monofásico (de 1 fase)."));
@@ -465,7 +292,10 @@ private:
         d_.CircuitosReserva = static_cast<int>(reserva);
         const double amp = f.ampgeneral.Double();
         res_.Numero(amp);
-        const std::optional<double> breaker = ElegirBreaker(amp, tb_.CapacidadesBreaker);
+        // A general circuit is built to its rating: NEC 210-3 allows 15, 20,
+        // 30, 40 or 50 A for circuits of several outlets, and a breaker above
+        // the rating would leave its 15 and 20 A receptacles unprotected.
+        const std::optional<double> breaker = ElegirBreakerGeneral(amp, tb_.CapacidadesBreaker);
         const EleccionConductor c = Conductor(amp, 1, breaker);
         res_.Numero(c.NumeroSets);
         res_.Texto(TextoProteccion(breaker, Clave("A, 1 Polo"), t_));
@@ -605,13 +435,18 @@ private:
     void SeleccionPanel()
     {
         const double n = d_.NumAparatos, r = d_.CircuitosReserva, p = in_.PorcentajeExpansion;
+        // The general circuits (lighting, kitchen, laundry) need breakers of
+        // their own too: one space each, in whole rows of two. Left out, a
+        // house with two two-pole appliances and five general circuits would
+        // get a 4-space panel that cannot hold its breakers.
+        const double g = std::ceil(ng_ / 2);
         double t0;
         if (d_.Lista120V.empty()) {
-            t0 = 2 * (n + r) * (1 + p / 100);
+            t0 = 2 * (n + r + g) * (1 + p / 100);
         } else {
             const double ua = std::max<double>(0, static_cast<double>(d_.ListaBarra1.size()) - 1);
             const double ub = d_.ListaBarra2.empty() ? 0 : static_cast<double>(d_.ListaBarra2.size()) - 1;
-            t0 = 2 * (std::max(ua, ub) + (n - ua - ub) + r) * (1 + p / 100);
+            t0 = 2 * (std::max(ua, ub) + (n - ua - ub) + r + g) * (1 + p / 100);
         }
         d_.EspaciosPanel = t0;
         int k = 1;
@@ -724,16 +559,9 @@ void EscribirResultadoVivienda(const std::filesystem::path& resuelto, const std:
                                const ResultadoVivienda& r)
 {
     if (!r.Ok()) return;
-    EscribirBytesAtomico(resuelto, r.Resuelto);
-    try {
-        EscribirBytesAtomico(cabTierra, r.CabTierra);
-    } catch (...) {
-        // A new results file beside an old grounding file would read as one
-        // finished calculation.
-        std::error_code ec;
-        std::filesystem::remove(resuelto, ec);
-        throw;
-    }
+    // A new results file beside an old grounding file would read as one
+    // finished calculation: both go in together or neither does.
+    EscribirVariosAtomico({{resuelto, r.Resuelto}, {cabTierra, r.CabTierra}});
 }
 
 } // namespace trazel

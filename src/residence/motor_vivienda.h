@@ -4,6 +4,7 @@
 #include "common/linea.h"
 #include "common/traduccion.h"
 #include "config/factores.h"
+#include "config/tablas_motor.h"
 #include "residence/aparato.h"
 #include "residence/caida_tension.h"
 
@@ -17,73 +18,6 @@
 #include <vector>
 
 namespace trazel {
-
-// ---------------------------------------------------------------------------
-// Engineering tables as the dwelling calculation holds them in memory.
-
-// One record of the panel catalogue, each value as the line reader returned it.
-struct PanelCatalogo {
-    Valor fases;        // 1 or 3
-    Valor espacios;     // breaker spaces
-    Valor amperios;     // bus rating, A
-    Valor descripcion;  // maker / model text
-};
-
-// One block of the general-load demand table: its width in VA (the last
-// block's width is never used and is "Resto" in the built-in table) and the
-// percentage applied to it.
-struct BloqueCarga {
-    Valor bloque;
-    double porcentaje = 0;
-};
-
-// One row of the grounding-electrode table: lower and upper bound of the
-// feeder size, and the size of the electrode conductor. Sizes are conductor
-// sizes ("2", "1/0", 250 ...), kept as read.
-struct FilaTierra {
-    Valor inferior;
-    Valor superior;
-    Valor calibre;
-};
-
-struct TablasMotor {
-    // Conductor ampacities: the size column and the ampacity column in table
-    // order; an ampacity is a number or a text such as "....".
-    std::string DescTablaConductores;
-    std::vector<Valor> Calibres;
-    std::vector<Valor> Ampacidades;
-
-    // Breaker ratings in file order, A.
-    std::string DescTablaBreakers;
-    std::vector<double> CapacidadesBreaker;
-
-    // Panel catalogue in file order.
-    std::vector<PanelCatalogo> PanelesCatalogo;
-
-    // General-load demand blocks, in order.
-    std::vector<BloqueCarga> TablaCargaGeneral;
-
-    // Grounding electrode conductor.
-    std::string DescTablaTierra;
-    std::vector<FilaTierra> TablaTierra;
-};
-
-// Reads the five tables the dwelling calculation uses from the sistema folder
-// of the program folder. A missing file or a damaged table (a header that is
-// not a number, a cell count that does not fill whole rows, a last row with
-// no ampacity, a rating that is not a number, a catalogue that does not fill
-// whole records, a short demand or grounding row ...) throws ErrorArchivo
-// whose text names the table and the fault, ready to show as a warning.
-TablasMotor CargarTablasMotor(const std::filesystem::path& programa);
-
-// The same tables from their built-in contents, without any folder.
-TablasMotor TablasMotorIntegradas();
-
-// The tables from the lines of each file, by relative name ("\sistema\...");
-// the function gives the lines of one file or throws ErrorArchivo when the
-// file is missing. Both loaders above are this one with another source.
-TablasMotor CargarTablasMotorDe(
-    const std::function<std::vector<std::string>(const char* relativo)>& lineas);
 
 // ---------------------------------------------------------------------------
 // The calculation.
@@ -197,10 +131,6 @@ struct CajasVivienda {
     std::string TipoTuberia;
 };
 
-// The lines of one table by relative name ("\sistema\..."), or ErrorArchivo
-// when it cannot be had.
-using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
-
 // The calculation's input as the residence window captures it: its boxes and
 // the active factors, the appliance files and the expansion percentage of the
 // program folder's tmp, and the tables of `tablas` (the program folder's own
@@ -211,10 +141,10 @@ EntradaVivienda CapturarEntradaVivienda(const std::filesystem::path& programa, c
                                         const ConjuntoFactores& factores, Idioma idioma,
                                         const FuenteTablas& tablas = {});
 
-// Writes the two files of a successful result: `resuelto`, then `cabTierra`
-// (the first removed again when the second fails, so no half result passes
-// for a finished one). Throws ErrorArchivo when a file cannot be written; a
-// result with a warning writes nothing.
+// Writes the two files of a successful result, `resuelto` and `cabTierra`,
+// both or, on any failure, neither: the files there before stay as they
+// were, so no half result passes for a finished one. Throws ErrorArchivo
+// when a file cannot be written; a result with a warning writes nothing.
 void EscribirResultadoVivienda(const std::filesystem::path& resuelto, const std::filesystem::path& cabTierra,
                                const ResultadoVivienda& r);
 // The same into the tmp folder of the program folder.

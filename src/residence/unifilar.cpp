@@ -3,6 +3,9 @@
 #include "common/numero.h"
 #include "common/fabricante.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace trazel {
 namespace {
 
@@ -131,6 +134,93 @@ ModeloUnifilar ConstruirUnifilar(const std::array<std::string, 10>& textos, cons
         Visible(m, n, !apartamento);
     Visible(m, "Label7", apartamento);
     return m;
+}
+
+plataforma::Dibujo DibujoUnifilar(const ModeloUnifilar& m, bool impreso)
+{
+    using Tipo = plataforma::TrazoDibujo::Tipo;
+    // The diagram's captions are small, as on a drawing sheet.
+    constexpr double kPuntosTexto = 8;
+    constexpr double kPuntosTitulo = 10;
+    plataforma::Dibujo d;
+    d.ancho = m.ancho;
+    d.alto = m.alto;
+    const auto trazo = [&d](Tipo tipo, const RectTwips& r) -> plataforma::TrazoDibujo& {
+        plataforma::TrazoDibujo t;
+        t.tipo = tipo;
+        t.x = r.x;
+        t.y = r.y;
+        t.ancho = r.ancho;
+        t.alto = r.alto;
+        d.trazos.push_back(std::move(t));
+        return d.trazos.back();
+    };
+    const auto linea = [&](double x1, double y1, double x2, double y2) {
+        trazo(Tipo::Linea, {}).puntos = {{x1, y1}, {x2, y2}};
+    };
+    for (const ElementoUnifilar& e : m.elementos) {
+        if (!e.visible || (e.soloImpreso && !impreso))
+            continue;
+        const RectTwips& r = e.r;
+        switch (e.tipo) {
+        case TipoElemento::Linea:
+            linea(r.x, r.y, r.x + r.ancho, r.y + r.alto);
+            break;
+        case TipoElemento::Rectangulo:
+            trazo(Tipo::Rectangulo, r);
+            break;
+        case TipoElemento::Circulo:
+            trazo(Tipo::Elipse, r);
+            break;
+        case TipoElemento::FlechaArriba: {
+            // A shaft up the middle of the box and a head a third of it long.
+            const double punta = r.ancho * 0.35, x = r.x + r.ancho / 2.0;
+            linea(x, r.y + r.alto, x, r.y + punta);
+            trazo(Tipo::Poligono, {}).puntos = {
+                {x, double(r.y)}, {x - punta / 2, r.y + punta}, {x + punta / 2, r.y + punta}};
+            break;
+        }
+        case TipoElemento::FlechaIzquierda: {
+            const double punta = r.alto * 0.35, y = r.y + r.alto / 2.0;
+            linea(r.x + r.ancho, y, r.x + punta, y);
+            trazo(Tipo::Poligono, {}).puntos = {
+                {double(r.x), y}, {r.x + punta, y - punta / 2}, {r.x + punta, y + punta / 2}};
+            break;
+        }
+        case TipoElemento::Texto: {
+            if (e.texto.empty())
+                break;
+            plataforma::TrazoDibujo& t = trazo(Tipo::Texto, r);
+            t.texto = e.texto;
+            t.puntosFuente = e.negrita ? kPuntosTitulo : kPuntosTexto;
+            t.negrita = e.negrita;
+            t.centrado = e.centrado;
+            break;
+        }
+        }
+    }
+    // Captions stacked in a column share its rows: each is set no taller
+    // than the step to the one below, or its descenders would meet the next
+    // caption's letters; and the stack reads as one list, in one size.
+    constexpr double kMismaColumna = 60;
+    constexpr double kHuecoEnLaPila = 30;
+    std::vector<plataforma::TrazoDibujo*> textos;
+    for (plataforma::TrazoDibujo& t : d.trazos)
+        if (t.tipo == Tipo::Texto) textos.push_back(&t);
+    for (size_t i = 0; i < textos.size(); ++i) textos[i]->grupo = static_cast<int>(i) + 1;
+    for (plataforma::TrazoDibujo* t : textos) {
+        const double alto = t->alto;
+        for (plataforma::TrazoDibujo* o : textos) {
+            if (o == t || std::abs(o->x - t->x) > kMismaColumna || o->y <= t->y ||
+                o->y > t->y + alto + kHuecoEnLaPila)
+                continue;
+            t->alto = std::min(t->alto, o->y - t->y);
+            const int viejo = o->grupo;
+            for (plataforma::TrazoDibujo* g : textos)
+                if (g->grupo == viejo) g->grupo = t->grupo;
+        }
+    }
+    return d;
 }
 
 void MostrarPisoUnifilar(ModeloUnifilar& m, int n, const AlimentadoresPiso& pisos, const Traductor& T)

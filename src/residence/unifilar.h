@@ -1,5 +1,6 @@
 #pragma once
 #include "common/fijo.h"
+#include "platform/dibujo.h"
 #include "residence/lectura_resultados.h"
 #include "residence/resultados_vista.h"
 
@@ -24,7 +25,7 @@ enum class TipoElemento {
     Circulo,         // the ellipse inside the rectangle
     FlechaArriba,    // an arrow pointing up inside the rectangle
     FlechaIzquierda, // an arrow pointing left inside the rectangle
-    Texto,           // a caption inside the rectangle
+    Texto,           // a caption set inside the rectangle
 };
 
 struct ElementoUnifilar {
@@ -66,6 +67,11 @@ struct ModeloUnifilar {
 // electrode; an apartment a floor browser in its place.
 ModeloUnifilar ConstruirUnifilar(const std::array<std::string, 10>& textos, const CableTierraLeido& tierra,
                                  bool apartamento, Fijo pisosPorTorre, const Traductor& T);
+
+// The drawing as it is painted: on screen without the footer, on paper with
+// it. Captions are set in 8 points and the bold title in 10, each shrunk to
+// its box where the box is too small.
+plataforma::Dibujo DibujoUnifilar(const ModeloUnifilar& m, bool impreso);
 
 // The floor browser moved to floor n: that floor's feeder and conduit. A
 // floor the building calculation did not fill changes only the floor caption.

@@ -5,6 +5,7 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/prefijar.h"
+#include "config/tablas_motor.h"
 #include "platform/mensajes.h"
 #include "common/traduccion.h"
 
@@ -118,6 +119,13 @@ std::optional<ErrorArchivo> InstalarPaquete(const fs::path& programa, const std:
     std::error_code ec;
     fs::create_directories(sistema, ec);
     const std::string puntero = NombreDe(archivos::kPresetActivo);
+    // A table the calculations could misread refuses the whole package
+    // before any file changes.
+    for (const auto& r : registros) {
+        std::vector<std::string> lineas;
+        for (const auto& v : r.lineas) lineas.push_back(v.Texto());
+        ComprobarTabla((std::string(archivos::kSistema) + "\\" + NombreCanonico(r.nombre)).c_str(), lineas);
+    }
     std::vector<ArchivoNuevo> nuevos;
     std::optional<ErrorArchivo> fallo;
     for (const auto& r : registros) {

@@ -36,19 +36,20 @@ std::string& Celda(TramoCorto& t, CampoTramo campo)
 
 CadenaCorto::CadenaCorto() : filas_(1), corrientes_(1) {}
 
-std::string CadenaCorto::CambiarCantidad(std::string_view texto)
+std::optional<std::string> CadenaCorto::CambiarCantidad(std::string_view texto)
 {
+    const bool vacio = texto.find_first_not_of(' ') == std::string_view::npos;
+    const auto n = vacio ? std::optional<long>(0) : Entero(texto);
+    if (!n || *n < 0 || *n > kMaxTramos) return std::nullopt;
     repeticionesHabilitadas_ = true;
-    const auto n = Entero(texto);
-    const bool aceptado = n && *n >= 0 && *n <= kMaxTramos;
-    n_ = aceptado ? static_cast<int>(*n) : 0;
+    n_ = static_cast<int>(*n);
     filas_.assign(static_cast<size_t>(n_) + 1, TramoCorto{});
     corrientes_.assign(static_cast<size_t>(n_) + 1, Fijo{});
     antesDelMotor_.clear();
     p_ = 0;
     c_ = 1;
     if (n_ >= 1) MostrarPunto(1);
-    return aceptado ? std::string(texto) : std::string("0");
+    return vacio ? std::string("0") : std::string(texto);
 }
 
 void CadenaCorto::MostrarPunto(int p)

@@ -3,6 +3,7 @@
 #include "shortcircuit/corto.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +30,13 @@ public:
 
     CadenaCorto();
 
-    // A new section count typed: a count that is empty, not a number,
-    // negative, not whole or above kMaxTramos counts as 0. Every section is
-    // emptied and every current set to 0; with N ≥ 1 section 1 is shown.
-    // Returns the text the count box must show: as typed when accepted, "0"
-    // otherwise.
-    std::string CambiarCantidad(std::string_view texto);
+    // A new section count typed. Every section is emptied and every current
+    // set to 0; with N ≥ 1 section 1 is shown. Returns the text the count box
+    // must show: as typed, or "0" for an empty box (no chain). A count that
+    // is not a number, negative, not whole or above kMaxTramos is refused:
+    // nothing changes, since a slip of the keyboard must not wipe the
+    // sections entered, and the result is empty.
+    std::optional<std::string> CambiarCantidad(std::string_view texto);
 
     // Shows point p (kept within 0 to M): its fields are the row's, the
     // repeat count back to 1.

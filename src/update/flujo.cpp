@@ -12,6 +12,7 @@
 #include "platform/procesos.h"
 #include "shell/arranque.h"
 #include "shell/info_archivo.h"
+#include "update/instalacion.h"
 #include "update/partes.h"
 
 namespace trazel::actualizacion {
@@ -22,6 +23,14 @@ namespace {
 
 // A guide is a few lines per file; anything near this size is not one.
 constexpr std::uintmax_t kTamanoMaximoGuia = 4u << 20;
+// An Ed25519 signature is 64 bytes; room for a few, and nothing like a file.
+constexpr std::uintmax_t kTamanoMaximoFirma = 4096;
+
+constexpr Clave kAvisoConexion = Clave("Favor revisar conección a Internet.");
+constexpr Clave kAvisoHttps = Clave(
+    "Solo se usan direcciones https: la dirección de actualización, o una a la que esta redirige, no es https.");
+constexpr Clave kNoVerificados =
+    Clave("No se pudieron verificar los archivos publicados de la actualización; no se instaló nada.");
 
 // A plain file (not a link) with at least one byte.
 bool ArchivoConDatos(const fs::path& ruta)
@@ -111,10 +120,12 @@ void FlujoActualizacion::BuscarGuia()
     // announce an edition that may no longer be the published one.
     fs::remove(CarpetaDescargas() / kGuia, ec);
     fs::remove(CarpetaDescargas() / kFirmaGuia, ec);
-    Bajar(kGuia, [this] { Bajar(kFirmaGuia, [this] { RevisarGuia(); }); });
+    Bajar(kGuia, kTamanoMaximoGuia,
+          [this] { Bajar(kFirmaGuia, kTamanoMaximoFirma, [this] { RevisarGuia(); }); });
 }
 
-void FlujoActualizacion::Bajar(const std::string& archivo, std::function<void()> siguiente)
+void FlujoActualizacion::Bajar(const std::string& archivo, std::uint64_t tamanoMaximo,
+                               std::function<void()> siguiente)
 {
     const fs::path destino = CarpetaDescargas() / archivo;
     std::error_code ec;
@@ -123,52 +134,68 @@ void FlujoActualizacion::Bajar(const std::string& archivo, std::function<void()>
         siguiente();
         return;
     }
-    // Only https: any other address counts as no address at all.
+    // Only https. No address at all is a setting never made; any other is
+    // one the user can correct, and is told so.
+    if (e_.direccionBase.empty()) {
+        FalloConexion("no address", kAvisoConexion);
+        return;
+    }
     if (e_.direccionBase.rfind("https://", 0) != 0) {
-        FalloConexion("the address is not https: \"" + e_.direccionBase + "\"");
+        FalloConexion("the address is not https: \"" + e_.direccionBase + "\"", kAvisoHttps);
         return;
     }
     if (!e_.descarga) {
-        FalloConexion("no download service");
+        FalloConexion("no download service", kAvisoConexion);
         return;
     }
     vista_.Botones(true, "", "");
     bajando_ = true;
-    reintentar_ = [this, archivo, siguiente] { Bajar(archivo, siguiente); };
-    e_.descarga->Descargar(e_.direccionBase + archivo, destino,
+    reintentar_ = [this, archivo, tamanoMaximo, siguiente] { Bajar(archivo, tamanoMaximo, siguiente); };
+    e_.descarga->Descargar(e_.direccionBase + archivo, destino, tamanoMaximo,
                            [this, destino, siguiente](const plataforma::ResultadoDescarga& r) {
                                bajando_ = false;
                                reintentar_ = nullptr;
                                if (!r.bien) {
-                                   FalloConexion(r.motivo);
+                                   switch (r.causa) {
+                                   case plataforma::CausaDescarga::NoHttps:
+                                       FalloConexion(r.motivo, kAvisoHttps);
+                                       break;
+                                   // Larger than any true file of its kind: not what was signed.
+                                   case plataforma::CausaDescarga::DemasiadoGrande:
+                                       Rechazar(r.motivo + ": " + destino.filename().string(), {destino},
+                                                kNoVerificados);
+                                       break;
+                                   case plataforma::CausaDescarga::Otra:
+                                       FalloConexion(r.motivo, kAvisoConexion);
+                                       break;
+                                   }
                                    return;
                                }
                                if (!ArchivoConDatos(destino)) {
                                    std::error_code ec2;
                                    fs::remove(destino, ec2);
-                                   FalloConexion("empty file: " + destino.filename().string());
+                                   FalloConexion("empty file: " + destino.filename().string(), kAvisoConexion);
                                    return;
                                }
                                siguiente();
                            });
 }
 
-void FlujoActualizacion::FalloConexion(const std::string& motivo)
+void FlujoActualizacion::FalloConexion(const std::string& motivo, Clave aviso)
 {
     motivo_ = motivo;
     paso_ = Paso::AvisoConexion;
-    vista_.Texto(T(Clave("Favor revisar conección a Internet.")));
+    vista_.Texto(T(aviso));
     vista_.Botones(false, "&OK", "");
 }
 
-void FlujoActualizacion::Rechazar(const std::string& motivo, const std::vector<fs::path>& borrar)
+void FlujoActualizacion::Rechazar(const std::string& motivo, const std::vector<fs::path>& borrar, Clave mensaje)
 {
     motivo_ = motivo;
     std::error_code ec;
     for (const auto& r : borrar) fs::remove(r, ec);
     vista_.Botones(false, "", "");
-    Advertir(e_.mensajes, T(Clave("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente.")),
-             e_.idioma);
+    Advertir(e_.mensajes, T(mensaje), e_.idioma);
     Terminar(Fin::Rechazo);
 }
 
@@ -177,8 +204,9 @@ void FlujoActualizacion::RevisarGuia()
     const fs::path ruta = CarpetaDescargas() / kGuia;
     const fs::path rutaFirma = CarpetaDescargas() / kFirmaGuia;
     std::error_code ec;
-    if (fs::file_size(ruta, ec) > kTamanoMaximoGuia || ec || fs::file_size(rutaFirma, ec) > 4096 || ec) {
-        Rechazar("guide or signature too large", {ruta, rutaFirma});
+    if (fs::file_size(ruta, ec) > kTamanoMaximoGuia || ec || fs::file_size(rutaFirma, ec) > kTamanoMaximoFirma ||
+        ec) {
+        Rechazar("guide or signature too large", {ruta, rutaFirma}, kNoVerificados);
         return;
     }
     std::string bytes, firma;
@@ -191,7 +219,7 @@ void FlujoActualizacion::RevisarGuia()
     }
     // Nothing of the guide is used before its signature checks out.
     if (!FirmaValida(bytes, firma, e_.clavesPem)) {
-        Rechazar("the guide's signature is not valid", {ruta, rutaFirma});
+        Rechazar("the guide's signature is not valid", {ruta, rutaFirma}, kNoVerificados);
         return;
     }
     try {
@@ -318,9 +346,10 @@ void FlujoActualizacion::SiguienteArchivo()
             std::error_code ec;
             fs::remove(destino, ec);
         }
-        Bajar(g.Archivos[i], [this, destino, esperado, total] {
+        Bajar(g.Archivos[i], kTamanoMaximo, [this, destino, esperado, total] {
             if (Sha256Archivo(destino) != esperado) {
-                Rechazar("the file does not match the guide: " + destino.filename().string(), {destino});
+                Rechazar("the file does not match the guide: " + destino.filename().string(), {destino},
+                         kNoVerificados);
                 return;
             }
             vista_.Progreso(total, ++indice_);
@@ -343,25 +372,40 @@ void FlujoActualizacion::UnirEIniciar()
         return;
     }
     if (Sha256Archivo(unido) != g.HashPrograma) {
-        Rechazar("the joined program does not match the guide", {unido});
+        Rechazar("the joined program does not match the guide", {unido}, kNoVerificados);
         return;
     }
 
-    // Every check passed: only now are the session's scratch files and the
-    // lock file given up.
-    VaciarTmp(e_.programa);
+    // Every check passed. The new edition takes the installed program's
+    // place before anything of the session is given up: when it cannot, the
+    // program runs on as it was, and the verified program waits where it is
+    // for the user to install it by hand.
+    const fs::path instalado = ProgramaInstalado(e_.ejecutable);
+    if (auto fallo = ReemplazarPrograma(unido, instalado)) {
+        motivo_ = *fallo;
+        std::error_code ec;
+        fs::permissions(unido, fs::perms::owner_all, fs::perm_options::add, ec);
+        Advertir(e_.mensajes,
+                 TraducirMensaje(Clave("No se pudo reemplazar el programa instalado %1: no se pudo escribir en su "
+                                       "carpeta. No se reemplazó ni se inició nada; el programa verificado quedó "
+                                       "en %2."),
+                                 e_.idioma, {instalado.string(), unido.string()}),
+                 e_.idioma);
+        Terminar(Fin::SinInstalar);
+        return;
+    }
     std::error_code ec;
+    fs::remove(unido, ec);
+
+    // Only now are the session's scratch files and the lock file given up.
+    VaciarTmp(e_.programa);
     fs::remove(RutaReal(e_.programa, archivos::kBloqueo), ec);
-    const fs::path tmp = RutaReal(e_.programa, archivos::kTmp);
-    fs::create_directories(tmp, ec);
-    const fs::path programa = tmp / g.NombrePrograma;
-    ec.clear();
-    fs::rename(unido, programa, ec);
-    if (!ec) fs::permissions(programa, fs::perms::owner_all, fs::perm_options::replace, ec);
-    const long long id = ec || !e_.procesos ? 0 : e_.procesos->Lanzar("\"" + programa.string() + "\"");
+    // The installed path itself is started, its name handed over whole.
+    const long long id = e_.procesos ? e_.procesos->LanzarPrograma(instalado, {}) : 0;
     if (id == 0) {
-        motivo_ = "the joined program could not be started: " + programa.string();
-        fs::remove(unido, ec);
+        motivo_ = "the new edition could not be started: " + instalado.string();
+        // An edition that does not start is not left installed.
+        RestaurarProgramaAnterior(instalado);
         Advertir(e_.mensajes,
                  T(Clave("Ha ocurrido un error crítico durante la actualización favor intentar nuevamente.")),
                  e_.idioma);

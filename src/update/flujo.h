@@ -2,6 +2,7 @@
 #include "common/traduccion.h"
 #include "update/guia.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -50,6 +51,7 @@ enum class Fin {
     CanceladaDescartar,  // cancelled and discarded: downloads removed
     FalloConexion,       // a fetch failed: what was fetched before is kept
     Rechazo,             // a check failed: critical message, nothing started, the program runs on
+    SinInstalar,         // the installed program could not be replaced: nothing started, the program runs on
     FalloInicio,         // the session was already cleared when the start failed: the program ends
     ProgramaIniciado,    // the new program runs and this one ends
 };
@@ -57,7 +59,9 @@ enum class Fin {
 // The update, step by step: fetch the guide and its signature, check them,
 // compare revisions, ask, fetch every listed file (keeping what an earlier
 // run fetched when it checks out), join, check, start, end. Nothing runs
-// unless every file and the joined program match the signed guide.
+// unless every file and the joined program match the signed guide; then the
+// new edition replaces the installed program file, so the next start runs it
+// too, and is started from there.
 class FlujoActualizacion {
 public:
     FlujoActualizacion(EntornoActualizacion entorno, IVista& vista);
@@ -87,9 +91,11 @@ private:
     std::string T(Clave clave) const;
     void Terminar(Fin fin);
     void BorrandoAct();
-    void Bajar(const std::string& archivo, std::function<void()> siguiente);
-    void FalloConexion(const std::string& motivo);
-    void Rechazar(const std::string& motivo, const std::vector<std::filesystem::path>& borrar = {});
+    void Bajar(const std::string& archivo, std::uint64_t tamanoMaximo, std::function<void()> siguiente);
+    void FalloConexion(const std::string& motivo, Clave aviso);
+    void Rechazar(const std::string& motivo, const std::vector<std::filesystem::path>& borrar = {},
+                  Clave mensaje = Clave("Ha ocurrido un error crítico durante la actualización favor intentar "
+                                        "nuevamente."));
     void CancelActualizacion();
     void PreguntarConBotones(Paso pregunta, Clave clave);
 

@@ -228,14 +228,16 @@ TEST(CapturarEntradaEdificio, TakesTheUnitsExpansionAndTablesOfTheProgramFolder)
     conUnidades.PorcentajeExpansion = Valor(25.0);
     AplicarDisenoEdificio(dir.Ruta(), conUnidades);
 
-    const EntradaEdificio e = CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), {});
+    const EntradaEdificio e =
+        CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), Idioma::Espanol);
     EXPECT_EQ(e.Aparatos, u);
     EXPECT_EQ(e.PorcentajeExpansion, Valor(25.0));
     EXPECT_EQ(e.Resistencias.Calibres.size(), 21u);
     EXPECT_TRUE(CalculoEdificio(e).Ok());
 
     std::filesystem::remove(RutaReal(dir.Ruta(), archivos::kResistencias));
-    EXPECT_THROW(CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), {}), ErrorArchivo);
+    EXPECT_THROW(CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), Idioma::Espanol),
+                 ErrorArchivo);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/tablas_integradas.h"
+#include "config/tablas_motor.h"
 #include "support/core_test_support.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,59 @@ TEST_F(Catalogo, RegistrosYLineas)
         return "bus of ";
     };
     EXPECT_EQ(LineaCatalogo(r[1], ingles), "3 phase, 4 Breakers, bus of 100A; .");
+}
+
+// The window and the calculations read the catalogue one way: a panel added
+// with no description is a panel for both, however many empty lines an
+// editor leaves after it, and a record the calculations could not use is
+// refused when it is added, naming it, with the file left as it was.
+TEST(CatalogoUnico, UnaDescripcionVaciaEsUnaDescripcionParaTodos)
+{
+    prueba::CarpetaPrograma dir{prueba::kTablas};
+    const fs::path archivo = dir.R(archivos::kPaneles);
+    AgregarPanel(dir.Ruta(), "1", "4", "100", "");
+    ASSERT_EQ(LeerCatalogoPaneles(dir.Ruta()).size(), 25u);
+    TablasMotor t = CargarTablasMotor(dir.Ruta());
+    ASSERT_EQ(t.PanelesCatalogo.size(), 25u);
+    EXPECT_EQ(t.PanelesCatalogo.back().descripcion, Valor(""));
+    EXPECT_EQ(t.PanelesCatalogo.back().amperios, Valor(100.0));
+
+    // An empty line an editor left at the end is no record, and the next
+    // panel lands after the last whole one.
+    PonerBytes(archivo, Bytes(archivo) + "\r\n");
+    EXPECT_EQ(LeerCatalogoPaneles(dir.Ruta()).size(), 25u);
+    EXPECT_EQ(CargarTablasMotor(dir.Ruta()).PanelesCatalogo.size(), 25u);
+    AgregarPanel(dir.Ruta(), "3", "12", "125", "");
+    t = CargarTablasMotor(dir.Ruta());
+    ASSERT_EQ(t.PanelesCatalogo.size(), 26u);
+    EXPECT_EQ(t.PanelesCatalogo[24].descripcion, Valor(""));
+    EXPECT_EQ(t.PanelesCatalogo[25].fases, Valor(3.0));
+    EXPECT_EQ(LeerCatalogoPaneles(dir.Ruta()).size(), 26u);
+
+    // A record cut short by hand: the window shows the whole ones, the
+    // calculation names it, and adding after it is refused.
+    PonerBytes(archivo, Bytes(archivo) + "1\r\n8\r\n");
+    const std::string antes = Bytes(archivo);
+    EXPECT_EQ(LeerCatalogoPaneles(dir.Ruta()).size(), 26u);
+    const char* incompleto =
+        "El catálogo de paneles está dañado: el registro 27 está incompleto (tiene 2 de sus 4 líneas): "
+        "\\sistema\\paneles.bak";
+    try {
+        CargarTablasMotor(dir.Ruta());
+        ADD_FAILURE() << "a record cut short must stop the calculation";
+    } catch (const ErrorArchivo& x) {
+        EXPECT_STREQ(x.what(), incompleto);
+    }
+    try {
+        AgregarPanel(dir.Ruta(), "1", "6", "125", "GE");
+        ADD_FAILURE() << "a panel added after a record cut short must be refused";
+    } catch (const ErrorArchivo& x) {
+        // Its lines would join the ones cut short, shifted by two.
+        EXPECT_EQ(x.clave(), "El catálogo de paneles está dañado: el registro %1 está incompleto (tiene %2 de sus 4 "
+                             "líneas)");
+        EXPECT_EQ(x.datos(), (std::vector<std::string>{"28", "2"}));
+    }
+    EXPECT_EQ(Bytes(archivo), antes);
 }
 
 TEST_F(Catalogo, AgregarAlFinal)

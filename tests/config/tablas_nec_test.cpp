@@ -242,8 +242,8 @@ TEST_F(Carpeta, BreakersDesdeElTexto2406)
         ConvertirTabla(t, {}, "Breakers");
         ADD_FAILURE() << "accepted";
     } catch (const Error& x) {
-        EXPECT_EQ(x.clave(), "La capacidad \"%1\" no es un número.");
-        EXPECT_EQ(x.datos(), std::vector<std::string>{"The"});
+        EXPECT_EQ(x.clave(), "La tabla de breakers está dañada: en la fila %1, la capacidad \"%2\" no es un número");
+        EXPECT_EQ(x.datos(), (std::vector<std::string>{"1", "The"}));
     }
 
     t = AnalizarTextoPegado(TablaNec::Breakers, "15, 20, 25, 30,\r\n40, 50 and\r\n60\r\n", {","});
@@ -255,9 +255,12 @@ TEST_F(Carpeta, BreakersDesdeElTexto2406)
     EscribirTablaNec(dir.Ruta(), TablaNec::Breakers, e);
     EXPECT_EQ(CargarTablasMotor(dir.Ruta()).CapacidadesBreaker, (std::vector<double>{15, 20, 25, 30, 40, 50, 60}));
 
-    // Out of order: the calculation takes the first rating above the current.
-    t = AnalizarTextoPegado(TablaNec::Breakers, "15 25 20\n");
+    // A rating typed twice is refused; the order is free, since the
+    // calculation takes the smallest rating above the current wherever it is.
+    t = AnalizarTextoPegado(TablaNec::Breakers, "15 20 20\n");
     EXPECT_THROW(ConvertirTabla(t, {}, ""), Error);
+    t = AnalizarTextoPegado(TablaNec::Breakers, "400 15 20\n");
+    EXPECT_EQ(ConvertirTabla(t, {}, "").Bytes(), ConCrLf({"", " 400 ", " 15 ", " 20 "}));
 }
 
 TEST_F(Carpeta, SecadorasDesdeLaTabla22018)

@@ -91,11 +91,77 @@ TEST(DisponerLinea, NadaPasaDelBordeDelPapel)
     ASSERT_EQ(filas.size(), 2u);
     EXPECT_EQ(filas[0], (Renglon{{12, "Trazel"}}));
     EXPECT_EQ(filas[1], (Renglon{{12, "de Morva"}}));
+    // A word too wide for its column but not for the paper starts at the
+    // margin whole, rather than being cut.
+    const auto enLaOrilla = DisponerLinea(std::string(12, ' ') + "de http://morva.example", 20, 8, Caracteres);
+    ASSERT_EQ(enLaOrilla.size(), 2u);
+    EXPECT_EQ(enLaOrilla[0], (Renglon{{12, "de"}}));
+    EXPECT_EQ(enLaOrilla[1], (Renglon{{0, "http://morva.example"}}));
     // A word wider than the paper is cut, a whole character at a time.
     const auto cortada = DisponerLinea("ñññññ", 2, 8, Caracteres);
     ASSERT_EQ(cortada.size(), 3u);
     EXPECT_EQ(cortada[0], (Renglon{{0, "ññ"}}));
     EXPECT_EQ(cortada[2], (Renglon{{0, "ñ"}}));
+}
+
+// Rows of one unit, described by letters: T a heading row, x a row of text,
+// _ a blank row.
+std::vector<FilaPagina> Filas(std::string_view d)
+{
+    std::vector<FilaPagina> f;
+    for (char c : d) f.push_back({1, c == 'T', c == '_'});
+    return f;
+}
+
+// The pages as the rows' letters, one string per page.
+std::vector<std::string> Paginas(std::string_view d, double alto)
+{
+    const auto p = Paginar(Filas(d), alto);
+    std::vector<std::string> r;
+    for (size_t i = 0; i < d.size(); ++i) {
+        if (r.size() <= size_t(p[i])) r.resize(size_t(p[i]) + 1);
+        r[size_t(p[i])] += d[i];
+    }
+    return r;
+}
+
+TEST(Paginar, UnTituloNuncaQuedaAlPieDeLaPagina)
+{
+    using V = std::vector<std::string>;
+    struct Caso {
+        const char* filas;
+        double alto;
+        V paginas;
+    } casos[] = {
+        {"xxxxxx", 4, {"xxxx", "xx"}},
+        // The heading that would end the page starts the next, with its text.
+        {"xxxTxx", 4, {"xxx", "Txx"}},
+        // Its first two rows of text go with it, the blanks between them too.
+        {"xxT_xxx", 4, {"xx", "T_xx", "x"}},
+        {"xxTxxx", 4, {"xx", "Txxx"}},
+        // Headings in a row travel together.
+        {"xT_Txxx", 4, {"x", "T_Tx", "xx"}},
+        // Past its first two rows the text breaks as it comes.
+        {"Txxxxx", 4, {"Txxx", "xx"}},
+        // A blank after the heading's text ends its group.
+        {"Tx_xxx", 4, {"Tx_x", "xx"}},
+        // A group taller than a page breaks where it must.
+        {"T____xx", 4, {"T___", "_xx"}},
+        {"", 4, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filas);
+        EXPECT_EQ(Paginas(c.filas, c.alto), c.paginas);
+    }
+}
+
+TEST(Paginar, LasFilasAltasLlenanMenos)
+{
+    std::vector<FilaPagina> f = {{2.5, false, false}, {2.5, false, false}, {1, false, false}};
+    EXPECT_EQ(Paginar(f, 5), (std::vector<int>{0, 0, 1}));
+    // A row taller than the page still gets a page of its own.
+    f = {{1, false, false}, {9, false, false}, {1, false, false}};
+    EXPECT_EQ(Paginar(f, 5), (std::vector<int>{0, 1, 2}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/fabricante.h"
 #include "common/linea.h"
 #include "common/numero.h"
 #include "residence/informe.h"
@@ -214,6 +215,65 @@ TEST(Unifilar, ApartamentoConNavegadorDePisos)
     MostrarPisoUnifilar(m, 9, pisos, En(Idioma::Espanol));
     EXPECT_EQ(m.Texto("Label7"), "Piso # 9");
     EXPECT_EQ(m.Texto("Label3"), "2 # 4 AWG c/Canalización (alimentación)");
+}
+
+TEST(Informe, LosTitulosSonLasLineasQueEncabezanSuTexto)
+{
+    std::vector<std::string> titulos;
+    for (const LineaInforme& l : ConstruirInforme(Ejemplo(), En(Idioma::Espanol)))
+        if (l.titulo) titulos.push_back(l.Texto());
+    const std::vector<std::string> esperados = {
+        "DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UNA RESIDENCIA:",
+        "DESCRIPCIÓN DE LA RESIDENCIA:",
+        "APARATOS ESPECIALES:",
+        "1- Un Triturador de Basura:",
+        "2- Secadora de Ropa:",
+        "RESULTADOS DE CALCULOS:",
+        "Triturador de Basura:",
+        "Secadora de Ropa:",
+        "CARGA GENERAL:",
+        "ALIMENTADOR:",
+        "NEUTRAL:",
+        "Conductor de Tierra en Cada Canalización:",
+        "Panel de Distribución:",
+        "Puesta a tierra:",
+    };
+    EXPECT_EQ(titulos, esperados) << prueba::Diferencia(esperados, titulos);
+}
+
+const plataforma::TrazoDibujo* TextoDibujado(const plataforma::Dibujo& d, std::string_view texto)
+{
+    for (const auto& t : d.trazos)
+        if (t.tipo == plataforma::TrazoDibujo::Tipo::Texto && t.texto == texto) return &t;
+    return nullptr;
+}
+
+TEST(Unifilar, ElDibujoLlevaSusTextosSinPisarse)
+{
+    const auto T = En(Idioma::Espanol);
+    const auto m = ConstruirUnifilar(TextosEjemplo("Electrodo"), CableTierraLeido{}, false, Fijo(), T);
+    const auto pie = T(fabricante::kPieDiagramaResidencia);
+    const auto papel = DibujoUnifilar(m, true);
+    const auto pantalla = DibujoUnifilar(m, false);
+    EXPECT_EQ(papel.ancho, kAnchoUnifilar);
+    EXPECT_EQ(papel.alto, kAltoUnifilar);
+    // The footer only on paper; an empty caption draws nothing.
+    EXPECT_NE(TextoDibujado(papel, pie), nullptr);
+    EXPECT_EQ(TextoDibujado(pantalla, pie), nullptr);
+    EXPECT_EQ(TextoDibujado(papel, ""), nullptr);
+
+    // The panel's captions are 195 twips high, 180 apart: each is set in
+    // the 180 to the next, the last in its own 195, all in one size.
+    const auto* titulo = TextoDibujado(papel, "PANEL PRINCIPAL");
+    const auto* ultimo = TextoDibujado(papel, m.Texto("Label14"));
+    ASSERT_NE(titulo, nullptr);
+    ASSERT_NE(ultimo, nullptr);
+    EXPECT_EQ(titulo->alto, 180);
+    EXPECT_EQ(ultimo->alto, 195);
+    EXPECT_EQ(titulo->grupo, ultimo->grupo);
+    // The meter's and the supplier's captions are not a column.
+    EXPECT_NE(TextoDibujado(papel, "Medidor")->grupo, TextoDibujado(papel, "Suplidor")->grupo);
+    EXPECT_EQ(TextoDibujado(papel, "Medidor")->alto, 192);
 }
 
 } // namespace

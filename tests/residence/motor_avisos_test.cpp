@@ -234,9 +234,9 @@ TEST(TablasMotorCarga, BuiltInContents)
 TEST(TablasMotorCarga, OtherColumnsAndWholeRows)
 {
     auto m = Integradas();
-    m[archivos::kConductores] = {"3", "1", "2", "Aluminio", "8", "40", "x", "4", "65", "y"};
+    m[archivos::kConductores] = {"3", "1", "2", "Aluminio", "8", "40", "x", "6", "65", "y"};
     const TablasMotor t = CargarTablasMotorDe([&](const char* rel) { return m.at(rel); });
-    EXPECT_EQ(t.Calibres, (std::vector<Valor>{Valor(8.0), Valor(4.0)}));
+    EXPECT_EQ(t.Calibres, (std::vector<Valor>{Valor(8.0), Valor(6.0)}));
     EXPECT_EQ(t.Ampacidades, (std::vector<Valor>{Valor(40.0), Valor(65.0)}));
     m[archivos::kConductores] = {"2", "1", "2", "Una fila", "8", "40"};
     EXPECT_EQ(CargarTablasMotorDe([&](const char* rel) { return m.at(rel); }).Calibres.size(), 1u);
@@ -268,13 +268,50 @@ TEST(TablasMotorCarga, DamagedTablesAreNamed)
          "La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero: "
          "\\sistema\\Conductor.amp"},
         {archivos::kConductores, {"2", "1", "2", "nota", "MCM", "20"},
-         "La tabla de conductores está dañada: el calibre \"MCM\" no es un calibre AWG ni kcmil: "
+         "La tabla de conductores está dañada: en la fila 1, columna 1, el calibre \"MCM\" no es un número ni 1/0, "
+         "2/0, 3/0 o 4/0: \\sistema\\Conductor.amp"},
+        // A footnote mark left on a size: read by its first character it
+        // would be 1/0, and the protection rule would not know it for 14 AWG.
+        {archivos::kConductores, {"3", "1", "3", "nota", "14*", "20", "20", "12", "25", "25"},
+         "La tabla de conductores está dañada: en la fila 1, columna 1, el calibre \"14*\" no es un número ni 1/0, "
+         "2/0, 3/0 o 4/0: \\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "2", "1", "nota", "20", "14", "25", "12", "30", "25O"},
+         "La tabla de conductores está dañada: en la fila 3, columna 2, el calibre \"25O\" no es un número ni 1/0, "
+         "2/0, 3/0 o 4/0: \\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "2", "nota", "14", "20", "12", "23O", "10", "30"},
+         "La tabla de conductores está dañada: en la fila 2, columna 2, la ampacidad \"23O\" no es un número: "
          "\\sistema\\Conductor.amp"},
+        // The size search takes the first row that carries the current.
+        {archivos::kConductores, {"2", "1", "2", "nota", "12", "25", "14", "20", "10", "30"},
+         "La tabla de conductores está dañada: en la fila 2, columna 1, el calibre \"14\" no es más grueso que el de "
+         "la fila anterior (\"12\"): \\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "2", "nota", "1/0", "125", "1/0", "125"},
+         "La tabla de conductores está dañada: en la fila 2, columna 1, el calibre \"1/0\" no es más grueso que el de "
+         "la fila anterior (\"1/0\"): \\sistema\\Conductor.amp"},
+        {archivos::kConductores, {"2", "1", "2", "nota", "14", "20", "10", "30", "8", "40"},
+         "La tabla de conductores está dañada: en la fila 2, columna 1, el calibre \"10\" sigue al \"14\" de la fila "
+         "anterior: falta la fila del calibre 12: \\sistema\\Conductor.amp"},
         {archivos::kBreakers, {"nota"}, "La tabla de breakers no tiene capacidades: \\sistema\\tipo_bk.bak"},
         {archivos::kBreakers, {"nota", "15", "20A"},
-         "La tabla está dañada: una capacidad no es un número (\"20A\"): \\sistema\\tipo_bk.bak"},
+         "La tabla de breakers está dañada: en la fila 2, la capacidad \"20A\" no es un número: "
+         "\\sistema\\tipo_bk.bak"},
+        {archivos::kBreakers, {"nota", "15", "23O", "30"},
+         "La tabla de breakers está dañada: en la fila 2, la capacidad \"23O\" no es un número: "
+         "\\sistema\\tipo_bk.bak"},
+        {archivos::kBreakers, {"nota", "15", "0"},
+         "La tabla de breakers está dañada: en la fila 2, la capacidad \"0\" no es mayor que cero: "
+         "\\sistema\\tipo_bk.bak"},
+        {archivos::kBreakers, {"nota", "15", "20", " 15 "},
+         "La tabla de breakers está dañada: en la fila 3, la capacidad \" 15 \" repite la de la fila 1: "
+         "\\sistema\\tipo_bk.bak"},
         {archivos::kPaneles, {"1", "4", "125"},
-         "El catálogo de paneles está dañado: sus 3 líneas no llenan registros completos de 4: "
+         "El catálogo de paneles está dañado: el registro 1 está incompleto (tiene 3 de sus 4 líneas): "
+         "\\sistema\\paneles.bak"},
+        {archivos::kPaneles, {"1", "4", "125", "A", "1", "8", "125"},
+         "El catálogo de paneles está dañado: el registro 2 está incompleto (tiene 3 de sus 4 líneas): "
+         "\\sistema\\paneles.bak"},
+        {archivos::kPaneles, {"1", "4", "125", "A", "1", "ocho", "125", "B"},
+         "El catálogo de paneles está dañado: en el registro 2, el número de espacios no es un número (\"ocho\"): "
          "\\sistema\\paneles.bak"},
         {archivos::kPaneles, {}, "El catálogo de paneles está vacío: \\sistema\\paneles.bak"},
         {archivos::kCargaGeneral, {"0"}, "La tabla de carga general no tiene bloques: \\sistema\\carga_gen.bak"},
@@ -287,6 +324,15 @@ TEST(TablasMotorCarga, DamagedTablesAreNamed)
          "La tabla de carga general está dañada: el bloque \"tres mil\" no es un número: \\sistema\\carga_gen.bak"},
         {archivos::kTierra, {"nota", " 99 ", "2"},
          "La tabla de puesta a tierra está dañada: su última fila está incompleta: \\sistema\\tierra.bak"},
+        {archivos::kTierra, {"nota", " 99 ", "2", "8", "1", "1/0*", "6"},
+         "La tabla de puesta a tierra está dañada: en la fila 2, columna 2, el calibre \"1/0*\" no es un número ni "
+         "1/0, 2/0, 3/0 o 4/0: \\sistema\\tierra.bak"},
+        {archivos::kTierra, {"nota", " 99 ", "2", "8", "3/0", "1/0", "6"},
+         "La tabla de puesta a tierra está dañada: en la fila 2, el límite inferior \"3/0\" (columna 1) pasa del "
+         "superior \"1/0\" (columna 2): \\sistema\\tierra.bak"},
+        {archivos::kTierra, {"nota", " 99 ", "2", "8", "2/0", "3/0", "4", "1", "1/0", "6"},
+         "La tabla de puesta a tierra está dañada: en la fila 3, columna 1, el límite inferior \"1\" no es más grueso "
+         "que el de la fila anterior (\"2/0\"): \\sistema\\tierra.bak"},
     };
     for (const Caso& c : casos) {
         auto m = Integradas();

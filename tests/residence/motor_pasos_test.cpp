@@ -174,8 +174,9 @@ TEST(Barras, TwoAppliancesOfNoPowerBothGoToBusOne)
     const ResultadoVivienda r = Calcular(e);
     EXPECT_EQ(r.Detalle.ListaBarra1, (std::vector<int>{0, 1}));
     EXPECT_TRUE(r.Detalle.ListaBarra2.empty());
-    // uA = 2 - 1, uB = 0: 2 x (max(1, 0) + (2 - 1 - 0) + 0) = 4 spaces.
-    EXPECT_DOUBLE_EQ(r.Detalle.EspaciosPanel, 4);
+    // uA = 2 - 1, uB = 0, and the five general circuits in three rows:
+    // 2 x (max(1, 0) + (2 - 1 - 0) + 0 + 3) = 10 spaces.
+    EXPECT_DOUBLE_EQ(r.Detalle.EspaciosPanel, 10);
 }
 
 TEST(Barras, RecordsComeBusOneThenBusTwoThenTwoPole)
@@ -260,7 +261,56 @@ TEST(CargaGeneral, HundredSquareMetres)
     EXPECT_EQ(r.Detalle.CircuitosGenerales, 5);
     EXPECT_EQ(Registro(Lineas(r.Resuelto), "carga general", 7),
               (std::vector<std::string>{"carga general", " 4655.21059375452 ", " 5 ", " 20 ", " 1 ",
-                                        "BK de 25A, 1 Polo", "10 AWG"}));
+                                        "BK de 20A, 1 Polo", "12 AWG"}));
+}
+
+// A general circuit's breaker is its rating: the smallest rating at or above
+// `ampgeneral`, not the next one strictly above as for a design current;
+// its conductor is then one that breaker protects.
+TEST(CircuitosGenerales, BreakerOfTheirOwnRating)
+{
+    struct Caso {
+        double ampgeneral;
+        std::vector<double> breakers;  // empty: the built-in table
+        const char* sets;
+        const char* proteccion;
+        const char* calibre;
+    };
+    const std::vector<double> sinVeinte = {40, 15, 30, 10};
+    const Caso casos[] = {
+        {20, {}, " 1 ", "BK de 20A, 1 Polo", "12 AWG"},   // #14 goes up to 15 A only
+        {22, {}, " 1 ", "BK de 25A, 1 Polo", "10 AWG"},   // #12 goes up to 20 A only
+        {15, {}, " 1 ", "BK de 15A, 1 Polo", "14 AWG"},
+        {30, {}, " 1 ", "BK de 30A, 1 Polo", "10 AWG"},   // #10 at its limit
+        {20, sinVeinte, " 1 ", "BK de 30A, 1 Polo", "10 AWG"},  // no 20 A rating: the next one up
+        {7000, {}, " 11 ", "Sin Interruptor", "1750 Kcmil"},     // above every rating
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ampgeneral);
+        EntradaVivienda e = prueba::EntradaBase();
+        e.Factores.ampgeneral = Fijo::DesdeDouble(c.ampgeneral);
+        if (!c.breakers.empty()) e.Tablas.CapacidadesBreaker = c.breakers;
+        const auto rec = Registro(Lineas(Calcular(e).Resuelto), "carga general", 7);
+        ASSERT_EQ(rec.size(), 7u);
+        EXPECT_EQ(rec[4], c.sets);
+        EXPECT_EQ(rec[5], c.proteccion);
+        EXPECT_EQ(rec[6], c.calibre);
+    }
+}
+
+// The rating rule is the general circuits' own: an appliance of exactly
+// 20 A, in the same dwelling, still gets the rating above its current.
+TEST(CircuitosGenerales, AppliancesKeepTheRatingAboveTheirCurrent)
+{
+    EntradaVivienda e = prueba::EntradaBase();
+    e.Aparatos = {Aparato("Calentador de Agua", 4800, 240, 20)};
+    const auto l = Lineas(Calcular(e).Resuelto);
+    EXPECT_EQ(Registro(l, "e3", 7), (std::vector<std::string>{"e3", "Calentador de Agua", " 4800 ", " 20 ", " 1 ",
+                                                                "BK de 25A, 2 Polos", "10 AWG"}));
+    const auto general = Registro(l, "carga general", 7);
+    ASSERT_EQ(general.size(), 7u);
+    EXPECT_EQ(general[5], "BK de 20A, 1 Polo");
+    EXPECT_EQ(general[6], "12 AWG");
 }
 
 TEST(CargaGeneral, SpareCircuitsForTheExpansion)
@@ -384,7 +434,8 @@ TEST(Alimentador, BreakerOnTheFeederCurrent)
 TEST(Panel, SpacesWithBothBuses)
 {
     // Seven units: three on bus #1, two on bus #2, two between the bars; one
-    // spare circuit at 20 %: 2 x (2 + 4 + 1) x 1.2 = 16.8 spaces.
+    // spare circuit at 20 %; five general circuits in three rows:
+    // 2 x (2 + 4 + 1 + 3) x 1.2 = 24 spaces.
     EntradaVivienda e = prueba::EntradaBase();
     e.PorcentajeExpansion = 20;
     e.Aparatos = {Aparato("a", 1000, 120, 8.3), Aparato("b", 1000, 120, 8.3), Aparato("c", 1000, 120, 8.3),
@@ -394,28 +445,56 @@ TEST(Panel, SpacesWithBothBuses)
     ASSERT_EQ(r.Detalle.ListaBarra1.size(), 3u);
     ASSERT_EQ(r.Detalle.ListaBarra2.size(), 2u);
     EXPECT_EQ(r.Detalle.CircuitosReserva, 1);
-    EXPECT_DOUBLE_EQ(r.Detalle.EspaciosPanel, 16.8);
-    // 16 spaces are too few; the first large enough with bus enough is 24.
+    EXPECT_DOUBLE_EQ(r.Detalle.EspaciosPanel, 24);
+    // 16 and 20 spaces are too few; the first large enough with bus enough
+    // is 24.
     EXPECT_EQ(Registro(Lineas(r.Resuelto), "panel", 6),
               (std::vector<std::string>{"panel", " 1 ", " 1 ", " 24 ", " 125 ", "General Electric"}));
 }
 
 TEST(Panel, TwoAndThreePanels)
 {
-    // Units only between the bars: 2 x (N + 1 spare) x 1.25.
+    // Units only between the bars: 2 x (N + 1 spare + 3 rows of general
+    // circuits) x 1.25.
     auto caso = [](int n) {
         EntradaVivienda e = prueba::EntradaBase();
         e.PorcentajeExpansion = 25;
         for (int i = 0; i < n; ++i) e.Aparatos.push_back(Aparato("x", 100, 240, 0.5));
         return Calcular(e);
     };
-    ResultadoVivienda r = caso(17);  // 45 spaces: none has them; two of 23
-    EXPECT_DOUBLE_EQ(r.Detalle.EspaciosPanel, 45);
+    ResultadoVivienda r = caso(17);  // 52.5 spaces: none has them; two of 27
+    EXPECT_DOUBLE_EQ(r.Detalle.EspaciosPanel, 52.5);
     EXPECT_EQ(Registro(Lineas(r.Resuelto), "panel", 6),
-              (std::vector<std::string>{"panel", " 2 ", " 1 ", " 24 ", " 125 ", "General Electric"}));
-    r = caso(35);  // 90 spaces: two of 45 do not exist either; three of 30
+              (std::vector<std::string>{"panel", " 2 ", " 1 ", " 30 ", " 125 ", "General Electric"}));
+    r = caso(35);  // 97.5 spaces: two of 49 do not exist either; three of 33
+    EXPECT_DOUBLE_EQ(r.Detalle.EspaciosPanel, 97.5);
     EXPECT_EQ(Registro(Lineas(r.Resuelto), "panel", 6),
-              (std::vector<std::string>{"panel", " 3 ", " 1 ", " 30 ", " 125 ", "General Electric"}));
+              (std::vector<std::string>{"panel", " 3 ", " 1 ", " 42 ", " 225 ", "General Electric"}));
+}
+
+// Every general circuit needs a space, the spaces counted in whole rows of
+// two: the count written on the general-load record, halved and rounded up.
+TEST(Panel, SpacesForTheGeneralCircuits)
+{
+    struct Caso {
+        double pies2;
+        double ncocina;
+        double espacios;
+    };
+    const Caso casos[] = {
+        {0, 2, 4},       // no lighting circuit; 0 + 2 + 1 = 3 circuits: two rows
+        {1000, 1, 4},    // 1000 x 3 / 120 / 20 = 1.25 -> 2; 2 + 1 + 1 = 4: two rows
+        {1000, 2, 6},    // 2 + 2 + 1 = 5 circuits: three rows
+        {1000, 1.5, 6},  // 2 + 1.5 + 1 = 4.5 circuits: three rows
+        {2000, 2, 6},    // 2.5 -> 3; 3 + 2 + 1 = 6 circuits: three rows
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pies2);
+        EntradaVivienda e = prueba::EntradaBase();
+        e.AreaM2 = c.pies2 * 0.09290304;
+        e.Factores.ncocina = Fijo::DesdeDouble(c.ncocina);
+        EXPECT_DOUBLE_EQ(Calcular(e).Detalle.EspaciosPanel, c.espacios);
+    }
 }
 
 TEST(Panel, DescriptionThatReadsAsANumber)

@@ -74,7 +74,7 @@ TEST(VistaResultados, EjemploTrituradorYSecadora)
          "                PROTECCIÓN"},
         {"Triturador de Basura", "1875", "----------", "1 Circuito con 1 # 12 AWG", "BK de 20A, 1 Polo"},
         {"Secadora de Ropa", "2500", "2500", "2 Circuito con 2 # 10 AWG", "BK de 25A, 2 Polos"},
-        {"CARGA GENERAL", "3864", "3864", "5 Circuito(s) con 1 # 10 AWG (c/u)", "BK de 25A, 1 Polo(c/u)"},
+        {"CARGA GENERAL", "3864", "3864", "5 Circuito(s) con 1 # 12 AWG (c/u)", "BK de 20A, 1 Polo(c/u)"},
         {" ", "(2327)", "(2327)", "", ""},
         {std::string(56, '-'), std::string(26, '-'), std::string(24, '-'), std::string(66, '-'),
          std::string(81, '-')},
@@ -96,7 +96,8 @@ TEST(VistaResultados, EjemploTrituradorYSecadora)
     EXPECT_EQ(v.Label8, "1 # 10 AWG (Cobre)");
     EXPECT_EQ(v.nPanel, "1 Panel");
     EXPECT_EQ(v.nFase, "de 1 Fase");
-    EXPECT_EQ(v.nBK, "con 4 Espacios");
+    // 2 x (0 + 2 + 0 + 3) = 10 spaces with the five general circuits.
+    EXPECT_EQ(v.nBK, "con 12 Espacios");
     EXPECT_EQ(v.Ibarra2200, "y Barra de 125A.");
     EXPECT_EQ(v.blabla, "Descripción: General Electric");
     const std::string electrodo =
@@ -105,7 +106,7 @@ TEST(VistaResultados, EjemploTrituradorYSecadora)
 
     const std::array<std::string, 10> unifilar = {
         "2 # 6 AWG", "BK de 60A, 2 Polos", "1 # 8 AWG", "1 tubería de 1 plg. (No Metálica)", "1 Panel",
-        "de 1 Fase", "con 4 Espacios",     "y Barra de 125A.", "Descripción: General Electric", electrodo};
+        "de 1 Fase", "con 12 Espacios",    "y Barra de 125A.", "Descripción: General Electric", electrodo};
     EXPECT_EQ(v.textosUnifilar, unifilar);
 }
 

@@ -89,13 +89,15 @@ TEST_F(Paquete, SoloSeReemplazanLosArchivosDelPaquete)
 {
     const auto antes = BytesDe(Sistema());
     PonerBytes(dir.Ruta() / "dos.SET",
-               kMarca + "\r\ncarga_gen.bak\r\n1\r\n2.50\r\n" + kMarca + "\r\nPANELES.BAK\r\n" + kMarca + "\r\nnuevo.bak\r\nz\r\n");
+               kMarca + "\r\ncarga_gen.bak\r\n1\r\n2.50\r\n100\r\n" + kMarca + "\r\nPANELES.BAK\r\n1\r\n4\r\n125\r\n\r\n" +
+                   kMarca + "\r\nnuevo.bak\r\nz\r\n");
     dialogos.respuestas = {(dir.Ruta() / "dos.SET").string()};
     ImportarConfiguracion(s, mensajes, dialogos);
     EXPECT_TRUE(mensajes.mostradas.empty());
     auto despues = BytesDe(Sistema());
-    EXPECT_EQ(despues["carga_gen.bak"], " 1 \r\n 2.5 \r\n");
-    EXPECT_EQ(despues["paneles.bak"], "");  // a record with no lines; the name in the program's spelling
+    EXPECT_EQ(despues["carga_gen.bak"], " 1 \r\n 2.5 \r\n 100 \r\n");
+    // The name in the program's spelling; an empty description is one.
+    EXPECT_EQ(despues["paneles.bak"], " 1 \r\n 4 \r\n 125 \r\n\r\n");
     EXPECT_EQ(despues["nuevo.bak"], "z\r\n");
     EXPECT_EQ(despues.count("PANELES.BAK"), 0u);
     for (const auto& [nombre, bytes] : antes)
@@ -122,9 +124,23 @@ TEST_F(Paquete, UnArchivoQueNoEsPaqueteNoCambiaNada)
         // Every file is written before any replaces its table: one that
         // cannot be written (a name too long for the system) leaves them all.
         {"a file that cannot be written",
-         kMarca + "\r\ncarga_gen.bak\r\n1\r\n" + kMarca + "\r\npaneles.bak\r\n2\r\n" + kMarca + "\r\n" +
-             std::string(250, 'n') + "\r\n3\r\n",
+         kMarca + "\r\ncarga_gen.bak\r\n1\r\nResto\r\n25\r\n" + kMarca + "\r\npaneles.bak\r\n1\r\n4\r\n125\r\nX\r\n" +
+             kMarca + "\r\n" + std::string(250, 'n') + "\r\n3\r\n",
          ""},
+        // A table the calculations would misread: a footnote mark kept on a
+        // size. Refused before any file changes, naming row, column and value.
+        {"a size with a footnote mark",
+         kMarca + "\r\ncarga_gen.bak\r\n1\r\nResto\r\n25\r\n" + kMarca + "\r\nConductor.amp\r\n" +
+             ConCrLf({"2", "1", "2", "THW", "14*", "20", "12", "25", "10", "30"}),
+         "La tabla de conductores está dañada: en la fila 1, columna 1, el calibre \"14*\" no es un número ni 1/0, 2/0, "
+         "3/0 o 4/0: \\sistema\\Conductor.amp"},
+        {"a breaker rating with a letter",
+         kMarca + "\r\ntipo_bk.bak\r\n" + ConCrLf({"Breakers", "15", "20", "23O"}),
+         "La tabla de breakers está dañada: en la fila 3, la capacidad \"23O\" no es un número: "
+         "\\sistema\\tipo_bk.bak"},
+        {"a catalogue record cut short", kMarca + "\r\npaneles.bak\r\n" + ConCrLf({"1", "4", "125", "A", "1", "8"}),
+         "El catálogo de paneles está dañado: el registro 2 está incompleto (tiene 2 de sus 4 líneas): "
+         "\\sistema\\paneles.bak"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -36,10 +36,21 @@ TEST(CadenaCorto, CantidadDeTramos)
     EXPECT_TRUE(k.RepeticionesHabilitadas());
     EXPECT_EQ(k.Corrientes().size(), 4u);
 
-    // Bad counts become 0, and so does one far past any real chain.
-    for (const char* malo : {"2.5", "-1", "abc", "", "1000", "1e12"}) {
+    // Bad counts, and one far past any real chain, are refused and change
+    // nothing: the sections entered stay.
+    k.CambiarCantidad("2");
+    k.CambiarCampo(CampoTramo::Calibre, "250");
+    for (const char* malo : {"2.5", "-1", "abc", "1000", "1e12", "2 tramos"}) {
+        EXPECT_EQ(k.CambiarCantidad(malo), std::nullopt) << malo;
+        EXPECT_EQ(k.N(), 2);
+        EXPECT_EQ(k.M(), 2);
+        EXPECT_EQ(k.Posicion(), 1);
+        EXPECT_EQ(k.Fila(1).Calibre, "250");
+    }
+    // An empty box is no chain at all.
+    for (const char* vacio : {"", "  "}) {
         k.CambiarCantidad("2");
-        EXPECT_EQ(k.CambiarCantidad(malo), "0") << malo;
+        EXPECT_EQ(k.CambiarCantidad(vacio), "0");
         EXPECT_EQ(k.N(), 0);
         EXPECT_EQ(k.M(), 0);
         EXPECT_EQ(k.Posicion(), 0);

@@ -8,11 +8,15 @@
 #include "shell/info_archivo.h"
 #include "support/core_test_support.h"
 #include "support/publicacion_prueba.h"
+#include "update/instalacion.h"
 #include "update/partes.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
 
 namespace trazel::actualizacion {
 namespace {
@@ -48,6 +52,10 @@ const char* kPregunta2 = "Si se continua con la actualización los datos no guar
                          "perderan. ¿Aún desea continuar?";
 const char* kCritico = "Ha ocurrido un error crítico durante la actualización favor intentar nuevamente.";
 const char* kConexion = "Favor revisar conección a Internet.";
+const char* kHttps =
+    "Solo se usan direcciones https: la dirección de actualización, o una a la que esta redirige, no es https.";
+const char* kNoVerificados =
+    "No se pudieron verificar los archivos publicados de la actualización; no se instaló nada.";
 const char* kBase = "https://trazel.example/act/";
 
 struct Flujo : ::testing::Test {
@@ -132,12 +140,23 @@ TEST_F(Flujo, EdicionNuevaSeBajaUneEInicia)
     EXPECT_EQ(Pedidos(), (std::vector<std::string>{"Guia.inf", "Guia.inf.sig", "Trazel.tpl", "Trazel.001",
                                                    "Trazel.002", "Trazel.003"}));
     EXPECT_EQ(descarga.pedidas[2], std::string(kBase) + "Trazel.tpl");
+    // Each fetch stops at the size its kind of file can have.
+    EXPECT_EQ(descarga.limites, (std::vector<std::uint64_t>{4u << 20, 4096, kTamanoMaximo, kTamanoMaximo,
+                                                            kTamanoMaximo, kTamanoMaximo}));
     EXPECT_EQ(vista.valor, 4);
-    const fs::path nuevo = RutaReal(dir.Ruta(), archivos::kTmp) / "Trazel";
-    ASSERT_EQ(procesos.lanzados, std::vector<std::string>{"\"" + nuevo.string() + "\""});
+    // The new edition is the installed program now, started from its own
+    // path; the replaced one waits beside it for the new one to start.
+    EXPECT_TRUE(procesos.lanzados.empty());
+    ASSERT_EQ(procesos.programas.size(), 1u);
+    EXPECT_EQ(procesos.programas[0].ruta, exe);
+    EXPECT_TRUE(procesos.programas[0].argumentos.empty());
     EXPECT_EQ(procesos.codigoFin, 0);
-    EXPECT_EQ(prueba::Bytes(nuevo), programa);
-    EXPECT_EQ(fs::status(nuevo).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(prueba::Bytes(exe), programa);
+    EXPECT_EQ(fs::status(exe).permissions() & fs::perms::owner_all, fs::perms::owner_all);
+    EXPECT_EQ(prueba::Bytes(RutaProgramaAnterior(exe)), "el programa instalado");
+    EXPECT_FALSE(fs::exists(RutaProgramaNuevo(exe)));
+    EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kTmp) / "Trazel"));
+    EXPECT_FALSE(fs::exists(Descargas() / "Trazel.unido~"));
     // The session's scratch files and the lock file are gone; the downloads stay.
     EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kExpansion)));
     EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo)));
@@ -280,7 +299,7 @@ TEST_F(Flujo, ReanudarBajaSoloLoQueFalta)
     EXPECT_EQ(f.Final(), Fin::ProgramaIniciado) << f.Motivo();
     EXPECT_EQ(Pedidos(),
               (std::vector<std::string>{"Guia.inf", "Guia.inf.sig", "Trazel.tpl", "Trazel.002", "Trazel.003"}));
-    EXPECT_EQ(procesos.lanzados.size(), 1u);
+    EXPECT_EQ(procesos.programas.size(), 1u);
 }
 
 TEST_F(Flujo, CancelarYSeguir)
@@ -311,14 +330,20 @@ TEST_F(Flujo, FallasDeConexion)
         std::function<void(DescargaFalsa&)> guion;
         bool conPreguntas;   // the failure comes while copying
         size_t pedidos;
+        const char* aviso;
     };
     const Caso casos[] = {
-        {"no address", "", {}, false, 0},
-        {"an http address", "http://trazel.example/act/", {}, false, 0},
-        {"the guide missing", kBase, [](DescargaFalsa& d) { d.publicados.erase("Guia.inf"); }, false, 1},
-        {"the signature missing", kBase, [](DescargaFalsa& d) { d.Fallar("Guia.inf.sig"); }, false, 2},
-        {"a part missing", kBase, [](DescargaFalsa& d) { d.Fallar("Trazel.002"); }, true, 5},
-        {"a part empty", kBase, [](DescargaFalsa& d) { d.Publicar("Trazel.002", ""); }, true, 5},
+        {"no address", "", {}, false, 0, kConexion},
+        // Not the connection: the address, which the user can correct.
+        {"an http address", "http://trazel.example/act/", {}, false, 0, kHttps},
+        {"an address of no scheme", "trazel.example/act/", {}, false, 0, kHttps},
+        {"a redirection to http", kBase, [](DescargaFalsa& d) { d.RedirigirAHttp("Guia.inf"); }, false, 1, kHttps},
+        {"a part redirected to http", kBase, [](DescargaFalsa& d) { d.RedirigirAHttp("Trazel.002"); }, true, 5,
+         kHttps},
+        {"the guide missing", kBase, [](DescargaFalsa& d) { d.publicados.erase("Guia.inf"); }, false, 1, kConexion},
+        {"the signature missing", kBase, [](DescargaFalsa& d) { d.Fallar("Guia.inf.sig"); }, false, 2, kConexion},
+        {"a part missing", kBase, [](DescargaFalsa& d) { d.Fallar("Trazel.002"); }, true, 5, kConexion},
+        {"a part empty", kBase, [](DescargaFalsa& d) { d.Publicar("Trazel.002", ""); }, true, 5, kConexion},
     };
     for (const Caso& c : casos) {
         descarga.pedidas.clear();
@@ -332,7 +357,7 @@ TEST_F(Flujo, FallasDeConexion)
             f.si_Click();
             descarga.AtenderTodo();
         }
-        EXPECT_EQ(vista.texto, kConexion) << c.que;
+        EXPECT_EQ(vista.texto, c.aviso) << c.que;
         EXPECT_EQ(vista.si, "&OK") << c.que;
         EXPECT_EQ(vista.no, "") << c.que;
         EXPECT_FALSE(vista.cancelar) << c.que;
@@ -360,33 +385,39 @@ TEST_F(Flujo, RechazosSinIniciarNada)
         std::function<void(Flujo&)> preparar;
         bool llegaACopiar;
         const char* borrado;  // the download deleted
+        const char* mensaje;
     };
     const Caso casos[] = {
         {"a signature by another key",
          [&](Flujo& t) {
              t.descarga.Publicar("Guia.inf.sig", intruso.Firmar(prueba::Bytes(t.dir.Ruta() / "x")));
          },
-         false, "Guia.inf"},
+         false, "Guia.inf", kNoVerificados},
         {"a guide changed after signing",
          [](Flujo& t) {
              auto g = t.descarga.publicados["Guia.inf"].front().bytes;
              g[g.find("Trazel.001")] = 'X';
              t.descarga.Publicar("Guia.inf", g);
          },
-         false, "Guia.inf.sig"},
+         false, "Guia.inf.sig", kNoVerificados},
+        // Larger than any signature: the fetch stops there, and it is not one.
+        {"an oversize signature", [](Flujo& t) { t.descarga.Publicar("Guia.inf.sig", std::string(4097, 's')); },
+         false, "Guia.inf.sig", kNoVerificados},
+        {"an oversize guide", [](Flujo& t) { t.descarga.Publicar("Guia.inf", std::string((4u << 20) + 1, 'g')); },
+         false, "Guia.inf", kNoVerificados},
         {"a signed guide that names a folder",
          [](Flujo& t) { t.Publicar(1, [](GuiaActualizacion& g) { g.Archivos[2] = "../Trazel.002"; }); }, false,
-         "Guia.inf"},
+         "Guia.inf", kCritico},
         {"a tampered part",
          [](Flujo& t) {
              auto p = t.descarga.publicados["Trazel.002"].front().bytes;
              p[20] ^= 1;
              t.descarga.Publicar("Trazel.002", p);
          },
-         true, "Trazel.002"},
+         true, "Trazel.002", kNoVerificados},
         {"a joined program that is not the signed one",
          [](Flujo& t) { t.Publicar(1, [](GuiaActualizacion& g) { g.HashPrograma = Sha256("otro"); }); }, true,
-         "Trazel.unido~"},
+         "Trazel.unido~", kNoVerificados},
         {"parts that do not join",
          [](Flujo& t) {
              t.Publicar(1, [](GuiaActualizacion& g) {
@@ -395,7 +426,7 @@ TEST_F(Flujo, RechazosSinIniciarNada)
                  g.NumeroPartes = 2;
              });
          },
-         true, "Trazel.unido~"},
+         true, "Trazel.unido~", kCritico},
     };
     for (const Caso& c : casos) {
         fs::remove_all(Descargas());
@@ -413,11 +444,13 @@ TEST_F(Flujo, RechazosSinIniciarNada)
         }
         EXPECT_EQ(f.Final(), Fin::Rechazo) << c.que;
         ASSERT_EQ(mensajes.mostradas.size(), 1u) << c.que;
-        EXPECT_EQ(mensajes.mostradas[0].texto, kCritico);
+        EXPECT_EQ(mensajes.mostradas[0].texto, c.mensaje) << c.que;
         EXPECT_EQ(mensajes.mostradas[0].titulo, "¡ADVERTENCIA!...");
         EXPECT_EQ(mensajes.mostradas[0].icono, plataforma::Icono::Exclamacion);
         EXPECT_FALSE(fs::exists(Descargas() / c.borrado)) << c.que;
         EXPECT_TRUE(procesos.lanzados.empty()) << c.que;
+        EXPECT_TRUE(procesos.programas.empty()) << c.que;
+        EXPECT_EQ(prueba::Bytes(exe), "el programa instalado") << c.que;
         EXPECT_FALSE(procesos.codigoFin) << c.que;
         EXPECT_TRUE(SesionIntacta()) << c.que;
         EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kTmp) / "Trazel")) << c.que;
@@ -450,8 +483,143 @@ TEST_F(Flujo, ElProgramaNoArranca)
     EXPECT_EQ(f.Final(), Fin::FalloInicio);
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto, kCritico);
+    // An edition that does not start is not left installed.
+    EXPECT_EQ(prueba::Bytes(exe), "el programa instalado");
+    EXPECT_FALSE(fs::exists(RutaProgramaAnterior(exe)));
     // The session was given up already: the program ends.
     EXPECT_EQ(procesos.codigoFin, 1);
+}
+
+// Sets the immutable mark on a file or folder for as long as it lives, where
+// the system lets the test do so: the one way to refuse a write even to root.
+class Inmutable {
+public:
+    explicit Inmutable(fs::path ruta) : ruta_(std::move(ruta))
+    {
+        puesto_ = std::system(("chattr +i '" + ruta_.string() + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~Inmutable()
+    {
+        if (puesto_) std::system(("chattr -i '" + ruta_.string() + "' 2>/dev/null").c_str());
+    }
+    bool Puesto() const { return puesto_; }
+
+private:
+    fs::path ruta_;
+    bool puesto_ = false;
+};
+
+// The program's folder takes no new file: nothing replaced, nothing started,
+// the session untouched, and the message says where the verified program is.
+TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
+{
+    const fs::path carpetaExe = dir.Ruta() / "bin";
+    fs::create_directories(carpetaExe);
+    exe = carpetaExe / "trazel";
+    prueba::PonerBytes(exe, "el programa instalado");
+    struct Caso {
+        const char* que;
+        std::function<std::unique_ptr<Inmutable>()> preparar;
+    };
+    const Caso casos[] = {
+        {"a folder that takes no file", [&] { return std::make_unique<Inmutable>(carpetaExe); }},
+        {"a folder in the way of the new edition",
+         [&] {
+             prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
+             return nullptr;
+         }},
+        {"a folder in the way of the kept one",
+         [&] {
+             prueba::PonerBytes(RutaProgramaAnterior(exe) / "algo", "del usuario");
+             return nullptr;
+         }},
+        {"an installed program that cannot be replaced", [&] { return std::make_unique<Inmutable>(exe); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        mensajes.mostradas.clear();
+        auto marca = c.preparar();
+        if (marca && !marca->Puesto()) {
+            std::cout << "[ SKIPPED  ] " << c.que << ": the immutable mark cannot be set here\n";
+            continue;
+        }
+        Publicar();
+        FlujoActualizacion f(Entorno(), vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        f.si_Click();
+        descarga.AtenderTodo();
+        marca.reset();
+
+        EXPECT_EQ(f.Final(), Fin::SinInstalar) << f.Motivo();
+        EXPECT_TRUE(procesos.programas.empty());
+        EXPECT_FALSE(procesos.codigoFin);
+        EXPECT_TRUE(SesionIntacta());
+        EXPECT_EQ(prueba::Bytes(exe), "el programa instalado");
+        EXPECT_FALSE(fs::is_regular_file(RutaProgramaNuevo(exe)));
+        EXPECT_FALSE(fs::is_regular_file(RutaProgramaAnterior(exe)));
+        // The user's things in the way are left as they were.
+        for (const auto& r : {RutaProgramaNuevo(exe), RutaProgramaAnterior(exe)}) {
+            if (fs::is_directory(r)) {
+                EXPECT_EQ(prueba::Bytes(r / "algo"), "del usuario");
+            }
+        }
+        const fs::path verificado = Descargas() / "Trazel.unido~";
+        EXPECT_EQ(prueba::Bytes(verificado), programa);
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas[0].texto, "No se pudo reemplazar el programa instalado " + exe.string() +
+                                                   ": no se pudo escribir en su carpeta. No se reemplazó ni se "
+                                                   "inició nada; el programa verificado quedó en " +
+                                                   verificado.string() + ".");
+        fs::remove_all(RutaProgramaNuevo(exe));
+        fs::remove_all(RutaProgramaAnterior(exe));
+    }
+}
+
+// The new texts of the update in English too.
+TEST_F(Flujo, AvisosEnIngles)
+{
+    {
+        auto e = Entorno("http://trazel.example/act/");
+        e.idioma = Idioma::Ingles;
+        FlujoActualizacion f(e, vista);
+        f.Form_Activate();
+        EXPECT_EQ(vista.texto,
+                  "Only https addresses are used: the update address, or one it redirects to, is not https.");
+    }
+    {
+        Publicar();
+        descarga.Publicar("Guia.inf.sig", std::string(64, 's'));
+        auto e = Entorno();
+        e.idioma = Idioma::Ingles;
+        FlujoActualizacion f(e, vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        EXPECT_EQ(f.Final(), Fin::Rechazo);
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas[0].texto,
+                  "The published files of the update could not be verified; nothing was installed.");
+    }
+    {
+        mensajes.mostradas.clear();
+        exe = dir.Ruta() / "bin" / "trazel";
+        prueba::PonerBytes(exe, "el programa instalado");
+        prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
+        Publicar();
+        auto e = Entorno();
+        e.idioma = Idioma::Ingles;
+        FlujoActualizacion f(e, vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        f.si_Click();
+        descarga.AtenderTodo();
+        EXPECT_EQ(f.Final(), Fin::SinInstalar);
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas[0].texto, "The installed program " + exe.string() +
+                                                   " could not be replaced: its folder could not be written. Nothing "
+                                                   "was replaced or started; the verified program was left in " +
+                                                   (Descargas() / "Trazel.unido~").string() + ".");
+    }
 }
 
 TEST_F(Flujo, TodoGuardadoNoSeBajaDeNuevo)

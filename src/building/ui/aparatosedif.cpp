@@ -299,7 +299,7 @@ bool aparatosedif::PedirCantidad(Clave pregunta, Clave titulo, double propuesta,
     auto* mensajes = servicios_.mensajes;
     if (!mensajes) return false;
     for (;;) {
-        const std::string r = mensajes->Entrada(T(pregunta), T(titulo), TextoNumero(propuesta));
+        const std::string r = mensajes->Entrada(T(pregunta), T(titulo), TextoNumero(propuesta)).value_or("");
         if (auto n = LeerNumero(r)) {
             cantidad = *n;
             return true;

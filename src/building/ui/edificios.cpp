@@ -365,8 +365,13 @@ void edificios::VScroll1_Change(int torre)
         Q(T(Clave("Distancia entre torre # ")) + std::to_string(torre) + " " + T(Clave("y Panel Principal (m):"))));
     const auto t = static_cast<std::size_t>(torre);
     if (sesion_.DistanciaTorres.size() <= t) sesion_.DistanciaTorres.resize(t + 1);
+    MostrarDistancia(t);
+}
+
+void edificios::MostrarDistancia(std::size_t torre)
+{
     mostrandoDistancia_ = true;
-    Text1->PonerValor(DistanciaMetros(sesion_.DistanciaTorres[t]));
+    Text1->PonerValor(DistanciaMetros(sesion_.DistanciaTorres[torre]));
     mostrandoDistancia_ = false;
 }
 
@@ -388,7 +393,9 @@ void edificios::Text1_Change()
     const auto pies = v && *v >= 0 ? DistanciaPies(*v) : std::nullopt;
     if (!pies) {
         Aviso(T(Clave("El valor introducido para la distancia es incoherente, favor corregirlo para y continuar.")));
-        Text1->PonerTexto("0");
+        // One wrong key must not cost the distance typed before it: the box
+        // gives back the tower's last accepted distance, which stays stored.
+        MostrarDistancia(t);
         return;
     }
     sesion_.DistanciaTorres[t] = *pies;
@@ -493,22 +500,14 @@ void edificios::Command3_Click()
     if (TorresAceptadas(ntorres->Valor()) != Torres(sesion_)) ntorres_LostFocus();
 
     EntradaEdificio entrada;
-    RegistroDisenoEdificio diseno = DisenoDeVentana();
     try {
-        diseno.Aparatos = LeerAparatosEdificio(sesion_.RutaPrograma);
-        diseno.PorcentajeExpansion = LeerPorcentajeExpansion(sesion_.RutaPrograma);
-        entrada = EntradaDeDiseno(diseno);
-        entrada.Factores = sesion_.Factores;
-        entrada.Tablas = CargarTablasMotor(sesion_.RutaPrograma);
-        entrada.Resistencias = LeerTablaResistencias(
-            LectorLineas(RutaReal(sesion_.RutaPrograma, archivos::kResistencias)).Lineas());
+        entrada = CapturarEntradaEdificio(sesion_.RutaPrograma, DisenoDeVentana(), sesion_.Factores,
+                                          IdiomaDeVentana(this).value_or(sesion_.Idioma));
     } catch (const Error& e) {
         AvisoError(e);
         return;
     }
-    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-    entrada.Traducir = [idioma](Clave k) { return trazel::TraducirCorrecto(k, idioma); };
-    sesion_.NumAparatos = static_cast<int>(diseno.Aparatos.size());
+    sesion_.NumAparatos = static_cast<int>(entrada.Aparatos.size());
     sesion_.TipoTuberia = entrada.TipoTuberia;
     sesion_.TextoVoltajePrimario = entrada.TextoVoltajePrimario;
     sesion_.TextoVoltajeSecundario = entrada.TextoVoltajeSecundario;
@@ -525,6 +524,9 @@ void edificios::Command3_Click()
         Calculo(entrada, [&barras](double balanceo, double niveles) { barras.Poner(balanceo, niveles); });
     if (!ResultadoEscrito(r, sesion_.RutaPrograma, &EscribirResultadoEdificio, fin, avisar_)) return;
     GuardarVivienda(sesion_, r.Apartamento);
+    // The apartment sizes no grounding electrode; the building's note of the
+    // electrode table is the one its results show.
+    sesion_.DescTablaTierra = r.DescTablaTierra;
     sesion_.PisosPorTorre = r.PisosPorTorre;
     sesion_.AptosPorPiso = r.AptosPorPiso;
     sesion_.TotalAptosTorre = r.TotalAptosTorre;

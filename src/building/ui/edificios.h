@@ -92,6 +92,7 @@ private:
     void AjustarTorres(int torres);
     void ElegirTorre(int torre);
     void VScroll1_Change(int torre);
+    void MostrarDistancia(std::size_t torre);
     void Text1_Change();
     void Check1_Click();
     void Command4_Click();

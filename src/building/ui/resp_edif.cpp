@@ -261,6 +261,11 @@ void resp_Edif::Form_Activate()
     Label30->setText(Q(v.ConductorUsoComun));
     Label31->setText(Q(v.ProteccionUsoComun));
     VScroll1_Change(1);
+    // The frames were sized for the "**" placeholders; asked again, they
+    // give the window the room their values need, so none is cut.
+    Frame1->updateGeometry();
+    Frame2->updateGeometry();
+    layout()->activate();
     adjustSize();
 }
 

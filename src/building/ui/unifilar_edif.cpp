@@ -113,7 +113,7 @@ void Unifilar_Edif::Form_Activate()
 void Unifilar_Edif::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    PintarUnifilar(p, modelo_, logicalDpiX(), false);
+    PintarUnifilar(p, modelo_, logicalDpiX());
 }
 
 void Unifilar_Edif::HScroll1_Change(int torre)

@@ -21,7 +21,7 @@ namespace trazel::ui {
 
 // The building's single-line diagram, drawn from the files of the last
 // building calculation, with a selector of the tower shown; printed as a
-// picture of the drawing without the buttons and the selector.
+// drawing, without the buttons and the selector.
 class Unifilar_Edif : public QDialog {
     Q_OBJECT
 public:

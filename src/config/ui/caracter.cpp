@@ -5,6 +5,7 @@
 #include "common/linea.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "config/tablas_nec.h"
 #include "config/ui/avisos.h"
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"
@@ -83,6 +84,15 @@ void caracter::caracteres_Change()
 {
     Command1->setText(QString::fromStdString(
         TraducirCorrectoVentana(this, caracteres->text().isEmpty() ? Clave("&Salir...") : Clave("&Siguiente..."))));
+}
+
+void caracter::reject()
+{
+    if (const DatosTablaNec* datos = DatosDeTablaNec(sesion_.TablaEditada))
+        AvisarEntradaCancelada(servicios_, *datos, IdiomaDeVentana(this).value_or(sesion_.Idioma));
+    sesion_.TablaEditada = 0;
+    sesion_.NumCaracteres = 0;
+    QDialog::reject();
 }
 
 void caracter::Command1_Click()

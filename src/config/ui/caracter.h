@@ -27,6 +27,10 @@ public:
     QLineEdit* caracteres;  // one unwanted character
     QPushButton* Command1;  // "&Salir..." with the box empty, "&Siguiente..." otherwise
 
+    // Closing the window before the conversion leaves the entry: the table
+    // stays as it was, and the user is told so.
+    void reject() override;
+
 private:
     void CrearControles();
     void ConectarControles();

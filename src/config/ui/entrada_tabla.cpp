@@ -38,6 +38,23 @@ EscritorLineas TextoPegadoEnArchivo(const std::string& texto)
     return e;
 }
 
+std::string NombreTablaNec(const DatosTablaNec& datos, Idioma idioma)
+{
+    // The caption of the table's button in the viewer window, without its
+    // access-key mark: the name the user picked the table by.
+    std::string nombre = TraducirCorrecto(datos.nombre, idioma);
+    std::erase(nombre, '&');
+    return nombre;
+}
+
+void AvisarEntradaCancelada(const plataforma::Servicios& servicios, const DatosTablaNec& datos, Idioma idioma)
+{
+    Advertir(servicios.mensajes,
+             TraducirMensaje(Clave("No se cambió la %1: la entrada se canceló."), idioma,
+                             {NombreTablaNec(datos, idioma)}),
+             idioma);
+}
+
 bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
                           const std::vector<std::string>& indeseados)
 {
@@ -50,7 +67,16 @@ bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Se
     auto advertir = [&](const std::string& texto) { Advertir(mensajes, texto, idioma); };
     const std::string tabla = RutaReal(sesion.RutaPrograma, datos->archivo).string();
     auto rechazar = [&](const Error& x) {
-        advertir(TraducirMensaje(Clave("La tabla %1 no se cambió: %2"), idioma, {tabla, TraducirError(x, idioma)}));
+        // A table file's fault names the file already: the path leads the message.
+        const auto* archivo = dynamic_cast<const ErrorArchivo*>(&x);
+        const std::string motivo =
+            archivo ? archivo->MotivoTraducido([idioma](Clave k) { return TraducirCorrecto(k, idioma); })
+                    : TraducirError(x, idioma);
+        advertir(TraducirMensaje(Clave("La tabla %1 no se cambió: %2"), idioma, {tabla, motivo}));
+    };
+    auto cancelar = [&] {
+        AvisarEntradaCancelada(servicios, *datos, idioma);
+        return false;
     };
 
     try {
@@ -63,20 +89,24 @@ bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Se
         for (size_t i = 0; i < pegado.preguntas.size(); ++i) {
             const PreguntaColumna& p = pegado.preguntas[i];
             for (;;) {
-                std::string r = mensajes->Entrada(T(p.pregunta), T(p.titulo), p.propuesta);
-                const std::optional<Clave> aviso = AvisoColumna(pegado, i, r);
+                std::optional<std::string> r = mensajes->Entrada(T(p.pregunta), T(p.titulo), p.propuesta);
+                if (!r) return cancelar();
+                const std::optional<Clave> aviso = AvisoColumna(pegado, i, *r);
                 if (!aviso) {
-                    respuestas.push_back(std::move(r));
+                    respuestas.push_back(std::move(*r));
                     break;
                 }
                 advertir(T(*aviso));
             }
         }
         std::string nota;
-        if (pegado.pideNota)
-            nota = mensajes->Entrada(
+        if (pegado.pideNota) {
+            std::optional<std::string> r = mensajes->Entrada(
                 T(Clave("En el espacio mostrado puede escribir alguna observación referente a esta tabla.")),
                 T(Clave("Nota:")), "");
+            if (!r) return cancelar();
+            nota = std::move(*r);
+        }
 
         const EscritorLineas lineas = ConvertirTabla(pegado, respuestas, nota);
         try {
@@ -89,6 +119,8 @@ bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Se
         rechazar(x);
         return false;
     }
+    mensajes->Mostrar(TraducirMensaje(Clave("Se reemplazó la %1 (%2)."), idioma, {NombreTablaNec(*datos, idioma), tabla}),
+                      plataforma::Botones::Aceptar, plataforma::Icono::Informacion);
     return true;
 }
 

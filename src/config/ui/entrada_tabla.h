@@ -1,5 +1,6 @@
 #pragma once
 #include "common/archivo.h"
+#include "common/traduccion.h"
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@ class QWidget;
 
 namespace trazel {
 struct Sesion;
+struct DatosTablaNec;
 namespace plataforma {
 struct Servicios;
 }
@@ -21,10 +23,15 @@ namespace trazel::ui {
 // until each has a valid answer, the note is asked, and the whole table is
 // checked before it replaces the table's file. A text that does not give a
 // whole table is refused with a warning naming what is wrong, and the old
-// table stays. The entry then ends (`TablaEditada` and `NumCaracteres` 0).
-// True when the table was written.
+// table stays. Cancel at any question leaves the table as it was and says
+// so; a replaced table is announced by its name. The entry then ends
+// (`TablaEditada` and `NumCaracteres` 0). True when the table was written.
 bool TerminarEntradaTabla(QWidget* ventana, Sesion& sesion, const plataforma::Servicios& servicios,
                           const std::vector<std::string>& indeseados);
+
+// Tells the user that the entry of the table was left and the table stays
+// as it was.
+void AvisarEntradaCancelada(const plataforma::Servicios& servicios, const DatosTablaNec& datos, Idioma idioma);
 
 // The text of a table as the program keeps it in its scratch file: the lines
 // of `texto` (any line ends) each ended by CR LF, plus one empty line.

@@ -15,6 +15,7 @@
 #include "shell/reg_settings.h"
 #include "common/traduccion.h"
 #include "shell/ui/leng.h"
+#include "common/ui/superindice.h"
 #include "common/ui/traduccion_ventana.h"
 #include "common/ui/ventanas.h"
 
@@ -117,13 +118,13 @@ void Setup::CrearControles()
     generales->addWidget(Etiqueta("Factor de Demanda Promedio:", this), 0, 0);
     auto* demanda = new QHBoxLayout;
     demanda->addWidget(cajas[0]);
-    demanda->addWidget(Etiqueta("W/pie", this));
+    auto* pie = Etiqueta("W/pie", this);
+    demanda->addWidget(pie);
     auto* cuadrado = Etiqueta("2", this);
-    cuadrado->setAlignment(Qt::AlignTop);
     QFont f = cuadrado->font();
     f.setPointSizeF(f.pointSizeF() * 0.7);
     cuadrado->setFont(f);
-    demanda->addWidget(cuadrado);
+    PonerSuperindice(pie, cuadrado);
     demanda->addStretch();
     generales->addLayout(demanda, 0, 1);
     generales->addWidget(Etiqueta("Ampacidad de Circuito Corriente(A):", this), 1, 0);

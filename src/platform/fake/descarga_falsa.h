@@ -5,6 +5,7 @@
 // tests can use it without Qt.
 #include "platform/descarga.h"
 
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -16,7 +17,8 @@ namespace trazel::plataforma::fake {
 
 class DescargaFalsa : public IDescarga {
 public:
-    enum class Tipo { Bytes, Falla, Estancada };
+    // Estancada never ends; RedirigeHttp is a redirection to an http address.
+    enum class Tipo { Bytes, Falla, Estancada, RedirigeHttp };
     struct Respuesta {
         Tipo tipo = Tipo::Bytes;
         std::string bytes;
@@ -27,11 +29,13 @@ public:
     // again and again; a name not published fails like a missing page.
     std::map<std::string, std::deque<Respuesta>> publicados;
     std::vector<std::string> pedidas;  // every address asked for, in order
+    std::vector<std::uint64_t> limites;  // the size each of them allowed
     int cancelaciones = 0;
 
     void Publicar(const std::string& nombre, const std::string& bytes) { publicados[nombre] = {{Tipo::Bytes, bytes}}; }
     void Fallar(const std::string& nombre) { publicados[nombre] = {{Tipo::Falla, {}}}; }
     void Estancar(const std::string& nombre) { publicados[nombre] = {{Tipo::Estancada, {}}}; }
+    void RedirigirAHttp(const std::string& nombre) { publicados[nombre] = {{Tipo::RedirigeHttp, {}}}; }
 
     bool EnCurso() const { return pendiente_.has_value(); }
     // The name of the fetch in progress, empty when there is none.
@@ -52,8 +56,12 @@ public:
         Pendiente p = std::move(*pendiente_);
         pendiente_.reset();
         ResultadoDescarga res;
-        if (p.direccion.rfind("https://", 0) != 0) {
+        if (p.direccion.rfind("https://", 0) != 0 || r.tipo == Tipo::RedirigeHttp) {
             res.motivo = "not https";
+            res.causa = CausaDescarga::NoHttps;
+        } else if (r.tipo == Tipo::Bytes && r.bytes.size() > p.limite) {
+            res.motivo = "too large";
+            res.causa = CausaDescarga::DemasiadoGrande;
         } else if (r.tipo == Tipo::Bytes) {
             std::ofstream f(p.destino, std::ios::binary | std::ios::trunc);
             f.write(r.bytes.data(), static_cast<std::streamsize>(r.bytes.size()));
@@ -74,11 +82,13 @@ public:
         return n;
     }
 
-    void Descargar(const std::string& direccion, const std::filesystem::path& destino, AlTerminar alTerminar) override
+    void Descargar(const std::string& direccion, const std::filesystem::path& destino, std::uint64_t tamanoMaximo,
+                   AlTerminar alTerminar) override
     {
         if (pendiente_) Cancelar();
         pedidas.push_back(direccion);
-        pendiente_ = Pendiente{direccion, destino, std::move(alTerminar)};
+        limites.push_back(tamanoMaximo);
+        pendiente_ = Pendiente{direccion, destino, tamanoMaximo, std::move(alTerminar)};
     }
     void Cancelar() override
     {
@@ -96,6 +106,7 @@ private:
     struct Pendiente {
         std::string direccion;
         std::filesystem::path destino;
+        std::uint64_t limite;
         AlTerminar alTerminar;
     };
     std::optional<Pendiente> pendiente_;

@@ -1,7 +1,7 @@
 #pragma once
 // A printer for tests: the print dialog answers from a queue, every document
-// is recorded line by line (pieces joined into their line) with its pictures,
-// and a failure can be scheduled at a given line or picture. Header-only so
+// is recorded line by line (pieces joined into their line) with its headings
+// and drawings, and a failure can be scheduled at a given line or drawing. Header-only so
 // core tests can use it without Qt.
 #include "common/error.h"
 #include "platform/impresora.h"
@@ -18,7 +18,8 @@ public:
         std::string titulo;
         std::vector<std::string> fuentes;
         std::vector<std::string> lineas;
-        std::vector<ImagenVentana> imagenes;
+        std::vector<size_t> titulos;  // the lines printed as headings
+        std::vector<plataforma::Dibujo> dibujos;
         bool terminado = false;
         bool abortado = false;
     };
@@ -28,10 +29,10 @@ public:
     std::deque<int> copias;
     int dialogos = 0;
     std::vector<Documento> documentos;
-    // Throw when the line (counted from 1 over all documents) or the picture
+    // Throw when the line (counted from 1 over all documents) or the drawing
     // (same) is printed; 0 never.
     int fallarEnLinea = 0;
-    int fallarEnImagen = 0;
+    int fallarEnDibujo = 0;
 
     int Dialogo() override
     {
@@ -45,7 +46,7 @@ public:
     void Empezar(const std::string& titulo) override
     {
         if (abierto_) throw Error(Clave("La impresora no pudo empezar el documento"));
-        documentos.push_back({titulo, {}, {}, {}, false, false});
+        documentos.push_back({titulo, {}, {}, {}, {}, false, false});
         abierto_ = true;
         pendiente_.clear();
     }
@@ -55,9 +56,15 @@ public:
     void Linea(std::string_view texto) override
     {
         Documento& d = Actual();
-        if (++lineas_ == fallarEnLinea) throw Error(Clave("No se pudo imprimir: %1"), {"línea"});
+        if (++lineas_ == fallarEnLinea) throw Error(Clave("La impresora %1 informó un error"), {"de prueba"});
         d.lineas.push_back(pendiente_ + std::string(texto));
         pendiente_.clear();
+    }
+
+    void Titulo(std::string_view texto) override
+    {
+        Linea(texto);
+        Actual().titulos.push_back(Actual().lineas.size() - 1);
     }
 
     void Pieza(std::string_view texto) override
@@ -66,11 +73,11 @@ public:
         pendiente_ += texto;
     }
 
-    void Imagen(const ImagenVentana& imagen) override
+    void Dibujar(const plataforma::Dibujo& dibujo) override
     {
         Documento& d = Actual();
-        if (++imagenes_ == fallarEnImagen) throw Error(Clave("No se pudo imprimir: %1"), {"imagen"});
-        d.imagenes.push_back(imagen);
+        if (++dibujos_ == fallarEnDibujo) throw Error(Clave("La impresora %1 informó un error"), {"de prueba"});
+        d.dibujos.push_back(dibujo);
     }
 
     void Terminar() override
@@ -102,7 +109,7 @@ private:
 
     bool abierto_ = false;
     int lineas_ = 0;
-    int imagenes_ = 0;
+    int dibujos_ = 0;
     std::string pendiente_;
 };
 

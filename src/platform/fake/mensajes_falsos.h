@@ -4,6 +4,7 @@
 #include "platform/mensajes.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,12 @@ public:
 
     // Answers for the next boxes, in order.
     std::deque<Respuesta> respuestas;
-    std::deque<std::string> entradas;
+    // Answers for the next input boxes; nothing stands for Cancel.
+    std::vector<std::optional<std::string>> entradas;
     std::vector<Caja> mostradas;
     std::vector<Pregunta> preguntas;
     // Boxes shown with nothing left in the queue: they got the cautious
-    // answer (OK, No, Cancel; an empty text for an input box).
+    // answer (OK, No, Cancel; Cancel for an input box).
     int sinGuion = 0;
 
     Respuesta Mostrar(const std::string& texto, Botones botones = Botones::Aceptar, Icono icono = Icono::Ninguno,
@@ -48,16 +50,17 @@ public:
         return r;
     }
 
-    std::string Entrada(const std::string& pregunta, const std::string& titulo, const std::string& propuesta) override
+    std::optional<std::string> Entrada(const std::string& pregunta, const std::string& titulo,
+                                       const std::string& propuesta) override
     {
-        std::string r;
+        std::optional<std::string> r;
         if (!entradas.empty()) {
             r = entradas.front();
-            entradas.pop_front();
+            entradas.erase(entradas.begin());
         } else {
             ++sinGuion;
         }
-        preguntas.push_back({pregunta, titulo, propuesta, r});
+        preguntas.push_back({pregunta, titulo, propuesta, r.value_or("")});
         return r;
     }
 };

@@ -14,6 +14,11 @@ public:
     std::optional<int> codigoFin;  // set when Terminar was asked for
     std::string argumentos;
     std::vector<std::string> lanzados;
+    struct Programa {
+        std::filesystem::path ruta;
+        std::vector<std::string> argumentos;
+    };
+    std::vector<Programa> programas;  // started by LanzarPrograma
     std::vector<std::string> direcciones;
     long long siguienteId = 1000;  // 0 makes every launch fail
 
@@ -26,6 +31,12 @@ public:
     long long Lanzar(const std::string& lineaComando) override
     {
         lanzados.push_back(lineaComando);
+        return siguienteId ? siguienteId++ : 0;
+    }
+    long long LanzarPrograma(const std::filesystem::path& programa,
+                             const std::vector<std::string>& argumentos) override
+    {
+        programas.push_back({programa, argumentos});
         return siguienteId ? siguienteId++ : 0;
     }
     bool AbrirDireccion(const std::string& direccion) override

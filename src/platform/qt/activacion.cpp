@@ -1,8 +1,13 @@
 #include "platform/qt/activacion.h"
 
+#include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QColorDialog>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,6 +37,13 @@ void Activacion::Olvidar(QWidget* ventana)
     cuando_.erase(ventana);
     pendientes_.erase(ventana);
     abridores_.erase(ventana);
+}
+
+bool Activacion::DelSistema(const QWidget* modal)
+{
+    return qobject_cast<const QFileDialog*>(modal) || qobject_cast<const QAbstractPrintDialog*>(modal) ||
+           qobject_cast<const QPageSetupDialog*>(modal) || qobject_cast<const QColorDialog*>(modal) ||
+           qobject_cast<const QFontDialog*>(modal);
 }
 
 QWidget* Activacion::Abridor(QWidget* modal) const
@@ -82,7 +94,9 @@ bool Activacion::eventFilter(QObject* objeto, QEvent* evento)
     if (!w->isWindow()) return false;
 
     if (tipo == QEvent::Show) {
-        if (w->isModal() && !abridores_.count(w)) abridores_[w] = Abridor(w);
+        // A system dialog is an errand of the window that opened it, not a
+        // window of the program to come back from.
+        if (w->isModal() && !DelSistema(w) && !abridores_.count(w)) abridores_[w] = Abridor(w);
         if (auto it = cuando_.find(w); it != cuando_.end()) {
             if (it->second == Cuando::AlMostrarse)
                 Ejecutar(w);

@@ -12,7 +12,10 @@ namespace trazel::plataforma::qt {
 // When a window "becomes active", for the windows' activation logic: when it
 // is shown, and when a modal window or message box of this program that it
 // opened has just closed. Coming back from another application is not an
-// activation, nor is a window-manager restore. One filter on the application
+// activation, nor is a window-manager restore, nor the close of one of the
+// system's own dialogs (choosing a file or a printer): those are errands the
+// window sends the user on, and what the user set in the window (a tower
+// chosen, a floor shown) must still be there when the dialog goes. One filter on the application
 // sees every window, so no window has to remember to report its dialogs.
 //
 // The call is queued: it runs once the event that caused it is over (after
@@ -49,6 +52,7 @@ private:
     void Programar(QWidget* ventana);
     void Ejecutar(QWidget* ventana);
     QWidget* Abridor(QWidget* modal) const;
+    static bool DelSistema(const QWidget* modal);
 
     std::map<QWidget*, std::function<void()>> observadas_;
     std::map<QWidget*, Cuando> cuando_;

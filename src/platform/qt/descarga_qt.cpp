@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace trazel::plataforma::qt {
 
 DescargaQt::DescargaQt(QList<QSslCertificate> autoridadesExtra, int esperaMaximaMs, std::uint64_t tamanoMaximo,
@@ -18,30 +20,38 @@ DescargaQt::DescargaQt(QList<QSslCertificate> autoridadesExtra, int esperaMaxima
 
 DescargaQt::~DescargaQt() { Cancelar(); }
 
-void DescargaQt::Descargar(const std::string& direccion, const std::filesystem::path& destino, AlTerminar alTerminar)
+void DescargaQt::Descargar(const std::string& direccion, const std::filesystem::path& destino,
+                           std::uint64_t tamanoMaximo, AlTerminar alTerminar)
 {
     Cancelar();
     alTerminar_ = std::move(alTerminar);
     recibidos_ = 0;
+    limite_ = std::min(tamanoMaximo, tamanoMaximo_);
     motivoAborto_.clear();
+    causaAborto_ = CausaDescarga::Otra;
     const unsigned generacion = ++generacion_;
-    auto fallarLuego = [this, generacion](std::string motivo) {
+    auto fallarLuego = [this, generacion](std::string motivo, CausaDescarga causa) {
         // The caller is told later, from the event loop, as for any fetch.
-        QTimer::singleShot(0, this, [this, generacion, motivo] {
-            if (generacion == generacion_) Terminar(false, motivo);
+        QTimer::singleShot(0, this, [this, generacion, motivo, causa] {
+            if (generacion == generacion_) Terminar(false, motivo, causa);
         });
     };
 
     const QUrl url(QString::fromStdString(direccion), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        fallarLuego("not an https address: " + direccion);
+        // Some other scheme is the user's to fix; an address that is no
+        // address at all is not.
+        fallarLuego("not an https address: " + direccion,
+                    url.isValid() && !url.scheme().isEmpty() && url.scheme() != QLatin1String("https")
+                        ? CausaDescarga::NoHttps
+                        : CausaDescarga::Otra);
         return;
     }
     archivo_ = std::make_unique<QSaveFile>(QString::fromStdString(destino.string()));
     archivo_->setDirectWriteFallback(false);
     if (!archivo_->open(QIODevice::WriteOnly)) {
         archivo_.reset();
-        fallarLuego("cannot write " + destino.string());
+        fallarLuego("cannot write " + destino.string(), CausaDescarga::Otra);
         return;
     }
 
@@ -62,6 +72,7 @@ void DescargaQt::Descargar(const std::string& direccion, const std::filesystem::
             emit r->redirectAllowed();
         } else {
             motivoAborto_ = "redirected away from https: " + hacia.toString().toStdString();
+            causaAborto_ = CausaDescarga::NoHttps;
             r->abort();
         }
     });
@@ -69,8 +80,9 @@ void DescargaQt::Descargar(const std::string& direccion, const std::filesystem::
         if (r != respuesta_) return;
         bool ok = false;
         const qlonglong largo = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-        if (ok && largo > 0 && static_cast<std::uint64_t>(largo) > tamanoMaximo_) {
+        if (ok && largo > 0 && static_cast<std::uint64_t>(largo) > limite_) {
             motivoAborto_ = "too large";
+            causaAborto_ = CausaDescarga::DemasiadoGrande;
             r->abort();
         }
     });
@@ -81,7 +93,10 @@ void DescargaQt::Descargar(const std::string& direccion, const std::filesystem::
         if (r != respuesta_) return;
         const int estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (r->error() != QNetworkReply::NoError) {
-            Terminar(false, motivoAborto_.empty() ? r->errorString().toStdString() : motivoAborto_);
+            if (motivoAborto_.empty())
+                Terminar(false, r->errorString().toStdString());
+            else
+                Terminar(false, motivoAborto_, causaAborto_);
             return;
         }
         if (estado < 200 || estado > 299) {
@@ -90,7 +105,7 @@ void DescargaQt::Descargar(const std::string& direccion, const std::filesystem::
         }
         Leer();
         if (!motivoAborto_.empty()) {
-            Terminar(false, motivoAborto_);
+            Terminar(false, motivoAborto_, causaAborto_);
             return;
         }
         Terminar(true, {});
@@ -105,8 +120,9 @@ void DescargaQt::Leer()
     const QByteArray datos = respuesta_->readAll();
     if (estado < 200 || estado > 299) return;
     recibidos_ += static_cast<std::uint64_t>(datos.size());
-    if (recibidos_ > tamanoMaximo_) {
+    if (recibidos_ > limite_) {
         motivoAborto_ = "too large";
+        causaAborto_ = CausaDescarga::DemasiadoGrande;
         respuesta_->abort();
         return;
     }
@@ -116,9 +132,9 @@ void DescargaQt::Leer()
     }
 }
 
-void DescargaQt::Terminar(bool bien, const std::string& motivo)
+void DescargaQt::Terminar(bool bien, const std::string& motivo, CausaDescarga causa)
 {
-    ResultadoDescarga r{bien, motivo};
+    ResultadoDescarga r{bien, motivo, bien ? CausaDescarga::Otra : causa};
     if (archivo_) {
         if (bien && !archivo_->commit()) r = {false, "cannot write " + archivo_->fileName().toStdString()};
         if (!bien) archivo_->cancelWriting();

@@ -25,21 +25,24 @@ public:
                         std::uint64_t tamanoMaximo = std::uint64_t{1} << 30, QObject* parent = nullptr);
     ~DescargaQt() override;
 
-    void Descargar(const std::string& direccion, const std::filesystem::path& destino, AlTerminar alTerminar) override;
+    void Descargar(const std::string& direccion, const std::filesystem::path& destino, std::uint64_t tamanoMaximo,
+                   AlTerminar alTerminar) override;
     void Cancelar() override;
 
 private:
-    void Terminar(bool bien, const std::string& motivo);
+    void Terminar(bool bien, const std::string& motivo, CausaDescarga causa = CausaDescarga::Otra);
     void Leer();
 
     QNetworkAccessManager red_;
     QList<QSslCertificate> autoridadesExtra_;
     int esperaMaximaMs_;
     std::uint64_t tamanoMaximo_;
+    std::uint64_t limite_ = 0;  // of the fetch in progress
     QPointer<QNetworkReply> respuesta_;
     std::unique_ptr<QSaveFile> archivo_;
     std::uint64_t recibidos_ = 0;
     std::string motivoAborto_;
+    CausaDescarga causaAborto_ = CausaDescarga::Otra;
     AlTerminar alTerminar_;
     unsigned generacion_ = 0;
 };

@@ -4,12 +4,12 @@
 
 #include "common/error.h"
 #include "common/twips.h"
-#include "platform/renglones.h"
+#include "platform/qt/dibujo_qt.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -80,15 +80,21 @@ void ImpresoraQt::Empezar(const std::string& titulo)
         p.setOutputFileName(nombre);
     }
     p.setDocName(Q(titulo));
+    // What the printer or the dialog asked for, widened where it is narrower
+    // than a paper printer can print.
+    const QMarginsF pedidos = p.pageLayout().margins(QPageLayout::Millimeter);
+    p.setPageMargins(QMarginsF(MargenImpreso(pedidos.left()), MargenImpreso(pedidos.top()),
+                               MargenImpreso(pedidos.right()), MargenImpreso(pedidos.bottom())),
+                     QPageLayout::Millimeter);
     pintor_ = std::make_unique<QPainter>();
     if (!pintor_->begin(&p)) {
         pintor_.reset();
         throw Error(Clave("La impresora no pudo empezar el documento"));
     }
     pintor_->setFont(QFont(QString(), kPuntosFuente));
-    y_ = 0;
     paginaUsada_ = false;
     pendiente_.clear();
+    filas_.clear();
 }
 
 void ImpresoraQt::Comprobar() const
@@ -96,14 +102,14 @@ void ImpresoraQt::Comprobar() const
     if (!pintor_)
         throw Error(Clave("La impresora no pudo empezar el documento"));
     if (impresora_->printerState() == QPrinter::Error)
-        throw Error(Clave("No se pudo imprimir: %1"), {impresora_->printerName().toStdString()});
+        // The reason alone: the window says that printing failed.
+        throw Error(Clave("La impresora %1 informó un error"), {impresora_->printerName().toStdString()});
 }
 
 void ImpresoraQt::NuevaPagina()
 {
     if (!impresora_->newPage())
         throw Error(Clave("La impresora no pudo empezar una página nueva"));
-    y_ = 0;
     paginaUsada_ = false;
 }
 
@@ -120,7 +126,11 @@ void ImpresoraQt::Pieza(std::string_view texto)
     pendiente_ += Q(texto);
 }
 
-void ImpresoraQt::Linea(std::string_view texto)
+void ImpresoraQt::Linea(std::string_view texto) { Disponer(texto, false); }
+
+void ImpresoraQt::Titulo(std::string_view texto) { Disponer(texto, true); }
+
+void ImpresoraQt::Disponer(std::string_view texto, bool titulo)
 {
     Comprobar();
     const QByteArray linea = (pendiente_ + Q(texto)).toUtf8();
@@ -128,39 +138,55 @@ void ImpresoraQt::Linea(std::string_view texto)
     // Measured in the printer's own units, at its resolution: the tab stops
     // and the paper's width are in those units too.
     const QFontMetricsF m(pintor_->font(), impresora_.get());
-    const double alto = m.lineSpacing();
     const auto medir = [&m](std::string_view t) { return m.horizontalAdvance(Q(t)); };
     // Tab stops every half inch, like a typewriter's.
     const double tabulacion = TwipsAUnidades(kTwipsPorPulgada / 2.0, impresora_->resolution());
-    const auto filas = DisponerLinea(std::string_view(linea.constData(), static_cast<size_t>(linea.size())),
-                                     impresora_->width(), tabulacion, medir);
-    for (const Renglon& fila : filas) {
-        if (paginaUsada_ && y_ + alto > impresora_->height())
+    for (Renglon& r : DisponerLinea(std::string_view(linea.constData(), static_cast<size_t>(linea.size())),
+                                    impresora_->width(), tabulacion, medir)) {
+        const bool vacia = r.empty();
+        filas_.push_back({std::move(r), pintor_->font(), {m.lineSpacing(), titulo, vacia}});
+    }
+}
+
+void ImpresoraQt::Vaciar()
+{
+    if (filas_.empty())
+        return;
+    std::vector<FilaPagina> medidas;
+    for (const Fila& f : filas_) medidas.push_back(f.medida);
+    // A drawing keeps its page to itself: text after it starts the next one.
+    if (paginaUsada_)
+        NuevaPagina();
+    const std::vector<int> paginas = Paginar(medidas, impresora_->height());
+    double y = 0;
+    for (size_t i = 0; i < filas_.size(); ++i) {
+        if (i > 0 && paginas[i] != paginas[i - 1]) {
             NuevaPagina();
-        for (const TrozoRenglon& t : fila)
-            pintor_->drawText(QPointF(t.x, y_ + m.ascent()), Q(t.texto));
-        y_ += alto;
+            y = 0;
+        }
+        const Fila& f = filas_[i];
+        pintor_->setFont(f.fuente);
+        const double ascenso = QFontMetricsF(f.fuente, impresora_.get()).ascent();
+        for (const TrozoRenglon& t : f.trozos)
+            pintor_->drawText(QPointF(t.x, y + ascenso), Q(t.texto));
+        y += f.medida.alto;
         paginaUsada_ = true;
     }
+    filas_.clear();
     Comprobar();
 }
 
-void ImpresoraQt::Imagen(const ImagenVentana& imagen)
+void ImpresoraQt::Dibujar(const plataforma::Dibujo& dibujo)
 {
     Comprobar();
+    if (!pendiente_.isEmpty())
+        Linea("");
+    Vaciar();
     if (paginaUsada_)
         NuevaPagina();
-    QImage q(imagen.ancho, imagen.alto, QImage::Format_ARGB32);
-    for (int y = 0; y < imagen.alto; ++y) {
-        auto* fila = reinterpret_cast<uint32_t*>(q.scanLine(y));
-        for (int x = 0; x < imagen.ancho; ++x)
-            fila[x] = imagen.pixeles[static_cast<size_t>(y) * imagen.ancho + x];
-    }
     // As large as the printable area allows, its proportions kept.
-    const double escala =
-        std::min(impresora_->width() / double(imagen.ancho), impresora_->height() / double(imagen.alto));
-    pintor_->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    pintor_->drawImage(QRectF(0, 0, imagen.ancho * escala, imagen.alto * escala), q);
+    const double escala = EscalaParaCaber(dibujo.ancho, dibujo.alto, impresora_->width(), impresora_->height());
+    PintarDibujo(*pintor_, dibujo, escala);
     paginaUsada_ = true;
     Comprobar();
 }
@@ -170,6 +196,7 @@ void ImpresoraQt::Terminar()
     Comprobar();
     if (!pendiente_.isEmpty())
         Linea("");
+    Vaciar();
     const bool ok = pintor_->end();
     pintor_.reset();
     if (!ok || impresora_->printerState() == QPrinter::Error)
@@ -185,6 +212,7 @@ void ImpresoraQt::Abortar() noexcept
         pintor_->end();
     pintor_.reset();
     pendiente_.clear();
+    filas_.clear();
 }
 
 } // namespace trazel::plataforma::qt

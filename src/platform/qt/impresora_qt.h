@@ -1,9 +1,13 @@
 #pragma once
 #include "platform/impresora.h"
 
+#include "platform/renglones.h"
+
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include <QFont>
 #include <QString>
 
 class QPainter;
@@ -30,8 +34,9 @@ public:
     void Empezar(const std::string& titulo) override;
     void Fuente(const std::string& nombre) override;
     void Linea(std::string_view texto) override;
+    void Titulo(std::string_view texto) override;
     void Pieza(std::string_view texto) override;
-    void Imagen(const ImagenVentana& imagen) override;
+    void Dibujar(const plataforma::Dibujo& dibujo) override;
     void Terminar() override;
     void Abortar() noexcept override;
 
@@ -39,16 +44,26 @@ public:
     QPrinter& Impresora();
 
 private:
+    // A row laid out and waiting for the page breaking of its text.
+    struct Fila {
+        Renglon trozos;
+        QFont fuente;
+        FilaPagina medida;
+    };
+
     void Comprobar() const;
     void NuevaPagina();
+    void Disponer(std::string_view texto, bool titulo);
+    // Breaks the rows waiting into pages and paints them.
+    void Vaciar();
 
     Eleccion eleccion_;
     std::unique_ptr<QPrinter> impresora_;
     std::unique_ptr<QPainter> pintor_;
     QString archivoPdf_;   // the file the dialog chose, for PDF output
     int documento_ = 0;    // documents begun since the dialog
-    double y_ = 0;         // where the next line goes on the page
     bool paginaUsada_ = false;
+    std::vector<Fila> filas_;  // the text since the last drawing
     QString pendiente_;    // pieces waiting for the end of their line
 };
 

@@ -77,12 +77,13 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, Botones botones, Icono i
     }
 }
 
-std::string MensajesQt::Entrada(const std::string& pregunta, const std::string& titulo, const std::string& propuesta)
+std::optional<std::string> MensajesQt::Entrada(const std::string& pregunta, const std::string& titulo, const std::string& propuesta)
 {
     bool aceptada = false;
     QString r = QInputDialog::getText(Duena(), Q(titulo.empty() ? std::string(kTituloPrograma) : titulo), Q(pregunta),
                                       QLineEdit::Normal, Q(propuesta), &aceptada);
-    return aceptada ? r.toStdString() : std::string();
+    if (!aceptada) return std::nullopt;
+    return r.toStdString();
 }
 
 } // namespace trazel::plataforma::qt

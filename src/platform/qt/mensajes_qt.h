@@ -17,7 +17,7 @@ public:
 
     Respuesta Mostrar(const std::string& texto, Botones botones = Botones::Aceptar, Icono icono = Icono::Ninguno,
                       const std::string& titulo = kTituloPrograma) override;
-    std::string Entrada(const std::string& pregunta, const std::string& titulo, const std::string& propuesta) override;
+    std::optional<std::string> Entrada(const std::string& pregunta, const std::string& titulo, const std::string& propuesta) override;
 };
 
 } // namespace trazel::plataforma::qt

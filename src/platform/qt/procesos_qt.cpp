@@ -32,6 +32,15 @@ long long ProcesosQt::Lanzar(const std::string& lineaComando)
     return id;
 }
 
+long long ProcesosQt::LanzarPrograma(const std::filesystem::path& programa, const std::vector<std::string>& argumentos)
+{
+    QStringList lista;
+    for (const auto& a : argumentos) lista << QString::fromStdString(a);
+    qint64 id = 0;
+    if (!QProcess::startDetached(QString::fromStdString(programa.string()), lista, QString(), &id)) return 0;
+    return id;
+}
+
 bool ProcesosQt::AbrirDireccion(const std::string& direccion)
 {
     return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(direccion)));

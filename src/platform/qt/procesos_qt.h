@@ -12,6 +12,8 @@ public:
     int Codigo() const { return codigo_; }
     std::string ArgumentosLinea() const override;
     long long Lanzar(const std::string& lineaComando) override;
+    long long LanzarPrograma(const std::filesystem::path& programa,
+                             const std::vector<std::string>& argumentos) override;
     bool AbrirDireccion(const std::string& direccion) override;
 
 private:

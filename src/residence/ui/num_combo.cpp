@@ -3,9 +3,25 @@
 #include "common/numero.h"
 #include "common/ui/al_confirmar.h"
 
+#include <QStyle>
+
+#include <algorithm>
+
 namespace trazel::ui {
 
 NumCombo::NumCombo(QWidget* parent) : QLineEdit(parent) { ConectarControles(); }
+
+QSize NumCombo::minimumSizeHint() const
+{
+    const QSize propio = QLineEdit::minimumSizeHint();
+    const QMargins m = textMargins();
+    // The text's room as the line edit lays it out: its frame, its text
+    // margins and two pixels each side.
+    const int marco = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int ancho = fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + m.left() + m.right() + 4 +
+                      2 * marco;
+    return {std::max(propio.width(), ancho), propio.height()};
+}
 
 void NumCombo::ConectarControles()
 {

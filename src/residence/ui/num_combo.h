@@ -29,6 +29,11 @@ public:
     // Sets the text as it is (a text from a file, "" to empty the box).
     void PonerTexto(const std::string& texto);
 
+    // Never narrower than a value of ten figures: a number cut at its left
+    // ("2.875" showing ".875") reads as another number, whatever room a
+    // longer caption in another language leaves the box.
+    QSize minimumSizeHint() const override;
+
 signals:
     // The value was committed: Enter, or the focus went to another control
     // of the window.

@@ -289,6 +289,12 @@ bool presento20::Llenar()
     INeutral->setText(Q(v.INeutral));
     neutral->setText(Q(v.neutral));
     tuberia->setText(Q(v.tuberia));
+    // An apartment opens on floor 1: its feeder is floor 1's, sized over that
+    // floor's height, as the printed report and the diagram give it.
+    if (auto piso = apartamento ? TextosPiso(sesion_.AlimPisos, 1) : std::nullopt) {
+        Label11->setText(Q((*piso)[0]));
+        tuberia->setText(Q((*piso)[1]));
+    }
     nPanel->setText(Q(v.nPanel));
     nFase->setText(Q(v.nFase));
     nBK->setText(Q(v.nBK));

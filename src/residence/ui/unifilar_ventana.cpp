@@ -1,5 +1,6 @@
 #include "residence/ui/unifilar_ventana.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/dibujo_qt.h"
 
 #include "platform/qt/texto_qt.h"
 
@@ -12,19 +13,12 @@
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
-#include <QImage>
 #include <QPainter>
-#include <QPolygonF>
 #include <QPushButton>
 #include <QScrollBar>
 
 namespace trazel::ui {
 namespace {
-
-
-// The diagram's captions are small, as on a drawing sheet.
-constexpr double kPuntosTexto = 8;
-constexpr double kPuntosTitulo = 10;
 
 QRect Rect(const RectTwips& r, double dpi)
 {
@@ -32,85 +26,12 @@ QRect Rect(const RectTwips& r, double dpi)
                  TwipsAPixeles(r.alto, dpi));
 }
 
-void Flecha(QPainter& p, const QRectF& r, bool arriba)
-{
-    const double punta = (arriba ? r.width() : r.height()) * 0.35;
-    QPolygonF cabeza;
-    if (arriba) {
-        const double x = r.center().x();
-        p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.top() + punta));
-        cabeza << QPointF(x, r.top()) << QPointF(x - punta / 2, r.top() + punta) << QPointF(x + punta / 2, r.top() + punta);
-    } else {
-        const double y = r.center().y();
-        p.drawLine(QPointF(r.right(), y), QPointF(r.left() + punta, y));
-        cabeza << QPointF(r.left(), y) << QPointF(r.left() + punta, y - punta / 2) << QPointF(r.left() + punta, y + punta / 2);
-    }
-    p.drawPolygon(cabeza);
-}
-
 } // namespace
 
-void PintarUnifilar(QPainter& p, const ModeloUnifilar& modelo, double dpi, bool impreso)
+void PintarUnifilar(QPainter& p, const ModeloUnifilar& modelo, double dpi)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(Rect({0, 0, modelo.ancho, modelo.alto}, dpi), Qt::white);
-    QPen pluma(Qt::black);
-    pluma.setWidthF(std::max(1.0, dpi / 96.0));
-    p.setPen(pluma);
-    p.setBrush(Qt::NoBrush);
-    for (const ElementoUnifilar& e : modelo.elementos) {
-        if (!e.visible || (e.soloImpreso && !impreso))
-            continue;
-        const QRect r = Rect(e.r, dpi);
-        switch (e.tipo) {
-        case TipoElemento::Linea:
-            p.drawLine(r.topLeft(), QPoint(r.x() + r.width(), r.y() + r.height()));
-            break;
-        case TipoElemento::Rectangulo:
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            break;
-        case TipoElemento::Circulo:
-            p.drawEllipse(r);
-            break;
-        case TipoElemento::FlechaArriba:
-        case TipoElemento::FlechaIzquierda:
-            p.setBrush(Qt::black);
-            Flecha(p, r, e.tipo == TipoElemento::FlechaArriba);
-            p.setBrush(Qt::NoBrush);
-            break;
-        case TipoElemento::Texto: {
-            QFont f(QStringLiteral("MS Sans Serif"));
-            f.setPixelSize(std::max(1, static_cast<int>(std::lround((e.negrita ? kPuntosTitulo : kPuntosTexto) * dpi / 72))));
-            f.setBold(e.negrita);
-            p.setFont(f);
-            const int alineacion = (e.centrado ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
-            p.drawText(r, alineacion, Q(e.texto));
-            break;
-        }
-        }
-    }
-    p.restore();
-}
-
-plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double dpi)
-{
-    QImage q(TwipsAPixeles(modelo.ancho, dpi), TwipsAPixeles(modelo.alto, dpi), QImage::Format_ARGB32);
-    q.fill(Qt::white);
-    {
-        QPainter p(&q);
-        PintarUnifilar(p, modelo, dpi, true);
-    }
-    plataforma::ImagenVentana imagen;
-    imagen.ancho = q.width();
-    imagen.alto = q.height();
-    imagen.puntosPorPulgada = dpi;
-    imagen.pixeles.resize(static_cast<size_t>(imagen.ancho) * imagen.alto);
-    for (int y = 0; y < imagen.alto; ++y) {
-        const auto* fila = reinterpret_cast<const uint32_t*>(q.constScanLine(y));
-        std::copy(fila, fila + imagen.ancho, imagen.pixeles.begin() + static_cast<ptrdiff_t>(y) * imagen.ancho);
-    }
-    return imagen;
+    plataforma::qt::PintarDibujo(p, DibujoUnifilar(modelo, false), TwipsAUnidades(1, dpi));
 }
 
 Unifilar::Unifilar(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
@@ -202,7 +123,7 @@ bool Unifilar::Activar()
 void Unifilar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    PintarUnifilar(p, modelo_, logicalDpiX(), false);
+    PintarUnifilar(p, modelo_, logicalDpiX());
 }
 
 void Unifilar::HScroll1_Change(int valor)
@@ -220,11 +141,12 @@ void ImprimirUnifilar(const QWidget* ventana, const Sesion& sesion, const plataf
     const int copias = impresora->Dialogo();
     if (copias <= 0)
         return;
-    // The page is painted from the drawing itself, with its footer and
-    // without buttons or browser, so the window never changes while it prints.
+    // The page is drawn from the diagram itself, with its footer and without
+    // buttons or browser, so the window never changes while it prints.
     try {
-        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0",
-                                   [&modelo](plataforma::IImpresora& i) { i.Imagen(ImagenUnifilar(modelo)); });
+        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&modelo](plataforma::IImpresora& i) {
+            i.Dibujar(DibujoUnifilar(modelo, true));
+        });
     } catch (const Error& e) {
         if (auto* m = servicios.mensajes) {
             const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);

@@ -21,14 +21,9 @@ struct Servicios;
 
 namespace trazel::ui {
 
-// Paints the single-line diagram at `puntosPorPulgada`, from the top left
-// corner of the painter. The printed copy shows its footer; the screen does
-// not.
-void PintarUnifilar(QPainter& pintor, const ModeloUnifilar& modelo, double puntosPorPulgada, bool impreso);
-
-// The diagram as printed: a picture of the drawing at its real size with the
-// footer and without the window's buttons and floor browser.
-plataforma::ImagenVentana ImagenUnifilar(const ModeloUnifilar& modelo, double puntosPorPulgada = 300);
+// Paints the single-line diagram on screen at `puntosPorPulgada`, from the
+// top left corner of the painter, on white and without its footer.
+void PintarUnifilar(QPainter& pintor, const ModeloUnifilar& modelo, double puntosPorPulgada);
 
 // Prints the diagram of `ventana`: the print dialog asks for the copies, and
 // a failure is told in the window's language. Nothing happens without a

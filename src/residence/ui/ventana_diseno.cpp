@@ -2,6 +2,7 @@
 
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "common/ui/superindice.h"
 #include "common/ui/traduccion_ventana.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
@@ -34,12 +35,11 @@ QHBoxLayout* FilaArea(QWidget* padre, const char* nombreTexto, const char* nombr
     QFont chica = cuadrado->font();
     chica.setPointSizeF(chica.pointSizeF() * 0.7);
     cuadrado->setFont(chica);
-    cuadrado->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PonerSuperindice(unidad, cuadrado);
     auto* fila = new QHBoxLayout;
     fila->setSpacing(0);
     fila->addWidget(texto);
     fila->addWidget(unidad);
-    fila->addWidget(cuadrado);
     fila->addStretch();
     return fila;
 }

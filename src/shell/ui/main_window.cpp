@@ -68,7 +68,10 @@ public:
                : b == plataforma::Botones::SiNo  ? plataforma::Respuesta::No
                                                  : plataforma::Respuesta::Cancelar;
     }
-    std::string Entrada(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> Entrada(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace

@@ -111,9 +111,13 @@ void Corto::CrearControles()
     }
     transformador->setColumnStretch(1, 1);
 
+    // The frame keeps the room of its fullest page whatever a point hides
+    // (the transformer's caption, a motor's single field, the selector), so
+    // the window stands still while the user pages through the chain. The
+    // transformer's caption takes the place of the repeat count it hides.
     auto* campos = new QGridLayout;
     campos->addWidget(Label10, 0, 0, 1, 2);
-    fila = 1;
+    fila = 0;
     for (auto [l, w] : {std::pair<QLabel*, QWidget*>{Label9, Text8}, {Label4, Text4}, {Label5, Text5}, {Label7, Text7},
                         {Label8, Combo1}}) {
         campos->addWidget(l, fila, 0);
@@ -122,6 +126,12 @@ void Corto::CrearControles()
     campos->addWidget(Label11, fila, 1, Qt::AlignRight);
     campos->setColumnStretch(1, 1);
     campos->setRowStretch(fila + 1, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label9, Text8, Label4, Text4, Label5, Text5, Label7, Text7,
+                                                      Label8, Combo1, Label11, Label10, VScroll1}) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+    }
     auto* marco = new QHBoxLayout(Frame1);
     marco->addLayout(campos, 1);
     marco->addWidget(VScroll1);
@@ -197,7 +207,7 @@ void Corto::CargarValores()
     PonerTiposAlimentacion();
     Combo1->setEditText(QString());
     cantidadAceptada_ = Text6->text();
-    cadena_.CambiarCantidad("0");
+    cadena_.CambiarCantidad("");
     Mostrar(true);
 }
 
@@ -242,7 +252,15 @@ void Corto::Text6_Change()
 {
     // Leaving the box without changing it is not a new chain.
     if (Text6->text() == cantidadAceptada_) return;
-    const QString puesto = Q(cadena_.CambiarCantidad(Text6->text().toStdString()));
+    const std::optional<std::string> aceptada = cadena_.CambiarCantidad(Text6->text().toStdString());
+    if (!aceptada) {
+        Advertir(T(Clave("El valor introducido para la cantidad de tramos es incoherente, favor corregirlo para "
+                         "continuar.")));
+        QSignalBlocker bloqueo(Text6);
+        Text6->setText(cantidadAceptada_);
+        return;
+    }
+    const QString puesto = Q(*aceptada);
     if (puesto != Text6->text()) {
         QSignalBlocker bloqueo(Text6);
         Text6->PonerTexto(puesto.toStdString());
@@ -304,7 +322,10 @@ void Corto::Transformador_LostFocus(NumCombo* caja, Clave aviso)
 
 void Corto::Campo_LostFocus(NumCombo* caja, bool valido, Clave aviso)
 {
-    cadena_.DejarCampo();
+    // Passing through an empty field writes nothing, so the repeat count
+    // stays open; once a field holds a value the count it was written with
+    // is settled.
+    if (!caja->Vacio()) cadena_.DejarCampo();
     if (!caja->Vacio() && !valido) {
         Advertir(T(aviso));
         // Emptied, the field is emptied in the sections it was written to.
@@ -315,8 +336,8 @@ void Corto::Campo_LostFocus(NumCombo* caja, bool valido, Clave aviso)
 
 void Corto::Combo1_LostFocus()
 {
-    cadena_.DejarCampo();
     const QString texto = Combo1->currentText();
+    if (!texto.isEmpty()) cadena_.DejarCampo();
     if (!texto.isEmpty() && TipoDeTexto(texto).empty()) {
         Advertir(T(Clave(
             "El tipo de alimentación descrito no esta entre los disponibles, favor corregirlo para y continuar.")));

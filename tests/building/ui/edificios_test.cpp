@@ -4,6 +4,7 @@
 #include "building/ui/aparatosedif.h"
 #include "building/ui/resp_edif.h"
 #include "building/ui/unifilar_edif.h"
+#include "building/ui/ventana_edificios.h"
 #include "residence/ui/presento20.h"
 #include "common/linea.h"
 #include "config/tablas_integradas.h"
@@ -44,102 +45,6 @@ using prueba::Procesar;
 using prueba::SalirDe;
 
 std::string Es(const char* clave) { return trazel::TraducirCorrecto(Clave(clave), Idioma::Espanol); }
-
-struct Unidad {
-    const char* tipo;
-    const char* cantidad;
-    const char* potencia;
-    const char* voltaje;
-    const char* corriente;
-};
-
-class VentanaEdificios : public prueba::VentanasCasa {
-protected:
-    VentanaEdificios() : VentanasCasa(prueba::kTablas)
-    {
-        Poner(archivos::kExpansion, ConCrLf({"0"}));
-    }
-    ~VentanaEdificios() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isModal() && w->isVisible()) w->hide();
-    }
-
-    edificios& Mostrar()
-    {
-        if (!ventana) ventana = std::make_unique<edificios>(sesion, servicios);
-        PrepararVentanaDiseno(sesion, kTipoEdificio);
-        ventana->show();
-        Procesar();
-        return *ventana;
-    }
-
-    // Two towers of 10 floors of 4 apartments, 3 m storeys, 92.90304 m²
-    // apartments, 5000 W of common use, 3 % drop, towers at 30 and 45 m.
-    void Llenar(edificios& w)
-    {
-        Confirmar(w.ntorres, "2");
-        Confirmar(w.npiso, "10");
-        Confirmar(w.axpiso, "4");
-        Confirmar(w.hpiso, "3");
-        Confirmar(w.area, "92.90304");
-        Confirmar(w.comun, "5000");
-        Confirmar(w.perdida, "3");
-        w.Text1->setText("30");
-        w.VScroll1->setValue(2);
-        w.Text1->setText("45");
-    }
-
-    void Agregar(const std::vector<Unidad>& unidades, std::function<void(aparatosedif&)> antes = {})
-    {
-        AlAbrirse<aparatosedif>([unidades, antes](aparatosedif& d) {
-            if (antes) antes(d);
-            for (const Unidad& u : unidades) {
-                d.descripcion->setEditText(QString::fromUtf8(u.tipo));
-                Confirmar(d.cantidad, u.cantidad);
-                Confirmar(d.potencia, u.potencia);
-                d.voltaje->setEditText(u.voltaje);
-                Confirmar(d.corriente, u.corriente);
-                d.Command1->click();
-            }
-            d.Command1->click();
-        });
-        ventana->Command4->click();
-        Procesar();
-    }
-
-    std::vector<std::string> LineasDe(const char* relativo) const
-    {
-        std::vector<std::string> v;
-        if (!Existe(relativo)) return v;
-        LectorLineas l(Ruta(relativo));
-        while (!l.Fin()) v.push_back(LeerLinea(l).Texto());
-        return v;
-    }
-
-    // Once the results window is up and filled (its activation is queued),
-    // looks at it and returns.
-    void CerrarResultados(int intentos = 50)
-    {
-        QTimer::singleShot(0, &vigencia_, [this, intentos] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* r = qobject_cast<resp_Edif*>(w); r && r->isVisible() && r->Label3->text() != "**") {
-                    ++resultadosMostrados;
-                    alVerResultados(*r);
-                    r->Command3->click();
-                    return;
-                }
-            if (intentos > 0) CerrarResultados(intentos - 1);
-        });
-    }
-
-    std::unique_ptr<edificios> ventana;
-    int resultadosMostrados = 0;
-    // Pending calls of the fixture die with it: none may run in the next test.
-    QObject vigencia_;
-
-    std::function<void(resp_Edif&)> alVerResultados = [](resp_Edif&) {};
-};
 
 TEST_F(VentanaEdificios, UnEdificioNuevoEmpiezaConLosValoresPredeterminados)
 {
@@ -647,9 +552,9 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
             etiquetas["diagrama selector"] = u.HScroll1->isVisibleTo(&u) ? "shown" : "hidden";
             impresora.copias = {1};
             u.Command1->click();
-            if (impresora.documentos.size() == 1 && impresora.documentos[0].imagenes.size() == 1)
-                etiquetas["diagrama impreso"] = std::to_string(impresora.documentos[0].imagenes[0].ancho) + "x" +
-                                                std::to_string(impresora.documentos[0].imagenes[0].alto);
+            if (impresora.documentos.size() == 1 && impresora.documentos[0].dibujos.size() == 1)
+                etiquetas["diagrama impreso"] = std::to_string(std::lround(impresora.documentos[0].dibujos[0].ancho)) + "x" +
+                                                std::to_string(std::lround(impresora.documentos[0].dibujos[0].alto));
             impresora.documentos.clear();
             u.Command2->click();
         });
@@ -727,7 +632,7 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
     EXPECT_EQ(etiquetas["apartamento"], "RESULTADOS POR APARTAMENTO");
     EXPECT_EQ(etiquetas["diagrama torre 2"], "Torre # 2 " + sinCr(torres[2]) + " c/Canalización (alimentación)");
     EXPECT_EQ(etiquetas["diagrama selector"], "shown");
-    EXPECT_EQ(etiquetas["diagrama impreso"], "1278x1344");  // 6135 x 6450 twips at 300 dpi
+    EXPECT_EQ(etiquetas["diagrama impreso"], "6135x6450");  // twips
     EXPECT_EQ(etiquetas["pisos"], "10 shown");
     const auto pisos = prueba::LineasArchivo(kCaso / "alim_pisos.txt");
     ASSERT_EQ(pisos.size(), 20u);

@@ -4,6 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -54,6 +57,45 @@ TEST(Activacion, AlMostrarseYAlCerrarseUnModalQueAbrio)
     mensajes.Mostrar("hola");
     Procesar();
     EXPECT_EQ(activaciones, 3);
+}
+
+// The system's own dialogs (choosing a file, a printer) are the user's errand
+// through the window, not a return to it: closing one leaves the window as
+// the user set it.
+TEST(Activacion, LosDialogosDelSistemaNoActivanAlCerrarse)
+{
+    QWidget ventana;
+    int activaciones = 0;
+    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; });
+    ventana.show();
+    Procesar();
+    ASSERT_EQ(activaciones, 1);
+
+    {
+        QFileDialog archivo(&ventana);
+        archivo.setOption(QFileDialog::DontUseNativeDialog);
+        CerrarModalEnCuanto();
+        archivo.exec();
+    }
+    Procesar();
+    EXPECT_EQ(activaciones, 1);
+    {
+        QPrinter impresora;
+        QPrintDialog impresion(&impresora, &ventana);
+        CerrarModalEnCuanto();
+        impresion.exec();
+    }
+    Procesar();
+    EXPECT_EQ(activaciones, 1);
+
+    // A window of the program after them still is one.
+    {
+        QDialog dialogo(&ventana);
+        CerrarModalEnCuanto();
+        dialogo.exec();
+    }
+    Procesar();
+    EXPECT_EQ(activaciones, 2);
 }
 
 TEST(Activacion, SoloAlMostrarseCorreEnElMismoShowYNoAlCerrarseSusModales)

@@ -64,17 +64,28 @@ TEST(ImpresoraQt, CadaCopiaEsUnDocumentoPdfPropio)
     EXPECT_EQ(ofrecido.toStdString(), archivo.string());
 }
 
-TEST(ImpresoraQt, ImagenYDialogoCancelado)
+TEST(ImpresoraQt, DibujoYDialogoCancelado)
 {
     prueba::CarpetaTemporal dir;
     const fs::path archivo = dir.Ruta() / "diagrama.pdf";
     ImpresoraQt impresora(APdf(archivo, 1));
     ASSERT_EQ(impresora.Dialogo(), 1);
-    ImagenVentana im;
-    im.ancho = 100;
-    im.alto = 50;
-    im.pixeles.assign(5000, 0xFF000000);
-    ImprimirCopias(impresora, 1, "Trazel V1.0", [&](IImpresora& i) { i.Imagen(im); });
+    Dibujo d;
+    d.ancho = 1440;
+    d.alto = 720;
+    TrazoDibujo marco;
+    marco.tipo = TrazoDibujo::Tipo::Rectangulo;
+    marco.ancho = 1440;
+    marco.alto = 720;
+    TrazoDibujo texto;
+    texto.tipo = TrazoDibujo::Tipo::Texto;
+    texto.x = 100;
+    texto.y = 100;
+    texto.ancho = 1200;
+    texto.alto = 300;
+    texto.texto = "Medidor";
+    d.trazos = {marco, texto};
+    ImprimirCopias(impresora, 1, "Trazel V1.0", [&](IImpresora& i) { i.Dibujar(d); });
     EXPECT_EQ(Paginas(prueba::Bytes(archivo)), 1);
 
     ImpresoraQt cancelada([](QPrinter&) { return false; });

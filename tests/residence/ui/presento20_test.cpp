@@ -4,6 +4,7 @@
 #include "common/numero.h"
 #include "common/rutas.h"
 #include "common/twips.h"
+#include "platform/qt/dibujo_qt.h"
 #include "platform/qt/impresora_qt.h"
 #include "residence/aparato.h"
 #include "residence/ui/unifilar_ventana.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QLabel>
+#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -114,7 +116,7 @@ TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
     EXPECT_EQ(S(g->item(0, 0)->text()), "Triturador de Basura");
     EXPECT_EQ(S(g->item(0, 1)->text()), "1875");
     EXPECT_EQ(S(g->item(1, 3)->text()), "2 Circuito con 2 # 10 AWG");
-    EXPECT_EQ(S(g->item(2, 4)->text()), "BK de 25A, 1 Polo(c/u)");
+    EXPECT_EQ(S(g->item(2, 4)->text()), "BK de 20A, 1 Polo(c/u)");
     EXPECT_EQ(S(g->item(5, 3)->text()), "8 Circuito(s)");
     EXPECT_EQ(S(g->item(6, 2)->text()), "4827");
     EXPECT_EQ(g->item(0, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
@@ -125,7 +127,7 @@ TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
     EXPECT_EQ(S(w.Label11->text()), "2 # 6 AWG");
     EXPECT_EQ(S(w.tuberia->text()), "1 tubería de 1 plg  (No Metálica)");
     EXPECT_EQ(S(w.Label8->text()), "1 # 10 AWG (Cobre)");
-    EXPECT_EQ(S(w.nBK->text()), "con 4 Espacios");
+    EXPECT_EQ(S(w.nBK->text()), "con 12 Espacios");
     EXPECT_TRUE(w.gnd->isVisibleTo(&w));
     EXPECT_FALSE(w.VScroll1->isVisibleTo(&w));
     EXPECT_FALSE(w.Label9->isVisibleTo(&w));
@@ -192,6 +194,9 @@ TEST_F(VentanaResultados, UnFalloDeLaImpresoraSeAvisa)
     EXPECT_TRUE(impresora.documentos[1].abortado);
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se pudo imprimir: ", 0), 0u) << mensajes.mostradas[0].texto;
+    // The reason follows once, not the same words again.
+    EXPECT_EQ(mensajes.mostradas[0].texto.find("No se pudo imprimir", 1), std::string::npos)
+        << mensajes.mostradas[0].texto;
     EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
     EXPECT_TRUE(w.isVisible());
 
@@ -250,7 +255,20 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
     EXPECT_FALSE(w.Image4->isVisibleTo(&w));
     EXPECT_EQ(w.VScroll1->maximum(), 4);
     EXPECT_EQ(S(w.Label9->text()), "Piso #1");
-    EXPECT_EQ(S(w.Label11->text()), "2 # 6 AWG");  // the apartment's own feeder
+    // Floor 1's feeder, not the apartment's own from the results file: the
+    // screen and the printed report name the same floor.
+    EXPECT_EQ(S(w.Label11->text()), "2 # 2 AWG");
+    EXPECT_EQ(S(w.tuberia->text()), "1 tubería de 1 1/4");
+    impresora.copias = {1};
+    w.Command3->click();
+    ASSERT_EQ(impresora.Terminados(), 1);
+    {
+        const auto& l = impresora.documentos[0].lineas;
+        EXPECT_EQ(l[0], "DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UN APARTAMENTO (Piso #1):");
+        EXPECT_NE(std::find(l.begin(), l.end(), "\tConductor (c/canalización):\t2 # 2 AWG"), l.end());
+        EXPECT_NE(std::find(l.begin(), l.end(), "\tTubería:\t1 tubería de 1 1/4"), l.end());
+    }
+    impresora.documentos.clear();
 
     w.VScroll1->setValue(3);
     EXPECT_EQ(S(w.Label11->text()), "2 # 4 AWG");
@@ -267,7 +285,7 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
     EXPECT_EQ(std::find(l.begin(), l.end(), "Puesta a tierra:"), l.end());
 
     // Coming back from the diagram reads everything again: the browser, its
-    // caption and the labels are back at the apartment's own figures.
+    // caption and the labels are back at floor 1.
     QTimer::singleShot(0, [] {
         for (QWidget* v : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<Unifilar*>(v); d && d->isVisible()) d->Command1->click();
@@ -277,17 +295,32 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.VScroll1->value(), 1);
     EXPECT_EQ(S(w.Label9->text()), "Piso #1");
-    EXPECT_EQ(S(w.Label11->text()), "2 # 6 AWG");
+    EXPECT_EQ(S(w.Label11->text()), "2 # 2 AWG");
     EXPECT_EQ(prueba::Bytes(Archivo(archivos::kTmpTm)).substr(prueba::Bytes(Archivo(archivos::kTmpTm)).size() - 7),
               "Morva\r\n");
 }
 
-bool HayTinta(const plataforma::ImagenVentana& im, const RectTwips& r)
+// Paper at 300 dots per inch: a printed drawing as it lands on white.
+constexpr double kDpiPapel = 300;
+
+QImage Papel(const plataforma::Dibujo& d)
 {
-    const double k = im.puntosPorPulgada / kTwipsPorPulgada;
-    for (int y = int(r.y * k); y < int((r.y + r.alto) * k) && y < im.alto; ++y)
-        for (int x = int(r.x * k); x < int((r.x + r.ancho) * k) && x < im.ancho; ++x)
-            if ((im.pixeles[size_t(y) * im.ancho + x] & 0xFFFFFF) != 0xFFFFFF) return true;
+    QImage q(TwipsAPixeles(d.ancho, kDpiPapel), TwipsAPixeles(d.alto, kDpiPapel), QImage::Format_ARGB32);
+    q.setDotsPerMeterX(int(std::lround(kDpiPapel / 0.0254)));
+    q.setDotsPerMeterY(int(std::lround(kDpiPapel / 0.0254)));
+    q.fill(Qt::white);
+    QPainter p(&q);
+    plataforma::qt::PintarDibujo(p, d, TwipsAUnidades(1, kDpiPapel));
+    return q;
+}
+
+bool HayTinta(const plataforma::Dibujo& d, const RectTwips& r)
+{
+    const QImage im = Papel(d);
+    const double k = kDpiPapel / kTwipsPorPulgada;
+    for (int y = int(r.y * k); y < int((r.y + r.alto) * k) && y < im.height(); ++y)
+        for (int x = int(r.x * k); x < int((r.x + r.ancho) * k) && x < im.width(); ++x)
+            if ((im.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
     return false;
 }
 
@@ -312,8 +345,8 @@ TEST_F(VentanaResultados, DiagramaUnifilarDeLaResidencia)
     d.Command2->click();
     ASSERT_EQ(impresora.Terminados(), 2);
     for (const auto& doc : impresora.documentos) {
-        ASSERT_EQ(doc.imagenes.size(), 1u);
-        const auto& im = doc.imagenes[0];
+        ASSERT_EQ(doc.dibujos.size(), 1u);
+        const auto& im = doc.dibujos[0];
         // The footer is printed; where the buttons sit the paper stays blank.
         EXPECT_TRUE(HayTinta(im, {1275, 4170, 3480, 420}));
         EXPECT_FALSE(HayTinta(im, kBotonImprimirUnifilar));
@@ -325,7 +358,7 @@ TEST_F(VentanaResultados, DiagramaUnifilarDeLaResidencia)
 
     // A printer that fails is reported and the window stays as it was.
     impresora.copias = {1};
-    impresora.fallarEnImagen = 3;
+    impresora.fallarEnDibujo = 3;
     d.Command2->click();
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].icono, Icono::Exclamacion);
@@ -358,7 +391,7 @@ TEST_F(VentanaResultados, DiagramaDeUnApartamento)
     impresora.copias = {1};
     d.Command2->click();
     ASSERT_EQ(impresora.Terminados(), 1);
-    EXPECT_FALSE(HayTinta(impresora.documentos[0].imagenes[0], kNavegadorUnifilar));
+    EXPECT_FALSE(HayTinta(impresora.documentos[0].dibujos[0], kNavegadorUnifilar));
     EXPECT_TRUE(d.HScroll1->isVisible());
 }
 
@@ -374,7 +407,7 @@ TEST_F(VentanaResultados, UnDiagramaQueNoSeImprimeLoDice)
     d.show();
     Procesar();
     impresora.copias = {1};
-    impresora.fallarEnImagen = 1;
+    impresora.fallarEnDibujo = 1;
     d.Command2->click();
     EXPECT_EQ(impresora.Terminados(), 0);
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
@@ -504,11 +537,8 @@ TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
     d.show();
     Procesar();
     ASSERT_TRUE(d.isVisible());
-    const auto dibujo = ImagenUnifilar(d.Modelo());
-    QImage original(dibujo.ancho, dibujo.alto, QImage::Format_ARGB32);
-    for (int y = 0; y < dibujo.alto; ++y)
-        std::copy_n(dibujo.pixeles.begin() + ptrdiff_t(y) * dibujo.ancho, dibujo.ancho,
-                    reinterpret_cast<uint32_t*>(original.scanLine(y)));
+    const auto dibujo = DibujoUnifilar(d.Modelo(), true);
+    const QImage original = Papel(dibujo);
     const QRect tintaOriginal = Tinta(original);
     ASSERT_FALSE(tintaOriginal.isEmpty());
 
@@ -535,7 +565,8 @@ TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
         // The drawing as large as the printable area allows, its proportions
         // kept: where each of its strokes lands follows from one scale.
         const QRectF imprimible = papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
-        const double escala = std::min(imprimible.width() / dibujo.ancho, imprimible.height() / dibujo.alto);
+        const double escala = std::min(imprimible.width() / dibujo.ancho, imprimible.height() / dibujo.alto) *
+                              kTwipsPorPulgada / kDpiPapel;
         const QRectF esperada(imprimible.left() + tintaOriginal.left() * escala,
                               imprimible.top() + tintaOriginal.top() * escala, tintaOriginal.width() * escala,
                               tintaOriginal.height() * escala);

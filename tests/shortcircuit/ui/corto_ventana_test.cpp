@@ -129,14 +129,96 @@ TEST_F(VentanaCorto, LaCantidadDeTramosAbreYCierraElMarco)
     EXPECT_FALSE(v.Frame1->isVisible());
     EXPECT_EQ(v.height(), compacta);
 
-    for (const char* malo : {"2.5", "-1", "abc"}) {
-        Tramos(v, "2");
-        Tramos(v, malo);
-        EXPECT_EQ(Txt(v.Text6->text()), "0") << malo;
-        EXPECT_FALSE(v.Frame1->isVisible());
-        EXPECT_EQ(v.Cadena().N(), 0);
-    }
     EXPECT_TRUE(mensajes.mostradas.empty());
+}
+
+// A count that is no count of sections is refused with a word, and the chain
+// typed so far stays whole: its sections, the point shown and the box.
+TEST_F(VentanaCorto, UnaCantidadDeTramosRechazadaNoBorraLaCadena)
+{
+    Corto v(sesion, servicios);
+    v.show();
+    prueba::Procesar();
+    Tramos(v, "2");
+    LlenarTramo(v);
+    v.VScroll1->setValue(2);
+    Escribir(v.Text4, "4/0");
+    for (const char* malo : {"abc", "2.5", "-1", "1000"}) {
+        SCOPED_TRACE(malo);
+        Tramos(v, malo);
+        EXPECT_EQ(Avisos(), std::vector<std::string>{"El valor introducido para la cantidad de tramos es incoherente, "
+                                                     "favor corregirlo para continuar."});
+        EXPECT_EQ(Txt(v.Text6->text()), "2");
+        EXPECT_EQ(v.Cadena().N(), 2);
+        EXPECT_EQ(v.Cadena().Posicion(), 2);
+        EXPECT_EQ(v.Cadena().Fila(1).Calibre, "250");
+        EXPECT_EQ(v.Cadena().Fila(1).Longitud, "30");
+        EXPECT_EQ(v.Cadena().Fila(2).Calibre, "4/0");
+        EXPECT_EQ(Txt(v.Text4->text()), "4/0");
+        EXPECT_TRUE(v.Frame1->isVisible());
+    }
+    // An empty box is no chain, as 0 is.
+    Tramos(v, "");
+    EXPECT_TRUE(Avisos().empty());
+    EXPECT_EQ(Txt(v.Text6->text()), "0");
+    EXPECT_EQ(v.Cadena().N(), 0);
+}
+
+// The repeat count stays offered to a user who only passes through the
+// section's empty fields on the way to it.
+TEST_F(VentanaCorto, PasarPorLosCamposVaciosNoQuitaLasRepeticiones)
+{
+    Corto v(sesion, servicios);
+    v.show();
+    prueba::Procesar();
+    v.Text6->setText("3");
+    prueba::EntrarEn(v.Text6);
+    SalirConTabulador(v.Text6);
+    ASSERT_TRUE(v.Frame1->isVisible());
+    // Tab through the empty fields, then a click on the repeat count.
+    for (QWidget* w : {static_cast<QWidget*>(v.Text4), static_cast<QWidget*>(v.Text5),
+                       static_cast<QWidget*>(v.Text7)}) {
+        prueba::EntrarEn(w);
+        SalirConTabulador(w);
+    }
+    prueba::EntrarEn(v.Text8);
+    EXPECT_TRUE(v.Text8->isEnabled());
+    v.Text8->setText("3");
+    EXPECT_EQ(Txt(v.Text8->text()), "3");
+    Escribir(v.Text4, "250");
+    EXPECT_EQ(v.Cadena().Fila(3).Calibre, "250");
+    // Once a field holds what the user typed, the count is settled.
+    EXPECT_FALSE(v.Text8->isEnabled());
+}
+
+// Paging through the points, a motor among them, never changes the window's
+// size: the frame keeps the room of its largest page.
+TEST_F(VentanaCorto, LaVentanaNoCambiaDeTamanoAlRecorrerLosPuntos)
+{
+    Corto v(sesion, servicios);
+    v.show();
+    prueba::Procesar();
+    Tramos(v, "3");
+    LlenarTramo(v);
+    prueba::Procesar();
+    const QSize tamano = v.size();
+    const QSize marco = v.Frame1->size();
+    auto igual = [&](const char* donde) {
+        prueba::Procesar();
+        EXPECT_EQ(v.size(), tamano) << donde;
+        EXPECT_EQ(v.Frame1->size(), marco) << donde;
+    };
+    v.VScroll1->setValue(0);
+    igual("transformer");
+    v.VScroll1->setValue(1);
+    igual("section 1");
+    v.VScroll1->setValue(2);
+    igual("section 2");
+    v.Label11->click();
+    igual("motor");
+    Escribir(v.Text5, "20");
+    v.VScroll1->setValue(1);
+    igual("back to section 1");
 }
 
 TEST_F(VentanaCorto, ElSelectorApareceConElTramoCompletoYRecorreLosPuntos)

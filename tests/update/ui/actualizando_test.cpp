@@ -17,6 +17,8 @@
 #include "support/core_test_support.h"
 #include "support/publicacion_prueba.h"
 #include "support/ventanas_prueba.h"
+#include "update/instalacion.h"
+#include "update/verificacion.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -112,7 +114,8 @@ TEST_F(VentanaActualizando, PasosPreguntasYFinEnAmbosIdiomas)
         descarga.AtenderTodo();
         EXPECT_EQ(v.Flujo().Final(), Fin::ProgramaIniciado) << v.Flujo().Motivo();
         EXPECT_FALSE(v.isVisible());
-        EXPECT_EQ(procesos.lanzados.size(), 1u);
+        EXPECT_EQ(procesos.programas.size(), 1u);
+        procesos.programas.clear();
         procesos.codigoFin.reset();
         fs::remove_all(carpeta.Ruta() / "tmp");
         fs::remove_all(carpeta.Ruta() / "TzWEBAct");
@@ -155,7 +158,8 @@ TEST_F(VentanaActualizando, ConexionFallidaConOk)
     Actualizando v(sesion, servicios, nullptr, Opciones());
     v.show();
     ASSERT_TRUE(Esperar([&] { return v.si->isVisible(); }));
-    EXPECT_EQ(v.Label1->text(), "Favor revisar conección a Internet.");
+    EXPECT_EQ(v.Label1->text(), "Solo se usan direcciones https: la dirección de actualización, o una a la que esta "
+                                "redirige, no es https.");
     EXPECT_EQ(v.si->text(), "&OK");
     EXPECT_FALSE(v.no->isVisible());
     EXPECT_FALSE(v.Cancel1->isVisible());
@@ -195,26 +199,52 @@ public:
     bool Terminando() const override { return fin.has_value(); }
 };
 
-struct Servidor {
-    QProcess proceso;
-    int puerto = 0;
-
-    Servidor(const fs::path& raiz, const fs::path& cert, const fs::path& clave)
-    {
-        const char* script = R"(
-import functools, http.server, ssl, sys
+// Serves the files of a folder, and besides: "/a-http/<name>" redirects to
+// the plain http address of <name>; "/sin-fin/<name>" serves <name>, except a
+// signature, which never ends (a few bytes now and then, no length given).
+const char* const kScriptServidor = R"(
+import functools, http.server, os, ssl, sys, time
 raiz, cert, clave = sys.argv[1:4]
 class Manejador(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
+    def do_GET(self):
+        if self.path.startswith('/a-http/'):
+            self.send_response(302)
+            self.send_header('Location', 'http://127.0.0.1:%d/%s' % (self.server.server_address[1], self.path[8:]))
+            self.send_header('Content-Length', '0')
+            self.end_headers()
+            return
+        if self.path.startswith('/sin-fin/'):
+            if self.path.endswith('.sig'):
+                self.protocol_version = 'HTTP/1.0'
+                self.send_response(200)
+                self.end_headers()
+                try:
+                    while True:
+                        self.wfile.write(b'x' * 1024)
+                        self.wfile.flush()
+                        time.sleep(0.05)
+                except OSError:
+                    return
+            self.path = self.path[8:]
+        super().do_GET()
 servidor = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Manejador, directory=raiz))
+servidor.daemon_threads = True
 contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 contexto.load_cert_chain(cert, clave)
 servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
 print(servidor.server_address[1], flush=True)
 servidor.serve_forever()
 )";
-        proceso.start("python3", {"-c", script, QString::fromStdString(raiz.string()),
+
+struct Servidor {
+    QProcess proceso;
+    int puerto = 0;
+
+    Servidor(const fs::path& raiz, const fs::path& cert, const fs::path& clave)
+    {
+        proceso.start("python3", {"-c", kScriptServidor, QString::fromStdString(raiz.string()),
                                   QString::fromStdString(cert.string()), QString::fromStdString(clave.string())});
         if (proceso.waitForStarted(10000) && proceso.waitForReadyRead(10000))
             puerto = proceso.readLine().trimmed().toInt();
@@ -237,10 +267,11 @@ bool HacerCertificado(const fs::path& cert, const fs::path& clave)
 
 // Runs one fetch to its end (bounded) and gives its result.
 std::optional<plataforma::ResultadoDescarga> Bajar(plataforma::IDescarga& d, const std::string& direccion,
-                                                   const fs::path& destino, int ms = 20000)
+                                                   const fs::path& destino, int ms = 20000,
+                                                   std::uint64_t limite = actualizacion::kTamanoMaximo)
 {
     std::optional<plataforma::ResultadoDescarga> r;
-    d.Descargar(direccion, destino, [&](const plataforma::ResultadoDescarga& x) { r = x; });
+    d.Descargar(direccion, destino, limite, [&](const plataforma::ResultadoDescarga& x) { r = x; });
     // The answer never comes before the call returns.
     if (r) return plataforma::ResultadoDescarga{false, "answered before returning"};
     Esperar([&] { return r.has_value(); }, ms);
@@ -278,6 +309,40 @@ TEST(DescargaHttps, LimitesEsperasYDirecciones)
         EXPECT_EQ(prueba::Bytes(destino), std::string(100, 'x')) << direccion;
     }
 
+    // What the user can act on is told apart: an address that is not https,
+    // also when only the redirection's is; a resource over the fetch's own
+    // limit, announced or not.
+    using plataforma::CausaDescarga;
+    const std::string http = "http://127.0.0.1:" + std::to_string(servidor.puerto) + "/cien";
+    struct Causa {
+        std::string direccion;
+        std::uint64_t limite;
+        CausaDescarga causa;
+    };
+    for (const Causa& c : {Causa{http, 1000, CausaDescarga::NoHttps},
+                           Causa{base + "a-http/cien", 1000, CausaDescarga::NoHttps},
+                           Causa{base + "cien", 99, CausaDescarga::DemasiadoGrande},
+                           Causa{base + "no-existe", 1000, CausaDescarga::Otra}}) {
+        r = Bajar(bien, c.direccion, destino, 20000, c.limite);
+        ASSERT_TRUE(r) << c.direccion;
+        EXPECT_FALSE(r->bien) << c.direccion;
+        EXPECT_EQ(r->causa, c.causa) << c.direccion << ": " << r->motivo;
+    }
+    r = Bajar(bien, base + "cien", destino, 20000, 100);
+    EXPECT_TRUE(r && r->bien) << "exactly the limit is allowed";
+    // A signature that never ends stops at the fetch's limit, long before
+    // the transfer would end or stall.
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        r = Bajar(bien, base + "sin-fin/Guia.inf.sig", web.Ruta() / "otro", 15000, 4096);
+        ASSERT_TRUE(r) << "the endless transfer was not stopped";
+        EXPECT_FALSE(r->bien);
+        EXPECT_EQ(r->causa, CausaDescarga::DemasiadoGrande) << r->motivo;
+        EXPECT_LT(reloj.elapsed(), 4000);
+        EXPECT_FALSE(fs::exists(web.Ruta() / "otro"));
+    }
+
     // A certificate nobody vouches for is refused.
     plataforma::qt::DescargaQt sinAutoridad({}, 5000);
     r = Bajar(sinAutoridad, base + "cien", web.Ruta() / "otro");
@@ -304,7 +369,8 @@ TEST(DescargaHttps, LimitesEsperasYDirecciones)
 
     // Cancelled: no answer at all, and no file.
     bool llamado = false;
-    bien.Descargar(base + "cien", web.Ruta() / "otro", [&](const plataforma::ResultadoDescarga&) { llamado = true; });
+    bien.Descargar(base + "cien", web.Ruta() / "otro", actualizacion::kTamanoMaximo,
+                   [&](const plataforma::ResultadoDescarga&) { llamado = true; });
     bien.Cancelar();
     Esperar([] { return false; }, 300);
     EXPECT_FALSE(llamado);
@@ -326,50 +392,64 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
     plataforma::fake::MensajesFalsos mensajes;
     ProcesosPrueba procesos;
 
+    const char* const kNoVerificados =
+        "No se pudieron verificar los archivos publicados de la actualización; no se instaló nada.";
+    const char* const kHttps =
+        "Solo se usan direcciones https: la dirección de actualización, o una a la que esta redirige, no es https.";
     struct Caso {
         const char* que;
         std::function<void(prueba::Edicion&)> alterar;
         std::function<void(actualizacion::GuiaActualizacion&)> ajustarGuia;
-        bool http;
+        std::string direccion;  // the "URL" setting
         Fin fin;
+        const char* aviso;  // the message box shown, or the window's last line
     };
+    const std::string http = "http://127.0.0.1:" + std::to_string(servidor.puerto) + "/";
+    const char* kConexion = "Favor revisar conección a Internet.";
     const Caso casos[] = {
-        {"a good update", {}, {}, false, Fin::ProgramaIniciado},
-        {"a tampered part", [](prueba::Edicion& e) { e.archivos["Trazel.002"][12] ^= 1; }, {}, false, Fin::Rechazo},
+        {"a good update", {}, {}, base, Fin::ProgramaIniciado, nullptr},
+        {"a tampered part", [](prueba::Edicion& e) { e.archivos["Trazel.002"][12] ^= 1; }, {}, base, Fin::Rechazo,
+         kNoVerificados},
         {"a wrong signature",
-         [&](prueba::Edicion& e) { e.archivos["Guia.inf.sig"] = intruso.Firmar(e.archivos["Guia.inf"]); }, {}, false,
-         Fin::Rechazo},
-        {"an http address", {}, {}, true, Fin::FalloConexion},
+         [&](prueba::Edicion& e) { e.archivos["Guia.inf.sig"] = intruso.Firmar(e.archivos["Guia.inf"]); }, {}, base,
+         Fin::Rechazo, kNoVerificados},
+        {"a signature that never ends", {}, {}, base + "sin-fin/", Fin::Rechazo, kNoVerificados},
+        {"an http address", {}, {}, http, Fin::FalloConexion, kHttps},
+        {"a redirection to http", {}, {}, base + "a-http/", Fin::FalloConexion, kHttps},
         {"a part the server does not have (404)", [](prueba::Edicion& e) { e.archivos.erase("Trazel.003"); }, {},
-         false, Fin::FalloConexion},
+         base, Fin::FalloConexion, kConexion},
         {"a listed name with a folder", {},
-         [](actualizacion::GuiaActualizacion& g) { g.Archivos[1] = "sub/Trazel.001"; }, false, Fin::Rechazo},
+         [](actualizacion::GuiaActualizacion& g) { g.Archivos[1] = "sub/Trazel.001"; }, base, Fin::Rechazo,
+         "Ha ocurrido un error crítico durante la actualización favor intentar nuevamente."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        prueba::CarpetaPrograma dir;
-        const fs::path marca = dir.Ruta() / "iniciado";
-        const fs::path exe = dir.Ruta() / "trazel";
+        prueba::CarpetaTemporal raizPrueba;
+        // A program folder whose path holds blanks and quotes: the new
+        // edition's path is handed over whole, never split.
+        const fs::path programa = raizPrueba.Ruta() / "Mis programas" / "Trazel \"1\" d'Ana";
+        prueba::PrepararCarpetaPrograma(programa);
+        const fs::path marca = raizPrueba.Ruta() / "iniciado";
+        const fs::path exe = programa / "trazel";
         prueba::PonerBytes(exe, "instalado");
-        prueba::PonerBytes(RutaReal(dir.Ruta(), archivos::kBloqueo), "");
-        plataforma::AjustesIni ajustes(dir.Ruta() / "Trazel.ini");
-        CRegSettings::DelPrograma(&ajustes).SaveSetting("URL", "http",
-                                                        c.http ? "http://127.0.0.1:" + std::to_string(servidor.puerto) + "/" : base);
+        prueba::PonerBytes(RutaReal(programa, archivos::kBloqueo), "");
+        plataforma::AjustesIni ajustes(programa / "Trazel.ini");
+        CRegSettings::DelPrograma(&ajustes).SaveSetting("URL", "http", c.direccion);
         plataforma::Servicios s;
         s.descarga = &descarga;
         s.mensajes = &mensajes;
         s.procesos = &procesos;
         s.ajustes = &ajustes;
         Sesion sesion;
-        sesion.RutaPrograma = dir.Ruta();
+        sesion.RutaPrograma = programa;
         mensajes.mostradas.clear();
         procesos.fin.reset();
 
         CFileInfo info;
         info.FullPathName(exe);
-        std::string programa = "#!/bin/sh\necho iniciado > '" + marca.string() + "'\n";
-        programa += "# " + std::string(3000, 'x') + "\n";
-        auto ed = prueba::Publicar(editor, programa, "Trazel", 3, info.ModifyTime() + 1, c.ajustarGuia);
+        std::string programaNuevo = "#!/bin/sh\necho iniciado > '" + marca.string() + "'\n";
+        programaNuevo += "# " + std::string(3000, 'x') + "\n";
+        auto ed = prueba::Publicar(editor, programaNuevo, "Trazel", 3, info.ModifyTime() + 1, c.ajustarGuia);
         if (c.alterar) c.alterar(ed);
         fs::remove_all(raiz);
         fs::create_directories(raiz / "sub");
@@ -383,25 +463,39 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
             v.si->click();
             ASSERT_TRUE(Esperar([&] { return !v.isVisible() || v.si->isVisible(); })) << v.Flujo().Motivo();
         }
-        if (v.isVisible() && v.si->text() == "&OK") v.si->click();
+        if (v.isVisible() && v.si->text() == "&OK") {
+            if (c.aviso) {
+                EXPECT_EQ(v.Label1->text().toStdString(), c.aviso);
+            }
+            v.si->click();
+        }
         ASSERT_FALSE(v.isVisible());
         EXPECT_EQ(v.Flujo().Final(), c.fin) << v.Flujo().Motivo();
         if (c.fin == Fin::ProgramaIniciado) {
             EXPECT_EQ(procesos.fin, 0);
-            EXPECT_TRUE(Esperar([&] { return fs::exists(marca); }, 10000)) << "the joined program did not run";
-            EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo)));
+            EXPECT_TRUE(Esperar([&] { return fs::exists(marca); }, 10000)) << "the new edition did not run";
+            EXPECT_FALSE(fs::exists(RutaReal(programa, archivos::kBloqueo)));
+            // The installed program is the new edition: the next start runs it.
+            EXPECT_EQ(actualizacion::Sha256Archivo(exe), actualizacion::Sha256(programaNuevo));
+            EXPECT_EQ(prueba::Bytes(actualizacion::RutaProgramaAnterior(exe)), "instalado");
+            fs::remove(marca);
+            EXPECT_EQ(QProcess::execute(QString::fromStdString(exe.string()), {}), 0);
+            EXPECT_TRUE(fs::exists(marca)) << "starting the program again did not start the new edition";
         } else {
             QApplication::processEvents();
             EXPECT_FALSE(procesos.fin);
             EXPECT_FALSE(fs::exists(marca));
-            EXPECT_FALSE(fs::exists(dir.Ruta() / "tmp" / "Trazel"));
-            EXPECT_TRUE(fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo)));
+            EXPECT_EQ(prueba::Bytes(exe), "instalado");
+            EXPECT_TRUE(fs::exists(RutaReal(programa, archivos::kBloqueo)));
             // A failed fetch keeps what came before it and stores nothing of the error page.
-            if (c.fin == Fin::FalloConexion && !c.http) {
-                EXPECT_TRUE(fs::exists(RutaReal(dir.Ruta(), archivos::kCarpetaActualizacion) / "Trazel.002"));
-                EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kCarpetaActualizacion) / "Trazel.003"));
+            if (c.fin == Fin::FalloConexion && c.direccion == base) {
+                EXPECT_TRUE(fs::exists(RutaReal(programa, archivos::kCarpetaActualizacion) / "Trazel.002"));
+                EXPECT_FALSE(fs::exists(RutaReal(programa, archivos::kCarpetaActualizacion) / "Trazel.003"));
             }
             EXPECT_EQ(mensajes.mostradas.size(), c.fin == Fin::Rechazo ? 1u : 0u);
+            if (c.fin == Fin::Rechazo && !mensajes.mostradas.empty()) {
+                EXPECT_EQ(mensajes.mostradas[0].texto, c.aviso);
+            }
         }
     }
 }

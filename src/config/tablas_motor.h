@@ -1,0 +1,98 @@
+#pragma once
+#include "common/linea.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trazel {
+
+// ---------------------------------------------------------------------------
+// Engineering tables as the dwelling calculation holds them in memory.
+
+// One record of the panel catalogue, each value as the line reader returned it.
+struct PanelCatalogo {
+    Valor fases;        // 1 or 3
+    Valor espacios;     // breaker spaces
+    Valor amperios;     // bus rating, A
+    Valor descripcion;  // maker / model text
+};
+
+// One block of the general-load demand table: its width in VA (the last
+// block's width is never used and is "Resto" in the built-in table) and the
+// percentage applied to it.
+struct BloqueCarga {
+    Valor bloque;
+    double porcentaje = 0;
+};
+
+// One row of the grounding-electrode table: lower and upper bound of the
+// feeder size, and the size of the electrode conductor. Sizes are conductor
+// sizes ("2", "1/0", 250 ...), kept as read.
+struct FilaTierra {
+    Valor inferior;
+    Valor superior;
+    Valor calibre;
+};
+
+struct TablasMotor {
+    // Conductor ampacities: the size column and the ampacity column in table
+    // order; an ampacity is a number or a text such as "....".
+    std::string DescTablaConductores;
+    std::vector<Valor> Calibres;
+    std::vector<Valor> Ampacidades;
+
+    // Breaker ratings in file order, A.
+    std::string DescTablaBreakers;
+    std::vector<double> CapacidadesBreaker;
+
+    // Panel catalogue in file order.
+    std::vector<PanelCatalogo> PanelesCatalogo;
+
+    // General-load demand blocks, in order.
+    std::vector<BloqueCarga> TablaCargaGeneral;
+
+    // Grounding electrode conductor.
+    std::string DescTablaTierra;
+    std::vector<FilaTierra> TablaTierra;
+};
+
+// The lines of one table by relative name ("\sistema\..."), or ErrorArchivo
+// when it cannot be had.
+using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
+
+// The tables of the sistema folder of the program folder; a file that cannot
+// be read throws ErrorArchivo naming the table by its relative name.
+FuenteTablas TablasDelPrograma(const std::filesystem::path& programa);
+
+// Reads the five tables the dwelling calculation uses from the sistema folder
+// of the program folder. A missing file or a damaged table throws ErrorArchivo
+// whose text names the table and the fault (the row, the column and the value
+// where one cell is at fault), ready to show as a warning.
+TablasMotor CargarTablasMotor(const std::filesystem::path& programa);
+
+// The same tables from their built-in contents, without any folder.
+TablasMotor TablasMotorIntegradas();
+
+// The tables from the lines of each file, by relative name ("\sistema\...");
+// the function gives the lines of one file or throws ErrorArchivo when the
+// file is missing. Both loaders above are this one with another source.
+TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas);
+
+// What the calculations need of one table, stated once for every way a table
+// arrives (the conversion of a pasted NEC text, the editors, a configuration
+// package, a file edited by hand and read for a calculation): `lineas` are
+// the lines its file would hold, `relativo` its name ("\sistema\tipo_bk.bak").
+// Throws ErrorArchivo naming the table and the fault. Files no calculation
+// reads as a table pass.
+void ComprobarTabla(const char* relativo, const std::vector<std::string>& lineas);
+
+// A conductor size as the tables write it: a number (an AWG gauge below 100,
+// kcmil from 100 on) or one of "1/0" to "4/0". Gives its cross-section in
+// kcmil, nothing for any other text ("14*", "25O", "AWG").
+std::optional<double> KcmilDeCalibre(std::string_view calibre);
+
+} // namespace trazel
