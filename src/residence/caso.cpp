@@ -161,29 +161,15 @@ EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optiona
 
 SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
 {
-    std::error_code ec;
-    if (opciones.Sistema && !std::filesystem::is_directory(*opciones.Sistema, ec))
-        return {kCasoUso,
-                TraducirMensaje(Clave("No existe la carpeta %1"), opciones.Lengua, {opciones.Sistema->string()})};
-
-    ResultadoVivienda r;
-    try {
-        auto diseno = LeerArchivoDisenoCasa(opciones.Diseno, opciones.Lengua);
-        r = CalculoVivienda(EntradaCaso(diseno, opciones.Sistema, opciones.Lengua));
-    } catch (const Error& e) {
-        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
-    }
-    if (!r.Ok()) return {kCasoAviso, TraducirError(*r.Aviso, opciones.Lengua)};
-
-    try {
-        std::filesystem::create_directories(opciones.Salida, ec);
-        if (ec) throw ErrorArchivo(opciones.Salida.string(), Clave("No se puede crear la carpeta"));
-        EscribirResultadoVivienda(opciones.Salida / NombreFinal(archivos::kResuelto),
-                                  opciones.Salida / NombreFinal(archivos::kCabTierra), r);
-    } catch (const Error& e) {
-        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
-    }
-    return {};
+    return EjecutarCasoCon(
+        opciones,
+        [](const OpcionesCaso& o) {
+            return CalculoVivienda(EntradaCaso(LeerArchivoDisenoCasa(o.Diseno, o.Lengua), o.Sistema, o.Lengua));
+        },
+        [&](const ResultadoVivienda& r) {
+            EscribirResultadoVivienda(opciones.Salida / NombreFinal(archivos::kResuelto),
+                                      opciones.Salida / NombreFinal(archivos::kCabTierra), r);
+        });
 }
 
 } // namespace trazel
