@@ -29,28 +29,15 @@ EntradaEdificio EntradaCasoEdificio(const RegistroDisenoEdificio& diseno,
 
 SalidaCaso EjecutarCasoEdificio(const OpcionesCaso& opciones)
 {
-    std::error_code ec;
-    if (opciones.Sistema && !std::filesystem::is_directory(*opciones.Sistema, ec))
-        return {kCasoUso,
-                TraducirMensaje(Clave("No existe la carpeta %1"), opciones.Lengua, {opciones.Sistema->string()})};
-
-    ResultadoEdificio r;
-    try {
-        auto diseno = LeerArchivoDisenoEdificio(opciones.Diseno, opciones.Lengua);
-        r = CalculoEdificio(EntradaCasoEdificio(diseno, opciones.Sistema, opciones.Lengua));
-    } catch (const Error& e) {
-        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
-    }
-    if (!r.Ok()) return {kCasoAviso, TraducirError(*r.Aviso, opciones.Lengua)};
-
-    try {
-        std::filesystem::create_directories(opciones.Salida, ec);
-        if (ec) throw ErrorArchivo(opciones.Salida.string(), Clave("No se puede crear la carpeta"));
-        EscribirResultadoEdificio(opciones.Salida, r, DestinoEdificio::CarpetaDeCaso);
-    } catch (const Error& e) {
-        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
-    }
-    return {};
+    return EjecutarCasoCon(
+        opciones,
+        [](const OpcionesCaso& o) {
+            return CalculoEdificio(
+                EntradaCasoEdificio(LeerArchivoDisenoEdificio(o.Diseno, o.Lengua), o.Sistema, o.Lengua));
+        },
+        [&](const ResultadoEdificio& r) {
+            EscribirResultadoEdificio(opciones.Salida, r, DestinoEdificio::CarpetaDeCaso);
+        });
 }
 
 SalidaCaso EjecutarCasoDiseno(const OpcionesCaso& opciones)

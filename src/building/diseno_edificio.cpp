@@ -111,7 +111,7 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
     if (!t.EsNumero() || t.Numero() != std::floor(t.Numero()) || t.Numero() < 1 || t.Numero() > kMaxTorres)
         throw ErrorArchivo(archivo.Nombre(),
                            Clave("El número de torres de la línea 5 no es un número entero de 1 a %1: \"%2\""),
-                           {std::to_string(static_cast<int>(kMaxTorres)), t.Texto()});
+                           {std::to_string(static_cast<int>(kMaxTorres)), CitaLinea(t.Texto())});
     const auto torres = static_cast<std::size_t>(t.Numero());
     for (std::size_t k = 0; k < torres; ++k) {
         const double pies =

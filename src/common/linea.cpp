@@ -19,6 +19,18 @@ std::string Valor::Texto() const
     return std::get<std::string>(v_);
 }
 
+std::string CitaLinea(std::string_view linea)
+{
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < linea.size(); ++i) {
+        // A byte that continues a UTF-8 sequence starts no character.
+        if ((static_cast<unsigned char>(linea[i]) & 0xC0) == 0x80) continue;
+        if (caracteres == kMaximoCita) return std::string(linea.substr(0, i)) + "...";
+        ++caracteres;
+    }
+    return std::string(linea);
+}
+
 std::vector<std::string> PartirLineas(const std::string& texto)
 {
     std::vector<std::string> lineas;

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -59,5 +61,11 @@ Valor LeerLinea(LectorLineas& archivo);
 
 // Splits text on CR LF, LF or a lone CR; a final line end adds no empty line.
 std::vector<std::string> PartirLineas(const std::string& texto);
+
+// A line of a file as a message quotes it: a damaged file's line can be
+// megabytes long, so at most the first 80 characters (UTF-8 is cut between
+// characters, never inside one), then "..." when there was more.
+inline constexpr std::size_t kMaximoCita = 80;
+std::string CitaLinea(std::string_view linea);
 
 } // namespace trazel

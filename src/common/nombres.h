@@ -5,6 +5,8 @@
 namespace trazel::archivos {
 
 inline constexpr const char* kTmp = "\\tmp";
+// Written in "tmp" when the program makes it: only a marked "tmp" is emptied.
+inline constexpr const char* kMarcaTmp = "\\tmp\\.trazel";
 inline constexpr const char* kSistema = "\\sistema";
 inline constexpr const char* kBloqueo = "\\~trazel¹.fx§";
 inline constexpr const char* kSonidoInicio = "\\intro.WAV";

@@ -1,5 +1,7 @@
 #include "common/rutas.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace trazel {
@@ -30,6 +32,19 @@ bool CarpetaProgramaAceptable(const std::filesystem::path& carpeta)
     auto temporal = std::filesystem::weakly_canonical(std::filesystem::temp_directory_path(ec), ec);
     if (!ec && normal == temporal) return false;
     return true;
+}
+
+std::string NombreFinal(std::string_view ruta)
+{
+    const auto corte = ruta.find_last_of("\\/");
+    return std::string(corte == std::string_view::npos ? ruta : ruta.substr(corte + 1));
+}
+
+bool MismoNombreSinMayusculas(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 } // namespace trazel

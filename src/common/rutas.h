@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace trazel {
@@ -13,5 +14,13 @@ std::filesystem::path RutaReal(const std::filesystem::path& programa, std::strin
 // root of the file system nor the system temporary folder: everything under
 // "tmp" is deleted at start and exit.
 bool CarpetaProgramaAceptable(const std::filesystem::path& carpeta);
+
+// The last piece of a path written with either separator:
+// "\sistema\Conductor.amp" and "C:\Trazel\sistema\personal.set" alike, as
+// files written on another system name them.
+std::string NombreFinal(std::string_view ruta);
+// Two file names that Windows takes as one: equal but for the case of ASCII
+// letters.
+bool MismoNombreSinMayusculas(std::string_view a, std::string_view b);
 
 } // namespace trazel

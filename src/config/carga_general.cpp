@@ -1,6 +1,7 @@
 #include "config/carga_general.h"
 
 #include "common/archivo.h"
+#include "common/borrado.h"
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/numero.h"
@@ -104,8 +105,7 @@ Clave AvisoPorcentaje(ValidacionCarga v)
 
 EditorCargaGeneral::EditorCargaGeneral(fs::path programa) : programa_(std::move(programa))
 {
-    std::error_code ec;
-    fs::create_directory(RutaReal(programa_, archivos::kTmp), ec);
+    PrepararTmp(programa_);
     const std::string copia = LeerBytes(RutaReal(programa_, archivos::kCargaGeneral));
     EscribirBytes(RutaReal(programa_, archivos::kRespaldoCargaGeneral), copia);
 }

@@ -107,6 +107,18 @@ std::optional<PresetElegido> PresetNombrado(const fs::path& programa, const std:
     const fs::path nombrado = fs::path(linea).lexically_normal();
     for (PresetElegido p : {PresetElegido::Nec96, PresetElegido::Personal})
         if (nombrado == RutaPreset(programa, p).lexically_normal()) return p;
+    // The pointer holds a full path, so it goes stale whenever the program
+    // folder is moved, copied, renamed in "Path" or reached another way, and
+    // on Windows it is written with its own separators and case. The preset
+    // it meant is the one of the same name in the "sistema" of the folder
+    // in use.
+    const auto corte = linea.find_last_of("\\/");
+    if (corte == std::string::npos) return std::nullopt;
+    const std::string carpeta = NombreFinal(std::string_view(linea).substr(0, corte));
+    if (!MismoNombreSinMayusculas(carpeta, NombreFinal(archivos::kSistema))) return std::nullopt;
+    const std::string nombre = linea.substr(corte + 1);
+    for (PresetElegido p : {PresetElegido::Nec96, PresetElegido::Personal})
+        if (MismoNombreSinMayusculas(nombre, RutaPreset(programa, p).filename().string())) return p;
     return std::nullopt;
 }
 

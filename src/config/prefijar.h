@@ -54,9 +54,11 @@ void EscribirPresetNec96(const std::filesystem::path& programa);
 std::filesystem::path RutaPreset(const std::filesystem::path& programa, PresetElegido p);
 
 // The preset a pointer line names: one of the two presets of this program
-// folder's "sistema", by its full path. Anything else (a preset of another
-// installation, of a folder the program was moved from, any other file)
-// names none.
+// folder's "sistema", by its full path, or by a path into a "sistema" of
+// another folder (one the program was moved or copied from, another
+// installation's, written in Windows' spelling): the preset of the same
+// name, whatever its case, in this folder's "sistema". Any other file names
+// none.
 std::optional<PresetElegido> PresetNombrado(const std::filesystem::path& programa, const std::string& linea);
 
 // The one reader of the active preset, for start-up and the design-factor

@@ -112,6 +112,14 @@ LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa, ListaAp
     return r;
 }
 
+std::optional<ListaReparada> RepararAparatos(const std::filesystem::path& programa, ListaAparatos lista)
+{
+    LecturaAparatos lectura = LeerFilasAparatos(programa, lista);
+    if (!lectura.fallo) return std::nullopt;
+    EscribirFilasAparatos(programa, lectura.filas, lista);
+    return ListaReparada{std::move(*lectura.fallo), lectura.filas.size()};
+}
+
 FilaAparato FilaDe(const RegistroAparato& r)
 {
     return {Valor(r.tipo),     Valor(r.potencia), Valor(r.voltaje), Valor(r.amperio),

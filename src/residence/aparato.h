@@ -58,6 +58,20 @@ struct LecturaAparatos {
 LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa,
                                   ListaAparatos lista = ListaAparatos::Casa);
 
+// A damaged list put right, as far as the files allow: when the files of
+// the list disagree (see LeerFilasAparatos), every file is rewritten with
+// the units that could be read, those before the damage, so the window's
+// list, the files and the design saved agree again and the window can be
+// left. Returns what was wrong and how many units were kept; nothing, and
+// nothing written, when the files agree. Throws ErrorArchivo when the files
+// cannot be read or rewritten.
+struct ListaReparada {
+    ErrorArchivo fallo;
+    std::size_t conservados = 0;
+};
+std::optional<ListaReparada> RepararAparatos(const std::filesystem::path& programa,
+                                             ListaAparatos lista = ListaAparatos::Casa);
+
 // The residence records, for the engine and the design record. Throws
 // ErrorArchivo naming the file when the files disagree in length or a value
 // that must be a number is not one.

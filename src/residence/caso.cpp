@@ -8,29 +8,12 @@
 #include "config/prefijar.h"
 #include "config/tablas_integradas.h"
 
-#include <algorithm>
-#include <cctype>
 #include <random>
 #include <system_error>
 
 namespace trazel {
 
 namespace {
-
-// The last piece of a relative or full name, whichever separator it uses:
-// "\sistema\Conductor.amp" and "C:\Trazel\sistema\personal.set" alike.
-std::string NombreSolo(std::string_view ruta)
-{
-    auto corte = ruta.find_last_of("\\/");
-    return std::string(corte == std::string_view::npos ? ruta : ruta.substr(corte + 1));
-}
-
-bool MismoNombre(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // What the voltage boxes hold once the window has taken the text: the
 // shortest text of its number. A text that is no number is left for the
@@ -98,7 +81,7 @@ std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path
     auto exacto = carpeta / std::string(nombre);
     if (std::filesystem::is_regular_file(exacto, ec)) return exacto;
     for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        if (MismoNombre(it->path().filename().string(), nombre) && it->is_regular_file(ec)) return it->path();
+        if (MismoNombreSinMayusculas(it->path().filename().string(), nombre) && it->is_regular_file(ec)) return it->path();
     }
     return std::nullopt;
 }
@@ -106,31 +89,10 @@ std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path
 std::vector<std::string> LineasTablaCaso(const std::optional<std::filesystem::path>& sistema, const char* relativo)
 {
     if (sistema) {
-        if (auto ruta = BuscarEnCarpeta(*sistema, NombreSolo(relativo))) return LectorLineas(*ruta).Lineas();
+        if (auto ruta = BuscarEnCarpeta(*sistema, NombreFinal(relativo))) return LectorLineas(*ruta).Lineas();
     }
     return LineasIntegradas(relativo);
 }
-
-namespace {
-
-// The pointer line as it reads in the program folder of the run. A case's
-// sistema folder was the sistema of the installation that wrote the pointer,
-// so a line naming a file of "...\sistema\" (of that machine, in its
-// spelling) names the same file of the run's sistema; any other line is left
-// for the reader to judge as the program would.
-std::string PunteroEnCarpeta(const std::filesystem::path& programa, const std::string& linea)
-{
-    const auto corte = linea.find_last_of("\\/");
-    if (corte == std::string::npos) return linea;
-    const std::string carpeta = NombreSolo(std::string_view(linea).substr(0, corte));
-    if (!MismoNombre(carpeta, NombreSolo(archivos::kSistema))) return linea;
-    const std::string nombre = linea.substr(corte + 1);
-    for (PresetElegido p : {PresetElegido::Nec96, PresetElegido::Personal})
-        if (MismoNombre(nombre, RutaPreset(programa, p).filename().string())) return RutaPreset(programa, p).string();
-    return (RutaReal(programa, archivos::kSistema) / nombre).string();
-}
-
-} // namespace
 
 ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistema)
 {
@@ -145,14 +107,16 @@ ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistem
     std::filesystem::create_directories(RutaReal(programa, archivos::kSistema), ec);
     if (ec) throw ErrorArchivo(RutaReal(programa, archivos::kSistema).string(), Clave("No se puede crear la carpeta"));
     EscribirPresetNec96(programa);
-    const auto personal = BuscarEnCarpeta(*sistema, NombreSolo(archivos::kPresetPersonal));
+    const auto personal = BuscarEnCarpeta(*sistema, NombreFinal(archivos::kPresetPersonal));
     if (personal)
         EscribirBytesAtomico(RutaPreset(programa, PresetElegido::Personal), LeerBytes(*personal));
-    const auto puntero = BuscarEnCarpeta(*sistema, NombreSolo(archivos::kPresetActivo));
+    const auto puntero = BuscarEnCarpeta(*sistema, NombreFinal(archivos::kPresetActivo));
     if (puntero) {
+        // Copied as it is: the reader takes a line naming a preset of the
+        // "sistema" of another machine as one naming the same preset here.
         LectorLineas lector(*puntero);
         EscritorLineas e;
-        e.Texto(PunteroEnCarpeta(programa, lector.Fin() ? std::string() : lector.SiguienteTexto()));
+        e.Texto(lector.Fin() ? std::string() : lector.SiguienteTexto());
         EscribirAtomico(RutaReal(programa, archivos::kPresetActivo), e);
     }
 
@@ -165,7 +129,7 @@ ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistem
         if (ruta == RutaReal(programa, archivos::kPresetActivo).string() && puntero)
             ruta = puntero->string();
         else if (ruta == RutaPreset(programa, PresetElegido::Personal).string())
-            ruta = personal ? personal->string() : (*sistema / NombreSolo(archivos::kPresetPersonal)).string();
+            ruta = personal ? personal->string() : (*sistema / NombreFinal(archivos::kPresetPersonal)).string();
         throw ErrorArchivo(ruta, Clave(x.clave()), x.datos());
     }
     return leido.factores;
@@ -197,29 +161,15 @@ EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optiona
 
 SalidaCaso EjecutarCaso(const OpcionesCaso& opciones)
 {
-    std::error_code ec;
-    if (opciones.Sistema && !std::filesystem::is_directory(*opciones.Sistema, ec))
-        return {kCasoUso,
-                TraducirMensaje(Clave("No existe la carpeta %1"), opciones.Lengua, {opciones.Sistema->string()})};
-
-    ResultadoVivienda r;
-    try {
-        auto diseno = LeerArchivoDisenoCasa(opciones.Diseno, opciones.Lengua);
-        r = CalculoVivienda(EntradaCaso(diseno, opciones.Sistema, opciones.Lengua));
-    } catch (const Error& e) {
-        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
-    }
-    if (!r.Ok()) return {kCasoAviso, TraducirError(*r.Aviso, opciones.Lengua)};
-
-    try {
-        std::filesystem::create_directories(opciones.Salida, ec);
-        if (ec) throw ErrorArchivo(opciones.Salida.string(), Clave("No se puede crear la carpeta"));
-        EscribirResultadoVivienda(opciones.Salida / NombreSolo(archivos::kResuelto),
-                                  opciones.Salida / NombreSolo(archivos::kCabTierra), r);
-    } catch (const Error& e) {
-        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
-    }
-    return {};
+    return EjecutarCasoCon(
+        opciones,
+        [](const OpcionesCaso& o) {
+            return CalculoVivienda(EntradaCaso(LeerArchivoDisenoCasa(o.Diseno, o.Lengua), o.Sistema, o.Lengua));
+        },
+        [&](const ResultadoVivienda& r) {
+            EscribirResultadoVivienda(opciones.Salida / NombreFinal(archivos::kResuelto),
+                                      opciones.Salida / NombreFinal(archivos::kCabTierra), r);
+        });
 }
 
 } // namespace trazel

@@ -2,6 +2,7 @@
 #include "config/factores.h"
 #include "residence/diseno_casa.h"
 #include "residence/motor_vivienda.h"
+#include "common/error.h"
 #include "common/traduccion.h"
 
 #include <filesystem>
@@ -80,6 +81,31 @@ struct SalidaCaso {
     int Codigo = kCasoBien;
     std::string Mensaje;  // the warning or refusal when Codigo is not 0
 };
+
+// What every kind's run does around its own steps: a sistema folder that is
+// not there is a usage error; a design or table refused, or a calculation
+// stopped by a warning, gives kCasoAviso with the message and writes nothing;
+// otherwise the output folder is made and the results written into it.
+// `calcular(opciones)` reads the design and calculates, giving a result with
+// Ok() and Aviso; `escribir(r)` writes it.
+template <class Calcular, class Escribir>
+SalidaCaso EjecutarCasoCon(const OpcionesCaso& opciones, Calcular calcular, Escribir escribir)
+{
+    std::error_code ec;
+    if (opciones.Sistema && !std::filesystem::is_directory(*opciones.Sistema, ec))
+        return {kCasoUso,
+                TraducirMensaje(Clave("No existe la carpeta %1"), opciones.Lengua, {opciones.Sistema->string()})};
+    try {
+        const auto r = calcular(opciones);
+        if (!r.Ok()) return {kCasoAviso, TraducirError(*r.Aviso, opciones.Lengua)};
+        std::filesystem::create_directories(opciones.Salida, ec);
+        if (ec) throw ErrorArchivo(opciones.Salida.string(), Clave("No se puede crear la carpeta"));
+        escribir(r);
+    } catch (const Error& e) {
+        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
+    }
+    return {};
+}
 
 // Reads the design, runs the calculation and writes "resuelto.tm$" and
 // "cab_tierra.tm$" into the output folder exactly as the program writes them

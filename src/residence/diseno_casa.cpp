@@ -32,7 +32,7 @@ double SiguienteNumeroDiseno(LectorLineas& archivo, Clave termina, Clave noNumer
 {
     Valor v = SiguienteLineaDiseno(archivo, termina);
     if (!v.EsNumero())
-        throw ErrorArchivo(archivo.Nombre(), noNumero, {std::to_string(archivo.Posicion()), v.Texto()});
+        throw ErrorArchivo(archivo.Nombre(), noNumero, {std::to_string(archivo.Posicion()), CitaLinea(v.Texto())});
     return v.Numero();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/advertencia.h"
 #include "common/archivo.h"
+#include "common/borrado.h"
 #include "common/error.h"
 #include "common/linea.h"
 #include "common/nombres.h"
@@ -66,7 +67,9 @@ std::filesystem::path SinBarraFinal(std::string texto)
 
 // The program folder: the setting when it names a usable folder, otherwise
 // the per-user data folder. Everything under its "tmp" is deleted at start
-// and exit, so the root or the system's temporary folder must never be it.
+// and exit, so the root or the system's temporary folder must never be it,
+// and its "tmp" must be the program's own (see PrepararTmp): a "Path" naming
+// the home folder must not cost the user the files of their own "tmp".
 bool ElegirCarpetaPrograma(EntornoArranque& e, CRegSettings& reg)
 {
     const std::string valor = reg.GetSetting("Setup", "Path", "");
@@ -78,19 +81,42 @@ bool ElegirCarpetaPrograma(EntornoArranque& e, CRegSettings& reg)
         fs::create_directories(carpeta, ec);
         return fs::is_directory(carpeta, ec);
     };
+    auto tmpAjena = [&e](const fs::path& carpeta, EstadoTmp estado) {
+        return std::vector<std::string>{RutaReal(carpeta, archivos::kTmp).string(),
+                                        TraducirCorrecto(MotivoNoPropia(estado), e.sesion->Idioma)};
+    };
     if (!valor.empty()) {
         fs::path carpeta = SinBarraFinal(valor);
-        if (utilizable(carpeta)) {
+        const EstadoTmp tmp = utilizable(carpeta) ? PrepararTmp(carpeta) : EstadoTmp::Fallo;
+        if (tmp == EstadoTmp::Propia) {
             e.sesion->RutaPrograma = carpeta;
             return true;
         }
-        Advertir(e,
-                 Texto(e,
-                       Clave("La carpeta del programa indicada en la configuración no se puede usar: %1. Se usará %2."),
-                       {valor, predeterminada.string()}));
+        if (tmp == EstadoTmp::Fallo) {
+            Advertir(e, Texto(e,
+                              Clave("La carpeta del programa indicada en la configuración no se puede usar: %1. Se "
+                                    "usará %2."),
+                              {valor, predeterminada.string()}));
+        } else {
+            auto datos = tmpAjena(carpeta, tmp);
+            datos.push_back(predeterminada.string());
+            Advertir(e, Texto(e,
+                              Clave("La carpeta temporal %1 %2, y Trazel V1.0 solo vacía carpetas propias: no se "
+                                    "tocará. Se usará la carpeta del programa %3."),
+                              datos));
+        }
     }
-    if (!utilizable(predeterminada)) {
+    const EstadoTmp tmp = utilizable(predeterminada) ? PrepararTmp(predeterminada) : EstadoTmp::Fallo;
+    if (tmp == EstadoTmp::Fallo) {
         Advertir(e, Texto(e, Clave("No se puede usar la carpeta del programa %1."), {predeterminada.string()}));
+        return false;
+    }
+    if (tmp != EstadoTmp::Propia) {
+        Advertir(e, Texto(e,
+                          Clave("La carpeta temporal %1 %2, y Trazel V1.0 solo vacía carpetas propias: no se "
+                                "tocará, y el programa no puede iniciar sin una carpeta temporal propia. Vacíe o "
+                                "quite esa carpeta, o indique otra carpeta del programa en la configuración."),
+                          tmpAjena(predeterminada, tmp)));
         return false;
     }
     e.sesion->RutaPrograma = predeterminada;
@@ -202,7 +228,6 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
     const fs::path& programa = e.sesion->RutaPrograma;
 
     std::error_code ec;
-    fs::create_directory(RutaReal(programa, archivos::kTmp), ec);  // it may exist
     CopiarRecursos(e);
 
     bool punto = false;
@@ -236,6 +261,9 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
     } catch (const Error&) {
         // The help of the other language stays in place.
     }
+    // A design named on the command line by a relative path is relative to
+    // where the user started the program, not to the program folder.
+    if (e.carpetaInicial.empty()) e.carpetaInicial = fs::current_path(ec);
     if (e.cambiarCarpetaActual) fs::current_path(programa, ec);
     return true;
 }
@@ -245,7 +273,7 @@ bool CargarInicio(EntornoArranque& e)
     auto reg = NuevoRegConfig(e);
     const fs::path& programa = e.sesion->RutaPrograma;
 
-    e.sesion->LineaComando = e.procesos ? e.procesos->ArgumentosLinea() : std::string();
+    e.sesion->LineaComando = LineaComandoInicial(e);
 
     const auto bloqueo = RutaReal(programa, archivos::kBloqueo);
     bool fallo = false;
@@ -281,21 +309,14 @@ bool CargarInicio(EntornoArranque& e)
 void DescargarInicio(EntornoArranque& e)
 {
     if (e.sonido) e.sonido->Cerrar();
-    std::error_code ec;
-    fs::create_directory(RutaReal(e.sesion->RutaPrograma, archivos::kTmp), ec);
+    PrepararTmp(e.sesion->RutaPrograma);
 }
 
 void VaciarTmp(const fs::path& programa)
 {
-    if (!CarpetaProgramaAceptable(programa)) return;
-    std::error_code ec;
-    auto tmp = RutaReal(programa, archivos::kTmp);
-    // Only the files directly inside: a folder or a link to one is not
-    // followed, so nothing outside "tmp" can be reached.
-    for (fs::directory_iterator it(tmp, ec), fin; !ec && it != fin; it.increment(ec)) {
-        std::error_code ec2;
-        if (it->symlink_status(ec2).type() != fs::file_type::directory) fs::remove(it->path(), ec2);
-    }
+    if (!CarpetaProgramaAceptable(programa) || !TmpPropia(programa)) return;
+    // The mark stays: the folder is still the program's once emptied.
+    VaciarCarpetaPropia(RutaReal(programa, archivos::kTmp), {RutaReal(programa, archivos::kMarcaTmp).filename().string()});
 }
 
 void CargarPresetActivo(EntornoArranque& e)
@@ -342,10 +363,28 @@ bool Arrancar(EntornoArranque& e)
 void BorrandoDir(const fs::path& programa)
 {
     if (!CarpetaProgramaAceptable(programa)) return;
+    const bool propia = TmpPropia(programa);
     VaciarTmp(programa);
     std::error_code ec;
     fs::remove(RutaReal(programa, archivos::kBloqueo), ec);
-    fs::remove(RutaReal(programa, archivos::kTmp), ec);  // only when empty
+    if (!propia) return;
+    // The mark goes last, and only from a folder left empty of everything
+    // else: a "tmp" still holding a subfolder stays the program's.
+    const fs::path tmp = RutaReal(programa, archivos::kTmp);
+    std::size_t otras = 0;
+    for (fs::directory_iterator it(tmp, ec), fin; !ec && it != fin; it.increment(ec))
+        if (it->path().filename() != RutaReal(programa, archivos::kMarcaTmp).filename()) ++otras;
+    if (ec || otras > 0) return;
+    fs::remove(RutaReal(programa, archivos::kMarcaTmp), ec);
+    fs::remove(tmp, ec);  // only when empty
+}
+
+std::string LineaComandoInicial(const EntornoArranque& e)
+{
+    std::string linea = e.procesos ? e.procesos->ArgumentosLinea() : std::string();
+    if (linea.empty() || e.carpetaInicial.empty()) return linea;
+    const fs::path ruta(linea);
+    return ruta.is_relative() ? (e.carpetaInicial / ruta).lexically_normal().string() : linea;
 }
 
 } // namespace trazel

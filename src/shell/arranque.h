@@ -40,6 +40,10 @@ struct EntornoArranque {
     // Start-up makes the program folder the current folder; tests may not want
     // their own current folder to move.
     bool cambiarCarpetaActual = true;
+    // The folder the program was started from, where a design named on the
+    // command line by a relative path is; empty: the current folder when
+    // start-up begins (taken before it moves to the program folder).
+    std::filesystem::path carpetaInicial;
 };
 
 // An environment over the program's platform services and session.
@@ -77,14 +81,20 @@ bool Arrancar(EntornoArranque& e);
 // point in what was written. Throws ErrorArchivo when the file cannot be
 // written or read.
 bool PruebaSimboloDecimal(const std::filesystem::path& programa, const std::function<std::string(double)>& salida);
-// Deletes every file directly inside "tmp"; folders and failures are left.
+// Deletes every file directly inside "tmp" (its mark excepted); folders and
+// failures are left. A "tmp" the program did not make, or one that is a link,
+// is not touched.
 void VaciarTmp(const std::filesystem::path& programa);
+// The command line's text as the session keeps it: a relative path made
+// full against the folder the program was started from.
+std::string LineaComandoInicial(const EntornoArranque& e);
 // Loads the preset the active-preset pointer names into the session; a
 // missing pointer, a pointer naming a missing file or a damaged preset gives
 // the NEC 1996 factors and a warning naming the file.
 void CargarPresetActivo(EntornoArranque& e);
 
-// Shut-down: deletes the files of "tmp", the lock file and the "tmp" folder.
+// Shut-down: deletes the files of "tmp", the lock file and the "tmp" folder
+// (its mark last). Of a "tmp" that is not the program's, nothing.
 // Each step is tried even when one before it failed, so the lock file goes
 // whenever it can; a folder that is not an acceptable program folder is not
 // touched at all.

@@ -2,6 +2,7 @@
 
 #include "platform/advertencia.h"
 #include "common/archivo.h"
+#include "common/borrado.h"
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/numero.h"
@@ -75,12 +76,10 @@ void FlujoActualizacion::Terminar(Fin fin)
 void FlujoActualizacion::BorrandoAct()
 {
     const fs::path carpeta = CarpetaDescargas();
+    // The first failure ends it; a folder that is a link is not emptied at all.
+    const Vaciado v = VaciarCarpetaPropia(carpeta, {}, true);
+    if (v.rechazada || !v.fallidos.empty()) return;
     std::error_code ec;
-    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        std::error_code ec2;
-        if (it->symlink_status(ec2).type() == fs::file_type::directory) continue;
-        if (!fs::remove(it->path(), ec2) || ec2) return;  // the first failure ends it
-    }
     fs::remove(carpeta, ec);
 }
 
@@ -99,6 +98,20 @@ void FlujoActualizacion::BuscarGuia()
     // Everything below deletes files: only inside a real program folder.
     if (!CarpetaProgramaAceptable(e_.programa)) {
         Rechazar("program folder not acceptable: " + e_.programa.string());
+        return;
+    }
+    // Downloads land in the program folder itself: through a link they would
+    // be written, and on a discard deleted, in a folder that may be anybody's.
+    const TipoEntrada descargas = TipoSinSeguir(CarpetaDescargas());
+    if (descargas == TipoEntrada::Enlace || descargas == TipoEntrada::Otro) {
+        motivo_ = "the download folder is not a folder of the program's own: " + CarpetaDescargas().string();
+        vista_.Botones(false, "", "");
+        Advertir(e_.mensajes,
+                 TraducirMensaje(Clave("No se puede actualizar Trazel V1.0: la carpeta de descargas %1 %2, y el "
+                                       "programa solo descarga y borra en carpetas propias."),
+                                 e_.idioma, {CarpetaDescargas().string(), T(MotivoNoPropia(descargas))}),
+                 e_.idioma);
+        Terminar(Fin::Rechazo);
         return;
     }
     std::error_code ec;

@@ -95,6 +95,31 @@ TEST(DisenoEdificio, ArchivosDanadosSeRechazanEnteros)
     EXPECT_THROW(LeerArchivoDisenoEdificio(dir.Ruta() / "s.tz1", Idioma::Espanol), ErrorArchivo);
 }
 
+// The lines a refusal quotes (the tower count, a unit's value) are cut to
+// their first 80 characters, however long the damaged line.
+TEST(DisenoEdificio, LaNegativaCitaComoMuchoOchentaCaracteresDeLaLinea)
+{
+    prueba::CarpetaTemporal dir;
+    const std::vector<std::string> bien = PartirLineas(LineasDisenoEdificio(Ejemplo()).Utf8());
+    const std::string larga(std::size_t{10} << 20, 'z');
+    const std::string cita = "\"" + std::string(80, 'z') + "...\"";
+    for (size_t linea : {size_t{4}, size_t{19}}) {
+        SCOPED_TRACE(linea);
+        std::string texto;
+        for (size_t i = 0; i < bien.size(); ++i) texto += (i == linea ? larga : bien[i]) + "\r\n";
+        const fs::path ruta = dir.Ruta() / "largo.tz1";
+        prueba::PonerBytes(ruta, texto);
+        try {
+            LeerArchivoDisenoEdificio(ruta, Idioma::Espanol);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErrorArchivo& e) {
+            const std::string mensaje = e.what();
+            EXPECT_NE(mensaje.find(cita), std::string::npos) << mensaje.substr(0, 200);
+            EXPECT_LT(mensaje.size(), 300u);
+        }
+    }
+}
+
 TEST(DisenoEdificio, ElProgramaCompruebaTodoElArchivoDelEdificioAntesDeAbrirlo)
 {
     prueba::CarpetaTemporal dir;

@@ -219,7 +219,8 @@ TEST_P(GrupoDeArchivos, UnRenombradoRechazadoAMitadDejaCadaArchivoComoEstaba)
     g.escribir(dir.Ruta());
     const auto despues = Foto(carpeta);
     for (const auto& [nombre, bytes] : antes) {
-        if (bytes == "<folder>") continue;
+        // The scratch folder's mark belongs to no group.
+        if (bytes == "<folder>" || fs::path(nombre).filename() == RutaReal({}, archivos::kMarcaTmp).filename()) continue;
         ASSERT_TRUE(despues.count(nombre)) << nombre;
         EXPECT_NE(despues.at(nombre), bytes) << g.nombre << ": " << nombre << " was not replaced";
     }

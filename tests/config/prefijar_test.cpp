@@ -131,16 +131,39 @@ TEST_F(Prefijar, RestaurarApuntaANec96SinTocarElPreset)
     EXPECT_TRUE(fs::exists(Ruta(archivos::kPresetPersonal)));
 }
 
-// A pointer names a preset of this program folder by its full path. One
-// written before the folder moved, or naming any other file, gives NEC 1996,
-// however sound the file it names, so start-up and this window never differ.
-TEST_F(Prefijar, PunteroDeOtraCarpetaDaNec96)
+// A pointer names a preset by its full path, which goes stale when the
+// program folder moves or is copied, or was written on Windows: a path into
+// any "sistema" names the preset of the same name in this folder's, the one
+// start-up and this window read. Only when this folder lacks it, or the
+// pointer names a file outside a "sistema", does NEC 1996 stand in.
+TEST_F(Prefijar, PunteroDeOtraCarpetaNombraElPresetDeEstaCarpeta)
 {
-    GuardarPersonal(dir.Ruta(), "0", necTextos);
+    GuardarPersonal(dir.Ruta(), "0", {"4", "20", "2", "1500", "1", "1500", "1", "1", ".7", "1.25", "1.25", "1", "1", "150"});
     prueba::CarpetaPrograma fuera;
     fs::copy_file(Ruta(archivos::kPresetPersonal), fuera.Ruta() / "sistema" / "personal.set");
-    for (const std::string& puntero : {std::string("/antes/estaba/aqui/sistema/personal.set"),
-                                       (fuera.Ruta() / "sistema" / "personal.set").string()}) {
+    struct Caso {
+        std::string puntero;
+        PresetElegido elegido;
+    };
+    const Caso casos[] = {
+        {"/antes/estaba/aqui/sistema/personal.set", PresetElegido::Personal},
+        {(fuera.Ruta() / "sistema" / "personal.set").string(), PresetElegido::Personal},
+        {"C:\\Trazel\\Sistema\\PERSONAL.SET", PresetElegido::Personal},
+        {"/antes/sistema/nec96.set", PresetElegido::Nec96},
+        // The same folder written another way is still this folder.
+        {(dir.Ruta() / "sistema" / "." / "personal.set").string(), PresetElegido::Personal},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.puntero);
+        Apuntar(c.puntero);
+        auto r = LeerPresetActivo(dir.Ruta());
+        EXPECT_EQ(r.elegido, c.elegido);
+        EXPECT_FALSE(r.fallo);
+        EXPECT_EQ(r.factores.demprom, c.elegido == PresetElegido::Personal ? Fijo::DesdeCrudo(40000)
+                                                                          : ConjuntoFactores::Nec96().demprom);
+    }
+
+    for (const std::string& puntero : {(fuera.Ruta() / "personal.set").string(), std::string("personal.set")}) {
         SCOPED_TRACE(puntero);
         Apuntar(puntero);
         auto r = LeerPresetActivo(dir.Ruta());
@@ -149,9 +172,14 @@ TEST_F(Prefijar, PunteroDeOtraCarpetaDaNec96)
         EXPECT_EQ(r.fallo->ruta(), Ruta(archivos::kPresetActivo).string());
         EXPECT_EQ(Puntero(), ConCrLf({Ruta(archivos::kPresetNec96).string()}));
     }
-    // The same folder written another way is still this folder.
-    Apuntar((dir.Ruta() / "sistema" / "." / "personal.set").string());
-    EXPECT_EQ(LeerPresetActivo(dir.Ruta()).elegido, PresetElegido::Personal);
+
+    // This folder lacks the preset: NEC 1996, the notice naming the file looked for.
+    fs::remove(Ruta(archivos::kPresetPersonal));
+    Apuntar("/antes/estaba/aqui/sistema/personal.set");
+    auto r = LeerPresetActivo(dir.Ruta());
+    EXPECT_EQ(r.elegido, PresetElegido::Nec96);
+    ASSERT_TRUE(r.fallo);
+    EXPECT_EQ(r.fallo->ruta(), Ruta(archivos::kPresetPersonal).string());
 }
 
 // Whatever is wrong with the active preset, the window opens on NEC 1996 and

@@ -23,11 +23,13 @@ protected:
     fs::path Archivo(const char* relativo) const { return RutaReal(Programa(), relativo); }
     std::string Contenido(const char* relativo) const { return Bytes(Archivo(relativo)); }
 
-    // Only the list files may be left in tmp: no twin or temporary copy.
+    // Only the list files may be left in tmp (besides the folder's mark): no
+    // twin or temporary copy.
     std::vector<std::string> ArchivosTmp() const
     {
         std::vector<std::string> n;
-        for (const auto& e : fs::directory_iterator(Programa() / "tmp")) n.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(Programa() / "tmp"))
+            if (e.path() != Archivo(archivos::kMarcaTmp)) n.push_back(e.path().filename().string());
         std::sort(n.begin(), n.end());
         return n;
     }

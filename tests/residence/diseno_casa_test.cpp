@@ -232,6 +232,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DisenoDanado{"LinesAfterLastRecord", kEjemplo + ConCrLf({"Horno"})}),
     [](const ::testing::TestParamInfo<DisenoDanado>& i) { return std::string(i.param.nombre); });
 
+// A damaged file's line can be megabytes long: the refusal quotes at most its
+// first 80 characters, and marks the cut.
+TEST_F(DisenoCasaTest, LaNegativaCitaComoMuchoOchentaCaracteresDeLaLinea)
+{
+    struct Caso {
+        const char* nombre;
+        std::string linea;  // as the file holds it (Windows-1252)
+        std::string cita;   // as the message shows it
+    };
+    const std::string ochenta(80, 'x');
+    std::string enes;
+    for (int i = 0; i < 80; ++i) enes += "\xC3\xB1";  // "ñ" in the message, two bytes each
+    const Caso casos[] = {
+        {"80 characters, whole", ochenta, ochenta},
+        {"81 characters", ochenta + "y", ochenta + "..."},
+        {"10 MB", std::string(std::size_t{10} << 20, 'z'), std::string(80, 'z') + "..."},
+        {"cut between characters, not bytes", std::string(100, '\xF1'), enes + "..."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path ruta = Disenio(Cambiado(11, c.linea));
+        try {
+            LeerArchivoDisenoCasa(ruta, Idioma::Espanol);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErrorArchivo& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "La línea 11 (la potencia de un aparato) no es un número: \"" + c.cita + "\": " + ruta.string());
+        }
+    }
+}
+
 TEST_F(DisenoCasaTest, SeAceptanLineasVaciasAlFinalYOtrosFinesDeLinea)
 {
     std::string lf = kEjemplo;

@@ -128,12 +128,12 @@ protected:
         ActivacionPrincipal(s);
     }
 
-    // Everything of tmp with its bytes.
+    // Everything of tmp with its bytes, but the folder's mark.
     std::map<std::string, std::string> EstadoTmp() const
     {
         std::map<std::string, std::string> m;
         for (const auto& e : fs::directory_iterator(s.RutaPrograma / "tmp"))
-            m[e.path().filename().string()] = Bytes(e.path());
+            if (e.path() != RutaReal(s.RutaPrograma, archivos::kMarcaTmp)) m[e.path().filename().string()] = Bytes(e.path());
         return m;
     }
 

@@ -1,5 +1,6 @@
 #include "shell/arranque.h"
 
+#include "common/borrado.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/prefijar.h"
@@ -73,7 +74,7 @@ TEST_F(Arranque, CarpetaNuevaQuedaLista)
     EXPECT_EQ(Bytes(R(archivos::kPresetActivo)), ConCrLf({R(archivos::kPresetNec96).string()}));
 
     // The scratch folder holds only the reset expansion percentage.
-    EXPECT_EQ(Nombres(programa / "tmp"), std::set<std::string>{"expans.tm$"});
+    EXPECT_EQ(Nombres(programa / "tmp"), (std::set<std::string>{".trazel", "expans.tm$"}));
     EXPECT_EQ(Bytes(R(archivos::kExpansion)), "0\r\n");
     EXPECT_TRUE(fs::exists(R(archivos::kBloqueo)));
     EXPECT_EQ(R(archivos::kBloqueo).filename().string(), "~trazel¹.fx§");
@@ -110,11 +111,14 @@ TEST_F(Arranque, TablasExistentesNoSeTocanYNec96SeReescribe)
 
 TEST_F(Arranque, RestosDeTmpSeBorran)
 {
+    // Left by an earlier session of the program, in the "tmp" it made.
+    fs::create_directories(programa);
+    ASSERT_EQ(PrepararTmp(programa), EstadoTmp::Propia);
     PonerBytes(R("\\tmp\\resuelto.tm$"), "viejo\r\n");
     PonerBytes(R("\\tmp\\tipo.tm$"), "Horno\r\n");
     PonerBytes(R(archivos::kExpansion), "25\r\n");
     ASSERT_TRUE(Arrancar(e));
-    EXPECT_EQ(Nombres(programa / "tmp"), std::set<std::string>{"expans.tm$"});
+    EXPECT_EQ(Nombres(programa / "tmp"), (std::set<std::string>{".trazel", "expans.tm$"}));
     EXPECT_EQ(Bytes(R(archivos::kExpansion)), "0\r\n");
 }
 
@@ -316,34 +320,56 @@ TEST_F(Arranque, PresetActivoDanadoUsaNec96YLoDice)
     }
 }
 
-// After the program folder moves, or when the pointer names a file outside
-// it, start-up and the design-factor window both use NEC 1996: the factors
-// never depend on whether the window was opened.
-TEST_F(Arranque, PunteroAjenoDaNec96AlArrancarYEnLaVentana)
+// The pointer holds a full path. After the program folder moves (or is
+// copied, or "Path" changes, or the pointer was written on Windows), a path
+// into another "sistema" means the preset of the same name in this one:
+// start-up and the design-factor window both use it, and fall back to NEC
+// 1996 with a notice only when this folder lacks it. A pointer naming a file
+// outside any "sistema" gives NEC 1996 too. The factors never depend on
+// whether the window was opened.
+TEST_F(Arranque, PunteroDeOtraCarpetaAlArrancarYEnLaVentana)
 {
     const std::string preset =
         ConCrLf({"1", "4", "30", "2", "1500", "1", "1500", "1", "1", "0.7", "1.25", "1.25", "1", "1", "150"});
-    fs::create_directories(programa / "sistema");
+    struct Caso {
+        const char* nombre;
+        std::string puntero;
+        bool hayPersonal;  // this folder's sistema holds personal.set
+        bool personal;     // the personal factors are used, without a notice
+    };
+    const Caso casos[] = {
+        {"moved folder", (dir.Ruta() / "antes" / "sistema" / "personal.set").string(), true, true},
+        {"written on Windows", "C:\\Archivos de programa\\Trazel\\SISTEMA\\Personal.set", true, true},
+        {"moved folder, preset not here", (dir.Ruta() / "antes" / "sistema" / "personal.set").string(), false, false},
+        {"outside any sistema", (dir.Ruta() / "fuera" / "personal.set").string(), true, false},
+    };
     fs::create_directories(dir.Ruta() / "fuera");
-    PonerBytes(R(archivos::kPresetPersonal), preset);
     PonerBytes(dir.Ruta() / "fuera" / "personal.set", preset);
-    for (const std::string& puntero : {(dir.Ruta() / "antes" / "sistema" / "personal.set").string(),
-                                       (dir.Ruta() / "fuera" / "personal.set").string()}) {
-        SCOPED_TRACE(puntero);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::create_directories(programa / "sistema");
+        fs::remove(R(archivos::kPresetPersonal));
+        if (c.hayPersonal) PonerBytes(R(archivos::kPresetPersonal), preset);
         mensajes.mostradas.clear();
-        PonerBytes(R(archivos::kPresetActivo), ConCrLf({puntero}));
+        PonerBytes(R(archivos::kPresetActivo), ConCrLf({c.puntero}));
         ASSERT_TRUE(Arrancar(e));
-        EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
-        ASSERT_EQ(mensajes.mostradas.size(), 1u);
-        EXPECT_NE(mensajes.mostradas[0].texto.find(R(archivos::kPresetActivo).string()), std::string::npos);
+        if (c.personal) {
+            EXPECT_EQ(sesion.Factores.BalanceoLimitado, "1");
+            EXPECT_EQ(sesion.Factores.demprom, Fijo::DesdeCrudo(40000));
+            EXPECT_TRUE(mensajes.mostradas.empty());
+        } else {
+            EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
+            ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        }
         const PresetLeido ventana = LeerPresetActivo(programa);
         EXPECT_EQ(ventana.factores, sesion.Factores);
         EXPECT_FALSE(ventana.fallo);
-        // The next start finds the pointer mended and says nothing.
+        // The next start finds the same and says nothing.
         BorrandoDir(programa);
         mensajes.mostradas.clear();
         ASSERT_TRUE(Arrancar(e));
         EXPECT_TRUE(mensajes.mostradas.empty());
+        EXPECT_EQ(sesion.Factores, ventana.factores);
         BorrandoDir(programa);
     }
 }
@@ -389,6 +415,88 @@ TEST_F(Arranque, RecursosInstaladosSeCopianSiFaltan)
     PonerBytes(R(archivos::kSonidoInicio), "RIFF-del-usuario");
     ASSERT_TRUE(Arrancar(e));
     EXPECT_EQ(Bytes(R(archivos::kSonidoInicio)), "RIFF-del-usuario");
+}
+
+// A "Path" naming a folder whose "tmp" is not the program's (the home
+// folder holding the user's own "tmp", or a "tmp" that links elsewhere):
+// that "tmp" is left as it is, with a notice naming it, and the program runs
+// in its default folder. Nothing the program does later empties it.
+TEST_F(Arranque, UnTmpQueNoEsDelProgramaNoSeVacia)
+{
+    struct Caso {
+        const char* nombre;
+        bool enlace;
+    };
+    const fs::path fuera = dir.Ruta() / "fuera";
+    for (const Caso& c : {Caso{"the user's own tmp", false}, Caso{"a tmp linked elsewhere", true}}) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path casa = dir.Ruta() / (c.enlace ? "con-enlace" : "casa");
+        fs::remove_all(fuera);
+        PonerBytes(fuera / "notas.txt", "mias");
+        if (c.enlace) {
+            fs::create_directories(casa);
+            fs::create_directory_symlink(fuera, casa / "tmp");
+        } else {
+            PonerBytes(casa / "tmp" / "notas.txt", "mias");
+        }
+        const fs::path notas = casa / "tmp" / "notas.txt";
+        ajustes.Guardar(kSetup, "Path", casa.string());
+        mensajes.mostradas.clear();
+
+        ASSERT_TRUE(Arrancar(e));
+        EXPECT_EQ(Bytes(notas), "mias") << "emptied at start";
+        EXPECT_EQ(sesion.RutaPrograma, e.carpetaPredeterminada);
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        const std::string& aviso = mensajes.mostradas[0].texto;
+        EXPECT_EQ(aviso.rfind("La carpeta temporal " + (casa / "tmp").string() +
+                                  (c.enlace ? " es un enlace a otra carpeta" : " guarda archivos que Trazel V1.0 no creó"),
+                              0),
+                  0u)
+            << aviso;
+        EXPECT_NE(aviso.find(e.carpetaPredeterminada.string()), std::string::npos) << aviso;
+
+        // Emptying "tmp" at "&Nuevo" and at exit, were they ever pointed at it.
+        VaciarTmp(casa);
+        BorrandoDir(casa);
+        BorrandoDir(sesion.RutaPrograma);
+        EXPECT_EQ(Bytes(notas), "mias");
+        EXPECT_FALSE(fs::exists(casa / "tmp" / ".trazel"));
+        EXPECT_FALSE(fs::exists(casa / "tmp" / "borrame.tm$"));
+    }
+}
+
+// The default folder has no other folder to fall back on: with a "tmp" not
+// its own the program does not start, and says which folder and why.
+TEST_F(Arranque, SinCarpetaTemporalPropiaNoArranca)
+{
+    ajustes.Guardar(kSetup, "Path", "");
+    const fs::path notas = e.carpetaPredeterminada / "tmp" / "notas.txt";
+    PonerBytes(notas, "mias");
+    EXPECT_FALSE(Arrancar(e));
+    EXPECT_TRUE(procesos.Terminando());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_NE(mensajes.mostradas[0].texto.find((e.carpetaPredeterminada / "tmp").string()), std::string::npos)
+        << mensajes.mostradas[0].texto;
+    EXPECT_EQ(Bytes(notas), "mias");
+    EXPECT_FALSE(fs::exists(e.carpetaPredeterminada / "tmp" / ".trazel"));
+    EXPECT_FALSE(fs::exists(RutaReal(e.carpetaPredeterminada, archivos::kBloqueo)));
+}
+
+// "trazel casa.tz1" run from the design's own folder: the program moves to
+// its folder at start, but the design is where the user was.
+TEST_F(Arranque, UnDisenoRelativoEsDeLaCarpetaDondeSeInicio)
+{
+    const auto antes = fs::current_path();
+    const fs::path disenos = dir.Ruta() / "mis diseños";
+    PonerBytes(disenos / "casa uno.tz1", "x");
+    procesos.argumentos = "casa uno.tz1";
+    e.cambiarCarpetaActual = true;
+    fs::current_path(disenos);
+    const bool arrancado = Arrancar(e);
+    fs::current_path(antes);
+    ASSERT_TRUE(arrancado);
+    ASSERT_TRUE(fs::path(sesion.LineaComando).is_absolute()) << sesion.LineaComando;
+    EXPECT_TRUE(fs::equivalent(sesion.LineaComando, disenos / "casa uno.tz1")) << sesion.LineaComando;
 }
 
 TEST_F(Arranque, LaCarpetaDelProgramaPasaASerLaActual)

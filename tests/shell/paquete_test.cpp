@@ -184,11 +184,12 @@ TEST_F(Paquete, CancelarLaExportacionDejaSoloElTemporal)
     EXPECT_EQ(paquetes, 0);
 }
 
-// A pointer travels with the full path of the installation that exported it;
-// here it names no preset of this program folder and goes back to NEC 1996
-// with the notice start-up gives. One naming a preset of this folder, there
-// or in the package, stays.
-TEST_F(Paquete, ElPunteroDeOtraInstalacionVuelveANec96)
+// A pointer travels with the full path of the installation that exported it.
+// One naming a preset of a "sistema" (this folder's or the exporter's) that
+// is there, or in the package, stays, as start-up reads it; one naming no
+// preset, or one neither here nor in the package, goes back to NEC 1996 with
+// the notice start-up gives.
+TEST_F(Paquete, ElPunteroDeOtraInstalacion)
 {
     struct Caso {
         const char* nombre;
@@ -199,7 +200,9 @@ TEST_F(Paquete, ElPunteroDeOtraInstalacionVuelveANec96)
     const Caso casos[] = {
         {"a preset of this installation", R(archivos::kPresetPersonal).string(), true, R(archivos::kPresetPersonal)},
         {"the same preset elsewhere", "C:\\Archivos de programa\\Trazel\\sistema\\personal.set", true,
-         R(archivos::kPresetNec96)},
+         "C:\\Archivos de programa\\Trazel\\sistema\\personal.set"},
+        {"the same preset elsewhere, in neither", "C:\\Archivos de programa\\Trazel\\sistema\\personal.set",
+         false, R(archivos::kPresetNec96)},
         {"a file outside sistema", (dir.Ruta() / "p.SET").string(), false, R(archivos::kPresetNec96)},
         {"a preset of this installation it lacks", R(archivos::kPresetPersonal).string(), false,
          R(archivos::kPresetNec96)},

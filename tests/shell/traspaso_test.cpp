@@ -188,7 +188,7 @@ TEST_F(Traspaso, NuevoDejaSoloLaExpansionEnTmp)
     NuevoDiseno(s);
     std::vector<std::string> quedan;
     for (const auto& e : fs::directory_iterator(s.RutaPrograma / "tmp"))
-        if (e.is_regular_file()) quedan.push_back(e.path().filename().string());
+        if (e.is_regular_file() && e.path() != R(archivos::kMarcaTmp)) quedan.push_back(e.path().filename().string());
     EXPECT_EQ(quedan, std::vector<std::string>{"expans.tm$"});
     EXPECT_EQ(Bytes(R(archivos::kExpansion)), "0\r\n");
     EXPECT_EQ(s.NumAparatos, 0);

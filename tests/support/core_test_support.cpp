@@ -1,6 +1,7 @@
 #include "support/core_test_support.h"
 
 #include "building/registro_edificio.h"
+#include "common/borrado.h"
 #include "common/cp1252.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 namespace trazel::prueba {
 
@@ -40,7 +42,9 @@ CarpetaTemporal::~CarpetaTemporal()
 void PrepararCarpetaPrograma(const std::filesystem::path& programa, unsigned contenido,
                              const std::vector<std::filesystem::path>& aTmp)
 {
-    std::filesystem::create_directories(RutaReal(programa, archivos::kTmp));
+    // The scratch folder as start-up makes it, marked as the program's own.
+    std::filesystem::create_directories(programa);
+    if (PrepararTmp(programa) != EstadoTmp::Propia) throw std::runtime_error("tmp not prepared: " + programa.string());
     std::filesystem::create_directories(RutaReal(programa, archivos::kSistema));
     if (contenido & kTablas) EscribirTablasFaltantes(programa);
     if (contenido & kPresetNec96) EscribirPresetNec96(programa);

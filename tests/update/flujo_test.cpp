@@ -233,6 +233,46 @@ TEST_F(Flujo, CancelarDuranteLaCopia)
     }
 }
 
+// The download folder is the program's own: one that links elsewhere is
+// neither written into nor emptied, and the user is told which and why. A
+// link put there during a run is not emptied by a discard either.
+TEST_F(Flujo, UnaCarpetaDeDescargasEnlazadaNoSeUsaNiSeVacia)
+{
+    const fs::path fuera = dir.Ruta() / "fuera";
+    prueba::PonerBytes(fuera / "Trazel.001", "del usuario");
+    Publicar();
+    fs::create_directory_symlink(fuera, Descargas());
+    {
+        FlujoActualizacion f(Entorno(), vista);
+        f.Form_Activate();
+        descarga.AtenderTodo();
+        EXPECT_EQ(f.Final(), Fin::Rechazo);
+        EXPECT_TRUE(Pedidos().empty());
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas[0].texto, "No se puede actualizar Trazel V1.0: la carpeta de descargas " +
+                                                   Descargas().string() +
+                                                   " es un enlace a otra carpeta, y el programa solo descarga y "
+                                                   "borra en carpetas propias.");
+        EXPECT_TRUE(SesionIntacta());
+    }
+
+    fs::remove(Descargas());
+    mensajes.mostradas.clear();
+    FlujoActualizacion f(Entorno(), vista);
+    f.Form_Activate();
+    descarga.AtenderTodo();
+    ASSERT_EQ(vista.texto, kPregunta2);
+    fs::rename(Descargas(), dir.Ruta() / "descargas-apartadas");
+    fs::create_directory_symlink(fuera, Descargas());
+    f.no_Click();
+    EXPECT_EQ(f.Final(), Fin::Rechazada);
+    EXPECT_TRUE(fs::is_symlink(Descargas()));
+    std::vector<std::string> quedan;
+    for (const auto& x : fs::directory_iterator(fuera)) quedan.push_back(x.path().filename().string());
+    EXPECT_EQ(quedan, std::vector<std::string>{"Trazel.001"});
+    EXPECT_EQ(prueba::Bytes(fuera / "Trazel.001"), "del usuario");
+}
+
 TEST_F(Flujo, ReanudarBajaSoloLoQueFalta)
 {
     Publicar();

@@ -537,7 +537,7 @@ void edificios::Command3_Click()
 bool edificios::Command2_Click()
 {
     return SalirDiseno(
-        this, Check1, List1, sesion_, servicios_,
+        this, Check1, List1, sesion_, servicios_, ListaAparatos::Edificio,
         [this] {
             if (TorresAceptadas(ntorres->Valor()) != Torres(sesion_)) ntorres->PonerValor(Torres(sesion_));
             RegistroDisenoEdificio diseno = DisenoDeVentana();

@@ -283,7 +283,7 @@ void casas::Command3_Click()
 bool casas::Command2_Click()
 {
     return SalirDiseno(
-        this, Check1, List1, sesion_, servicios_,
+        this, Check1, List1, sesion_, servicios_, ListaAparatos::Casa,
         [this] {
             sesion_.NumAparatos = static_cast<int>(ContarAparatos(sesion_.RutaPrograma));
             const RegistroDisenoCasa diseno =

@@ -189,15 +189,39 @@ void TerminarActivacion(QWidget* ventana, QCheckBox* expansion, QListWidget* lis
 
 // ---- the appliance list ----
 
+namespace {
+
+// The warning of a damaged list put right: the file that disagreed and why,
+// and how many units were kept.
+ErrorArchivo AvisoListaReparada(const ListaReparada& r, Idioma idioma)
+{
+    const std::string motivo = r.fallo.MotivoTraducido([idioma](Clave k) { return TraducirCorrecto(k, idioma); });
+    return ErrorArchivo(r.fallo.ruta(),
+                        Clave("La lista de aparatos estaba dañada (%1); se conservan sus primeros %2 aparatos y el "
+                              "resto se descartó"),
+                        {motivo, std::to_string(r.conservados)});
+}
+
+} // namespace
+
 std::optional<ErrorArchivo> LlenarListaAparatos(QListWidget* lista, Sesion& sesion, ListaAparatos tipo,
                                                 Idioma idioma)
 {
     lista->clear();
+    // Files that disagree would keep the window from ever saving or leaving:
+    // they are cut back to the units they all hold, and the user told.
+    std::optional<ErrorArchivo> aviso;
+    try {
+        if (auto reparada = RepararAparatos(sesion.RutaPrograma, tipo)) aviso = AvisoListaReparada(*reparada, idioma);
+    } catch (const ErrorArchivo& e) {
+        aviso = e;
+    }
     LecturaAparatos lectura = LeerFilasAparatos(sesion.RutaPrograma, tipo);
     const auto traducir = [idioma](Clave k) { return TraducirCorrecto(k, idioma); };
     for (const FilaAparato& fila : lectura.filas) lista->addItem(Q(LineaListaAparato(fila, traducir)));
     sesion.NumAparatos = static_cast<int>(lectura.filas.size());
-    return std::move(lectura.fallo);
+    if (!aviso) aviso = std::move(lectura.fallo);
+    return aviso;
 }
 
 void EliminarAparatoElegido(QWidget* ventana, QListWidget* lista, QPushButton* eliminar, Sesion& sesion,
@@ -214,6 +238,18 @@ void EliminarAparatoElegido(QWidget* ventana, QListWidget* lista, QPushButton* e
                           plataforma::Botones::SiNo, plataforma::Icono::Exclamacion) != plataforma::Respuesta::Si)
         return;
     try {
+        // Files damaged while the window was open no longer match its lines:
+        // they are put right and the list shown again, for the user to choose
+        // anew among the units kept.
+        if (auto reparada = RepararAparatos(sesion.RutaPrograma, tipo)) {
+            const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+            avisar(AvisoListaReparada(*reparada, idioma));
+            LlenarListaAparatos(lista, sesion, tipo, idioma);
+            lista->clearSelection();
+            lista->setCurrentRow(-1);
+            eliminar->setEnabled(false);
+            return;
+        }
         sesion.NumAparatos =
             static_cast<int>(EliminarAparato(sesion.RutaPrograma, static_cast<std::size_t>(fila), tipo));
     } catch (const Error& e) {
@@ -286,8 +322,8 @@ void GuardarVivienda(Sesion& sesion, const ResultadoVivienda& r)
 // ---- leaving ----
 
 bool SalirDiseno(QDialog* ventana, QCheckBox* expansion, QListWidget* lista, Sesion& sesion,
-                 const plataforma::Servicios& servicios, const std::function<void()>& escribirInstantanea,
-                 const AvisoDeError& avisar)
+                 const plataforma::Servicios& servicios, ListaAparatos tipo,
+                 const std::function<void()>& escribirInstantanea, const AvisoDeError& avisar)
 {
     Valor porcentaje("0");
     if (expansion->isChecked()) try {
@@ -299,7 +335,14 @@ bool SalirDiseno(QDialog* ventana, QCheckBox* expansion, QListWidget* lista, Ses
     MarcarExpansion(expansion, false, ventana, sesion, servicios, avisar);
     try {
         EscribirPorcentajeExpansion(sesion.RutaPrograma, porcentaje);
-        if (lista->count() == 0) {
+        // Files that disagree cannot be saved as they are, and must not keep
+        // the user in the window: the units they all hold are kept.
+        bool vacia = lista->count() == 0;
+        if (auto reparada = RepararAparatos(sesion.RutaPrograma, tipo)) {
+            avisar(AvisoListaReparada(*reparada, IdiomaDeVentana(ventana).value_or(sesion.Idioma)));
+            vacia = reparada->conservados == 0;
+        }
+        if (vacia) {
             sesion.SinDatosGuardar = true;
         } else {
             escribirInstantanea();

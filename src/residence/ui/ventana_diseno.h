@@ -140,12 +140,15 @@ void TerminarActivacion(QWidget* ventana, QCheckBox* expansion, QListWidget* lis
 
 // One line per record of the appliance files, in `idioma`. The files say how
 // many records there are (a count carried through the windows can be one off,
-// and reading past the end of a file would lose the design); a disagreement
-// between them is returned for the window to tell.
+// and reading past the end of a file would lose the design); files that
+// disagree are cut back to the units they all hold, and the warning saying
+// so (or why they could not be) is returned for the window to tell.
 std::optional<ErrorArchivo> LlenarListaAparatos(QListWidget* lista, Sesion& sesion, ListaAparatos tipo,
                                                 Idioma idioma);
 
-// The selected line's appliance taken out of the files once the user confirms.
+// The selected line's appliance taken out of the files once the user
+// confirms. Files found damaged are put right first and the list shown again
+// (with a warning), for the user to choose again.
 void EliminarAparatoElegido(QWidget* ventana, QListWidget* lista, QPushButton* eliminar, Sesion& sesion,
                             const plataforma::Servicios& servicios, ListaAparatos tipo, const AvisoDeError& avisar);
 
@@ -201,12 +204,14 @@ void GuardarVivienda(Sesion& sesion, const ResultadoVivienda& r);
 // ---- leaving ----
 
 // Leaving a design window: the expansion box cleared keeping the stored
-// percentage, with appliances in the list `escribirInstantanea` writes the
-// design snapshot, and the window is hidden. False, after `avisar`, when an
-// expansion that cannot be read or a failed write would leave with nothing to
-// save: writing 0 % over it would drop it without a word, so the window stays.
+// percentage, appliance files that disagree cut back to the units they all
+// hold (with a warning saying so), with appliances in the list
+// `escribirInstantanea` writes the design snapshot, and the window is hidden.
+// False, after `avisar`, when an expansion that cannot be read or a failed
+// write would leave with nothing to save: writing 0 % over it would drop it
+// without a word, so the window stays.
 bool SalirDiseno(QDialog* ventana, QCheckBox* expansion, QListWidget* lista, Sesion& sesion,
-                 const plataforma::Servicios& servicios, const std::function<void()>& escribirInstantanea,
-                 const AvisoDeError& avisar);
+                 const plataforma::Servicios& servicios, ListaAparatos tipo,
+                 const std::function<void()>& escribirInstantanea, const AvisoDeError& avisar);
 
 } // namespace trazel::ui

@@ -119,7 +119,7 @@ int inicio::exec()
 
 void inicio::GetCommandLine()
 {
-    e_.sesion->LineaComando = e_.procesos ? e_.procesos->ArgumentosLinea() : std::string();
+    e_.sesion->LineaComando = LineaComandoInicial(e_);
 }
 
 void inicio::GlassifyForm(QWidget* frm) { plataforma::qt::AjustarRegionAControles(frm); }

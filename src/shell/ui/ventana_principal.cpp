@@ -382,7 +382,18 @@ void VentanaPrincipal::initrazel_Click()
                            "se halla guardado y la salida de Trazel V1.0.  ¿Aún desea continuar?")),
                    plataforma::Botones::SiNo, plataforma::Icono::Exclamacion, T(Clave("Trazel V1.0")));
     if (r != plataforma::Respuesta::Si) return;
-    const auto fallidos = BorrarArchivosSistema(e_.sesion->RutaPrograma);
+    const Vaciado vaciado = BorrarArchivosSistema(e_.sesion->RutaPrograma);
+    if (vaciado.rechazada) {
+        // Nothing was reset: the program goes on, with the session as it was.
+        const std::filesystem::path sistema = RutaReal(e_.sesion->RutaPrograma, archivos::kSistema);
+        Advertir(m,
+                 TraducirMensaje(Clave("No se ha inicializado Trazel V1.0: la carpeta %1 %2, y el programa solo "
+                                       "borra en carpetas propias."),
+                                 e_.sesion->Idioma, {sistema.string(), T(MotivoNoPropia(TipoSinSeguir(sistema)))}),
+                 e_.sesion->Idioma);
+        return;
+    }
+    const auto& fallidos = vaciado.fallidos;
     if (!fallidos.empty()) {
         std::string lista;
         for (const auto& f : fallidos) lista += (lista.empty() ? "" : ", ") + f;

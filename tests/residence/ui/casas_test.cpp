@@ -421,6 +421,47 @@ TEST_F(VentanaCasas, VolverSinExpansionReconstruyeLaListaDesdeLosArchivos)
     EXPECT_FALSE(sesion.AparatosCerrados);
 }
 
+// Appliance files of different lengths (an older version's interrupted
+// write, a hand edit) never keep the user in the window: the list keeps the
+// units every file holds and says so, and "&Eliminar", "&Salir" and the close
+// box all work.
+TEST_F(VentanaCasas, UnaListaDanadaSeRecortaYSiempreSePuedeSalir)
+{
+    casas& w = Mostrar();
+    Agregar({{"Horno", "", "3000", "240", ""}, {"Refrigerador", "2", "600", "120", ""}});
+    w.Command2->click();
+    Poner(archivos::kVoltaje, ConCrLf({" 240 ", " 120 "}));  // one unit short
+    ActivacionPrincipal(sesion);
+    mensajes.mostradas.clear();
+    Mostrar();
+    EXPECT_EQ(w.List1->count(), 2);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto,
+              "La lista de aparatos estaba dañada (El archivo tiene 2 aparatos y se esperaban 3); se conservan sus "
+              "primeros 2 aparatos y el resto se descartó: " +
+                  Ruta(archivos::kVoltaje).string());
+    EXPECT_EQ(LeerAparatos(carpeta.Ruta()).size(), 2u);  // the files agree again
+
+    w.List1->setCurrentRow(0);
+    mensajes.respuestas = {Respuesta::Si};
+    w.Command5->click();
+    EXPECT_EQ(Lineas(), std::vector<std::string>{"Refrigerador de  600  W,  120  V,  5  A"});
+    EXPECT_EQ(ContarAparatos(carpeta.Ruta()), 1u);
+
+    // Damaged again while the window is open: closing it still closes it.
+    AgregarAparato(carpeta.Ruta(), RegistroAparato{"Lavaplatos", 1200, 120, 10, 1, 1, 1});
+    Poner(archivos::kFutil, ConCrLf({" 1 "}));
+    mensajes.mostradas.clear();
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_NE(mensajes.mostradas[0].texto.find("se conservan sus primeros 1 aparatos"), std::string::npos)
+        << mensajes.mostradas[0].texto;
+    EXPECT_FALSE(sesion.SinDatosGuardar);
+    EXPECT_EQ(LeerAparatos(carpeta.Ruta()).size(), 1u);
+    EXPECT_EQ(PartirLineas(Archivo(archivos::kInstantanea)).at(8), " 1 ");  // the snapshot holds the unit kept
+}
+
 TEST_F(VentanaCasas, SalirConLaListaVaciaNoEscribeInstantanea)
 {
     casas& w = Mostrar();

@@ -342,6 +342,28 @@ TEST_F(Comandos, InicializarNoDejaNadaSiSeResponde)
     (void)w;
 }
 
+// A "sistema" that links to another folder is not reset: the files there
+// stay, the user is told which folder and why, and the program goes on.
+TEST_F(Comandos, InicializarNoBorraATravesDeUnEnlace)
+{
+    auto& w = Cargada();
+    const fs::path fuera = dir.Ruta() / "fuera";
+    prueba::PonerBytes(fuera / "tablas.bak", "del usuario");
+    fs::remove_all(programa / "sistema");
+    fs::create_directory_symlink(fuera, programa / "sistema");
+    mensajes.respuestas = {Respuesta::Si};
+    Accion("initrazel")->trigger();
+    ASSERT_EQ(mensajes.mostradas.size(), 2u);
+    EXPECT_EQ(mensajes.mostradas[1].texto, "No se ha inicializado Trazel V1.0: la carpeta " +
+                                               (programa / "sistema").string() +
+                                               " es un enlace a otra carpeta, y el programa solo borra en carpetas "
+                                               "propias.");
+    EXPECT_EQ(prueba::Bytes(fuera / "tablas.bak"), "del usuario");
+    EXPECT_FALSE(procesos.Terminando());
+    EXPECT_TRUE(fs::exists(R(archivos::kBloqueo)));
+    (void)w;
+}
+
 TEST_F(Comandos, SalirYCerrarConUnDisenoSinGuardar)
 {
     CasaQueGuarda();
