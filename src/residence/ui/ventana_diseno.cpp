@@ -242,7 +242,7 @@ void EliminarAparatoElegido(QWidget* ventana, QListWidget* lista, QPushButton* e
         // they are put right and the list shown again, for the user to choose
         // anew among the units kept.
         if (auto reparada = RepararAparatos(sesion.RutaPrograma, tipo)) {
-            const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+            const Idioma idioma = IdiomaVentana(ventana, sesion.Idioma);
             avisar(AvisoListaReparada(*reparada, idioma));
             LlenarListaAparatos(lista, sesion, tipo, idioma);
             lista->clearSelection();
@@ -339,7 +339,7 @@ bool SalirDiseno(QDialog* ventana, QCheckBox* expansion, QListWidget* lista, Ses
         // the user in the window: the units they all hold are kept.
         bool vacia = lista->count() == 0;
         if (auto reparada = RepararAparatos(sesion.RutaPrograma, tipo)) {
-            avisar(AvisoListaReparada(*reparada, IdiomaDeVentana(ventana).value_or(sesion.Idioma)));
+            avisar(AvisoListaReparada(*reparada, IdiomaVentana(ventana, sesion.Idioma)));
             vacia = reparada->conservados == 0;
         }
         if (vacia) {
