@@ -1,8 +1,10 @@
 #pragma once
 #include "common/traduccion.h"
 #include "config/factores.h"
+#include "config/tablas_nec.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace trazel {
@@ -16,11 +18,11 @@ struct ConfiguracionSesion {
 };
 
 // Entering a table from the NEC text: the viewer's command line as last read
-// from its file, the table being entered (0 none, 1 to 5) and the step of the
-// unwanted-character questions (0 when no entry runs).
+// from its file, the table being entered (none when no entry runs) and the
+// step of the unwanted-character questions (0 when no entry runs).
 struct EntradaTablaNec {
     std::string NecLoc;
-    int TablaEditada = 0;
+    std::optional<TablaNec> TablaEditada;
     int NumCaracteres = 0;
 };
 

@@ -110,6 +110,11 @@ const DatosTablaNec* DatosDeTablaNec(int codigo)
     return nullptr;
 }
 
+const DatosTablaNec* DatosDeTablaNec(std::optional<TablaNec> tabla)
+{
+    return tabla ? DatosDeTablaNec(static_cast<int>(*tabla)) : nullptr;
+}
+
 std::vector<std::string> SepararTokens(std::string_view texto, const std::function<bool(char32_t)>& acepta)
 {
     std::vector<std::string> valores;

@@ -24,6 +24,8 @@ struct DatosTablaNec {
 };
 // Nothing for a code outside 1 to 5.
 const DatosTablaNec* DatosDeTablaNec(int codigo);
+// Nothing when no table is named.
+const DatosTablaNec* DatosDeTablaNec(std::optional<TablaNec> tabla);
 
 // Splits a pasted text into its values, one per cell of the table. A blank,
 // a tab, a line end or a page break ends the value in progress (a run of them

@@ -35,7 +35,7 @@ std::size_t LeerCuantosAparatos(LectorLineas& archivo, std::size_t lineasPorApar
 void ComprobarFinDiseno(LectorLineas& archivo);
 
 // The second line of a residence design file.
-inline constexpr double kDisenoCasa = kTipoCasa;
+inline constexpr double kDisenoCasa = NumeroModo(kTipoCasa);
 
 // The residence body of a design file and of the snapshot "\tmp\tmpSET.tm$":
 // everything a residence keeps between runs. In memory the names are those

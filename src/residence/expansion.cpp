@@ -44,9 +44,9 @@ std::optional<std::string> NormalizarExpansion(std::string_view entrada)
     return TextoNumero(*n);
 }
 
-RecomendacionExpansion RecomendarExpansion(int modoEdificio)
+RecomendacionExpansion RecomendarExpansion(ModoDiseno modoEdificio)
 {
-    if (modoEdificio == 1)
+    if (modoEdificio == ModoDiseno::Edificio)
         return {Clave("Para edificios se recomienda que si se van a considerar futuras"),
                 Clave("expansiones esten en un rango de 15% a 20%."), {"0", "15", "20"}};
     return {Clave("Para residencias se recomienda que si se van a considerar futuras"),

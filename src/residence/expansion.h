@@ -1,6 +1,7 @@
 #pragma once
 #include "common/clave.h"
 #include "common/linea.h"
+#include "shell/tipos_diseno.h"
 
 #include <filesystem>
 #include <optional>
@@ -32,8 +33,8 @@ void EscribirPorcentajeExpansion(const std::filesystem::path& programa, const Va
 // the panel instead of reserving it.
 std::optional<std::string> NormalizarExpansion(std::string_view entrada);
 
-// What the expansion dialog recommends for a design kind (ModoEdificio: 1 a
-// building, anything else a residence): two lines of advice and the
+// What the expansion dialog recommends for a design kind (a building, or
+// anything else as a residence): two lines of advice and the
 // percentages offered, all of them keys of the interface dictionary. A
 // building's feeders already carry demand factors over many apartments, so
 // less room is reserved than for one house.
@@ -42,6 +43,6 @@ struct RecomendacionExpansion {
     Clave Linea2;
     std::vector<const char*> Opciones;  // percentages, not translated
 };
-RecomendacionExpansion RecomendarExpansion(int modoEdificio);
+RecomendacionExpansion RecomendarExpansion(ModoDiseno modoEdificio);
 
 } // namespace trazel

@@ -71,11 +71,11 @@ ComprobacionDiseno ComprobarArchivoDiseno(const fs::path& ruta, Idioma idioma)
             return c;
         }
         Valor tipo = LeerLinea(lector);
-        if (!tipo.EsNumero() || (tipo.Numero() != kTipoCasa && tipo.Numero() != kTipoEdificio)) {
+        if (!tipo.EsNumero() || (tipo.Numero() != NumeroModo(kTipoCasa) && tipo.Numero() != NumeroModo(kTipoEdificio))) {
             c.estado = ComprobacionDiseno::Estado::Ajeno;
             return c;
         }
-        c.tipo = static_cast<int>(tipo.Numero());
+        c.tipo = static_cast<ModoDiseno>(static_cast<int>(tipo.Numero()));
         if (const TipoDiseno* t = TipoDisenoRegistrado(c.tipo); t && t->Comprobar) {
             // Read the body on a copy: the window gets the file still
             // positioned after the header, as if nothing had read it.
@@ -240,7 +240,7 @@ bool ComandosDiseno::nuevo()
     return true;
 }
 
-bool ComandosDiseno::AntesDeCambiarTipo(int tipo)
+bool ComandosDiseno::AntesDeCambiarTipo(ModoDiseno tipo)
 {
     if (!CambiaTipoDiseno(s_, tipo) || s_.ModoEdificio == kTipoNinguno) return true;
     return PreguntaGuardar() == Resultado::Seguir;

@@ -46,7 +46,7 @@ struct ComprobacionDiseno {
         Danado,    // unreadable, or a residence body that does not hold together
     };
     Estado estado = Estado::NoExiste;
-    int tipo = 0;                         // 0 residence, 1 building (Valido)
+    ModoDiseno tipo = ModoDiseno::Casa;   // residence or building (Valido)
     std::optional<LectorLineas> lector;   // Valido
     std::optional<Error> fallo;           // Danado: why (without the file, which the caller names)
 };
@@ -65,8 +65,8 @@ public:
 
     // Whether the design window of a kind can be shown, and showing it
     // modally (returns when the user leaves it). Unset: no design window.
-    std::function<bool(int tipo)> disponible;
-    std::function<void(int tipo)> mostrar;
+    std::function<bool(ModoDiseno tipo)> disponible;
+    std::function<void(ModoDiseno tipo)> mostrar;
 
     enum class Resultado { Seguir, Cancelar };
 
@@ -97,7 +97,7 @@ public:
 
     // Before a design window of another kind starts a new design: the
     // question when a design is in tmp. False: stay with the current design.
-    bool AntesDeCambiarTipo(int tipo);
+    bool AntesDeCambiarTipo(ModoDiseno tipo);
 
 private:
     std::string T(Clave clave) const;

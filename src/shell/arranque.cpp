@@ -291,7 +291,7 @@ bool CargarInicio(EntornoArranque& e)
     std::error_code ec;
     fs::create_directory(RutaReal(programa, archivos::kSistema), ec);  // it may exist
     e.sesion->NumAparatos = 0;
-    e.sesion->ModoEdificio = 2;
+    e.sesion->ModoEdificio = ModoDiseno::Ninguno;
 
     auto sonido = LeerNumero(reg.GetSetting("Setup", "Sonido", ""));
     if (sonido && *sonido == 1 && e.sonido) e.sonido->Reproducir(RutaReal(programa, archivos::kSonidoInicio));

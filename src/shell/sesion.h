@@ -2,6 +2,7 @@
 #include "common/fijo.h"
 #include "common/linea.h"
 #include "config/sesion_configuracion.h"
+#include "shell/tipos_diseno.h"
 
 #include <array>
 #include <filesystem>
@@ -30,7 +31,7 @@ enum class AccionPendiente {
 // and the design windows: what each asks of the other while one of them is
 // hidden.
 struct EstadoDiseno {
-    int ModoEdificio = 2;                        // 0 residence, 1 building, 2 none chosen yet
+    ModoDiseno ModoEdificio = ModoDiseno::Ninguno;  // residence, building, or none chosen yet
     std::string ArchivoActual;                   // design file in use; empty when none
     std::string LineaComando;                    // command-line text not yet acted upon
     std::string ArchivoComando;                  // design file taken from the command line

@@ -5,16 +5,16 @@
 namespace trazel {
 
 namespace {
-std::map<int, TipoDiseno>& Tipos()
+std::map<ModoDiseno, TipoDiseno>& Tipos()
 {
-    static std::map<int, TipoDiseno> tipos;
+    static std::map<ModoDiseno, TipoDiseno> tipos;
     return tipos;
 }
 } // namespace
 
-void RegistrarTipoDiseno(int tipo, TipoDiseno descripcion) { Tipos()[tipo] = std::move(descripcion); }
+void RegistrarTipoDiseno(ModoDiseno tipo, TipoDiseno descripcion) { Tipos()[tipo] = std::move(descripcion); }
 
-const TipoDiseno* TipoDisenoRegistrado(int tipo)
+const TipoDiseno* TipoDisenoRegistrado(ModoDiseno tipo)
 {
     auto it = Tipos().find(tipo);
     return it == Tipos().end() ? nullptr : &it->second;

@@ -10,10 +10,15 @@ namespace trazel {
 // The first line of every design file; its second line is the design kind.
 inline constexpr const char* kCabeceraDiseno = "Trazel V1.0";
 
-// The design kinds of a design file's second line (and of ModoEdificio).
-inline constexpr int kTipoCasa = 0;
-inline constexpr int kTipoEdificio = 1;
-inline constexpr int kTipoNinguno = 2;
+// The design kinds of a design file's second line (and of ModoEdificio),
+// each written there as its number: "0" a residence, "1" a building.
+enum class ModoDiseno { Casa = 0, Edificio = 1, Ninguno = 2 };
+inline constexpr ModoDiseno kTipoCasa = ModoDiseno::Casa;
+inline constexpr ModoDiseno kTipoEdificio = ModoDiseno::Edificio;
+inline constexpr ModoDiseno kTipoNinguno = ModoDiseno::Ninguno;
+
+// The number a design file writes for a kind.
+inline constexpr int NumeroModo(ModoDiseno modo) { return static_cast<int>(modo); }
 
 // What the shell needs of a kind of design. Each design module registers its
 // kind at start (the program's main, and the test programs), so opening,
@@ -32,9 +37,9 @@ struct TipoDiseno {
 };
 
 // Registers (or, with an empty TipoDiseno, replaces) the kind `tipo`.
-void RegistrarTipoDiseno(int tipo, TipoDiseno descripcion);
+void RegistrarTipoDiseno(ModoDiseno tipo, TipoDiseno descripcion);
 // The kind registered as `tipo`; nullptr when none is.
-const TipoDiseno* TipoDisenoRegistrado(int tipo);
+const TipoDiseno* TipoDisenoRegistrado(ModoDiseno tipo);
 
 // The scratch files of every registered kind: a design of one kind is about
 // to replace whatever design tmp held.

@@ -11,9 +11,9 @@ namespace fs = std::filesystem;
 
 namespace trazel {
 
-bool CambiaTipoDiseno(const EstadoDiseno& estado, int tipo) { return estado.ModoEdificio != tipo; }
+bool CambiaTipoDiseno(const EstadoDiseno& estado, ModoDiseno tipo) { return estado.ModoEdificio != tipo; }
 
-void PrepararVentanaDiseno(Sesion& s, int tipo)
+void PrepararVentanaDiseno(Sesion& s, ModoDiseno tipo)
 {
     s.PedirVaciarLista();
     if (CambiaTipoDiseno(s, tipo)) {

@@ -13,11 +13,11 @@ namespace trazel {
 // design file in use, since that file holds the other kind. The same kind
 // again with records keeps them: the window rebuilds its list from the files.
 // With no design file in use, "Save As" becomes the way to keep the design.
-void PrepararVentanaDiseno(Sesion& sesion, int tipo);
+void PrepararVentanaDiseno(Sesion& sesion, ModoDiseno tipo);
 
 // Whether showing the window of this kind would start a new design (the
 // first one, or a change of kind), discarding the one in tmp.
-bool CambiaTipoDiseno(const EstadoDiseno& estado, int tipo);
+bool CambiaTipoDiseno(const EstadoDiseno& estado, ModoDiseno tipo);
 
 // The part of the main window's activation that concerns the session: the
 // save commands follow what there is to save, a design file handed over is

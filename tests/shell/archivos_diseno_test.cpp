@@ -95,7 +95,7 @@ TEST(ComprobarArchivoDiseno, ClasificaCadaArchivo)
         const auto r = ComprobarArchivoDiseno(ruta, Idioma::Espanol);
         EXPECT_EQ(r.estado, c.estado);
         if (r.estado == E::Valido) {
-            EXPECT_EQ(r.tipo, c.tipo);
+            EXPECT_EQ(NumeroModo(r.tipo), c.tipo);  // the number the file wrote
             ASSERT_TRUE(r.lector.has_value());
             EXPECT_EQ(r.lector->Posicion(), 2u);  // after the two header lines
         }
@@ -111,8 +111,8 @@ protected:
     Comandos() : c(s, mensajes, dialogos)
     {
         s.RutaPrograma = dir_.Ruta();
-        c.disponible = [this](int tipo) { return tipo == kTipoCasa ? casaDisponible : false; };
-        c.mostrar = [this](int tipo) { mostradas.push_back(tipo); };
+        c.disponible = [this](ModoDiseno tipo) { return tipo == kTipoCasa ? casaDisponible : false; };
+        c.mostrar = [this](ModoDiseno tipo) { mostradas.push_back(tipo); };
     }
     fs::path R(const char* relativo) const { return RutaReal(s.RutaPrograma, relativo); }
     fs::path Ruta(const char* nombre) const { return dir_.Ruta() / nombre; }
@@ -145,7 +145,7 @@ protected:
     plataforma::fake::DialogosFalsos dialogos;
     ComandosDiseno c;
     bool casaDisponible = true;
-    std::vector<int> mostradas;
+    std::vector<ModoDiseno> mostradas;
 };
 
 TEST_F(Comandos, AbrirUnaCasaLaEntregaASuVentana)
@@ -164,7 +164,7 @@ TEST_F(Comandos, AbrirUnaCasaLaEntregaASuVentana)
     EXPECT_EQ(dialogos.mostrados[0].preseleccionado, 1);
     EXPECT_TRUE(mensajes.mostradas.empty());  // nothing to save, nothing wrong
 
-    EXPECT_EQ(mostradas, std::vector<int>{kTipoCasa});
+    EXPECT_EQ(mostradas, std::vector<ModoDiseno>{kTipoCasa});
     EXPECT_EQ(s.ArchivoActual, Ruta("casa.tz1").string());
     EXPECT_EQ(s.ModoEdificio, kTipoCasa);
     // The file's inputs take the new design's place; the list the new design
@@ -311,7 +311,7 @@ TEST_F(Comandos, ArchivoDeLaLineaDeComandos)
     c.AbrirLineaComando();
     EXPECT_TRUE(mensajes.mostradas.empty());  // no question: nothing was open yet
     EXPECT_TRUE(dialogos.mostrados.empty());
-    EXPECT_EQ(mostradas, std::vector<int>{kTipoCasa});
+    EXPECT_EQ(mostradas, std::vector<ModoDiseno>{kTipoCasa});
     EXPECT_EQ(s.ArchivoActual, Ruta("casa.tz1").string());
 }
 

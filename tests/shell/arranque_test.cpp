@@ -51,7 +51,7 @@ struct Arranque : ::testing::Test, prueba::ArranqueDePrueba {
 TEST_F(Arranque, CarpetaNuevaQuedaLista)
 {
     procesos.argumentos = "/home/ana/casa uno.tz1";
-    sesion.ModoEdificio = 0;
+    sesion.ModoEdificio = kTipoCasa;
     sesion.NumAparatos = 5;
     ASSERT_TRUE(Arrancar(e));
 
@@ -61,7 +61,7 @@ TEST_F(Arranque, CarpetaNuevaQuedaLista)
     EXPECT_EQ(sesion.Idioma, Idioma::Espanol);
     EXPECT_EQ(sesion.LineaComando, "/home/ana/casa uno.tz1");
     EXPECT_EQ(sesion.NumAparatos, 0);
-    EXPECT_EQ(sesion.ModoEdificio, 2);
+    EXPECT_EQ(sesion.ModoEdificio, kTipoNinguno);
     EXPECT_EQ(sesion.NumTorres, Fijo::DesdeCrudo(10000));
     EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
 

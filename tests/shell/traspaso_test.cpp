@@ -114,7 +114,7 @@ TEST_F(Traspaso, ActivacionHabilitaGuardarSegunLoQueHay)
         int sinDatos;
         bool instantanea;
         const char* archivo;
-        int modo;
+        ModoDiseno modo;
         bool guardar, guardarComo;
     };
     const Caso casos[] = {

@@ -40,7 +40,7 @@ const QColor kAmarilloClaro(255, 255, 224);
 } // namespace
 
 aparatosedif::aparatosedif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -137,7 +137,7 @@ void aparatosedif::ConectarControles()
     for (QGroupBox* marco : {Frame1, Frame2}) marco->installEventFilter(this);
     ConectarCajasAparato(
         this, Cajas(), sesion_, [this] { descripcion_Change(); }, [this] { Leyenda(); },
-        [this](Clave clave) { Aviso(clave); });
+        [this](Clave clave) { junta_.Advertir(clave); });
     for (NumCombo* c : {Text1_0, Text1_1}) {
         connect(c, &QLineEdit::textChanged, this, &aparatosedif::Text1_Change);
         connect(c, &NumCombo::Confirmado, this, &aparatosedif::Text1_LostFocus);
@@ -146,8 +146,7 @@ void aparatosedif::ConectarControles()
 
     // Being shown is this dialog's activation; its own warnings and prompts
     // closing are not: on the first page that would empty what was typed.
-    plataforma::qt::Activacion::Instancia().Observar(
-        this, [this] { aparatosedif_activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+    junta_.AlActivarse([this] { aparatosedif_activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 void aparatosedif::CargarValores()
@@ -158,8 +157,6 @@ void aparatosedif::CargarValores()
     Indicador(Shape2_1, false);
     TraducirVentana(this, sesion_.Idioma);
 }
-
-std::string aparatosedif::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 std::string aparatosedif::CantidadTorre() const { return TextoNumero(cantidadTorre_); }
 std::string aparatosedif::CantidadEdificio() const { return TextoNumero(cantidadEdificio_); }
@@ -239,12 +236,7 @@ void aparatosedif::descripcion_Change()
     GuardarFactores();
 }
 
-void aparatosedif::Leyenda() { Command1->setText(Q(T(LeyendaAparato(potencia, voltaje, corriente)))); }
-
-void aparatosedif::Aviso(Clave clave)
-{
-    AdvertirVentana(this, servicios_.mensajes, T(clave));
-}
+void aparatosedif::Leyenda() { Command1->setText(Q(junta_.T(LeyendaAparato(potencia, voltaje, corriente)))); }
 
 void aparatosedif::Text1_Change()
 {
@@ -273,14 +265,14 @@ void aparatosedif::Text1_LostFocus()
     } else {
         Text1_1->PonerTexto(Factor(sesion_.FactorDemandaTorre));
         if (!UnaTorre())
-            Aviso(Clave(
+            junta_.Advertir(Clave(
                 "El valor introducido como factor de demanda/torre es incoherente, favor corregirlo para continuar."));
     }
     if (auto f = factor(Text1_0)) {
         sesion_.FactorDemandaEdificio = *f;
     } else {
         Text1_0->PonerTexto(Factor(sesion_.FactorDemandaEdificio));
-        Aviso(Clave(
+        junta_.Advertir(Clave(
             "El valor introducido como factor de demanda/edificio es incoherente, favor corregirlo para continuar."));
     }
 }
@@ -299,12 +291,12 @@ bool aparatosedif::PedirCantidad(Clave pregunta, Clave titulo, double propuesta,
     auto* mensajes = servicios_.mensajes;
     if (!mensajes) return false;
     for (;;) {
-        const std::string r = mensajes->Entrada(T(pregunta), T(titulo), TextoNumero(propuesta)).value_or("");
+        const std::string r = mensajes->Entrada(junta_.T(pregunta), junta_.T(titulo), TextoNumero(propuesta)).value_or("");
         if (auto n = LeerNumero(r)) {
             cantidad = *n;
             return true;
         }
-        Aviso(Clave(
+        junta_.Advertir(Clave(
             "El valor introducido para la cantidad de aparatos es incoherente, favor corregirlo para y continuar."));
         // A cancelled box keeps the count the page had: asking again and
         // again would leave no way out but typing a number.
@@ -361,7 +353,7 @@ void aparatosedif::Command1_Click()
     const auto unidades = UnidadesDePagina(p);
     const auto torre = Text1_1->Valor(), edificio = Text1_0->Valor();
     if (!unidades || !torre || !edificio) {
-        Aviso(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor "
+        junta_.Advertir(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor "
                     "corregirlos para continuar."));
         EmpezarPagina();
         aparatosedif_activate();
@@ -378,8 +370,7 @@ void aparatosedif::Command1_Click()
         AgregarFilaAparato(sesion_.RutaPrograma, FilaDeEdificio(r), unidades->veces, ListaAparatos::Edificio);
     } catch (const Error& e) {
         // The page stays as typed: nothing of it reached the files.
-        AdvertirVentana(this, servicios_.mensajes,
-                        TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        junta_.Advertir(junta_.TextoError(e));
         return;
     }
     sesion_.NumAparatos += unidades->veces;

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "residence/ui/cajas_aparato.h"
 
 #include <QDialog>
@@ -80,10 +81,8 @@ private:
     void Indicador(QFrame* indicador, bool nec);
     void Text1_Change();
     void Text1_LostFocus();
-    void Aviso(Clave clave);
     bool PedirCantidad(Clave pregunta, Clave titulo, double propuesta, double& cantidad);
     bool UnaTorre() const;
-    std::string T(Clave clave) const;
     CajasAparato Cajas() const
     {
         return {descripcion, cantidad, potencia, voltaje, corriente, motramal2, motprin2, futil2};
@@ -91,6 +90,7 @@ private:
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     bool reflejando_ = false;
     double cantidadTorre_ = 0;
     double cantidadEdificio_ = 0;

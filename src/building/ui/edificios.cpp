@@ -82,7 +82,7 @@ int Torres(const Sesion& s)
 } // namespace
 
 edificios::edificios(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -222,7 +222,7 @@ void edificios::ConectarControles()
     ConectarComandosDiseno(this, &edificios::Check1_Click, &edificios::List1_DblClick, &edificios::Command4_Click,
                            &edificios::Command5_Click, &edificios::Command3_Click, &edificios::Command2_Click);
 
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void edificios::CargarValores()
@@ -233,16 +233,9 @@ void edificios::CargarValores()
 
 edificios::~edificios() = default;
 
-std::string edificios::TraducirCorrecto(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
-
-void edificios::Aviso(const std::string& texto)
-{
-    AdvertirVentana(this, servicios_.mensajes, texto);
-}
-
 void edificios::AvisoError(const Error& e)
 {
-    Aviso(trazel::TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+    junta_.Advertir(junta_.TextoError(e));
 }
 
 // ---- enabling rules ----
@@ -265,7 +258,7 @@ void edificios::HabilitarAgregar()
 void edificios::area_Commit()
 {
     ConfirmarArea(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T(Clave(
+        junta_.Advertir(junta_.T(Clave(
             "El valor introducido para el área del apartamento es incoherente, favor corregirlo para y continuar.")));
     });
 }
@@ -273,7 +266,7 @@ void edificios::area_Commit()
 void edificios::nn_Commit()
 {
     ConfirmarSalidas(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T(Clave(
+        junta_.Advertir(junta_.T(Clave(
             "El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
     });
 }
@@ -288,7 +281,7 @@ void edificios::Cuenta_LostFocus(NumCombo* caja)
         const auto v = caja->Valor();
         if (!v || !CuentaAceptada(*v)) {
             rechazada = true;
-            Aviso(T(cual == CajaCuenta::PorPiso ? Clave("El valor introducido para la cantidad de apartamentos por "
+            junta_.Advertir(junta_.T(cual == CajaCuenta::PorPiso ? Clave("El valor introducido para la cantidad de apartamentos por "
                                                         "piso es incoherente, favor corregirlo para y continuar.")
                     : cual == CajaCuenta::Pisos ? Clave("El valor introducido para la cantidad de apartamentos es "
                                                         "incoherente, favor corregirlo para y continuar.")
@@ -316,7 +309,7 @@ void edificios::Numero_LostFocus(NumCombo* caja, Clave clave, bool ceroRechazado
     if (caja->Vacio()) return;
     const auto v = caja->Valor();
     if (v && !(ceroRechazado && *v == 0)) return;
-    Aviso(T(clave));
+    junta_.Advertir(junta_.T(clave));
     caja->PonerTexto("");
 }
 
@@ -340,7 +333,7 @@ void edificios::ntorres_LostFocus()
 {
     const auto torres = TorresAceptadas(ntorres->Valor());
     if (!torres) {
-        Aviso(T(Clave(
+        junta_.Advertir(junta_.T(Clave(
             "El valor introducido para la cantidad de torres es incoherente, favor corregirlo para y continuar.")));
         ntorres->PonerValor(Torres(sesion_));
         return;
@@ -362,7 +355,7 @@ void edificios::VScroll1_Change(int torre)
 {
     // The box takes metres: the caption says so in both languages.
     Label15->setText(
-        Q(T(Clave("Distancia entre torre # ")) + std::to_string(torre) + " " + T(Clave("y Panel Principal (m):"))));
+        Q(junta_.T(Clave("Distancia entre torre # ")) + std::to_string(torre) + " " + junta_.T(Clave("y Panel Principal (m):"))));
     const auto t = static_cast<std::size_t>(torre);
     if (sesion_.DistanciaTorres.size() <= t) sesion_.DistanciaTorres.resize(t + 1);
     MostrarDistancia(t);
@@ -392,7 +385,7 @@ void edificios::Text1_Change()
     const auto v = Text1->Valor();
     const auto pies = v && *v >= 0 ? DistanciaPies(*v) : std::nullopt;
     if (!pies) {
-        Aviso(T(Clave("El valor introducido para la distancia es incoherente, favor corregirlo para y continuar.")));
+        junta_.Advertir(junta_.T(Clave("El valor introducido para la distancia es incoherente, favor corregirlo para y continuar.")));
         // One wrong key must not cost the distance typed before it: the box
         // gives back the tower's last accepted distance, which stays stored.
         MostrarDistancia(t);
@@ -405,7 +398,7 @@ void edificios::Text1_Change()
 
 void edificios::AvisoVoltaje()
 {
-    Aviso(T(kAvisoVoltaje));
+    junta_.Advertir(junta_.T(kAvisoVoltaje));
 }
 
 // ---- future expansion ----
@@ -436,7 +429,7 @@ void edificios::Command4_Click()
     sesion_.NumeroAparato = 1;
     sesion_.NumAparatos += 1;
     aparatosedif dialogo(sesion_, servicios_, this);
-    dialogo.setWindowTitle(Q(T(Clave("Añadiendo Nuevos Aparatos..."))));
+    dialogo.setWindowTitle(Q(junta_.T(Clave("Añadiendo Nuevos Aparatos..."))));
     dialogo.exec();
     // Becoming active again, the window rebuilds its list from the files.
 }
@@ -444,7 +437,7 @@ void edificios::Command4_Click()
 void edificios::ReconstruirLista()
 {
     const std::optional<ErrorArchivo> fallo = LlenarListaAparatos(List1, sesion_, ListaAparatos::Edificio,
-                                                                  IdiomaDeVentana(this).value_or(sesion_.Idioma));
+                                                                  junta_.IdiomaActual());
     if (fallo) AvisoError(*fallo);
 }
 
@@ -460,7 +453,7 @@ void edificios::List1_DblClick()
         this, List1, sesion_, servicios_, ListaAparatos::Edificio,
         [this](const FilaAparato& fila, const std::string& potencia) {
             return DetallesAparatoEdificio(RegistroEdificioDe(fila, potencia),
-                                           [this](Clave k) { return TraducirCorrectoVentana(this, k); });
+                                           [this](Clave k) { return junta_.T(k); });
         },
         avisar_);
 }
@@ -502,7 +495,7 @@ void edificios::Command3_Click()
     EntradaEdificio entrada;
     try {
         entrada = CapturarEntradaEdificio(sesion_.RutaPrograma, DisenoDeVentana(), sesion_.Factores,
-                                          IdiomaDeVentana(this).value_or(sesion_.Idioma));
+                                          junta_.IdiomaActual());
     } catch (const Error& e) {
         AvisoError(e);
         return;
@@ -618,7 +611,7 @@ void edificios::Form_Activate()
         for (NumCombo* c : {area, axpiso, hpiso, nn, npiso, perdida, tapart, comun}) c->PonerTexto("");
         primario->setEditText(kPrimarioPredeterminado);
         secundario->setEditText(kSecundarioPredeterminado);
-        Combo1->setEditText(Q(T(Clave("No Metálica"))));
+        Combo1->setEditText(Q(junta_.T(Clave("No Metálica"))));
         ajustando_ = false;
         sesion_.NumTorres = Fijo::DesdeDouble(1);
         sesion_.DistanciaTorres.assign(2, Fijo());

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "building/motor_edificio.h"
 #include "common/error.h"
 
@@ -65,8 +66,6 @@ public:
     QProgressBar* PBar;
     QProgressBar* PBar2;
 
-    std::string TraducirCorrecto(Clave clave) const;
-
     // What becoming active does (the platform's activation calls it).
     void Form_Activate();
 
@@ -103,13 +102,12 @@ private:
     void LeerDisenoAbierto();
     void ReconstruirLista();
     RegistroDisenoEdificio DisenoDeVentana() const;
-    void Aviso(const std::string& texto);
     void AvisoError(const trazel::Error& e);
     void AvisoVoltaje();
-    std::string T(Clave clave) const { return TraducirCorrecto(clave); }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     const std::function<void(const Error&)> avisar_ = [this](const Error& e) { AvisoError(e); };
     EstadoVoltajes voltajes_;
     bool ajustando_ = false;         // the window itself is putting a value in a box

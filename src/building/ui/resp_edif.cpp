@@ -51,7 +51,7 @@ VistaEdificio VistaSinLeer()
 } // namespace
 
 resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios), vista_(VistaSinLeer())
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_), vista_(VistaSinLeer())
 {
     CrearControles();
     ConectarControles();
@@ -114,7 +114,7 @@ void resp_Edif::CrearControles()
         g->addWidget(conductor, f++, 2);
         g->addWidget(titulo(marco, "Label32", "Protección:", true), f, 1);
         g->addWidget(proteccion, f++, 2);
-        g->addWidget(icono(marco, "Image2", [this] { return T(Clave("Tubería ")) + sesion_.TipoTuberia; }), f, 0);
+        g->addWidget(icono(marco, "Image2", [this] { return junta_.T(Clave("Tubería ")) + sesion_.TipoTuberia; }), f, 0);
         g->addWidget(titulo(marco, "Label27", "Canalización:", true), f, 1);
         g->addWidget(tuberia, f++, 2);
         g->addWidget(titulo(marco, "Label6", "Neutral c/Canalización:", true), f++, 0, 1, 3);
@@ -216,7 +216,7 @@ void resp_Edif::ConectarControles()
         diagrama.exec();
     });
 
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void resp_Edif::CargarValores()
@@ -226,8 +226,6 @@ void resp_Edif::CargarValores()
 
 resp_Edif::~resp_Edif() = default;
 
-std::string resp_Edif::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
-
 void resp_Edif::Informacion(const std::string& texto)
 {
     if (auto* m = servicios_.mensajes) m->Mostrar(texto);
@@ -236,7 +234,7 @@ void resp_Edif::Informacion(const std::string& texto)
 void resp_Edif::Form_Activate()
 {
     const int torres = std::clamp(static_cast<int>(sesion_.NumTorres.Double()), 1, 32767);
-    const Traductor t = [this](Clave k) { return T(k); };
+    const Traductor t = [this](Clave k) { return junta_.T(k); };
     VistaEdificio v;
     try {
         const ResultadosEdificioLeidos r = LeerResultadosEdificio(sesion_.RutaPrograma);
@@ -245,8 +243,7 @@ void resp_Edif::Form_Activate()
         v = ConstruirVistaEdificio(r, tt, te, LeerPorcentajeExpansion(sesion_.RutaPrograma).Texto(),
                                    sesion_.AlimTorres, torres, t);
     } catch (const Error& e) {
-        AdvertirVentana(this, servicios_.mensajes,
-                        TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        junta_.Advertir(junta_.TextoError(e));
         return;
     }
 
@@ -298,7 +295,7 @@ void resp_Edif::MostrarVista()
 
 void resp_Edif::VScroll1_Change(int torre)
 {
-    Frame1->setTitle(Q(TituloTorre(torre, [this](Clave k) { return T(k); })));
+    Frame1->setTitle(Q(TituloTorre(torre, [this](Clave k) { return junta_.T(k); })));
     const auto textos = TextosTorre(sesion_.AlimTorres, torre);
     vista_.ConductorTorre = textos[0];
     vista_.TuberiaTorre = textos[1];
@@ -318,7 +315,7 @@ void resp_Edif::Command2_Click()
     if (!impresora) return;
     const int copias = impresora->Dialogo();
     if (copias <= 0) return;
-    const Traductor t = [this](Clave c) { return T(c); };
+    const Traductor t = [this](Clave c) { return junta_.T(c); };
     try {
         plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&](plataforma::IImpresora& i) {
             EntradaInformeEdificio e;
@@ -334,7 +331,7 @@ void resp_Edif::Command2_Click()
     } catch (const Error& e) {
         // A failure to print is said, never taken for a printed report.
         if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+            const Idioma idioma = junta_.IdiomaActual();
             m->Mostrar(TraducirMensaje(Clave("No se pudo imprimir: %1"), idioma, {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "building/resultados_edificio.h"
 
@@ -63,12 +64,12 @@ private:
     void Command4_Click();
     void Command2_Click();
     void Informacion(const std::string& texto);
-    std::string T(Clave clave) const;
     // Shows in the labels what vista_ holds.
     void MostrarVista();
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     // Each information picture and the text it shows when clicked.
     std::vector<std::pair<QToolButton*, std::function<std::string()>>> iconos_;
     // What the labels show, kept so the printed report is built from it and

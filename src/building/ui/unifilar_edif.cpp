@@ -32,7 +32,7 @@ QRect Rect(const RectTwips& r, double dpi)
 } // namespace
 
 Unifilar_Edif::Unifilar_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -68,8 +68,7 @@ void Unifilar_Edif::ConectarControles()
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
     // Drawn for each display; the print dialog or a warning closing leaves
     // the tower shown as it is.
-    plataforma::qt::Activacion::Instancia().Observar(
-        this, [this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+    junta_.AlActivarse([this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 void Unifilar_Edif::CargarValores()
@@ -79,13 +78,11 @@ void Unifilar_Edif::CargarValores()
 
 Unifilar_Edif::~Unifilar_Edif() = default;
 
-std::string Unifilar_Edif::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
-
 void Unifilar_Edif::Form_Activate()
 {
     TraducirVentana(this, sesion_.Idioma);
     const int torres = std::clamp(static_cast<int>(sesion_.NumTorres.Double()), 1, 32767);
-    const Traductor t = [this](Clave c) { return T(c); };
+    const Traductor t = [this](Clave c) { return junta_.T(c); };
     try {
         const ResultadosEdificioLeidos r = LeerResultadosEdificio(sesion_.RutaPrograma);
         const TierraLeida tt = LeerTierraEquipos(sesion_.RutaPrograma, archivos::kCabTierraTorre);
@@ -93,7 +90,7 @@ void Unifilar_Edif::Form_Activate()
         modelo_ = ConstruirUnifilarEdificio(r, tt, te, sesion_.AlimTorres, torres, t);
     } catch (const Error& e) {
         if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+            const Idioma idioma = junta_.IdiomaActual();
             m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma,
                                        {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
@@ -118,7 +115,7 @@ void Unifilar_Edif::paintEvent(QPaintEvent*)
 
 void Unifilar_Edif::HScroll1_Change(int torre)
 {
-    MostrarTorreUnifilar(modelo_, torre, sesion_.AlimTorres, [this](Clave c) { return T(c); });
+    MostrarTorreUnifilar(modelo_, torre, sesion_.AlimTorres, [this](Clave c) { return junta_.T(c); });
     update();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "residence/unifilar.h"
 
@@ -44,10 +45,10 @@ private:
     void CargarValores();
     void HScroll1_Change(int torre);
     void Command1_Click();
-    std::string T(Clave clave) const;
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     ModeloUnifilar modelo_;
 };
 

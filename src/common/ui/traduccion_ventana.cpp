@@ -1,8 +1,6 @@
 #include "common/ui/traduccion_ventana.h"
 
-#include "platform/advertencia.h"
 #include "common/ui/ancho_titulo.h"
-#include "platform/mensajes.h"
 
 #include "common/diccionario.h"
 
@@ -216,18 +214,16 @@ std::optional<Idioma> IdiomaDeVentana(const QWidget* ventana)
     return v.toInt() == 2 ? Idioma::Ingles : Idioma::Espanol;
 }
 
+Idioma IdiomaVentana(const QWidget* ventana, Idioma idiomaSesion)
+{
+    return IdiomaDeVentana(ventana).value_or(idiomaSesion);
+}
+
 std::string TraducirCorrectoVentana(const QWidget* ventana, Clave clave)
 {
     if (auto idioma = IdiomaDeVentana(ventana))
         return TraducirCorrecto(clave, *idioma);
     return NormalizarTexto(clave.Texto());
-}
-
-void AdvertirVentana(const QWidget* ventana, plataforma::IMensajes* mensajes, const std::string& texto)
-{
-    if (!mensajes) return;
-    mensajes->Mostrar(texto, plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion,
-                      TraducirCorrectoVentana(ventana, kTituloAdvertencia));
 }
 
 } // namespace trazel::ui

@@ -7,10 +7,6 @@
 
 class QWidget;
 
-namespace trazel::plataforma {
-class IMensajes;
-}
-
 namespace trazel::ui {
 
 // Translates a window's captions, labels, buttons, menus, tooltips and list
@@ -26,16 +22,17 @@ namespace trazel::ui {
 // this one as parent.
 void TraducirVentana(QWidget* ventana, Idioma idioma);
 
-// The language the window was last translated into; nothing before its
-// first translation.
+// The language `ventana` was last translated into; nothing before its first
+// translation. Read through JuntaVentana (kit/ui/junta_ventana.h).
 std::optional<Idioma> IdiomaDeVentana(const QWidget* ventana);
 
-// A window's own TraducirCorrecto: the text of the key in the language the
-// window was last translated into (the key itself, normalised, before that).
-std::string TraducirCorrectoVentana(const QWidget* ventana, Clave clave);
+// JuntaVentana's language for code that holds a window but not its joint: the
+// language the window was last translated into, the session's before that.
+Idioma IdiomaVentana(const QWidget* ventana, Idioma idiomaSesion);
 
-// The program's warning box (see common/advertencia.h) shown for a window:
-// its title in the window's language.
-void AdvertirVentana(const QWidget* ventana, plataforma::IMensajes* mensajes, const std::string& texto);
+// A window's own TraducirCorrecto, for code that holds a window but not its
+// joint: the text of the key in the language the window was last translated
+// into (the key itself, normalised, before that).
+std::string TraducirCorrectoVentana(const QWidget* ventana, Clave clave);
 
 } // namespace trazel::ui

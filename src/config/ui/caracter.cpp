@@ -6,7 +6,6 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/tablas_nec.h"
-#include "kit/ui/avisos.h"
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
@@ -22,7 +21,7 @@
 namespace trazel::ui {
 
 caracter::caracter(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -59,7 +58,7 @@ void caracter::ConectarControles()
 {
     connect(caracteres, &QLineEdit::textChanged, this, &caracter::caracteres_Change);
     connect(Command1, &QPushButton::clicked, this, &caracter::Command1_Click);
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void caracter::CargarValores()
@@ -70,27 +69,26 @@ void caracter::CargarValores()
 
 void caracter::PonerTitulo()
 {
-    setWindowTitle(QString::fromStdString(TraducirCorrectoVentana(this, Clave("Caracter Indeseado: ")) +
+    setWindowTitle(QString::fromStdString(junta_.T(Clave("Caracter Indeseado: ")) +
                                           std::to_string(sesion_.NumCaracteres)));
 }
 
 void caracter::Form_Activate()
 {
-    if (OmitirActivacion(this)) return;
     PonerTitulo();
 }
 
 void caracter::caracteres_Change()
 {
     Command1->setText(QString::fromStdString(
-        TraducirCorrectoVentana(this, caracteres->text().isEmpty() ? Clave("&Salir...") : Clave("&Siguiente..."))));
+        junta_.T(caracteres->text().isEmpty() ? Clave("&Salir...") : Clave("&Siguiente..."))));
 }
 
 void caracter::reject()
 {
     if (const DatosTablaNec* datos = DatosDeTablaNec(sesion_.TablaEditada))
-        AvisarEntradaCancelada(servicios_, *datos, IdiomaDeVentana(this).value_or(sesion_.Idioma));
-    sesion_.TablaEditada = 0;
+        AvisarEntradaCancelada(servicios_, *datos, junta_.IdiomaActual());
+    sesion_.TablaEditada.reset();
     sesion_.NumCaracteres = 0;
     QDialog::reject();
 }
@@ -98,15 +96,14 @@ void caracter::reject()
 void caracter::Command1_Click()
 {
     const auto ruta = RutaReal(sesion_.RutaPrograma, archivos::kIndeseados);
-    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+    const Idioma idioma = junta_.IdiomaActual();
     if (!caracteres->text().isEmpty()) {
         try {
             EscritorLineas e;
             e.Texto(caracteres->text().toStdString());
             Agregar(ruta, e);
         } catch (const ErrorArchivo& x) {
-            AdvertirEnControl(this, servicios_.mensajes,
-                              TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+            junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
             return;
         }
         caracteres->clear();
@@ -119,7 +116,7 @@ void caracter::Command1_Click()
     Command1->hide();
     caracteres->hide();
     Label1->hide();
-    setWindowTitle(QString::fromStdString(TraducirCorrectoVentana(this, Clave("Por favor, espere un momento..."))));
+    setWindowTitle(QString::fromStdString(junta_.T(Clave("Por favor, espere un momento..."))));
 
     std::vector<std::string> indeseados;
     try {

@@ -2,13 +2,14 @@
 
 #include "common/ui/al_confirmar.h"
 #include "config/carga_general.h"
-#include "kit/ui/avisos.h"
 #include "common/error.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
 #include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
+#include "kit/ui/junta_ventana.h"
+#include "platform/qt/texto_qt.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,7 +22,7 @@
 namespace trazel::ui {
 
 carga::carga(EditorCargaGeneral& editor, const SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), editor_(editor), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), editor_(editor), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -80,33 +81,30 @@ void carga::ConectarControles()
     connect(Command1, &QPushButton::clicked, this, &carga::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &carga::reject);
 
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void carga::CargarValores()
 {
     const Idioma idioma = sesion_.Idioma;
-    TraducirVentana(this, parentWidget() ? IdiomaDeVentana(parentWidget()).value_or(idioma) : idioma);
+    TraducirVentana(this, parentWidget() ? IdiomaVentana(parentWidget(), idioma) : idioma);
     PonerTitulo();
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
     Command1->setEnabled(false);
 }
 
-QString carga::T(Clave clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
-
 void carga::PonerTitulo()
 {
-    setWindowTitle(T(Clave("Análisis de Carga General (")) + QString::number(editor_.PasoCarga()) + ")");
+    setWindowTitle(Q(junta_.T(Clave("Análisis de Carga General ("))) + QString::number(editor_.PasoCarga()) + ")");
 }
 
 void carga::Form_Activate()
 {
-    if (OmitirActivacion(this)) return;
     PonerTitulo();
     Combo1->setEditText("");
     Combo2->setEditText("");
-    if (editor_.PasoCarga() == 1) Label1->setText(T(Clave("Los primeros(W):")));
+    if (editor_.PasoCarga() == 1) Label1->setText(Q(junta_.T(Clave("Los primeros(W):"))));
     Command1->setEnabled(false);
 }
 
@@ -117,9 +115,9 @@ void carga::Habilitar()
 
 bool carga::ValidarBloque()
 {
-    const auto v = trazel::ValidarBloque(Combo1->currentText().toStdString(), T(Clave("Resto")).toStdString());
+    const auto v = trazel::ValidarBloque(Combo1->currentText().toStdString(), junta_.T(Clave("Resto")));
     if (v == ValidacionCarga::Bien) return true;
-    AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, AvisoBloque(v)));
+    junta_.AdvertirEnControl(junta_.T(AvisoBloque(v)));
     Combo1->setEditText("");
     return false;
 }
@@ -128,7 +126,7 @@ bool carga::ValidarPorcentaje()
 {
     const auto v = trazel::ValidarPorcentaje(Combo2->currentText().toStdString());
     if (v == ValidacionCarga::Bien) return true;
-    AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, AvisoPorcentaje(v)));
+    junta_.AdvertirEnControl(junta_.T(AvisoPorcentaje(v)));
     Combo2->setEditText("");
     return false;
 }
@@ -157,10 +155,10 @@ void carga::Command1_Click()
     bool terminada = false;
     try {
         terminada = editor_.AgregarFila(Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
-                                        T(Clave("Resto")).toStdString());
+                                        junta_.T(Clave("Resto")));
     } catch (const Error& x) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes, TraducirError(x, idioma));
+        const Idioma idioma = junta_.IdiomaActual();
+        junta_.AdvertirEnControl(TraducirError(x, idioma));
         return;
     }
     if (terminada) {
@@ -170,7 +168,7 @@ void carga::Command1_Click()
     PonerTitulo();
     Combo1->setEditText("");
     Combo2->setEditText("");
-    Label1->setText(T(Clave("Los siguientes(W):")));
+    Label1->setText(Q(junta_.T(Clave("Los siguientes(W):"))));
     Command1->setEnabled(false);
 }
 

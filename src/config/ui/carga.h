@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include <QDialog>
 
@@ -52,11 +53,11 @@ private:
     bool ValidarBloque();
     bool ValidarPorcentaje();
     void Command1_Click();
-    QString T(Clave clave) const;
 
     EditorCargaGeneral& editor_;
     const SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
 };
 
 } // namespace trazel::ui

@@ -12,6 +12,7 @@
 #include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
+#include "kit/ui/junta_ventana.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ struct FinEntrada {
     SesionConfiguracion& sesion;
     ~FinEntrada()
     {
-        sesion.TablaEditada = 0;
+        sesion.TablaEditada.reset();
         sesion.NumCaracteres = 0;
     }
 };
@@ -62,7 +63,7 @@ bool TerminarEntradaTabla(QWidget* ventana, SesionConfiguracion& sesion, const p
     const DatosTablaNec* datos = DatosDeTablaNec(sesion.TablaEditada);
     auto* mensajes = servicios.mensajes;
     if (!datos || !mensajes) return false;
-    const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+    const Idioma idioma = IdiomaVentana(ventana, sesion.Idioma);
     auto T = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     auto advertir = [&](const std::string& texto) { Advertir(mensajes, texto, idioma); };
     const std::string tabla = RutaReal(sesion.RutaPrograma, datos->archivo).string();

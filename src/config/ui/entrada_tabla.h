@@ -25,7 +25,7 @@ namespace trazel::ui {
 // whole table is refused with a warning naming what is wrong, and the old
 // table stays. Cancel at any question leaves the table as it was and says
 // so; a replaced table is announced by its name. The entry then ends
-// (`TablaEditada` and `NumCaracteres` 0). True when the table was written.
+// (no `TablaEditada`, `NumCaracteres` 0). True when the table was written.
 bool TerminarEntradaTabla(QWidget* ventana, SesionConfiguracion& sesion, const plataforma::Servicios& servicios,
                           const std::vector<std::string>& indeseados);
 

@@ -6,7 +6,6 @@
 #include "common/rutas.h"
 #include "common/ui/al_confirmar.h"
 #include "config/prefijar.h"
-#include "kit/ui/avisos.h"
 #include "config/ui/notepad.h"
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
@@ -50,7 +49,7 @@ std::string ComoLineaComando(const std::string& ruta)
 } // namespace
 
 necform::necform(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -103,13 +102,13 @@ void necform::ConectarControles()
     AlConfirmar(nec, [this] { nec_LostFocus(); });
     connect(Command2, &QPushButton::clicked, this, &necform::Command2_Click);
     connect(Command6, &QPushButton::clicked, this, &necform::Command6_Click);
-    connect(setear, &QPushButton::clicked, this, [this] { Tabla_Click(1); });
-    connect(setear2, &QPushButton::clicked, this, [this] { Tabla_Click(2); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Tabla_Click(3); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Tabla_Click(4); });
-    connect(setear3, &QPushButton::clicked, this, [this] { Tabla_Click(5); });
+    connect(setear, &QPushButton::clicked, this, [this] { Tabla_Click(TablaNec::Conductores); });
+    connect(setear2, &QPushButton::clicked, this, [this] { Tabla_Click(TablaNec::Breakers); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Tabla_Click(TablaNec::DemandaSecadoras); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Tabla_Click(TablaNec::Resistencias); });
+    connect(setear3, &QPushButton::clicked, this, [this] { Tabla_Click(TablaNec::Tierra); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void necform::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
@@ -125,11 +124,8 @@ void necform::done(int resultado)
 
 void necform::Form_Activate()
 {
-    if (OmitirActivacion(this)) return;
     nec->setText(QString::fromStdString(sesion_.NecLoc));
 }
-
-void necform::Advertir(const std::string& texto) { AdvertirEnControl(this, servicios_.mensajes, texto); }
 
 bool necform::GuardarLinea()
 {
@@ -139,8 +135,8 @@ bool necform::GuardarLinea()
         e.Texto(linea);
         EscribirAtomico(RutaReal(sesion_.RutaPrograma, archivos::kVisorNec), e);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        Advertir(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        const Idioma idioma = junta_.IdiomaActual();
+        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return false;
     }
     // Kept in step with the file, so that the box does not bring back the
@@ -156,9 +152,9 @@ void necform::Command2_Click()
     auto* dialogos = servicios_.dialogos;
     if (!dialogos) return;
     // Programs on this system carry no extension: every file is offered first.
-    const std::string ruta = dialogos->Abrir(TraducirCorrectoVentana(this, Clave("Elegir el visor del NEC")),
-                                             {{TraducirCorrectoVentana(this, Clave("Todos los Archivos")), "*"},
-                                              {TraducirCorrectoVentana(this, Clave("Programas")), "*.exe *.com"}},
+    const std::string ruta = dialogos->Abrir(junta_.T(Clave("Elegir el visor del NEC")),
+                                             {{junta_.T(Clave("Todos los Archivos")), "*"},
+                                              {junta_.T(Clave("Programas")), "*.exe *.com"}},
                                              0);
     if (ruta.empty()) return;
     nec->setText(QString::fromStdString(ComoLineaComando(ruta)));
@@ -172,8 +168,8 @@ void necform::Command6_Click()
     try {
         sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        Advertir(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        const Idioma idioma = junta_.IdiomaActual();
+        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     nec->setText(QString::fromStdString(sesion_.NecLoc));
@@ -184,7 +180,7 @@ void necform::Command6_Click()
     const bool vaciado = portapapeles && portapapeles->Vaciar();
     const long long id = vaciado && procesos ? procesos->Lanzar(sesion_.NecLoc) : 0;
     if (id == 0) {
-        Advertir(TraducirCorrectoVentana(this, Clave("La dirección de acceso especificada es incorrecta.")));
+        junta_.AdvertirEnControl(junta_.T(Clave("La dirección de acceso especificada es incorrecta.")));
         return;
     }
     esperando_ = true;
@@ -216,9 +212,9 @@ void necform::HabilitarTablas(bool si)
     for (QPushButton* b : TablaBotones()) b->setEnabled(si);
 }
 
-void necform::Tabla_Click(int codigo)
+void necform::Tabla_Click(TablaNec tabla)
 {
-    sesion_.TablaEditada = codigo;
+    sesion_.TablaEditada = tabla;
     sesion_.NumCaracteres = 1;
     // A further table needs a further copy.
     HabilitarTablas(false);
@@ -227,7 +223,7 @@ void necform::Tabla_Click(int codigo)
         editor.exec();
     }
     // However the entry ended, it has ended.
-    sesion_.TablaEditada = 0;
+    sesion_.TablaEditada.reset();
     sesion_.NumCaracteres = 0;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
+#include "config/tablas_nec.h"
 #include <QDialog>
 
 #include <array>
@@ -57,14 +59,14 @@ private:
     bool GuardarLinea();
     void Command2_Click();
     void Command6_Click();
-    void Tabla_Click(int codigo);
+    void Tabla_Click(TablaNec tabla);
     void PortapapelesCambio();
     void DejarDeEsperar();
     void HabilitarTablas(bool si);
-    void Advertir(const std::string& texto);
 
     SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     bool esperando_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/tablas_nec.h"
-#include "kit/ui/avisos.h"
 #include "config/ui/caracter.h"
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"
@@ -24,7 +23,7 @@
 namespace trazel::ui {
 
 notepad::notepad(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -70,14 +69,13 @@ void notepad::CrearControles()
 void notepad::ConectarControles()
 {
     connect(Command1, &QPushButton::clicked, this, &notepad::Command1_Click);
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void notepad::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
 
 void notepad::Form_Activate()
 {
-    if (OmitirActivacion(this)) return;
     if (auto* p = servicios_.portapapeles) edit->setPlainText(QString::fromStdString(p->Texto()));
 }
 
@@ -88,15 +86,14 @@ void notepad::Command1_Click()
         accept();
         return;
     }
-    const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+    const Idioma idioma = junta_.IdiomaActual();
     try {
         Escribir(RutaReal(sesion_.RutaPrograma, datos->textoPegado),
                  TextoPegadoEnArchivo(edit->toPlainText().toStdString()));
         if (datos->tabla != TablaNec::Tierra) Escribir(RutaReal(sesion_.RutaPrograma, archivos::kIndeseados), EscritorLineas());
     } catch (const ErrorArchivo& x) {
         // The text stays in the box: nothing is lost.
-        AdvertirEnControl(this, servicios_.mensajes,
-                          TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     // Closed before the questions, which then come over the viewer window.

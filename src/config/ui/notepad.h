@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include <QDialog>
 
 class QLabel;
@@ -36,6 +37,7 @@ private:
 
     SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
 };
 
 } // namespace trazel::ui

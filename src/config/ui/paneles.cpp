@@ -4,7 +4,6 @@
 #include "common/error.h"
 #include "common/numero.h"
 #include "config/catalogo_paneles.h"
-#include "kit/ui/avisos.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
@@ -27,14 +26,14 @@ namespace {
 
 void MostrarError(QWidget* ventana, const SesionConfiguracion& sesion, plataforma::IMensajes* mensajes, const Error& x)
 {
-    const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
-    AdvertirEnControl(ventana, mensajes, TraducirError(x, idioma));
+    const JuntaVentana junta(ventana, sesion.Idioma, mensajes);
+    junta.AdvertirEnControl(junta.TextoError(x));
 }
 
 } // namespace
 
 paneles::paneles(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -82,14 +81,13 @@ void paneles::ConectarControles()
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, &paneles::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &paneles::Command3_Click);
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void paneles::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
 
 void paneles::Form_Activate()
 {
-    if (OmitirActivacion(this)) return;
     Rellenar();
 }
 
@@ -104,7 +102,7 @@ void paneles::Rellenar()
         MostrarError(this, sesion_, servicios_.mensajes, x);
         return;
     }
-    auto traducir = [this](Clave clave) { return TraducirCorrectoVentana(this, clave); };
+    auto traducir = [this](Clave clave) { return junta_.T(clave); };
     for (const RegistroPanel& r : registros)
         List1->addItem(QString::fromStdString(NormalizarTexto(LineaCatalogo(r, traducir))));
 }
@@ -123,7 +121,7 @@ void paneles::Command3_Click()
     if (fila < 0 || List1->selectedItems().isEmpty()) return;
     auto* m = servicios_.mensajes;
     if (!m) return;
-    const auto r = m->Mostrar(TraducirCorrectoVentana(this, Clave("¡Esta seguro que desea eliminar este panel!")),
+    const auto r = m->Mostrar(junta_.T(Clave("¡Esta seguro que desea eliminar este panel!")),
                               plataforma::Botones::SiNo, plataforma::Icono::Exclamacion);
     if (r != plataforma::Respuesta::Si) return;
     try {
@@ -131,9 +129,8 @@ void paneles::Command3_Click()
         Rellenar();
         // The dwelling calculation chooses among one-phase panels only.
         if (!HayPanelMonofasico(LeerCatalogoPaneles(sesion_.RutaPrograma))) {
-            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-            AdvertirEnControl(this, servicios_.mensajes,
-                              TraducirCorrecto(Clave("No queda ningún panel monofásico en la lista: el cálculo de "
+            const Idioma idioma = junta_.IdiomaActual();
+            junta_.AdvertirEnControl(TraducirCorrecto(Clave("No queda ningún panel monofásico en la lista: el cálculo de "
                                                      "una vivienda necesita al menos uno."),
                                                idioma));
         }
@@ -145,7 +142,7 @@ void paneles::Command3_Click()
 }
 
 addpanel::addpanel(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -210,7 +207,7 @@ void addpanel::ConectarControles()
     AlConfirmar(Text2, [this] { Text2_Confirmado(); });
     connect(Command1, &QPushButton::clicked, this, &addpanel::Command1_Click);
 
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void addpanel::CargarValores()
@@ -232,7 +229,6 @@ void addpanel::LlenarFases()
 
 void addpanel::Form_Activate()
 {
-    if (OmitirActivacion(this)) return;
     Text1->clear();
     Text2->clear();
     Text3->clear();
@@ -245,13 +241,13 @@ bool addpanel::Listo() const
 
 void addpanel::Cambio()
 {
-    if (Listo()) Command1->setText(QString::fromStdString(TraducirCorrectoVentana(this, Clave("&Siguiente..."))));
+    if (Listo()) Command1->setText(QString::fromStdString(junta_.T(Clave("&Siguiente..."))));
 }
 
 bool addpanel::Validar(QLineEdit* caja, Clave aviso)
 {
     if (LeerNumero(caja->text().toStdString())) return true;
-    AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, aviso));
+    junta_.AdvertirEnControl(junta_.T(aviso));
     caja->clear();
     return false;
 }
@@ -298,7 +294,7 @@ void addpanel::Command1_Click()
         Text3->clear();
     }
     LlenarFases();
-    Command1->setText(QString::fromStdString(TraducirCorrectoVentana(this, Clave("&Salir..."))));
+    Command1->setText(QString::fromStdString(junta_.T(Clave("&Salir..."))));
 }
 
 } // namespace trazel::ui

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include <QDialog>
 
@@ -42,6 +43,7 @@ private:
 
     SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
 };
 
 // The add dialog `addpanel`: appends panels one after the other; clicking
@@ -78,6 +80,7 @@ private:
 
     SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
 };
 
 } // namespace trazel::ui

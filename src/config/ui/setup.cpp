@@ -6,7 +6,6 @@
 #include "common/numero.h"
 #include "config/carga_general.h"
 #include "config/prefijar.h"
-#include "kit/ui/avisos.h"
 #include "config/ui/carga.h"
 #include "config/ui/paneles.h"
 #include "platform/mensajes.h"
@@ -16,6 +15,7 @@
 #include "common/traduccion.h"
 #include "common/ui/superindice.h"
 #include "common/ui/traduccion_ventana.h"
+#include "platform/qt/texto_qt.h"
 #include "common/ui/ventanas.h"
 
 #include <QAction>
@@ -63,7 +63,7 @@ QLabel* Etiqueta(const char* texto, QWidget* padre)
 } // namespace
 
 Setup::Setup(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -194,21 +194,18 @@ void Setup::ConectarControles()
     connect(Command4, &QPushButton::clicked, this, &Setup::Command4_Click);
     connect(Command6, &QPushButton::clicked, this, &Setup::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &Setup::Command7_Click);
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void Setup::CargarValores() { TraducirVentana(this, sesion_.Idioma); }
 
-QString Setup::T(Clave clave) const { return QString::fromStdString(TraducirCorrectoVentana(this, clave)); }
-
 void Setup::PonerTitulo()
 {
-    setWindowTitle(personal_ ? T(Clave("Prefijar (Personal)")) : T(Clave("Prefijar (NEC 1996)")));
+    setWindowTitle(personal_ ? Q(junta_.T(Clave("Prefijar (Personal)"))) : Q(junta_.T(Clave("Prefijar (NEC 1996)"))));
 }
 
 void Setup::Form_Activate()
 {
-    if (OmitirActivacion(this)) return;
     auto n = LeerNumero(CRegSettings::DelPrograma(servicios_.ajustes).GetSetting("Setup", "Sonido", ""));
     if (n && *n == 1)
         sonido->setChecked(true);
@@ -236,7 +233,7 @@ void Setup::Form_Activate()
     for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromStdString(leido.textos[i]));
 
     if (leido.fallo) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        const Idioma idioma = junta_.IdiomaActual();
         const std::string motivo =
             leido.fallo->MotivoTraducido([idioma](Clave c) { return TraducirCorrecto(c, idioma); });
         Advertir(servicios_.mensajes,
@@ -254,7 +251,7 @@ void Setup::CajaConfirmada(int indice)
     QLineEdit* caja = cajas[static_cast<size_t>(indice)];
     const CajaFactor& c = CajasFactores()[static_cast<size_t>(indice)];
     if (!ValorFactor(caja->text().toStdString())) {
-        AdvertirEnControl(this, servicios_.mensajes, TraducirCorrectoVentana(this, c.aviso));
+        junta_.AdvertirEnControl(junta_.T(c.aviso));
         caja->setText(QString::fromUtf8(c.valorNec));
     }
     confirmando_ = false;
@@ -265,9 +262,8 @@ void Setup::Restaurar_Click()
     try {
         sesion_.Factores = RestaurarNec96(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes,
-                          TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        const Idioma idioma = junta_.IdiomaActual();
+        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     personal_ = false;
@@ -293,9 +289,8 @@ void Setup::Guardar_Click()
     try {
         r = GuardarPersonal(sesion_.RutaPrograma, sesion_.Factores.BalanceoLimitado, textos);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes,
-                          TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        const Idioma idioma = junta_.IdiomaActual();
+        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     if (r.cajaInvalida) {
@@ -320,9 +315,8 @@ void Setup::Command1_Click()
     try {
         sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
-        AdvertirEnControl(this, servicios_.mensajes,
-                          TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        const Idioma idioma = junta_.IdiomaActual();
+        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
         return;
     }
     MostrarVentana(Ventana::Necform, this, servicios_.mensajes);
@@ -340,7 +334,7 @@ void Setup::Command6_Click()
     try {
         editor = std::make_unique<EditorCargaGeneral>(sesion_.RutaPrograma);
     } catch (const Error& x) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        const Idioma idioma = junta_.IdiomaActual();
         Advertir(servicios_.mensajes, TraducirError(x, idioma), idioma);
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "platform/plataforma.h"
 #include "config/sesion_configuracion.h"
 
@@ -58,10 +59,10 @@ private:
     void Command4_Click();
     void Command6_Click();
     void Command7_Click();
-    QString T(Clave clave) const;
 
     SesionConfiguracion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     bool personal_ = false;
     bool confirmando_ = false;
 };

@@ -39,6 +39,14 @@ void Activacion::Olvidar(QWidget* ventana)
     abridores_.erase(ventana);
 }
 
+void Activacion::SinActivar(QWidget* ventana, const std::function<void()>& mostrar)
+{
+    QWidget* previa = callada_;
+    callada_ = ventana;
+    mostrar();
+    callada_ = previa;
+}
+
 bool Activacion::DelSistema(const QWidget* modal)
 {
     return qobject_cast<const QFileDialog*>(modal) || qobject_cast<const QAbstractPrintDialog*>(modal) ||
@@ -108,7 +116,8 @@ bool Activacion::eventFilter(QObject* objeto, QEvent* evento)
         if (it != abridores_.end()) {
             QPointer<QWidget> abridor = it->second;
             abridores_.erase(it);
-            const bool avisoDeSuActivacion = abridor == enCurso_ && qobject_cast<QMessageBox*>(w);
+            const bool avisoDeSuActivacion =
+                (abridor == enCurso_ && qobject_cast<QMessageBox*>(w)) || (abridor && abridor == callada_);
             auto modo = abridor ? cuando_.find(abridor) : cuando_.end();
             if (abridor && abridor->isVisible() && modo != cuando_.end() && modo->second == Cuando::AlActivarse &&
                 !avisoDeSuActivacion)

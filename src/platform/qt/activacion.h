@@ -44,6 +44,12 @@ public:
     void Observar(QWidget* ventana, std::function<void()> alActivarse, Cuando cuando = Cuando::AlActivarse);
     void Olvidar(QWidget* ventana);
 
+    // Runs `mostrar`, which shows a box of `ventana`'s own outside its
+    // activation (a value refused as a box is left): the box's close is not
+    // an activation of `ventana`, whose activation re-reads files and empties
+    // boxes and would undo the very correction the box just asked for.
+    void SinActivar(QWidget* ventana, const std::function<void()>& mostrar);
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -60,6 +66,7 @@ private:
     std::map<QWidget*, bool> pendientes_;
     QPointer<QWidget> ultimaActiva_;
     QWidget* enCurso_ = nullptr;  // the window whose activation is running
+    QWidget* callada_ = nullptr;  // the window inside SinActivar
 };
 
 } // namespace trazel::plataforma::qt

@@ -32,7 +32,7 @@ std::string Factor(Fijo f) { return TextoNumero(f.Double()); }
 } // namespace
 
 aparatos::aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -91,21 +91,18 @@ void aparatos::ConectarControles()
 {
     ConectarCajasAparato(
         this, Cajas(), sesion_, [this] { descripcion_Change(); }, [this] { Leyenda(); },
-        [this](Clave clave) { Aviso(clave); });
+        [this](Clave clave) { junta_.Advertir(clave); });
     connect(Command1, &QPushButton::clicked, this, &aparatos::Command1_Click);
 
     // Being shown is this dialog's activation. Its warnings closing are not:
     // on the first page that would empty everything the user had typed.
-    plataforma::qt::Activacion::Instancia().Observar(
-        this, [this] { aparatos_activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+    junta_.AlActivarse([this] { aparatos_activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 void aparatos::CargarValores()
 {
     TraducirVentana(this, sesion_.Idioma);
 }
-
-std::string aparatos::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 
 void aparatos::LlenarVoltajes() { LlenarVoltajesAparato(voltaje, sesion_); }
@@ -156,12 +153,7 @@ void aparatos::descripcion_Change()
     }
 }
 
-void aparatos::Leyenda() { Command1->setText(Q(T(LeyendaAparato(potencia, voltaje, corriente)))); }
-
-void aparatos::Aviso(Clave clave)
-{
-    AdvertirVentana(this, servicios_.mensajes, T(clave));
-}
+void aparatos::Leyenda() { Command1->setText(Q(junta_.T(LeyendaAparato(potencia, voltaje, corriente)))); }
 
 void aparatos::EmpezarPagina()
 {
@@ -184,7 +176,7 @@ void aparatos::Command1_Click()
 
     const auto unidades = UnidadesDePagina(p);
     if (!unidades) {
-        Aviso(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor "
+        junta_.Advertir(Clave("Ha ocurrido un error en los calculos utilizando los valores que usted ha introducido, favor "
                     "corregirlos para continuar."));
         EmpezarPagina();
         aparatos_activate();
@@ -193,8 +185,7 @@ void aparatos::Command1_Click()
     try {
         AgregarAparato(sesion_.RutaPrograma, unidades->registro, unidades->veces);
     } catch (const Error& e) {
-        AdvertirVentana(this, servicios_.mensajes,
-                        TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        junta_.Advertir(junta_.TextoError(e));
         return;
     }
     sesion_.NumAparatos += unidades->veces;

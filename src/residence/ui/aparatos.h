@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "residence/ui/cajas_aparato.h"
 
 #include <QDialog>
@@ -70,8 +71,6 @@ private:
     void LlenarVoltajes();
     void FactoresGenerales();
     void EmpezarPagina();
-    void Aviso(Clave clave);
-    std::string T(Clave clave) const;
     CajasAparato Cajas() const
     {
         return {descripcion, cantidad, potencia, voltaje, corriente, motramal2, motprin2, futil2};
@@ -79,6 +78,7 @@ private:
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
 };
 
 } // namespace trazel::ui

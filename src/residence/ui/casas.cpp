@@ -47,7 +47,7 @@ constexpr const char* kSecundarioPredeterminado = "240";
 } // namespace
 
 casas::casas(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -113,7 +113,7 @@ void casas::ConectarControles()
     ConectarComandosDiseno(this, &casas::Check1_Click, &casas::List1_DblClick, &casas::Command4_Click,
                            &casas::Command5_Click, &casas::Command3_Click, &casas::Command2_Click);
 
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void casas::CargarValores()
@@ -123,14 +123,7 @@ void casas::CargarValores()
 
 casas::~casas() = default;
 
-std::string casas::TraducirCorrecto(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
-
-void casas::Aviso(const std::string& texto)
-{
-    AdvertirVentana(this, servicios_.mensajes, texto);
-}
-
-void casas::AvisoError(const Error& e) { Aviso(trazel::TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma))); }
+void casas::AvisoError(const Error& e) { junta_.Advertir(junta_.TextoError(e)); }
 
 // ---- area and outlets ----
 
@@ -146,7 +139,7 @@ void casas::area_Change()
 void casas::area_Commit()
 {
     ConfirmarArea(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T(Clave(
+        junta_.Advertir(junta_.T(Clave(
             "El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar.")));
     });
 }
@@ -154,7 +147,7 @@ void casas::area_Commit()
 void casas::nn_Commit()
 {
     ConfirmarSalidas(area, nn, sesion_.Factores, sesion_, [this] {
-        Aviso(T(Clave(
+        junta_.Advertir(junta_.T(Clave(
             "El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
     });
 }
@@ -163,7 +156,7 @@ void casas::nn_Commit()
 
 void casas::AvisoVoltaje()
 {
-    Aviso(T(Clave("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor "
+    junta_.Advertir(junta_.T(Clave("El valor introducido para el VOLTAJE DE ALIMENTACIÓN de la residencia es incoherente, favor "
                   "corregirlo para y continuar.")));
 }
 
@@ -184,7 +177,7 @@ void casas::Command4_Click()
     sesion_.NumeroAparato = 1;
     sesion_.NumAparatos += 1;
     aparatos dialogo(sesion_, servicios_, this);
-    dialogo.setWindowTitle(Q(T(Clave("Añadiendo Nuevos Aparatos..."))));
+    dialogo.setWindowTitle(Q(junta_.T(Clave("Añadiendo Nuevos Aparatos..."))));
     try {
         AbrirAparatosParaAgregar(sesion_.RutaPrograma);
     } catch (const Error& e) {
@@ -222,7 +215,7 @@ void casas::List1_DblClick()
         this, List1, sesion_, servicios_, ListaAparatos::Casa,
         [this](const FilaAparato& fila, const std::string& potencia) {
             return DetallesAparato(RegistroDe(fila, potencia),
-                                   [this](Clave k) { return TraducirCorrectoVentana(this, k); });
+                                   [this](Clave k) { return junta_.T(k); });
         },
         avisar_);
 }
@@ -233,13 +226,13 @@ void casas::Command3_Click()
 {
     const auto superficie = area->Valor();
     if (!superficie) {
-        Aviso(T(Clave(
+        junta_.Advertir(junta_.T(Clave(
             "El valor introducido para el área de la residencia es incoherente, favor corregirlo para y continuar.")));
         return;
     }
     const auto salidas = nn->Valor();
     if (!salidas) {
-        Aviso(T(Clave(
+        junta_.Advertir(junta_.T(Clave(
             "El valor introducido para la cantidad de salida es incoherente, favor corregirlo para y continuar.")));
         return;
     }
@@ -334,7 +327,7 @@ void casas::Form_Activate()
         nn->PonerTexto("");
         primario->setEditText(kPrimarioPredeterminado);
         secundario->setEditText(kSecundarioPredeterminado);
-        Combo1->setEditText(Q(T(Clave("No Metálica"))));
+        Combo1->setEditText(Q(junta_.T(Clave("No Metálica"))));
         EmpezarSinExpansion(sesion_, avisar_);
         sesion_.Pendiente = AccionPendiente::VaciarLista;  // emptied at the end
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/error.h"
 #include "residence/motor_vivienda.h"
 
@@ -55,9 +56,6 @@ public:
     QProgressBar* PBar;
     QProgressBar* PBar2;
 
-    // The display text of a Spanish literal in the window's language.
-    std::string TraducirCorrecto(Clave clave) const;
-
     // What becoming active does (the platform's activation calls it).
     void Form_Activate();
 
@@ -85,13 +83,12 @@ private:
     void LeerDisenoAbierto();
     void ReconstruirLista();
     void HabilitarResultados();
-    void Aviso(const std::string& texto);
     void AvisoError(const trazel::Error& e);
     void AvisoVoltaje();
-    std::string T(Clave clave) const { return TraducirCorrecto(clave); }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     const std::function<void(const Error&)> avisar_ = [this](const Error& e) { AvisoError(e); };
     EstadoVoltajes voltajes_;
 };

@@ -13,6 +13,7 @@
 #include "residence/expansion.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
+#include "kit/ui/junta_ventana.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@
 namespace trazel::ui {
 
 expan::expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -80,8 +81,7 @@ void expan::ConectarControles()
     // Built for each showing and opening nothing but its own warning, the
     // dialog is activated by being shown: a warning closing must not put the
     // stored value back over the "0" it has just set.
-    plataforma::qt::Activacion::Instancia().Observar(
-        this, [this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+    junta_.AlActivarse([this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 void expan::CargarValores()
@@ -89,14 +89,12 @@ void expan::CargarValores()
     TraducirVentana(this, sesion_.Idioma);
 }
 
-std::string expan::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
-
 
 void expan::Form_Activate()
 {
     const RecomendacionExpansion r = RecomendarExpansion(sesion_.ModoEdificio);
-    Label1->setText(Q(T(r.Linea1)));
-    Label2->setText(Q(T(r.Linea2)));
+    Label1->setText(Q(junta_.T(r.Linea1)));
+    Label2->setText(Q(junta_.T(r.Linea2)));
     expans->clear();
     for (const char* opcion : r.Opciones) expans->addItem(Q(opcion));
     std::string actual = "0";
@@ -105,7 +103,7 @@ void expan::Form_Activate()
     } catch (const Error& e) {
         // An unreadable file shows as no expansion, and the user is told
         // before storing the box rewrites it.
-        AdvertirVentana(this, servicios_.mensajes, TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        junta_.Advertir(junta_.TextoError(e));
     }
     expans->setEditText(Q(actual));
 }
@@ -122,9 +120,7 @@ bool expan::expans_LostFocus()
         if (Q(*n) != expans->currentText()) expans->setEditText(Q(*n));
         return true;
     }
-    AdvertirVentana(
-        this, servicios_.mensajes,
-        T(Clave("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar.")));
+    junta_.Advertir(junta_.T(Clave("El valor introducido como la FUTURA EXPANSIÓN es incoherente, favor corregirlo para continuar.")));
     expans->setEditText("0");
     return false;
 }
@@ -139,8 +135,7 @@ void expan::Guardar()
     try {
         EscribirPorcentajeExpansion(sesion_.RutaPrograma, Valor(std::string(texto.constData(), static_cast<size_t>(texto.size()))));
     } catch (const Error& e) {
-        AdvertirVentana(this, servicios_.mensajes,
-                        TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        junta_.Advertir(junta_.TextoError(e));
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "common/linea.h"
 
@@ -50,10 +51,10 @@ private:
     bool expans_LostFocus();
     void Guardar();
     void Command1_Click();
-    std::string T(Clave clave) const;
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     bool validando_ = false;
 };
 

@@ -60,7 +60,7 @@ QToolButton* Imagen(QWidget* padre, const char* nombre)
 
 
 presento20::presento20(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -203,14 +203,13 @@ void presento20::ConectarControles()
     connect(Command2, &QPushButton::clicked, this, &presento20::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &presento20::Command3_Click);
     connect(Image1, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaConductores); });
-    connect(Image2, &QToolButton::clicked, this, [this] { Informacion(T(Clave("Tubería ")) + sesion_.TipoTuberia); });
+    connect(Image2, &QToolButton::clicked, this, [this] { Informacion(junta_.T(Clave("Tubería ")) + sesion_.TipoTuberia); });
     connect(Image3, &QToolButton::clicked, this, [this] { Informacion(vista_.blabla); });
     connect(Image4, &QToolButton::clicked, this, [this] { Informacion(sesion_.DescTablaTierra); });
 
     // Filled for each display; the print dialog or a warning closing leaves
     // the grid as it is.
-    plataforma::qt::Activacion::Instancia().Observar(
-        this, [this] { Activar(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+    junta_.AlActivarse([this] { Activar(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 void presento20::CargarValores()
@@ -220,8 +219,6 @@ void presento20::CargarValores()
 }
 
 presento20::~presento20() = default;
-
-std::string presento20::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 
 void presento20::Activar()
@@ -242,7 +239,7 @@ void presento20::done(int resultado)
 void presento20::Avisar(Clave clave, const std::string& dato)
 {
     if (auto* m = servicios_.mensajes) {
-        const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+        const Idioma idioma = junta_.IdiomaActual();
         m->Mostrar(TraducirMensaje(clave, idioma, {dato}), plataforma::Botones::Aceptar,
                    plataforma::Icono::Exclamacion);
     }
@@ -251,8 +248,8 @@ void presento20::Avisar(Clave clave, const std::string& dato)
 bool presento20::Llenar()
 {
     VentanaLista = 0;
-    const bool apartamento = sesion_.ModoEdificio != 0;
-    const Traductor t = [this](Clave c) { return T(c); };
+    const bool apartamento = sesion_.ModoEdificio != ModoDiseno::Casa;
+    const Traductor t = [this](Clave c) { return junta_.T(c); };
     VistaResultados v;
     try {
         const ResultadosLeidos r = LeerResultadosVivienda(sesion_.RutaPrograma);
@@ -262,7 +259,7 @@ bool presento20::Llenar()
         EscribirTextosUnifilar(sesion_.RutaPrograma, v.textosUnifilar);
     } catch (const Error& e) {
         Avisar(Clave("No se pueden mostrar los resultados: %1"),
-               TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+               junta_.TextoError(e));
         VentanaLista = 1;
         return false;
     }
@@ -271,7 +268,7 @@ bool presento20::Llenar()
     VScroll1->setValue(1);
     // The floor shown goes back to the first with the browser, so the
     // caption, the labels and the printed report name the same floor.
-    piso_ = T(Clave("Piso #1"));
+    piso_ = junta_.T(Clave("Piso #1"));
     // An apartment opens on floor 1: its feeder is floor 1's, sized over that
     // floor's height, as the printed report and the diagram give it.
     if (auto piso = apartamento ? TextosPiso(sesion_.AlimPisos, 1) : std::nullopt) {
@@ -379,7 +376,7 @@ void presento20::VScroll1_Change(int valor)
         vista_.Label11 = (*piso)[0];
         vista_.tuberia = (*piso)[1];
     }
-    piso_ = T(Clave("Piso #")) + std::to_string(valor);
+    piso_ = junta_.T(Clave("Piso #")) + std::to_string(valor);
     Label11->setText(Q(vista_.Label11));
     tuberia->setText(Q(vista_.tuberia));
     Label9->setText(Q(piso_));
@@ -406,7 +403,7 @@ EntradaInforme presento20::DatosInforme() const
 {
     const auto& programa = sesion_.RutaPrograma;
     EntradaInforme e;
-    e.apartamento = sesion_.ModoEdificio != 0;
+    e.apartamento = sesion_.ModoEdificio != ModoDiseno::Casa;
     e.piso = piso_;
     e.alimentadorPiso = vista_.Label11;
     e.ILinea = vista_.ILinea;
@@ -433,7 +430,7 @@ void presento20::Command3_Click()
     const int copias = impresora->Dialogo();
     if (copias <= 0)
         return;
-    const Traductor t = [this](Clave c) { return T(c); };
+    const Traductor t = [this](Clave c) { return junta_.T(c); };
     try {
         plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&](plataforma::IImpresora& i) {
             // Every copy is built afresh from the files, as the appliance
@@ -442,7 +439,7 @@ void presento20::Command3_Click()
             ImprimirLineas(i, ConstruirInforme(DatosInforme(), t));
         });
     } catch (const Error& e) {
-        Avisar(Clave("No se pudo imprimir: %1"), TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        Avisar(Clave("No se pudo imprimir: %1"), junta_.TextoError(e));
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "residence/resultados_vista.h"
 
@@ -59,9 +60,6 @@ public:
     // Closing, however it happens, leaves the grid reduced to one cell.
     void done(int resultado) override;
 
-    // The window's own translation of a Spanish literal.
-    std::string T(Clave clave) const;
-
 private:
     void CrearControles();
     void ConectarControles();
@@ -81,6 +79,7 @@ private:
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     int VentanaLista = 0;
     // What the labels show, kept so the printed report is built from it and
     // never from the labels: the view, its feeder and conduit those of the

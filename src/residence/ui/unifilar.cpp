@@ -12,6 +12,7 @@
 #include "shell/sesion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
+#include "kit/ui/junta_ventana.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -35,7 +36,7 @@ void PintarUnifilar(QPainter& p, const ModeloUnifilar& modelo, double dpi)
 }
 
 Unifilar::Unifilar(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -70,8 +71,7 @@ void Unifilar::ConectarControles()
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     // Drawn for each display; the print dialog or a warning closing leaves
     // the diagram as it is.
-    plataforma::qt::Activacion::Instancia().Observar(
-        this, [this] { AlMostrarse(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+    junta_.AlActivarse([this] { AlMostrarse(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 void Unifilar::CargarValores()
@@ -80,8 +80,6 @@ void Unifilar::CargarValores()
 }
 
 Unifilar::~Unifilar() = default;
-
-std::string Unifilar::T(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
 
 
 void Unifilar::AlMostrarse()
@@ -92,8 +90,8 @@ void Unifilar::AlMostrarse()
 
 bool Unifilar::Activar()
 {
-    const bool apartamento = sesion_.ModoEdificio == 1;
-    const Traductor t = [this](Clave c) { return T(c); };
+    const bool apartamento = sesion_.ModoEdificio == ModoDiseno::Edificio;
+    const Traductor t = [this](Clave c) { return junta_.T(c); };
     try {
         const CableTierraLeido tierra = LeerCableTierra(sesion_.RutaPrograma);
         const auto textos = LeerTextosUnifilar(sesion_.RutaPrograma);
@@ -104,7 +102,7 @@ bool Unifilar::Activar()
             if (ElementoUnifilar* e = modelo_.Buscar("Label7")) e->texto = piso;
     } catch (const Error& e) {
         if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = IdiomaDeVentana(this).value_or(sesion_.Idioma);
+            const Idioma idioma = junta_.IdiomaActual();
             m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma,
                                        {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
@@ -128,7 +126,7 @@ void Unifilar::paintEvent(QPaintEvent*)
 
 void Unifilar::HScroll1_Change(int valor)
 {
-    MostrarPisoUnifilar(modelo_, valor, sesion_.AlimPisos, [this](Clave c) { return T(c); });
+    MostrarPisoUnifilar(modelo_, valor, sesion_.AlimPisos, [this](Clave c) { return junta_.T(c); });
     update();
 }
 
@@ -149,7 +147,7 @@ void ImprimirUnifilar(const QWidget* ventana, const Sesion& sesion, const plataf
         });
     } catch (const Error& e) {
         if (auto* m = servicios.mensajes) {
-            const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+            const Idioma idioma = IdiomaVentana(ventana, sesion.Idioma);
             m->Mostrar(TraducirMensaje(Clave("No se pudo imprimir: %1"), idioma, {TraducirError(e, idioma)}),
                        plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
         }

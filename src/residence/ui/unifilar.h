@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "platform/impresora.h"
 #include "residence/unifilar.h"
@@ -52,8 +53,6 @@ public:
     QPushButton* Command2;  // print
     QPushButton* Command1;  // OK
 
-    std::string T(Clave clave) const;
-
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
@@ -67,6 +66,7 @@ private:
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     ModeloUnifilar modelo_;
 };
 

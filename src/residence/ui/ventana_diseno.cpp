@@ -4,6 +4,7 @@
 #include "common/rutas.h"
 #include "common/ui/superindice.h"
 #include "common/ui/traduccion_ventana.h"
+#include "kit/ui/junta_ventana.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/texto_qt.h"
@@ -140,7 +141,7 @@ bool LeerArchivoAbierto(const QWidget* ventana, Sesion& sesion,
                         const std::function<void(LectorLineas& archivo, Idioma idioma)>& leer,
                         const AvisoDeError& avisar)
 {
-    const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+    const Idioma idioma = IdiomaVentana(ventana, sesion.Idioma);
     try {
         leer(*sesion.ArchivoDisenoAbierto, idioma);
     } catch (const Error& e) {
@@ -241,7 +242,7 @@ void EliminarAparatoElegido(QWidget* ventana, QListWidget* lista, QPushButton* e
         // they are put right and the list shown again, for the user to choose
         // anew among the units kept.
         if (auto reparada = RepararAparatos(sesion.RutaPrograma, tipo)) {
-            const Idioma idioma = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+            const Idioma idioma = IdiomaVentana(ventana, sesion.Idioma);
             avisar(AvisoListaReparada(*reparada, idioma));
             LlenarListaAparatos(lista, sesion, tipo, idioma);
             lista->clearSelection();
@@ -338,7 +339,7 @@ bool SalirDiseno(QDialog* ventana, QCheckBox* expansion, QListWidget* lista, Ses
         // the user in the window: the units they all hold are kept.
         bool vacia = lista->count() == 0;
         if (auto reparada = RepararAparatos(sesion.RutaPrograma, tipo)) {
-            avisar(AvisoListaReparada(*reparada, IdiomaDeVentana(ventana).value_or(sesion.Idioma)));
+            avisar(AvisoListaReparada(*reparada, IdiomaVentana(ventana, sesion.Idioma)));
             vacia = reparada->conservados == 0;
         }
         if (vacia) {

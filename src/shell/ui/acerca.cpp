@@ -51,7 +51,7 @@ QPixmap Dibujo()
 
 propaganda::propaganda(const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent,
                        std::filesystem::path ejecutable)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios), ejecutable_(std::move(ejecutable))
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_), ejecutable_(std::move(ejecutable))
 {
     CrearControles();
     ConectarControles();
@@ -125,7 +125,7 @@ void propaganda::ConectarControles()
     Image1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command3, &QPushButton::clicked, this, &propaganda::Command3_Click);
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void propaganda::CargarValores()
@@ -140,7 +140,7 @@ void propaganda::CargarValores()
     CFileInfo info(servicios_.infoShell);
     info.FullPathName(ejecutable);
     RevisionDel->setText(RevisionDel->text() +
-                         QString::fromStdString(TraducirCorrectoVentana(this, Clave(" del:    "))) +
+                         QString::fromStdString(junta_.T(Clave(" del:    "))) +
                          TextoFechaRevision(info.ModifyTime()));
 }
 

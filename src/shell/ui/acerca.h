@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include <QDialog>
 #include <QString>
 
@@ -54,6 +55,7 @@ private:
 
     const Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     const std::filesystem::path ejecutable_;
 };
 

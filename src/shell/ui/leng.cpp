@@ -9,6 +9,7 @@
 #include "platform/reg_settings.h"
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
+#include "kit/ui/junta_ventana.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,7 +59,7 @@ QPixmap BurbujaIdioma(const QString& letras, const QColor& color, qreal escala)
 } // namespace
 
 leng::leng(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -115,8 +116,7 @@ void leng::ConectarControles()
 {
     connect(Command1, &QPushButton::clicked, this, &leng::Command1_Click);
     // The dialog opens nothing of its own, so being shown is its only activation.
-    plataforma::qt::Activacion::Instancia().Observar(
-        this, [this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
+    junta_.AlActivarse([this] { Form_Activate(); }, plataforma::qt::Activacion::Cuando::AlMostrarse);
 }
 
 void leng::CargarValores()
@@ -147,7 +147,7 @@ void CambiarIdioma(QWidget* ventana, Sesion& sesion, const plataforma::Servicios
 {
     // The window answers in the language it was last shown in, so the
     // warning comes out in the language being left.
-    const Idioma anterior = IdiomaDeVentana(ventana).value_or(sesion.Idioma);
+    const Idioma anterior = IdiomaVentana(ventana, sesion.Idioma);
     {
         leng dialogo(sesion, servicios, ventana);
         dialogo.exec();

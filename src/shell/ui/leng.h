@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/traduccion.h"
 
 #include <QDialog>
@@ -42,6 +43,7 @@ private:
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
 };
 
 // The language change, run on the window that asks for it (the main window

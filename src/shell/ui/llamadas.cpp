@@ -14,7 +14,7 @@
 namespace trazel::ui {
 
 namespace {
-void DisenoCALL(Ventana ventana, int tipo, QWidget* padre, Sesion& sesion, plataforma::IMensajes* mensajes,
+void DisenoCALL(Ventana ventana, ModoDiseno tipo, QWidget* padre, Sesion& sesion, plataforma::IMensajes* mensajes,
                 const std::function<bool()>& confirmar)
 {
     if (!VentanaDisponible(ventana)) {

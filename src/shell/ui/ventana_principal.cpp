@@ -77,7 +77,7 @@ public:
 } // namespace
 
 VentanaPrincipal::VentanaPrincipal(EntornoArranque entorno, const plataforma::Servicios& servicios, QWidget* parent)
-    : QMainWindow(parent), e_(std::move(entorno)), servicios_(servicios)
+    : QMainWindow(parent), e_(std::move(entorno)), servicios_(servicios), junta_(this, e_.sesion->Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -237,7 +237,7 @@ void VentanaPrincipal::ConectarControles()
     for (const auto& [nombre, comando] : botones)
         connect(findChild<QToolButton*>(nombre), &QToolButton::clicked, this, comando);
     Label2_->installEventFilter(this);
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 plataforma::IMensajes& VentanaPrincipal::Mensajes()
@@ -258,10 +258,10 @@ ComandosDiseno& VentanaPrincipal::Comandos()
 {
     if (!comandos_) {
         comandos_ = std::make_unique<ComandosDiseno>(*e_.sesion, Mensajes(), Dialogos());
-        comandos_->disponible = [](int tipo) {
+        comandos_->disponible = [](ModoDiseno tipo) {
             return VentanaDisponible(tipo == kTipoCasa ? Ventana::Casas : Ventana::Edificios);
         };
-        comandos_->mostrar = [this](int tipo) {
+        comandos_->mostrar = [this](ModoDiseno tipo) {
             MostrarVentana(tipo == kTipoCasa ? Ventana::Casas : Ventana::Edificios, this, &Mensajes());
         };
     }

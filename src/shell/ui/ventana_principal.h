@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "shell/archivos_diseno.h"
 #include "platform/plataforma.h"
@@ -102,6 +103,7 @@ private:
 
     EntornoArranque e_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     std::unique_ptr<ComandosDiseno> comandos_;
     bool cargaCompleta_ = false;
     bool saliendo_ = false;

@@ -1,7 +1,6 @@
 #include "shortcircuit/ui/corto.h"
 
 #include "common/numero.h"
-#include "kit/ui/avisos.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
 #include "platform/qt/texto_qt.h"
@@ -39,7 +38,7 @@ bool EsNumero(const NumCombo* caja) { return LeerNumero(caja->Texto()).has_value
 } // namespace
 
 Corto::Corto(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios)
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
     CrearControles();
     ConectarControles();
@@ -195,7 +194,7 @@ void Corto::ConectarControles()
     connect(Command1, &QPushButton::clicked, this, &Corto::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void Corto::CargarValores()
@@ -213,8 +212,6 @@ void Corto::CargarValores()
 
 Corto::~Corto() = default;
 
-std::string Corto::TraducirCorrecto(Clave clave) const { return TraducirCorrectoVentana(this, clave); }
-
 void Corto::Form_Activate()
 {
     TraducirVentana(this, sesion_.Idioma);
@@ -231,10 +228,10 @@ void Corto::PonerTiposAlimentacion()
     const QString escrito = Combo1->currentText();
     const std::string tipo = TipoDeTexto(escrito);
     if (Combo1->count() == 0)
-        for (Clave t : kTiposAlimentacion) Combo1->addItem(Q(T(t)));
+        for (Clave t : kTiposAlimentacion) Combo1->addItem(Q(junta_.T(t)));
     else
-        for (int i = 0; i < Combo1->count(); ++i) Combo1->setItemText(i, Q(T(kTiposAlimentacion[i])));
-    Combo1->setEditText(tipo.empty() ? escrito : Q(T(Clave(tipo))));
+        for (int i = 0; i < Combo1->count(); ++i) Combo1->setItemText(i, Q(junta_.T(kTiposAlimentacion[i])));
+    Combo1->setEditText(tipo.empty() ? escrito : Q(junta_.T(Clave(tipo))));
 }
 
 std::string Corto::TipoDeTexto(const QString& texto) const
@@ -244,8 +241,6 @@ std::string Corto::TipoDeTexto(const QString& texto) const
     return {};
 }
 
-void Corto::Advertir(const std::string& texto) { AdvertirEnControl(this, servicios_.mensajes, texto); }
-
 // ---- the chain ----
 
 void Corto::Text6_Change()
@@ -254,7 +249,7 @@ void Corto::Text6_Change()
     if (Text6->text() == cantidadAceptada_) return;
     const std::optional<std::string> aceptada = cadena_.CambiarCantidad(Text6->text().toStdString());
     if (!aceptada) {
-        Advertir(T(Clave("El valor introducido para la cantidad de tramos es incoherente, favor corregirlo para "
+        junta_.Advertir(junta_.T(Clave("El valor introducido para la cantidad de tramos es incoherente, favor corregirlo para "
                          "continuar.")));
         QSignalBlocker bloqueo(Text6);
         Text6->setText(cantidadAceptada_);
@@ -316,7 +311,7 @@ void Corto::Transformador_Change()
 void Corto::Transformador_LostFocus(NumCombo* caja, Clave aviso)
 {
     if (caja->Vacio() || EsNumero(caja)) return;
-    Advertir(T(aviso));
+    junta_.Advertir(junta_.T(aviso));
     caja->PonerTexto("");
 }
 
@@ -327,7 +322,7 @@ void Corto::Campo_LostFocus(NumCombo* caja, bool valido, Clave aviso)
     // is settled.
     if (!caja->Vacio()) cadena_.DejarCampo();
     if (!caja->Vacio() && !valido) {
-        Advertir(T(aviso));
+        junta_.Advertir(junta_.T(aviso));
         // Emptied, the field is emptied in the sections it was written to.
         caja->PonerTexto("");
     }
@@ -339,7 +334,7 @@ void Corto::Combo1_LostFocus()
     const QString texto = Combo1->currentText();
     if (!texto.isEmpty()) cadena_.DejarCampo();
     if (!texto.isEmpty() && TipoDeTexto(texto).empty()) {
-        Advertir(T(Clave(
+        junta_.Advertir(junta_.T(Clave(
             "El tipo de alimentación descrito no esta entre los disponibles, favor corregirlo para y continuar.")));
         Combo1->setEditText(QString());
     }
@@ -372,7 +367,7 @@ void Corto::Command1_Click()
             Corto_View0->hide();
             Corto_View1->hide();
         }
-        Advertir(TraducirError(e, IdiomaDeVentana(this).value_or(sesion_.Idioma)));
+        junta_.Advertir(junta_.TextoError(e));
         return;
     }
     cadena_.PonerCorrientes(r.Corrientes);
@@ -396,18 +391,18 @@ void Corto::Mostrar(bool cargar)
         Text5->PonerTexto(t.Longitud);
         Text7->PonerTexto(t.Voltaje);
         // A kind the row does not hold stays on show until another is chosen.
-        if (!t.Alimentacion.empty()) Combo1->setEditText(Q(T(Clave(t.Alimentacion))));
+        if (!t.Alimentacion.empty()) Combo1->setEditText(Q(junta_.T(Clave(t.Alimentacion))));
         else if (seccion) Combo1->setEditText(QString());
         Text8->setText(QString::number(cadena_.Repeticiones()));
     }
 
-    Frame1->setTitle(Q(T(Clave("Tramo #"))) + QString::number(p));
+    Frame1->setTitle(Q(junta_.T(Clave("Tramo #"))) + QString::number(p));
     Label10->setVisible(!seccion);
     for (QWidget* w : {static_cast<QWidget*>(Label11), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Text5)})
         w->setVisible(seccion);
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label7, Label8, Label9, Text4, Text7, Text8, Combo1})
         w->setVisible(seccion && !motor);
-    Label5->setText(Q(T(motor ? Clave("Corriente Nominal (A):") : Clave("Distancia (m):"))));
+    Label5->setText(Q(junta_.T(motor ? Clave("Corriente Nominal (A):") : Clave("Distancia (m):"))));
     Label11->setStyleSheet(motor ? kColorMotor : kColorTramo);
     Text8->setEnabled(cadena_.RepeticionesHabilitadas());
     {

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "common/clave.h"
 #include "shortcircuit/cadena.h"
 
@@ -69,8 +70,6 @@ public:
     QPushButton* Command1;  // "&Resolver"
     QPushButton* Command2;  // "&Salir"
 
-    // The display text of a Spanish literal in the window's language.
-    std::string TraducirCorrecto(Clave clave) const;
     // The chain as the window holds it.
     const CadenaCorto& Cadena() const { return cadena_; }
     // What becoming active does (the platform's activation calls it).
@@ -98,11 +97,10 @@ private:
     void PonerTiposAlimentacion();
     // The supply kind (as stored) of a text of the list; "" for another text.
     std::string TipoDeTexto(const QString& texto) const;
-    void Advertir(const std::string& texto);
-    std::string T(Clave clave) const { return TraducirCorrecto(clave); }
 
     Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     CadenaCorto cadena_;
     QString cantidadAceptada_;
 };

@@ -22,7 +22,7 @@ namespace trazel::ui {
 
 Actualizando::Actualizando(const Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent,
                            Opciones opciones)
-    : QDialog(parent), sesion_(sesion), servicios_(servicios), opciones_(std::move(opciones))
+    : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_), opciones_(std::move(opciones))
 {
     CrearControles();
     ConectarControles();
@@ -77,7 +77,7 @@ void Actualizando::ConectarControles()
     connect(Cancel1, &QPushButton::clicked, this, &Actualizando::Cancel1_Click);
     connect(si, &QPushButton::clicked, this, &Actualizando::si_Click);
     connect(no, &QPushButton::clicked, this, &Actualizando::no_Click);
-    plataforma::qt::Activacion::Instancia().Observar(this, [this] { Form_Activate(); });
+    junta_.AlActivarse([this] { Form_Activate(); });
 }
 
 void Actualizando::CargarValores()

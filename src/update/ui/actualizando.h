@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/ui/junta_ventana.h"
 #include "update/flujo.h"
 
 #include <QDialog>
@@ -72,6 +73,7 @@ private:
 
     const Sesion& sesion_;
     const plataforma::Servicios& servicios_;
+    JuntaVentana junta_;
     const Opciones opciones_;
     std::unique_ptr<actualizacion::FlujoActualizacion> flujo_;
     bool cerrando_ = false;

@@ -141,7 +141,8 @@ TEST_F(TablasNec, PrimeroSeCopiaLuegoSeEligeLaTabla)
     // without OK ends the entry and changes nothing.
     const std::string antes = Bytes(R(archivos::kConductores));
     std::string mostrado;
-    int tabla = -1, paso = -1;
+    std::optional<TablaNec> tabla;
+    int paso = -1;
     Usuario u;
     u.editor = [&](notepad& n) {
         mostrado = n.edit->toPlainText().toStdString();
@@ -151,9 +152,9 @@ TEST_F(TablasNec, PrimeroSeCopiaLuegoSeEligeLaTabla)
     };
     v.setear->click();
     EXPECT_EQ(mostrado, "14 20\n12 25\n");
-    EXPECT_EQ(tabla, 1);
+    EXPECT_EQ(tabla, TablaNec::Conductores);
     EXPECT_EQ(paso, 1);
-    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     EXPECT_EQ(sesion.NumCaracteres, 0);
     EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
     EXPECT_EQ(Bytes(R(archivos::kConductores)), antes);
@@ -283,7 +284,7 @@ TEST_F(TablasNec, TierraDesdeElEditor)
                        "Over 1100 kcmil\tOver 1750 kcmil\t3/0\t250 kcmil", ""}));
     EXPECT_EQ(Bytes(R(archivos::kTierra)),
               ConCrLf({"Copper", " 99 ", " 2 ", " 8 ", " 1 ", "1/0", " 6 ", " 1100 ", "9.99E+15", "3/0"}));
-    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
 
     // The next calculation reads it.
@@ -332,7 +333,7 @@ TEST_F(TablasNec, AmpacidadesConElAsistente)
     EXPECT_EQ(Bytes(R(archivos::kConductores)),
               ConCrLf({" 4 ", "1", "3", "THW", " 14 ", " 20 ", " 20 ", " 25 ", " 12 ", " 25 ", " 25 ", " 30 ", " 1000 ",
                        " 455 ", " 545 ", " 615 "}));
-    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     EXPECT_EQ(sesion.NumCaracteres, 0);
     const TablasMotor m = CargarTablasMotor(dir.Ruta());
     EXPECT_EQ(m.Ampacidades, (std::vector<Valor>{20.0, 25.0, 545.0}));
@@ -362,7 +363,7 @@ TEST_F(TablasNec, UnaTablaDanadaSeRechaza)
                                                "la capacidad \"and\" no es un número");
     EXPECT_EQ(mensajes.mostradas[0].icono, plataforma::Icono::Exclamacion);
     EXPECT_EQ(Bytes(R(archivos::kBreakers)), antes);
-    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.TablaEditada, std::nullopt);
 }
 
 // NEC 1996 Table 310-16 as a viewer copies it: its headings, tabs and runs of
@@ -500,7 +501,7 @@ TEST_F(TablasNec, UnaTablaMalPegadaNoReemplazaLaBuena)
         const DatosTablaNec* datos = DatosDeTablaNec(c.tabla);
         const std::string antes = Bytes(R(datos->archivo));
         PonerBytes(R(datos->textoPegado), c.pegado);
-        sesion.TablaEditada = c.tabla;
+        sesion.TablaEditada = static_cast<TablaNec>(c.tabla);
         mensajes.mostradas.clear();
         mensajes.entradas = {"1", "3", "nota"};
         if (c.tabla == 2) mensajes.entradas = {"nota"};
@@ -508,7 +509,7 @@ TEST_F(TablasNec, UnaTablaMalPegadaNoReemplazaLaBuena)
         EXPECT_EQ(Textos(), std::vector<std::string>{"La tabla " + R(datos->archivo).string() + " no se cambió: " +
                                                      c.motivo});
         EXPECT_EQ(Bytes(R(datos->archivo)), antes);
-        EXPECT_EQ(sesion.TablaEditada, 0);
+        EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     }
 }
 
@@ -539,7 +540,7 @@ TEST_F(TablasNec, CancelarEnCualquierPreguntaDejaLaTabla)
         PonerBytes(R(datos->textoPegado), c.tabla == 1   ? limpio
                                           : c.tabla == 2 ? "15 20 30\r\n"
                                                          : "2 or smaller\t1/0 or smaller\t8\t6\r\nOver 1/0\tOver 3/0\t6\t4\r\n");
-        sesion.TablaEditada = c.tabla;
+        sesion.TablaEditada = static_cast<TablaNec>(c.tabla);
         mensajes.mostradas.clear();
         mensajes.preguntas.clear();
         mensajes.entradas = c.entradas;
@@ -547,7 +548,7 @@ TEST_F(TablasNec, CancelarEnCualquierPreguntaDejaLaTabla)
         EXPECT_EQ(mensajes.preguntas.size(), c.preguntas);
         EXPECT_EQ(Textos(), c.avisos);
         EXPECT_EQ(Bytes(R(datos->archivo)), antes);
-        EXPECT_EQ(sesion.TablaEditada, 0);
+        EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     }
 
     // Closing the wizard while it asks for the characters to leave out.
@@ -570,7 +571,7 @@ TEST_F(TablasNec, CancelarEnCualquierPreguntaDejaLaTabla)
     EXPECT_EQ(Textos(), std::vector<std::string>{ampacidad});
     EXPECT_TRUE(mensajes.preguntas.empty());
     EXPECT_EQ(Bytes(R(archivos::kConductores)), antes);
-    EXPECT_EQ(sesion.TablaEditada, 0);
+    EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     EXPECT_EQ(sesion.NumCaracteres, 0);
 }
 

@@ -201,5 +201,35 @@ TEST(Activacion, UnAvisoDadoAlActivarseNoVuelveAActivar)
     EXPECT_EQ(conDialogo, 2);
 }
 
+
+// A control's warning (a value refused as a box is left) is shown outside
+// the window's activation; its close must not activate the window, whose
+// activation would undo the correction. A plain box's close still does.
+TEST(Activacion, UnAvisoSinActivarNoActivaAlCerrarse)
+{
+    QWidget ventana;
+    MensajesQt mensajes;
+    int activaciones = 0;
+    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; });
+    ventana.show();
+    Procesar();
+    ASSERT_EQ(activaciones, 1);
+    auto aceptar = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
+        });
+    };
+
+    aceptar();
+    Activacion::Instancia().SinActivar(&ventana, [&] { mensajes.Mostrar("aviso"); });
+    Procesar();
+    EXPECT_EQ(activaciones, 1);
+
+    aceptar();
+    mensajes.Mostrar("aviso");
+    Procesar();
+    EXPECT_EQ(activaciones, 2);
+}
+
 } // namespace
 } // namespace trazel::plataforma::qt

@@ -28,14 +28,14 @@ protected:
 TEST_F(Expansion, RecomiendaSegunElTipoDeDisenoYMuestraElValorGuardado)
 {
     struct Caso {
-        int modo;
+        ModoDiseno modo;
         std::vector<std::string> opciones;
         std::string linea2;
     };
-    for (const Caso& c : {Caso{0, {"0", "25", "30"}, "expansiones esten en un rango de 25% a 30%."},
-                          Caso{2, {"0", "25", "30"}, "expansiones esten en un rango de 25% a 30%."},
-                          Caso{1, {"0", "15", "20"}, "expansiones esten en un rango de 15% a 20%."}}) {
-        SCOPED_TRACE(c.modo);
+    for (const Caso& c : {Caso{kTipoCasa, {"0", "25", "30"}, "expansiones esten en un rango de 25% a 30%."},
+                          Caso{kTipoNinguno, {"0", "25", "30"}, "expansiones esten en un rango de 25% a 30%."},
+                          Caso{kTipoEdificio, {"0", "15", "20"}, "expansiones esten en un rango de 15% a 20%."}}) {
+        SCOPED_TRACE(NumeroModo(c.modo));
         sesion.ModoEdificio = c.modo;
         // A design file stores the percentage in number form.
         Poner(archivos::kExpansion, ConCrLf({" 12.5 "}));
@@ -43,7 +43,7 @@ TEST_F(Expansion, RecomiendaSegunElTipoDeDisenoYMuestraElValorGuardado)
         d.show();
         EXPECT_EQ(Opciones(d), c.opciones);
         EXPECT_EQ(d.Label2->text().toStdString(), c.linea2);
-        EXPECT_EQ(d.Label1->text().toStdString(), c.modo == 1
+        EXPECT_EQ(d.Label1->text().toStdString(), c.modo == kTipoEdificio
                                                       ? "Para edificios se recomienda que si se van a considerar futuras"
                                                       : "Para residencias se recomienda que si se van a considerar futuras");
         EXPECT_EQ(Caja(d), "12.5");

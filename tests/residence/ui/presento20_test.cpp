@@ -64,7 +64,7 @@ protected:
         AgregarAparato(carpeta.Ruta(), {"Secadora de Ropa", 5000, 240, 24, 1, 1, 0.7});
 
         sesion.Idioma = Idioma::Espanol;
-        sesion.ModoEdificio = 0;
+        sesion.ModoEdificio = kTipoCasa;
         sesion.CargaGeneralVA = Fijo::DesdeCrudo(77291731);
         sesion.TextoVoltajePrimario = "120";
         sesion.TextoVoltajeSecundario = "240";
@@ -83,7 +83,7 @@ protected:
         const auto tierra = texto.rfind("tierra\r\n");
         texto = texto.substr(0, tierra) + "Morva\r\nMorva\r\n";
         prueba::PonerBytes(Archivo(archivos::kResuelto), texto);
-        sesion.ModoEdificio = 1;
+        sesion.ModoEdificio = kTipoEdificio;
         sesion.PisosPorTorre = Fijo::DesdeCrudo(40000);
         sesion.AlimPisos = {{"", ""},
                             {"2 # 2 AWG", "1 tubería de 1 1/4"},

@@ -45,7 +45,7 @@ TEST_F(Splash, SeCierraSolaAlDispararYDejaElTrabajoHecho)
     ASSERT_TRUE(splash.Cargar());
     EXPECT_TRUE(fs::exists(RutaReal(sesion.RutaPrograma, archivos::kConductores)));
     EXPECT_TRUE(fs::exists(RutaReal(sesion.RutaPrograma, archivos::kBloqueo)));
-    EXPECT_EQ(sesion.ModoEdificio, 2);
+    EXPECT_EQ(sesion.ModoEdificio, kTipoNinguno);
 
     bool visibleDurante = false;
     QTimer::singleShot(100, [&] {
