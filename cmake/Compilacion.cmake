@@ -1,11 +1,25 @@
-# What makes a build from nothing cheaper: ccache when present, precompiled
-# headers, and the tests' own code compiled without optimization.
+# What makes a build from nothing cheaper: each target's files compiled in
+# batches (a unity build), no debug information where nobody debugs (the
+# werror preset, as CI builds), the tests' own code compiled without
+# optimization, and ccache when present. Precompiled headers only pay without
+# the batches.
 #
 # trazel_usar_ccache() is called before any target exists (a target takes its
 # launcher when it is created); trazel_acelerar_objetivos() after all of them.
 
 option(TRAZEL_CCACHE "Compile through ccache when it is installed" ON)
-option(TRAZEL_PCH "Precompiled headers: the standard library, Qt on Qt targets, GoogleTest on tests" ON)
+option(TRAZEL_UNITY "Compile each target's files in batches, one compile per batch" ON)
+set(TRAZEL_UNITY_LOTE 16 CACHE STRING "Files per batch of TRAZEL_UNITY")
+# A batch reads its headers once already; a precompiled header on top cost
+# more to build than it saved. Without batches it pays.
+if(TRAZEL_UNITY)
+  set(_trazel_pch_defecto OFF)
+else()
+  set(_trazel_pch_defecto ON)
+endif()
+option(TRAZEL_PCH "Precompiled headers: the standard library, Qt on Qt targets, GoogleTest on tests"
+       ${_trazel_pch_defecto})
+option(TRAZEL_DEBUG_INFO "Debug information (-g) as the build type gives it; OFF compiles without" ON)
 
 function(trazel_usar_ccache)
   if(NOT TRAZEL_CCACHE)
@@ -118,6 +132,14 @@ function(trazel_acelerar_objetivos)
       if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         target_compile_options(${t} PRIVATE -O0)
       endif()
+    endif()
+    if(NOT TRAZEL_DEBUG_INFO AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+      # After the build type's -g on the command line, so it wins. The code
+      # is the same with or without: debug information never changes it.
+      target_compile_options(${t} PRIVATE -g0)
+    endif()
+    if(TRAZEL_UNITY)
+      set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TRAZEL_UNITY_LOTE})
     endif()
     if(NOT TRAZEL_PCH)
       continue()
