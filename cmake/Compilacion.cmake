@@ -9,7 +9,7 @@
 
 option(TRAZEL_CCACHE "Compile through ccache when it is installed" ON)
 option(TRAZEL_UNITY "Compile each target's files in batches, one compile per batch" ON)
-set(TRAZEL_UNITY_LOTE 16 CACHE STRING "Files per batch of TRAZEL_UNITY")
+set(TRAZEL_UNITY_LOTE 8 CACHE STRING "Files per batch of TRAZEL_UNITY")
 # A batch reads its headers once already; a precompiled header on top cost
 # more to build than it saved. Without batches it pays.
 if(TRAZEL_UNITY)
