@@ -248,7 +248,7 @@ void presento20::Avisar(Clave clave, const std::string& dato)
 bool presento20::Llenar()
 {
     VentanaLista = 0;
-    const bool apartamento = sesion_.ModoEdificio != ModoDiseno::Casa;
+    const bool apartamento = EsApartamento(sesion_.ModoEdificio);
     const Traductor t = [this](Clave c) { return junta_.T(c); };
     VistaResultados v;
     try {
@@ -403,7 +403,7 @@ EntradaInforme presento20::DatosInforme() const
 {
     const auto& programa = sesion_.RutaPrograma;
     EntradaInforme e;
-    e.apartamento = sesion_.ModoEdificio != ModoDiseno::Casa;
+    e.apartamento = EsApartamento(sesion_.ModoEdificio);
     e.piso = piso_;
     e.alimentadorPiso = vista_.Label11;
     e.ILinea = vista_.ILinea;

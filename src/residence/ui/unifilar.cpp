@@ -90,7 +90,7 @@ void Unifilar::AlMostrarse()
 
 bool Unifilar::Activar()
 {
-    const bool apartamento = sesion_.ModoEdificio == ModoDiseno::Edificio;
+    const bool apartamento = EsApartamento(sesion_.ModoEdificio);
     const Traductor t = [this](Clave c) { return junta_.T(c); };
     try {
         const CableTierraLeido tierra = LeerCableTierra(sesion_.RutaPrograma);
