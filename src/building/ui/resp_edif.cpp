@@ -330,11 +330,7 @@ void resp_Edif::Command2_Click()
         });
     } catch (const Error& e) {
         // A failure to print is said, never taken for a printed report.
-        if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = junta_.IdiomaActual();
-            m->Mostrar(TraducirMensaje(Clave("No se pudo imprimir: %1"), idioma, {TraducirError(e, idioma)}),
-                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
-        }
+        junta_.AvisarFallo(Clave("No se pudo imprimir: %1"), e);
     }
 }
 

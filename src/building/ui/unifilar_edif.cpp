@@ -89,12 +89,7 @@ void Unifilar_Edif::Form_Activate()
         const TierraLeida te = LeerTierraEquipos(sesion_.RutaPrograma, archivos::kCabTierraEdificio);
         modelo_ = ConstruirUnifilarEdificio(r, tt, te, sesion_.AlimTorres, torres, t);
     } catch (const Error& e) {
-        if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = junta_.IdiomaActual();
-            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma,
-                                       {TraducirError(e, idioma)}),
-                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
-        }
+        junta_.AvisarFallo(Clave("No se puede mostrar el diagrama unifilar: %1"), e);
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }

@@ -96,14 +96,13 @@ void caracter::reject()
 void caracter::Command1_Click()
 {
     const auto ruta = RutaReal(sesion_.RutaPrograma, archivos::kIndeseados);
-    const Idioma idioma = junta_.IdiomaActual();
     if (!caracteres->text().isEmpty()) {
         try {
             EscritorLineas e;
             e.Texto(caracteres->text().toStdString());
             Agregar(ruta, e);
         } catch (const ErrorArchivo& x) {
-            junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+            junta_.AdvertirNoEscrito(x);
             return;
         }
         caracteres->clear();

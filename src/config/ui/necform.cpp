@@ -135,8 +135,7 @@ bool necform::GuardarLinea()
         e.Texto(linea);
         EscribirAtomico(RutaReal(sesion_.RutaPrograma, archivos::kVisorNec), e);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return false;
     }
     // Kept in step with the file, so that the box does not bring back the
@@ -168,8 +167,7 @@ void necform::Command6_Click()
     try {
         sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     nec->setText(QString::fromStdString(sesion_.NecLoc));

@@ -86,14 +86,13 @@ void notepad::Command1_Click()
         accept();
         return;
     }
-    const Idioma idioma = junta_.IdiomaActual();
     try {
         Escribir(RutaReal(sesion_.RutaPrograma, datos->textoPegado),
                  TextoPegadoEnArchivo(edit->toPlainText().toStdString()));
         if (datos->tabla != TablaNec::Tierra) Escribir(RutaReal(sesion_.RutaPrograma, archivos::kIndeseados), EscritorLineas());
     } catch (const ErrorArchivo& x) {
         // The text stays in the box: nothing is lost.
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     // Closed before the questions, which then come over the viewer window.

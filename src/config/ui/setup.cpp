@@ -262,8 +262,7 @@ void Setup::Restaurar_Click()
     try {
         sesion_.Factores = RestaurarNec96(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     personal_ = false;
@@ -289,8 +288,7 @@ void Setup::Guardar_Click()
     try {
         r = GuardarPersonal(sesion_.RutaPrograma, sesion_.Factores.BalanceoLimitado, textos);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     if (r.cajaInvalida) {
@@ -315,8 +313,7 @@ void Setup::Command1_Click()
     try {
         sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     MostrarVentana(Ventana::Necform, this, servicios_.mensajes);

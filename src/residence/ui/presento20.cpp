@@ -236,15 +236,6 @@ void presento20::done(int resultado)
     QDialog::done(resultado);
 }
 
-void presento20::Avisar(Clave clave, const std::string& dato)
-{
-    if (auto* m = servicios_.mensajes) {
-        const Idioma idioma = junta_.IdiomaActual();
-        m->Mostrar(TraducirMensaje(clave, idioma, {dato}), plataforma::Botones::Aceptar,
-                   plataforma::Icono::Exclamacion);
-    }
-}
-
 bool presento20::Llenar()
 {
     VentanaLista = 0;
@@ -258,8 +249,7 @@ bool presento20::Llenar()
         v = ConstruirVistaResultados(r, tierra, expansion, sesion_.CargaGeneralVA, apartamento, t);
         EscribirTextosUnifilar(sesion_.RutaPrograma, v.textosUnifilar);
     } catch (const Error& e) {
-        Avisar(Clave("No se pueden mostrar los resultados: %1"),
-               junta_.TextoError(e));
+        junta_.AvisarFallo(Clave("No se pueden mostrar los resultados: %1"), e);
         VentanaLista = 1;
         return false;
     }
@@ -439,7 +429,7 @@ void presento20::Command3_Click()
             ImprimirLineas(i, ConstruirInforme(DatosInforme(), t));
         });
     } catch (const Error& e) {
-        Avisar(Clave("No se pudo imprimir: %1"), junta_.TextoError(e));
+        junta_.AvisarFallo(Clave("No se pudo imprimir: %1"), e);
     }
 }
 

@@ -101,12 +101,7 @@ bool Unifilar::Activar()
         if (!piso.empty())
             if (ElementoUnifilar* e = modelo_.Buscar("Label7")) e->texto = piso;
     } catch (const Error& e) {
-        if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = junta_.IdiomaActual();
-            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma,
-                                       {TraducirError(e, idioma)}),
-                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
-        }
+        junta_.AvisarFallo(Clave("No se puede mostrar el diagrama unifilar: %1"), e);
         return false;
     }
     {
