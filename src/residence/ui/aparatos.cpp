@@ -118,12 +118,7 @@ void aparatos::aparatos_activate()
 {
     LlenarVoltajes();
     if (sesion_.NumeroAparato == 1) {
-        descripcion->setEditText(QString());
-        cantidad->PonerTexto("");
-        potencia->PonerTexto("");
-        corriente->PonerTexto("");
-        LlenarVoltajes();
-        FactoresGenerales();
+        EmpezarPagina();
         futil2->PonerTexto("1");
     }
     Label7->setText(Q(std::to_string(sesion_.NumeroAparato)));
