@@ -54,7 +54,7 @@ ControlesAparato CrearControlesAparato(QWidget* dialogo)
     c.Label7 = Etiqueta(dialogo, "Label7", Clave("1"));
     c.descipcion = Etiqueta(dialogo, "descipcion", Clave("Descripción:"));
     c.descripcion = ComboEditable(dialogo, "descripción", "", Clave("Seleccione o escriba la descripción"));
-    for (const char* clave : kTiposAparato) c.descripcion->addItem(QString::fromUtf8(clave));
+    for (Clave clave : kTiposAparato) c.descripcion->addItem(Q(clave));
     c.descripcion->setEditText(QString());
     c.Label2 = Etiqueta(dialogo, "Label2", Clave("Cantidad:"));
     c.cantidad = CajaNumero(dialogo, "cantidad", Clave("Cantidad de aparatos de este tipo"));
