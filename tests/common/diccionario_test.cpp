@@ -182,23 +182,13 @@ void LiteralesDeClaves(std::vector<Literal>& literales, std::vector<std::string>
 // helper a module passes them through. Each must be a key of the dictionary
 // or of the messages table, or the user sees Spanish in an English window;
 // that covers the messages of errors and warnings too, which are translated
-// where they are shown. The few texts the program shows without an entry of
-// their own are listed here on purpose.
+// where they are shown.
 TEST(Diccionario, LiteralesDelCodigoSonClaves)
 {
-    const std::set<std::string> sinEntrada = {
-        ", Electrodo de cobre de 8' de largo y 1/2'' de diámetro.",
-        "Electrodo de cobre de 8' de largo y 1/2'' de diámetro.",
-        "&Economizar",
-        "Seleccion que procura mayor economía de recursos",
-        "2 Circuito con ",
-    };
     std::vector<Literal> literales;
     std::vector<std::string> mezclas;
     LiteralesDeClaves(literales, mezclas);
     for (const Literal& l : literales) {
-        if (sinEntrada.count(l.texto))
-            continue;
         EXPECT_TRUE(BuscarEntrada(l.texto) || BuscarMensaje(l.texto))
             << l.archivo << ": \"" << l.texto << "\" is a key of neither the dictionary nor the messages";
     }
