@@ -46,7 +46,7 @@ std::optional<std::string> NormalizarExpansion(std::string_view entrada)
 
 RecomendacionExpansion RecomendarExpansion(ModoDiseno modoEdificio)
 {
-    if (modoEdificio == ModoDiseno::Edificio)
+    if (EsApartamento(modoEdificio))
         return {Clave("Para edificios se recomienda que si se van a considerar futuras"),
                 Clave("expansiones esten en un rango de 15% a 20%."), {"0", "15", "20"}};
     return {Clave("Para residencias se recomienda que si se van a considerar futuras"),

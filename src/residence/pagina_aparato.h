@@ -11,9 +11,11 @@
 namespace trazel {
 
 // The kinds the appliance dialog offers, as dictionary keys, in list order.
-inline constexpr std::array<const char*, 10> kTiposAparato = {
-    "Refrigerador",           "Lavadora de Ropa", "Secadora de Ropa",   "Estufa Eléctrica",     "Horno",
-    "Acondicionador de Aire", "Calentador de Agua", "Lavaplatos",       "Triturador de Basura", "[Ningún Aparato]"};
+inline constexpr std::array<Clave, 10> kTiposAparato = {
+    Clave("Refrigerador"),         Clave("Lavadora de Ropa"),   Clave("Secadora de Ropa"),
+    Clave("Estufa Eléctrica"),     Clave("Horno"),              Clave("Acondicionador de Aire"),
+    Clave("Calentador de Agua"),   Clave("Lavaplatos"),         Clave("Triturador de Basura"),
+    Clave("[Ningún Aparato]")};
 
 // Whether a kind, as shown in either language, is the kind of this Spanish
 // key: "Oven" and "Horno" are both the oven, whatever language is in use now.

@@ -17,6 +17,11 @@ inline constexpr ModoDiseno kTipoCasa = ModoDiseno::Casa;
 inline constexpr ModoDiseno kTipoEdificio = ModoDiseno::Edificio;
 inline constexpr ModoDiseno kTipoNinguno = ModoDiseno::Ninguno;
 
+// Whether the dwelling the dwelling windows show is an apartment of a
+// building. Every window asks this one question, so a session whose kind is
+// not chosen yet reads as a residence everywhere alike.
+inline constexpr bool EsApartamento(ModoDiseno modo) { return modo == ModoDiseno::Edificio; }
+
 // The number a design file writes for a kind.
 inline constexpr int NumeroModo(ModoDiseno modo) { return static_cast<int>(modo); }
 

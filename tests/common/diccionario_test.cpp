@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -181,32 +182,148 @@ void LiteralesDeClaves(std::vector<Literal>& literales, std::vector<std::string>
 // helper a module passes them through. Each must be a key of the dictionary
 // or of the messages table, or the user sees Spanish in an English window;
 // that covers the messages of errors and warnings too, which are translated
-// where they are shown. The few texts the program shows without an entry of
-// their own are listed here on purpose.
+// where they are shown.
 TEST(Diccionario, LiteralesDelCodigoSonClaves)
 {
-    const std::set<std::string> sinEntrada = {
-        ", Electrodo de cobre de 8' de largo y 1/2'' de diámetro.",
-        "Electrodo de cobre de 8' de largo y 1/2'' de diámetro.",
-        "&Economizar",
-        "Seleccion que procura mayor economía de recursos",
-        "2 Circuito con ",
-    };
     std::vector<Literal> literales;
     std::vector<std::string> mezclas;
     LiteralesDeClaves(literales, mezclas);
     for (const Literal& l : literales) {
-        if (sinEntrada.count(l.texto))
-            continue;
         EXPECT_TRUE(BuscarEntrada(l.texto) || BuscarMensaje(l.texto))
             << l.archivo << ": \"" << l.texto << "\" is a key of neither the dictionary nor the messages";
     }
     // A literal that is only part of a key's argument would slip past the
     // check: each literal key is a Clave of its own.
     for (const std::string& m : mezclas) ADD_FAILURE() << m << ": a literal inside a wider key expression";
-    // The dictionary's windows and the engines name hundreds of keys: a
-    // scanner that finds a handful is broken, not satisfied.
-    EXPECT_GE(literales.size(), 300u);
+    // Every caption and tip of the windows, and the engines' texts, name
+    // close to a thousand keys: a scanner that finds a few hundred is broken,
+    // not satisfied.
+    EXPECT_GE(literales.size(), 850u);
+}
+
+// The source text with its comments blanked out, literals kept, so a comment
+// may show a caption without counting as one.
+std::string SinComentarios(const std::string& texto)
+{
+    std::string s = texto;
+    for (size_t q = 0; q < s.size();) {
+        if (s[q] == '"') {
+            LeerLiteral(s, q);
+        } else if (s[q] == '\'' && q + 2 < s.size()) {
+            q += s[q + 1] == '\\' ? 4 : 3;
+        } else if (s.compare(q, 2, "//") == 0) {
+            for (; q < s.size() && s[q] != '\n'; ++q) s[q] = ' ';
+        } else if (s.compare(q, 2, "/*") == 0) {
+            const size_t fin = std::min(s.find("*/", q + 2), s.size() - 2) + 2;
+            for (; q < fin; ++q)
+                if (s[q] != '\n') s[q] = ' ';
+        } else {
+            ++q;
+        }
+    }
+    return s;
+}
+
+// Whether a literal holds a word: a letter, ASCII or not.
+bool TieneLetras(const std::string& literal)
+{
+    for (unsigned char c : literal)
+        if (std::isalpha(c) || c >= 0x80)
+            return true;
+    return false;
+}
+
+// Every literal with letters that reaches a call at `abre` (its opening
+// parenthesis) as it stands: directly, in a brace list, or through a mere
+// conversion to QString. A literal inside any other call (a key, a
+// translation) is that call's business.
+std::vector<std::string> LiteralesSueltos(const std::string& texto, size_t abre)
+{
+    static const std::set<std::string> conversiones = {
+        "fromUtf8", "fromLatin1", "fromStdString", "QStringLiteral", "QString", "QLatin1String",
+        "QLatin1StringView", "QStringList", "Q", "tr", "string", "string_view",
+    };
+    std::vector<std::string> sueltos;
+    std::vector<bool> pila;  // per open bracket: whether a literal passes through it
+    for (size_t q = abre; q < texto.size();) {
+        const char c = texto[q];
+        if (c == '"') {
+            const bool paso = std::find(pila.begin(), pila.end(), false) == pila.end();
+            std::string literal = LeerLiteral(texto, q);
+            if (paso && TieneLetras(literal))
+                sueltos.push_back(std::move(literal));
+            continue;
+        }
+        if (c == '\'' && q + 2 < texto.size()) {
+            q += texto[q + 1] == '\\' ? 4 : 3;
+            continue;
+        }
+        if (c == '(') {
+            size_t fin = q;
+            while (fin > 0 && std::isspace(static_cast<unsigned char>(texto[fin - 1]))) --fin;
+            size_t inicio = fin;
+            while (inicio > 0 && Identificador(texto[inicio - 1])) --inicio;
+            const std::string nombre = texto.substr(inicio, fin - inicio);
+            // The call itself, a bare grouping and a conversion let literals through.
+            pila.push_back(q == abre || nombre.empty() || conversiones.count(nombre));
+        } else if (c == '{' || c == '[') {
+            pila.push_back(true);
+        } else if (c == ')' || c == '}' || c == ']') {
+            pila.pop_back();
+            if (pila.empty())
+                break;
+        }
+        ++q;
+    }
+    return sueltos;
+}
+
+// A caption shows through window translation only when its Spanish text is a
+// key; written as a bare literal it escapes the check above, so every text
+// the windows give Qt goes through a key or a named constant. This scans the
+// windows and the Qt layer for a literal with letters handed straight to a
+// setter or constructor that shows it.
+TEST(Diccionario, TextosDeVentanaPasanPorClaves)
+{
+    static const std::vector<std::string> muestran = {
+        "setWindowTitle", "setText", "setToolTip", "setStatusTip", "setWhatsThis", "setTitle",
+        "setPlaceholderText", "setEditText", "setItemText", "setTabText", "setTabToolTip", "addAction",
+        "addMenu", "addItem", "addItems", "insertItem", "insertItems", "addTab", "insertTab",
+        "setHorizontalHeaderLabels", "setVerticalHeaderLabels", "setHeaderLabels", "QLabel", "QPushButton",
+        "QRadioButton", "QCheckBox", "QGroupBox", "QAction", "QMenu", "QToolButton", "QListWidgetItem",
+        "QTableWidgetItem", "QTreeWidgetItem",
+    };
+    std::vector<std::string> hallados;
+    int archivos = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(TRAZEL_SOURCE_DIR "/src")) {
+        const auto ext = e.path().extension();
+        const std::string ruta = e.path().generic_string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h") ||
+            (ruta.find("/ui/") == std::string::npos && ruta.find("/platform/qt/") == std::string::npos))
+            continue;
+        ++archivos;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        const std::string texto = SinComentarios(s.str());
+        for (const std::string& nombre : muestran) {
+            for (size_t p = texto.find(nombre); p != std::string::npos; p = texto.find(nombre, p + 1)) {
+                const size_t fin = p + nombre.size();
+                if ((p > 0 && Identificador(texto[p - 1])) || (fin < texto.size() && Identificador(texto[fin])))
+                    continue;
+                size_t abre = fin;
+                Blancos(texto, abre);
+                if (abre >= texto.size() || texto[abre] != '(')
+                    continue;
+                for (const std::string& literal : LiteralesSueltos(texto, abre))
+                    hallados.push_back(e.path().filename().string() + ": " + nombre + "(\"" + literal + "\")");
+            }
+        }
+    }
+    EXPECT_GE(archivos, 40) << "the windows were not found";
+    for (const std::string& h : hallados)
+        ADD_FAILURE() << h << ": a caption as a bare literal; write it Clave(\"...\"), or a named constant if it "
+                      << "shows as it stands in both languages";
 }
 
 // Each message shows with its data put in, in Spanish exactly as its key

@@ -50,7 +50,7 @@ aparatosedif::aparatosedif(Sesion& sesion, const plataforma::Servicios& servicio
 void aparatosedif::CrearControles()
 {
     setObjectName("aparatosedif");
-    setWindowTitle("Aparatos");
+    setWindowTitle(Q(Clave("Aparatos")));
     setModal(true);
 
     auto indicador = [this](const char* nombre) {
@@ -76,23 +76,23 @@ void aparatosedif::CrearControles()
     futil2->hide();
     Label10->hide();
 
-    Frame1 = new QGroupBox(QString::fromUtf8("Factor de Demanda/Torre"), this);
+    Frame1 = new QGroupBox(Q(Clave("Factor de Demanda/Torre")), this);
     Frame1->setObjectName("Frame1_1");
-    Text1_1 = CajaNumero(this, "Text1_1", "Recomendado para cada torre");
+    Text1_1 = CajaNumero(this, "Text1_1", Clave("Recomendado para cada torre"));
     Shape2_1 = indicador("Shape2_1");
-    Frame2 = new QGroupBox(QString::fromUtf8("Factor de Demanda (Edif.)"), this);
+    Frame2 = new QGroupBox(Q(Clave("Factor de Demanda (Edif.)")), this);
     Frame2->setObjectName("Frame2_0");
-    Text1_0 = CajaNumero(this, "Text1_0", "Recomendado por el NEC (todo el edificio)");
+    Text1_0 = CajaNumero(this, "Text1_0", Clave("Recomendado por el NEC (todo el edificio)"));
     Shape2_0 = indicador("Shape2_0");
     for (auto [marco, caja, marca, nombre] :
          {std::tuple{Frame1, Text1_1, Shape2_1, "Label11_1"}, std::tuple{Frame2, Text1_0, Shape2_0, "Label11_0"}}) {
         auto* fila = new QHBoxLayout(marco);
         fila->addWidget(marca);
         fila->addWidget(caja, 1);
-        fila->addWidget(Etiqueta(this, nombre, "%"));
+        fila->addWidget(Etiqueta(this, nombre, Clave("%")));
     }
 
-    Command1 = Boton(this, "Command1", "&Salir...", "");
+    Command1 = Boton(this, "Command1", Clave("&Salir..."));
 
     auto* datos = new QGridLayout;
     PonerFilasAparato(datos, c);

@@ -92,40 +92,40 @@ edificios::edificios(Sesion& sesion, const plataforma::Servicios& servicios, QWi
 void edificios::CrearControles()
 {
     setObjectName("edificios");
-    setWindowTitle(QString::fromUtf8("Diseño de Instalaciones Electricas en Edificios"));
+    setWindowTitle(Q(Clave("Diseño de Instalaciones Electricas en Edificios")));
     setModal(true);
 
-    auto* Label13 = Etiqueta(this, "Label13", "Cantidad de Torres:");
-    ntorres = CajaNumero(this, "ntorres", "Cantidad de torres que tiene el edificio");
+    auto* Label13 = Etiqueta(this, "Label13", Clave("Cantidad de Torres:"));
+    ntorres = CajaNumero(this, "ntorres", Clave("Cantidad de torres que tiene el edificio"));
     ntorres->PonerTexto("1");
-    auto* Label8 = Etiqueta(this, "Label8", "Cantidad de Pisos/Torre:");
-    npiso = CajaNumero(this, "npiso", "Cantidad de pisos en cada torre");
-    auto* Label9 = Etiqueta(this, "Label9", "Apart. en c/Piso/Torre:");
-    axpiso = CajaNumero(this, "axpiso", "Cantidad de apartamentos que hay en cada piso de cada torre");
-    auto* Label11 = Etiqueta(this, "Label11", "Total de Apart./Torre:");
-    tapart = CajaNumero(this, "tapart", "Cantidad de apartamento en cada torre");
-    auto* Label10 = Etiqueta(this, "Label10", "Altura de c/Apart. (m):");
-    hpiso = CajaNumero(this, "hpiso", "Altura de cada apartamento (o cada piso)");
+    auto* Label8 = Etiqueta(this, "Label8", Clave("Cantidad de Pisos/Torre:"));
+    npiso = CajaNumero(this, "npiso", Clave("Cantidad de pisos en cada torre"));
+    auto* Label9 = Etiqueta(this, "Label9", Clave("Apart. en c/Piso/Torre:"));
+    axpiso = CajaNumero(this, "axpiso", Clave("Cantidad de apartamentos que hay en cada piso de cada torre"));
+    auto* Label11 = Etiqueta(this, "Label11", Clave("Total de Apart./Torre:"));
+    tapart = CajaNumero(this, "tapart", Clave("Cantidad de apartamento en cada torre"));
+    auto* Label10 = Etiqueta(this, "Label10", Clave("Altura de c/Apart. (m):"));
+    hpiso = CajaNumero(this, "hpiso", Clave("Altura de cada apartamento (o cada piso)"));
     QHBoxLayout* areaFila = FilaArea(this, "Label1", "Label5", "Label6");
-    area = CajaNumero(this, "area", "Area de construcción de cada apartamento");
-    auto* Label07 = Etiqueta(this, "Label07", "# Salidas c/Apart.:");
-    nn = CajaNumero(this, "nn", "Número de salidas (lamparas+tomacorrientes)");
-    auto* Label12 = Etiqueta(this, "Label12", "Carga de uso Común (W):");
-    comun = CajaNumero(this, "comun", "Carga de uso común del edificio (ascensores, pasillos, etc.)");
-    auto* Label14 = Etiqueta(this, "Label14", "Pérdida Permisible (%):");
+    area = CajaNumero(this, "area", Clave("Area de construcción de cada apartamento"));
+    auto* Label07 = Etiqueta(this, "Label07", Clave("# Salidas c/Apart.:"));
+    nn = CajaNumero(this, "nn", Clave("Número de salidas (lamparas+tomacorrientes)"));
+    auto* Label12 = Etiqueta(this, "Label12", Clave("Carga de uso Común (W):"));
+    comun = CajaNumero(this, "comun", Clave("Carga de uso común del edificio (ascensores, pasillos, etc.)"));
+    auto* Label14 = Etiqueta(this, "Label14", Clave("Pérdida Permisible (%):"));
     perdida = CajaNumero(this, "perdida",
-                         "Porcentaje de pérdida permisible debido al recorrido del alimentador de cada torre");
-    auto* Label3 = Etiqueta(this, "Label3", "Voltajes de Alimentación:");
+                         Clave("Porcentaje de pérdida permisible debido al recorrido del alimentador de cada torre"));
+    auto* Label3 = Etiqueta(this, "Label3", Clave("Voltajes de Alimentación:"));
     primario = ComboEditable(this, "primario", kPrimarioPredeterminado,
-                             "Seleccione o escriba el voltaje de alimentación (2 hilos)");
-    auto* Label4 = Etiqueta(this, "Label4", "y");
+                             Clave("Seleccione o escriba el voltaje de alimentación (2 hilos)"));
+    auto* Label4 = Etiqueta(this, "Label4", Clave("y"));
     secundario = ComboEditable(this, "secundario", kSecundarioPredeterminado,
-                               "Sleccione o escriba el voltaje de alimentción (3 hilos)");
-    auto* Label7 = Etiqueta(this, "Label7", "Tipo de Tubería:");
+                               Clave("Sleccione o escriba el voltaje de alimentción (3 hilos)"));
+    auto* Label7 = Etiqueta(this, "Label7", Clave("Tipo de Tubería:"));
     Combo1 = ComboTuberia(this);
     Check1 = CajaExpansion(this);
-    Label15 = Etiqueta(this, "Label15", "");
-    Text1 = CajaNumero(this, "Text1", "Introduzca la distancia especificada");
+    Label15 = Etiqueta(this, "Label15");
+    Text1 = CajaNumero(this, "Text1", Clave("Introduzca la distancia especificada"));
     Text1->PonerTexto("0");
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
@@ -134,7 +134,7 @@ void edificios::CrearControles()
     // Up moves to the next tower, as the spin of a counter does.
     VScroll1->setInvertedAppearance(true);
     VScroll1->setInvertedControls(true);
-    auto* Label2 = Etiqueta(this, "Label2", "Listado de Aparatos");
+    auto* Label2 = Etiqueta(this, "Label2", Clave("Listado de Aparatos"));
     List1 = ListaDeAparatos(this);
     const BotonesDiseno botones = CrearBotonesDiseno(this);
     Command4 = botones.Command4;
@@ -142,8 +142,8 @@ void edificios::CrearControles()
     Command3 = botones.Command3;
     Command2 = botones.Command2;
     Command4->setEnabled(false);
-    PBar = BarraCalculo(this, "PBar", "Progreso de cálculos");
-    PBar2 = BarraCalculo(this, "PBar2", "Progreso de cálculos");
+    PBar = BarraCalculo(this, "PBar", Clave("Progreso de cálculos"));
+    PBar2 = BarraCalculo(this, "PBar2", Clave("Progreso de cálculos"));
 
     // Two columns of boxes: the building's size on the left, the apartment
     // and the supply on the right.

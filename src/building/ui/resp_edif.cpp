@@ -61,7 +61,7 @@ resp_Edif::resp_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWi
 void resp_Edif::CrearControles()
 {
     setObjectName("resp_Edif");
-    setWindowTitle(QString::fromUtf8("Resultados para el Edificio..."));
+    setWindowTitle(Q(Clave("Resultados para el Edificio...")));
     setModal(true);
 
     auto valor = [](QWidget* padre, const char* nombre) {
@@ -70,8 +70,8 @@ void resp_Edif::CrearControles()
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return l;
     };
-    auto titulo = [](QWidget* padre, const char* nombre, const char* texto, bool negrita) {
-        auto* l = new QLabel(QString::fromUtf8(texto), padre);
+    auto titulo = [](QWidget* padre, const char* nombre, Clave texto, bool negrita) {
+        auto* l = new QLabel(Q(texto), padre);
         l->setObjectName(nombre);
         if (negrita) {
             QFont f = l->font();
@@ -89,12 +89,12 @@ void resp_Edif::CrearControles()
         return b;
     };
 
-    Frame1 = new QGroupBox(QString::fromUtf8("Cada Torre(#1)..."), this);
+    Frame1 = new QGroupBox(Q(Clave("Cada Torre(#1)...")), this);
     Frame1->setObjectName("Frame1");
-    Frame1->setToolTip(QString::fromUtf8("Alimentación de cada torre"));
-    Frame2 = new QGroupBox(QString::fromUtf8("Todo el Edificio..."), this);
+    Frame1->setToolTip(Q(Clave("Alimentación de cada torre")));
+    Frame2 = new QGroupBox(Q(Clave("Todo el Edificio...")), this);
     Frame2->setObjectName("Frame2");
-    Frame2->setToolTip(QString::fromUtf8("Alimentación de todo el edificio"));
+    Frame2->setToolTip(Q(Clave("Alimentación de todo el edificio")));
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
     VScroll1->setRange(1, 1);
@@ -106,28 +106,28 @@ void resp_Edif::CrearControles()
                      std::function<std::string()> textoPanel) {
         auto* g = new QGridLayout(marco);
         int f = 0;
-        g->addWidget(titulo(marco, "Label1", "Alimentador c/Canalización(3 fases):", true), f++, 0, 1, 3);
+        g->addWidget(titulo(marco, "Label1", Clave("Alimentador c/Canalización(3 fases):"), true), f++, 0, 1, 3);
         g->addWidget(icono(marco, "Image1", [this] { return sesion_.DescTablaConductores; }), f, 0);
-        g->addWidget(titulo(marco, "Label2", "Corriente:", false), f, 1);
+        g->addWidget(titulo(marco, "Label2", Clave("Corriente:"), false), f, 1);
         g->addWidget(corriente, f++, 2);
-        g->addWidget(titulo(marco, "Label4", "Conductor:", false), f, 1);
+        g->addWidget(titulo(marco, "Label4", Clave("Conductor:"), false), f, 1);
         g->addWidget(conductor, f++, 2);
-        g->addWidget(titulo(marco, "Label32", "Protección:", true), f, 1);
+        g->addWidget(titulo(marco, "Label32", Clave("Protección:"), true), f, 1);
         g->addWidget(proteccion, f++, 2);
         g->addWidget(icono(marco, "Image2", [this] { return junta_.T(Clave("Tubería ")) + sesion_.TipoTuberia; }), f, 0);
-        g->addWidget(titulo(marco, "Label27", "Canalización:", true), f, 1);
+        g->addWidget(titulo(marco, "Label27", Clave("Canalización:"), true), f, 1);
         g->addWidget(tuberia, f++, 2);
-        g->addWidget(titulo(marco, "Label6", "Neutral c/Canalización:", true), f++, 0, 1, 3);
+        g->addWidget(titulo(marco, "Label6", Clave("Neutral c/Canalización:"), true), f++, 0, 1, 3);
         g->addWidget(icono(marco, "Image1", [this] { return sesion_.DescTablaConductores; }), f, 0);
-        g->addWidget(titulo(marco, "Label2", "Corriente:", false), f, 1);
+        g->addWidget(titulo(marco, "Label2", Clave("Corriente:"), false), f, 1);
         g->addWidget(corrienteN, f++, 2);
-        g->addWidget(titulo(marco, "Label4", "Conductor:", false), f, 1);
+        g->addWidget(titulo(marco, "Label4", Clave("Conductor:"), false), f, 1);
         g->addWidget(conductorN, f++, 2);
         g->addWidget(tierra1, f, 1);
         g->addWidget(tierra2, f++, 2);
         // The panel in a column of its own on the right.
         g->addWidget(icono(marco, nombreIconoPanel, textoPanel), 0, 3);
-        g->addWidget(titulo(marco, "Label14", "Panel Recomendado:", true), 0, 4);
+        g->addWidget(titulo(marco, "Label14", Clave("Panel Recomendado:"), true), 0, 4);
         int p = 1;
         for (QLabel* l : panel) g->addWidget(l, p++, 4);
         g->addWidget(descripcion, p++, 4);
@@ -173,24 +173,24 @@ void resp_Edif::CrearControles()
                             [this] { return vista_.DescripcionPanelEdificio; });
     int f = g2->rowCount();
     g2->addWidget(icono(Frame2, "Image4", [this] { return sesion_.DescTablaTierra; }), f, 0);
-    g2->addWidget(titulo(Frame2, "Label25", "Puesta a Tierra:", true), f, 1);
+    g2->addWidget(titulo(Frame2, "Label25", Clave("Puesta a Tierra:"), true), f, 1);
     g2->addWidget(Label26, f++, 2, 1, 3);
     g2->addWidget(icono(Frame2, "Image5", [this] { return vista_.ConductorUsoComun; }), f, 0);
-    g2->addWidget(titulo(Frame2, "Label29", "Carga de Uso Común:", true), f, 1);
+    g2->addWidget(titulo(Frame2, "Label29", Clave("Carga de Uso Común:"), true), f, 1);
     g2->addWidget(Label30, f++, 2);
     g2->addWidget(Label31, f++, 2);
 
-    auto boton = [this](const char* nombre, const char* texto, const char* ayuda) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), this);
+    auto boton = [this](const char* nombre, Clave texto, Clave ayuda) {
+        auto* b = new QPushButton(Q(texto), this);
         b->setObjectName(nombre);
-        b->setToolTip(QString::fromUtf8(ayuda));
+        b->setToolTip(Q(ayuda));
         b->setAutoDefault(false);
         return b;
     };
-    Command1 = boton("Command1", "Diagrama &Unifilar...", "Presione para ver diagrama unifilar");
-    Command2 = boton("Command2", "&Imprimir...", "Presione para imprimir informe");
-    Command4 = boton("Command4", "Cada &Apartamento...", "Presione para ver datos de cada apartamento");
-    Command3 = boton("Command3", "&Regresar...", "Presione para regresar");
+    Command1 = boton("Command1", Clave("Diagrama &Unifilar..."), Clave("Presione para ver diagrama unifilar"));
+    Command2 = boton("Command2", Clave("&Imprimir..."), Clave("Presione para imprimir informe"));
+    Command4 = boton("Command4", Clave("Cada &Apartamento..."), Clave("Presione para ver datos de cada apartamento"));
+    Command3 = boton("Command3", Clave("&Regresar..."), Clave("Presione para regresar"));
 
     auto* torre = new QHBoxLayout;
     torre->addWidget(VScroll1);
@@ -330,11 +330,7 @@ void resp_Edif::Command2_Click()
         });
     } catch (const Error& e) {
         // A failure to print is said, never taken for a printed report.
-        if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = junta_.IdiomaActual();
-            m->Mostrar(TraducirMensaje(Clave("No se pudo imprimir: %1"), idioma, {TraducirError(e, idioma)}),
-                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
-        }
+        junta_.AvisarFallo(Clave("No se pudo imprimir: %1"), e);
     }
 }
 

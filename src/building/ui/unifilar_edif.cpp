@@ -10,6 +10,7 @@
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/texto_qt.h"
 #include "residence/ui/unifilar.h"
 #include "shell/sesion.h"
 
@@ -42,7 +43,7 @@ Unifilar_Edif::Unifilar_Edif(Sesion& sesion, const plataforma::Servicios& servic
 void Unifilar_Edif::CrearControles()
 {
     setObjectName("Unifilar_Edif");
-    setWindowTitle(QString::fromUtf8("Diagrama Unifilar del Edificio...."));
+    setWindowTitle(Q(Clave("Diagrama Unifilar del Edificio....")));
     setModal(true);
     const double dpi = logicalDpiX();
     setFixedSize(TwipsAPixeles(kAnchoUnifilarEdificio, dpi), TwipsAPixeles(kAltoUnifilarEdificio, dpi));
@@ -51,11 +52,11 @@ void Unifilar_Edif::CrearControles()
     HScroll1->setObjectName("HScroll1");
     HScroll1->setGeometry(Rect(kNavegadorUnifilarEdificio, dpi));
     HScroll1->setRange(1, 1);
-    Command1 = new QPushButton(QString::fromUtf8("&Imprimir..."), this);
+    Command1 = new QPushButton(Q(Clave("&Imprimir...")), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(Rect(kBotonImprimirUnifilarEdificio, dpi));
     Command1->setAutoDefault(false);
-    Command2 = new QPushButton(QString::fromUtf8("&OK"), this);
+    Command2 = new QPushButton(Q(Clave("&OK")), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(Rect(kBotonOkUnifilarEdificio, dpi));
     Command2->setDefault(true);
@@ -89,12 +90,7 @@ void Unifilar_Edif::Form_Activate()
         const TierraLeida te = LeerTierraEquipos(sesion_.RutaPrograma, archivos::kCabTierraEdificio);
         modelo_ = ConstruirUnifilarEdificio(r, tt, te, sesion_.AlimTorres, torres, t);
     } catch (const Error& e) {
-        if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = junta_.IdiomaActual();
-            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma,
-                                       {TraducirError(e, idioma)}),
-                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
-        }
+        junta_.AvisarFallo(Clave("No se puede mostrar el diagrama unifilar: %1"), e);
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }

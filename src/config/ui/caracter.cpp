@@ -9,6 +9,7 @@
 #include "config/ui/entrada_tabla.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/texto_qt.h"
 #include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
@@ -33,16 +34,16 @@ void caracter::CrearControles()
     setObjectName("caracter");
     setModal(true);
 
-    Label1 = new QLabel(QString::fromUtf8("Caracter Indeseado:"), this);
+    Label1 = new QLabel(Q(Clave("Caracter Indeseado:")), this);
     Label1->setObjectName("Label1");
     caracteres = new QLineEdit(this);
     caracteres->setObjectName("caracteres");
-    caracteres->setToolTip(QString::fromUtf8("Escriba aqui una muetra del caracter que desea ingnorar"));
+    caracteres->setToolTip(Q(Clave("Escriba aqui una muetra del caracter que desea ingnorar")));
     // Each entry is compared with single characters of the text: a longer
     // one could never match and would be lost without a word.
     caracteres->setMaxLength(1);
     caracteres->setMaximumWidth(60);
-    Command1 = new QPushButton(QString::fromUtf8("&Salir..."), this);
+    Command1 = new QPushButton(Q(Clave("&Salir...")), this);
     Command1->setObjectName("Command1");
     Command1->setDefault(true);
 
@@ -96,14 +97,13 @@ void caracter::reject()
 void caracter::Command1_Click()
 {
     const auto ruta = RutaReal(sesion_.RutaPrograma, archivos::kIndeseados);
-    const Idioma idioma = junta_.IdiomaActual();
     if (!caracteres->text().isEmpty()) {
         try {
             EscritorLineas e;
             e.Texto(caracteres->text().toStdString());
             Agregar(ruta, e);
         } catch (const ErrorArchivo& x) {
-            junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+            junta_.AdvertirNoEscrito(x);
             return;
         }
         caracteres->clear();

@@ -21,6 +21,15 @@
 
 namespace trazel::ui {
 
+namespace {
+
+// The weighting's ranges and percentages offered are figures, read the same in
+// both languages; only the last range's word is translated.
+constexpr const char* kPrimeros[] = {"3000", "117000"};
+constexpr const char* kPorcentajes[] = {"100", "35", "25"};
+
+} // namespace
+
 carga::carga(EditorCargaGeneral& editor, const SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), editor_(editor), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
@@ -38,23 +47,23 @@ void carga::CrearControles()
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setToolTip(QString::fromUtf8("Rango a ponderar"));
-    Combo1->addItems({"3000", "117000", "Resto"});
+    Combo1->setToolTip(Q(Clave("Rango a ponderar")));
+    Combo1->addItems({kPrimeros[0], kPrimeros[1], Q(Clave("Resto"))});
     Combo2 = new QComboBox(this);
     Combo2->setObjectName("Combo2");
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
-    Combo2->setToolTip(QString::fromUtf8("Porcentaje de ponderación"));
-    Combo2->addItems({"100", "35", "25"});
-    Label1 = new QLabel(QString::fromUtf8("Los primeros(W):"), this);
+    Combo2->setToolTip(Q(Clave("Porcentaje de ponderación")));
+    Combo2->addItems({kPorcentajes[0], kPorcentajes[1], kPorcentajes[2]});
+    Label1 = new QLabel(Q(Clave("Los primeros(W):")), this);
     Label1->setObjectName("Label1");
-    Label2 = new QLabel(QString::fromUtf8("Considerarlos al(%):"), this);
+    Label2 = new QLabel(Q(Clave("Considerarlos al(%):")), this);
     Label2->setObjectName("Label2");
-    Command1 = new QPushButton(QString::fromUtf8("&OK"), this);
+    Command1 = new QPushButton(Q(Clave("&OK")), this);
     Command1->setObjectName("Command1");
-    Command2 = new QPushButton(QString::fromUtf8("&Cancelar"), this);
+    Command2 = new QPushButton(Q(Clave("&Cancelar")), this);
     Command2->setObjectName("Command2");
-    Command2->setToolTip(QString::fromUtf8("Cancelar"));
+    Command2->setToolTip(Q(Clave("Cancelar")));
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
 

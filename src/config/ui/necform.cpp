@@ -7,12 +7,14 @@
 #include "common/ui/al_confirmar.h"
 #include "config/prefijar.h"
 #include "config/ui/notepad.h"
+#include "kit/ui/controles.h"
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/portapapeles.h"
 #include "platform/procesos.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/texto_qt.h"
 #include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
@@ -28,15 +30,6 @@
 namespace trazel::ui {
 
 namespace {
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto, const char* ayuda)
-{
-    auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-    b->setObjectName(nombre);
-    if (*ayuda) b->setToolTip(QString::fromUtf8(ayuda));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A program chosen in the dialog becomes a command line: a path with blanks
 // is quoted so that it is not split into a program and arguments.
@@ -59,26 +52,27 @@ necform::necform(SesionConfiguracion& sesion, const plataforma::Servicios& servi
 void necform::CrearControles()
 {
     setObjectName("necform");
-    setWindowTitle(QString::fromUtf8("Tablas del NEC..."));
+    setWindowTitle(Q(Clave("Tablas del NEC...")));
     setModal(true);
 
-    Label1 = new QLabel(QString::fromUtf8("Linea de Comando(NEC):"), this);
+    Label1 = new QLabel(Q(Clave("Linea de Comando(NEC):")), this);
     Label1->setObjectName("Label1");
     nec = new QLineEdit(this);
     nec->setObjectName("nec");
-    nec->setToolTip(QString::fromUtf8("Linea de acceso al NEC"));
+    nec->setToolTip(Q(Clave("Linea de acceso al NEC")));
     nec->setMinimumWidth(420);
-    Command2 = Boton(this, "Command2", "Examinar...", "");
-    Command6 = Boton(this, "Command6", "Buscar y Copiar...", "Buscar y copiar tabla dentro del NEC");
+    Command2 = Boton(this, "Command2", Clave("Examinar..."));
+    Command6 = Boton(this, "Command6", Clave("Buscar y Copiar..."), Clave("Buscar y copiar tabla dentro del NEC"));
     Command6->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    setear = Boton(this, "setear", "Tabla de &Ampacidad (310-16)", "Tabla de ampacidades de cables");
-    setear2 = Boton(this, "setear2", "Tabla de &Interruptores (240-6)", "Valores de interruptores");
-    Command3 = Boton(this, "Command3", "Tabla de Factor de Demanda en &Secadora (220-18)",
-                     "Factor de demanda de secadoras");
-    Command4 = Boton(this, "Command4", "Tabla de &Resistencia de Cables (Table 9 del Capítulo 9)",
-                     "Resistencia de cables");
-    setear3 = Boton(this, "setear3", "Tabla de Electrodo de Puesta a &Tierra (250-94)", "Electrodo de puesta a tierra");
-    Command1 = Boton(this, "Command1", "&Salir...", "");
+    setear = Boton(this, "setear", Clave("Tabla de &Ampacidad (310-16)"), Clave("Tabla de ampacidades de cables"));
+    setear2 = Boton(this, "setear2", Clave("Tabla de &Interruptores (240-6)"), Clave("Valores de interruptores"));
+    Command3 = Boton(this, "Command3", Clave("Tabla de Factor de Demanda en &Secadora (220-18)"),
+                     Clave("Factor de demanda de secadoras"));
+    Command4 = Boton(this, "Command4", Clave("Tabla de &Resistencia de Cables (Table 9 del Capítulo 9)"),
+                     Clave("Resistencia de cables"));
+    setear3 = Boton(this, "setear3", Clave("Tabla de Electrodo de Puesta a &Tierra (250-94)"),
+                    Clave("Electrodo de puesta a tierra"));
+    Command1 = Boton(this, "Command1", Clave("&Salir..."));
     HabilitarTablas(false);
 
     auto* linea = new QHBoxLayout;
@@ -135,8 +129,7 @@ bool necform::GuardarLinea()
         e.Texto(linea);
         EscribirAtomico(RutaReal(sesion_.RutaPrograma, archivos::kVisorNec), e);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return false;
     }
     // Kept in step with the file, so that the box does not bring back the
@@ -168,8 +161,7 @@ void necform::Command6_Click()
     try {
         sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     nec->setText(QString::fromStdString(sesion_.NecLoc));

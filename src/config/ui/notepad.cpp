@@ -10,6 +10,7 @@
 #include "platform/plataforma.h"
 #include "platform/portapapeles.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/texto_qt.h"
 #include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
@@ -33,12 +34,12 @@ notepad::notepad(SesionConfiguracion& sesion, const plataforma::Servicios& servi
 void notepad::CrearControles()
 {
     setObjectName("notepad");
-    setWindowTitle(QString::fromUtf8("Presione OK cuando esté confome con la tabla..."));
+    setWindowTitle(Q(Clave("Presione OK cuando esté confome con la tabla...")));
     setModal(true);
 
     edit = new QPlainTextEdit(this);
     edit->setObjectName("edit");
-    edit->setToolTip(QString::fromUtf8("Edite su tabla"));
+    edit->setToolTip(Q(Clave("Edite su tabla")));
     // One table row to a line: a wrapped row would look like two.
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -46,14 +47,14 @@ void notepad::CrearControles()
     QFont letra(QStringLiteral("Arial"));
     letra.setStyleHint(QFont::SansSerif);
     edit->setFont(letra);
-    Label1 = new QLabel(QString::fromUtf8(
+    Label1 = new QLabel(Q(Clave(
                             "En este momento puede hacer todas las alteraciones que crea necesario.  Recuerde que todas "
                             "la filas deben acupar un solo renglón y ella primera líne debe terminar justo en el último "
-                            "caracter.  Presione el botón derecho del mouse para opciones."),
+                            "caracter.  Presione el botón derecho del mouse para opciones.")),
                         this);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
-    Command1 = new QPushButton(QString::fromUtf8("&OK"), this);
+    Command1 = new QPushButton(Q(Clave("&OK")), this);
     Command1->setObjectName("Command1");
     Command1->setAutoDefault(false);
 
@@ -86,14 +87,13 @@ void notepad::Command1_Click()
         accept();
         return;
     }
-    const Idioma idioma = junta_.IdiomaActual();
     try {
         Escribir(RutaReal(sesion_.RutaPrograma, datos->textoPegado),
                  TextoPegadoEnArchivo(edit->toPlainText().toStdString()));
         if (datos->tabla != TablaNec::Tierra) Escribir(RutaReal(sesion_.RutaPrograma, archivos::kIndeseados), EscritorLineas());
     } catch (const ErrorArchivo& x) {
         // The text stays in the box: nothing is lost.
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     // Closed before the questions, which then come over the viewer window.

@@ -7,6 +7,7 @@
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/texto_qt.h"
 #include "config/sesion_configuracion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
@@ -23,6 +24,9 @@
 namespace trazel::ui {
 
 namespace {
+
+// A panel's phase counts are figures, read the same in both languages.
+constexpr const char* kFases[] = {"1", "3"};
 
 void MostrarError(QWidget* ventana, const SesionConfiguracion& sesion, plataforma::IMensajes* mensajes, const Error& x)
 {
@@ -43,24 +47,24 @@ paneles::paneles(SesionConfiguracion& sesion, const plataforma::Servicios& servi
 void paneles::CrearControles()
 {
     setObjectName("paneles");
-    setWindowTitle(QString::fromUtf8("Panales Disponibles en el Mercado..."));
+    setWindowTitle(Q(Clave("Panales Disponibles en el Mercado...")));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    Label1 = new QLabel(QString::fromUtf8("Lista de Paneles:"), this);
+    Label1 = new QLabel(Q(Clave("Lista de Paneles:")), this);
     Label1->setObjectName("Label1");
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setToolTip(QString::fromUtf8("Lista de paneles disponibles"));
-    Command1 = new QPushButton(QString::fromUtf8("&OK"), this);
+    List1->setToolTip(Q(Clave("Lista de paneles disponibles")));
+    Command1 = new QPushButton(Q(Clave("&OK")), this);
     Command1->setObjectName("Command1");
-    Command2 = new QPushButton(QString::fromUtf8("&Añadir..."), this);
+    Command2 = new QPushButton(Q(Clave("&Añadir...")), this);
     Command2->setObjectName("Command2");
-    Command2->setToolTip(QString::fromUtf8("Presione para añadir nuevo(s) panele(es)"));
-    Command3 = new QPushButton(QString::fromUtf8("&Eliminar"), this);
+    Command2->setToolTip(Q(Clave("Presione para añadir nuevo(s) panele(es)")));
+    Command3 = new QPushButton(Q(Clave("&Eliminar")), this);
     Command3->setObjectName("Command3");
-    Command3->setToolTip(QString::fromUtf8("Presione para eliminar panel"));
+    Command3->setToolTip(Q(Clave("Presione para eliminar panel")));
     for (QPushButton* b : {Command1, Command2, Command3}) b->setAutoDefault(false);
 
     auto* botones = new QHBoxLayout;
@@ -152,23 +156,23 @@ addpanel::addpanel(SesionConfiguracion& sesion, const plataforma::Servicios& ser
 void addpanel::CrearControles()
 {
     setObjectName("addpanel");
-    setWindowTitle(QString::fromUtf8("Añadiendo Paneles..."));
+    setWindowTitle(Q(Clave("Añadiendo Paneles...")));
     setModal(true);
 
-    Label1 = new QLabel(QString::fromUtf8("Cantidad de fases:"), this);
-    Label2 = new QLabel(QString::fromUtf8("Cantidad de interruptores:"), this);
-    Label3 = new QLabel(QString::fromUtf8("Ampacidad de la barra(A):"), this);
-    Label4 = new QLabel(QString::fromUtf8("Comentario:"), this);
+    Label1 = new QLabel(Q(Clave("Cantidad de fases:")), this);
+    Label2 = new QLabel(Q(Clave("Cantidad de interruptores:")), this);
+    Label3 = new QLabel(Q(Clave("Ampacidad de la barra(A):")), this);
+    Label4 = new QLabel(Q(Clave("Comentario:")), this);
     Combo1 = new QComboBox(this);
-    Combo1->setToolTip(QString::fromUtf8("Seleccione la cantidad de fases"));
+    Combo1->setToolTip(Q(Clave("Seleccione la cantidad de fases")));
     Text1 = new QLineEdit(this);
-    Text1->setToolTip(QString::fromUtf8("Intoduzca cantidad de interruptores"));
+    Text1->setToolTip(Q(Clave("Intoduzca cantidad de interruptores")));
     Text2 = new QLineEdit(this);
-    Text2->setToolTip(QString::fromUtf8("Ampacidad en Amperios"));
+    Text2->setToolTip(Q(Clave("Ampacidad en Amperios")));
     Text3 = new QLineEdit(this);
-    Text3->setToolTip(QString::fromUtf8("Descripción del archivo"));
-    Command1 = new QPushButton(QString::fromUtf8("&Salir..."), this);
-    Command1->setToolTip(QString::fromUtf8("Presione para continuar"));
+    Text3->setToolTip(Q(Clave("Descripción del archivo")));
+    Command1 = new QPushButton(Q(Clave("&Salir...")), this);
+    Command1->setToolTip(Q(Clave("Presione para continuar")));
     Command1->setAutoDefault(false);
     Label1->setObjectName("Label1");
     Label2->setObjectName("Label2");
@@ -222,8 +226,8 @@ void addpanel::LlenarFases()
     // to the catalogue as the phase count.
     const QSignalBlocker bloqueo(Combo1);
     Combo1->clear();
-    Combo1->addItem("1");
-    Combo1->addItem("3");
+    for (const char* fases : kFases)
+        Combo1->addItem(fases);
     Combo1->setCurrentIndex(-1);
 }
 

@@ -36,27 +36,27 @@ namespace trazel::ui {
 namespace {
 
 // Tooltips of the boxes, in preset order.
-constexpr const char* kAyudas[14] = {
-    "Factor de demanda para aparatos sin preindicaciones",
-    "Ampacidad de circuitos de carga de uso común (lamparas y tomacorrientes)",
-    "Cantidad de circuitos de cocina",
-    "Capacidad de cada circuito de cocina",
-    "Cantidad de circuitos de lavandería",
-    "Capacidad de cada circuito de lavandería",
-    "Factor de seguridad para circuito ramal",
-    "Factor de seguridad para alimentador",
-    "Factor de utilización (aparatos resistivos)",
-    "Factor de seguridad para circuito ramal",
-    "Factor de seguridad para alimentador",
-    "Factor de seguridad para circuito ramal",
-    "Factor de seguridad para alimentador",
-    "Potenica (W)",
+constexpr Clave kAyudas[14] = {
+    Clave("Factor de demanda para aparatos sin preindicaciones"),
+    Clave("Ampacidad de circuitos de carga de uso común (lamparas y tomacorrientes)"),
+    Clave("Cantidad de circuitos de cocina"),
+    Clave("Capacidad de cada circuito de cocina"),
+    Clave("Cantidad de circuitos de lavandería"),
+    Clave("Capacidad de cada circuito de lavandería"),
+    Clave("Factor de seguridad para circuito ramal"),
+    Clave("Factor de seguridad para alimentador"),
+    Clave("Factor de utilización (aparatos resistivos)"),
+    Clave("Factor de seguridad para circuito ramal"),
+    Clave("Factor de seguridad para alimentador"),
+    Clave("Factor de seguridad para circuito ramal"),
+    Clave("Factor de seguridad para alimentador"),
+    Clave("Potenica (W)"),
 };
 
 
-QLabel* Etiqueta(const char* texto, QWidget* padre)
+QLabel* Etiqueta(Clave texto, QWidget* padre)
 {
-    auto* l = new QLabel(QString::fromUtf8(texto), padre);
+    auto* l = new QLabel(Q(texto), padre);
     return l;
 }
 
@@ -73,66 +73,68 @@ Setup::Setup(SesionConfiguracion& sesion, const plataforma::Servicios& servicios
 void Setup::CrearControles()
 {
     setObjectName("Setup");
-    setWindowTitle(QString::fromUtf8("Prefijar (NEC 1996)"));
+    setWindowTitle(Q(Clave("Prefijar (NEC 1996)")));
     setModal(true);
 
     for (size_t i = 0; i < cajas.size(); ++i) {
         cajas[i] = new QLineEdit(this);
         cajas[i]->setObjectName(CajasFactores()[i].nombre);
-        cajas[i]->setToolTip(QString::fromUtf8(kAyudas[i]));
+        cajas[i]->setToolTip(Q(kAyudas[i]));
         cajas[i]->setMaximumWidth(110);
     }
 
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName("Toolbar1");
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto accion = [this](const char* texto, const char* ayuda, const char* nombre, bool alternar) {
-        QAction* a = Toolbar1->addAction(QString::fromUtf8(texto));
+    auto accion = [this](Clave texto, Clave ayuda, const char* nombre, bool alternar) {
+        QAction* a = Toolbar1->addAction(Q(texto));
         a->setObjectName(nombre);
-        a->setToolTip(QString::fromUtf8(ayuda));
+        a->setToolTip(Q(ayuda));
         a->setCheckable(alternar);
         return a;
     };
-    restaurar = accion("&Restaurar NEC 1996", "Presione para restaurar valores del NEC 1996", "Restaurar", false);
-    guardar = accion("&Guardar", "Presione para guardar estos valores", "Guardar", false);
-    economizar = accion("&Economizar", "Seleccion que procura mayor economía de recursos", "Economizar", true);
-    sonido = accion("Sonido", "Seleccione para sonido de entrada", "Sonido", true);
-    salir = accion("&Salir", "Presione para regresar al menú principal", "Salir", false);
+    restaurar = accion(Clave("&Restaurar NEC 1996"), Clave("Presione para restaurar valores del NEC 1996"), "Restaurar",
+                       false);
+    guardar = accion(Clave("&Guardar"), Clave("Presione para guardar estos valores"), "Guardar", false);
+    economizar =
+        accion(Clave("&Economizar"), Clave("Seleccion que procura mayor economía de recursos"), "Economizar", true);
+    sonido = accion(Clave("Sonido"), Clave("Seleccione para sonido de entrada"), "Sonido", true);
+    salir = accion(Clave("&Salir"), Clave("Presione para regresar al menú principal"), "Salir", false);
 
-    Command1 = new QPushButton(QString::fromUtf8("Entrar &Tablas de NEC..."), this);
+    Command1 = new QPushButton(Q(Clave("Entrar &Tablas de NEC...")), this);
     Command1->setObjectName("Command1");
-    Command1->setToolTip(QString::fromUtf8("Presione para seleccionar tabals"));
-    Command4 = new QPushButton(QString::fromUtf8("&Lista de Paneles..."), this);
+    Command1->setToolTip(Q(Clave("Presione para seleccionar tabals")));
+    Command4 = new QPushButton(Q(Clave("&Lista de Paneles...")), this);
     Command4->setObjectName("Command4");
-    Command4->setToolTip(QString::fromUtf8("Presione para ver y editar lista de paneles disponibles"));
-    Command6 = new QPushButton(QString::fromUtf8("&Carga General..."), this);
+    Command4->setToolTip(Q(Clave("Presione para ver y editar lista de paneles disponibles")));
+    Command6 = new QPushButton(Q(Clave("&Carga General...")), this);
     Command6->setObjectName("Command6");
-    Command6->setToolTip(QString::fromUtf8("Presione para asignar ponderación de carga general"));
-    Command7 = new QPushButton(QString::fromUtf8("&Lenguage..."), this);
+    Command6->setToolTip(Q(Clave("Presione para asignar ponderación de carga general")));
+    Command7 = new QPushButton(Q(Clave("&Lenguage...")), this);
     Command7->setObjectName("Command7");
     for (QPushButton* b : {Command1, Command4, Command6, Command7}) b->setAutoDefault(false);
 
     // The boxes with their labels, in the groups of the preset.
     auto* generales = new QGridLayout;
-    generales->addWidget(Etiqueta("Factor de Demanda Promedio:", this), 0, 0);
+    generales->addWidget(Etiqueta(Clave("Factor de Demanda Promedio:"), this), 0, 0);
     auto* demanda = new QHBoxLayout;
     demanda->addWidget(cajas[0]);
-    auto* pie = Etiqueta("W/pie", this);
+    auto* pie = Etiqueta(Clave("W/pie"), this);
     demanda->addWidget(pie);
-    auto* cuadrado = Etiqueta("2", this);
+    auto* cuadrado = Etiqueta(Clave("2"), this);
     QFont f = cuadrado->font();
     f.setPointSizeF(f.pointSizeF() * 0.7);
     cuadrado->setFont(f);
     PonerSuperindice(pie, cuadrado);
     demanda->addStretch();
     generales->addLayout(demanda, 0, 1);
-    generales->addWidget(Etiqueta("Ampacidad de Circuito Corriente(A):", this), 1, 0);
+    generales->addWidget(Etiqueta(Clave("Ampacidad de Circuito Corriente(A):"), this), 1, 0);
     generales->addWidget(cajas[1], 1, 1);
-    generales->addWidget(Etiqueta("Potencia de Salida de Carga General:", this), 2, 0);
+    generales->addWidget(Etiqueta(Clave("Potencia de Salida de Carga General:"), this), 2, 0);
     generales->addWidget(cajas[13], 2, 1);
 
-    auto grupo = [this](const char* titulo, std::initializer_list<std::pair<const char*, QLineEdit*>> filas) {
-        auto* g = new QGroupBox(QString::fromUtf8(titulo), this);
+    auto grupo = [this](Clave titulo, std::initializer_list<std::pair<Clave, QLineEdit*>> filas) {
+        auto* g = new QGroupBox(Q(titulo), this);
         auto* rejilla = new QGridLayout(g);
         int fila = 0;
         for (const auto& [etiqueta, caja] : filas) {
@@ -146,17 +148,19 @@ void Setup::CrearControles()
         }
         return g;
     };
-    auto* cocina = grupo("Circuitos de Cocina:", {{"Cantidad:", cajas[2]}, {"Capacidad(W):", cajas[3]}});
-    auto* lavanderia = grupo("Circuitos de Lavandería:", {{"Cantidad:", cajas[4]}, {"Capacidad(W):", cajas[5]}});
-    auto* resistivos = grupo("Aparatos Resistivos (Estufas, Hornos y Secadoras):",
-                             {{"a- Factores de Seguridad:", nullptr},
-                              {"- Circuito Ramal:", cajas[6]},
-                              {"- Alimentador Principal:", cajas[7]},
-                              {"b- Factor de Utilización:", cajas[8]}});
-    auto* motores = grupo("Factores de Seguridad de Motores (triturador):",
-                          {{"- Circuito Ramal:", cajas[9]}, {"- Alimentador Principal:", cajas[10]}});
-    auto* otros = grupo("Factores de Seguridad para Aparatos en General:",
-                        {{"- Circuito Ramal:", cajas[11]}, {"- Alimentador Principal:", cajas[12]}});
+    auto* cocina =
+        grupo(Clave("Circuitos de Cocina:"), {{Clave("Cantidad:"), cajas[2]}, {Clave("Capacidad(W):"), cajas[3]}});
+    auto* lavanderia = grupo(Clave("Circuitos de Lavandería:"),
+                             {{Clave("Cantidad:"), cajas[4]}, {Clave("Capacidad(W):"), cajas[5]}});
+    auto* resistivos = grupo(Clave("Aparatos Resistivos (Estufas, Hornos y Secadoras):"),
+                             {{Clave("a- Factores de Seguridad:"), nullptr},
+                              {Clave("- Circuito Ramal:"), cajas[6]},
+                              {Clave("- Alimentador Principal:"), cajas[7]},
+                              {Clave("b- Factor de Utilización:"), cajas[8]}});
+    auto* motores = grupo(Clave("Factores de Seguridad de Motores (triturador):"),
+                          {{Clave("- Circuito Ramal:"), cajas[9]}, {Clave("- Alimentador Principal:"), cajas[10]}});
+    auto* otros = grupo(Clave("Factores de Seguridad para Aparatos en General:"),
+                        {{Clave("- Circuito Ramal:"), cajas[11]}, {Clave("- Alimentador Principal:"), cajas[12]}});
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addLayout(generales);
@@ -262,8 +266,7 @@ void Setup::Restaurar_Click()
     try {
         sesion_.Factores = RestaurarNec96(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     personal_ = false;
@@ -289,8 +292,7 @@ void Setup::Guardar_Click()
     try {
         r = GuardarPersonal(sesion_.RutaPrograma, sesion_.Factores.BalanceoLimitado, textos);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     if (r.cajaInvalida) {
@@ -315,8 +317,7 @@ void Setup::Command1_Click()
     try {
         sesion_.NecLoc = LineaVisorNec(sesion_.RutaPrograma);
     } catch (const ErrorArchivo& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirMensaje(Clave("No se puede escribir el archivo %1."), idioma, {x.ruta()}));
+        junta_.AdvertirNoEscrito(x);
         return;
     }
     MostrarVentana(Ventana::Necform, this, servicios_.mensajes);

@@ -43,6 +43,17 @@ void JuntaVentana::AdvertirEnControl(const std::string& texto) const
     plataforma::qt::Activacion::Instancia().SinActivar(ventana_, [&] { Advertir(texto); });
 }
 
+void JuntaVentana::AvisarFallo(Clave clave, const std::string& dato) const
+{
+    if (!mensajes_) return;
+    mensajes_->Mostrar(Mensaje(clave, {dato}), plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
+}
+
+void JuntaVentana::AdvertirNoEscrito(const ErrorArchivo& error) const
+{
+    AdvertirEnControl(Mensaje(Clave("No se puede escribir el archivo %1."), {error.ruta()}));
+}
+
 void JuntaVentana::AlActivarse(std::function<void()> accion, plataforma::qt::Activacion::Cuando cuando) const
 {
     plataforma::qt::Activacion::Instancia().Observar(ventana_, std::move(accion), cuando);

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace trazel {
 class Error;
+class ErrorArchivo;
 namespace plataforma {
 class IMensajes;
 struct Servicios;
@@ -54,6 +55,15 @@ public:
     // re-reads files and empties boxes and would undo the very correction
     // the warning just made.
     void AdvertirEnControl(const std::string& texto) const;
+    // A failure the window met (a result it cannot show, a page it cannot
+    // print): the message `clave` with its %1 filled, under the program's own
+    // title. Without a message service nothing is shown.
+    void AvisarFallo(Clave clave, const std::string& dato) const;
+    void AvisarFallo(Clave clave, const Error& causa) const { AvisarFallo(clave, TextoError(causa)); }
+    // A file a command could not write, said the same way by every window
+    // that writes one; as a control's own warning, so what the user typed
+    // stays in the window for another try.
+    void AdvertirNoEscrito(const ErrorArchivo& error) const;
 
     // The window's activation (see plataforma::qt::Activacion).
     void AlActivarse(std::function<void()> accion,

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/clave.h"
+
 #include <QString>
 
 #include <string>
@@ -11,6 +13,9 @@ inline QString Q(std::string_view texto)
 {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
+// A key's own text, Spanish: what a caption is given when the window is built,
+// so window translation finds it in the dictionary and shows the language.
+inline QString Q(Clave clave) { return Q(clave.Texto()); }
 inline std::string S(const QString& texto) { return texto.toStdString(); }
 
 } // namespace trazel

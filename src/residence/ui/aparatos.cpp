@@ -42,7 +42,7 @@ aparatos::aparatos(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
 void aparatos::CrearControles()
 {
     setObjectName("aparatos");
-    setWindowTitle("Aparatos");
+    setWindowTitle(Q(Clave("Aparatos")));
     setModal(true);
 
     const ControlesAparato c = CrearControlesAparato(this);
@@ -65,7 +65,7 @@ void aparatos::CrearControles()
     motprin2 = c.motprin2;
     Label10 = c.Label10;
     futil2 = c.futil2;
-    Command1 = Boton(this, "Command1", "&Salir...", "Botón para continuar");
+    Command1 = Boton(this, "Command1", Clave("&Salir..."), Clave("Botón para continuar"));
     futil2->hide();
     Label10->hide();
 
@@ -118,12 +118,7 @@ void aparatos::aparatos_activate()
 {
     LlenarVoltajes();
     if (sesion_.NumeroAparato == 1) {
-        descripcion->setEditText(QString());
-        cantidad->PonerTexto("");
-        potencia->PonerTexto("");
-        corriente->PonerTexto("");
-        LlenarVoltajes();
-        FactoresGenerales();
+        EmpezarPagina();
         futil2->PonerTexto("1");
     }
     Label7->setText(Q(std::to_string(sesion_.NumeroAparato)));

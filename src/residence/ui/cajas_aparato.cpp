@@ -50,27 +50,27 @@ void ValidarFactorAparato(NumCombo* caja, const std::function<void()>& avisar)
 ControlesAparato CrearControlesAparato(QWidget* dialogo)
 {
     ControlesAparato c;
-    c.Label6 = Etiqueta(dialogo, "Label6", "Aparato Nº");
-    c.Label7 = Etiqueta(dialogo, "Label7", "1");
-    c.descipcion = Etiqueta(dialogo, "descipcion", "Descripción:");
-    c.descripcion = ComboEditable(dialogo, "descripción", "", "Seleccione o escriba la descripción");
-    for (const char* clave : kTiposAparato) c.descripcion->addItem(QString::fromUtf8(clave));
+    c.Label6 = Etiqueta(dialogo, "Label6", Clave("Aparato Nº"));
+    c.Label7 = Etiqueta(dialogo, "Label7", Clave("1"));
+    c.descipcion = Etiqueta(dialogo, "descipcion", Clave("Descripción:"));
+    c.descripcion = ComboEditable(dialogo, "descripción", "", Clave("Seleccione o escriba la descripción"));
+    for (Clave clave : kTiposAparato) c.descripcion->addItem(Q(clave));
     c.descripcion->setEditText(QString());
-    c.Label2 = Etiqueta(dialogo, "Label2", "Cantidad:");
-    c.cantidad = CajaNumero(dialogo, "cantidad", "Cantidad de aparatos de este tipo");
-    c.Label3 = Etiqueta(dialogo, "Label3", "Potencia (W):");
-    c.potencia = CajaNumero(dialogo, "potencia", "Potencia consumida");
-    c.Label4 = Etiqueta(dialogo, "Label4", "Voltaje (V):");
-    c.voltaje = ComboEditable(dialogo, "voltaje", "", "Seleccione voltaje de alimentación");
-    c.Label5 = Etiqueta(dialogo, "Label5", "Corriente (A):");
-    c.corriente = CajaNumero(dialogo, "corriente", "Corriente exigiada");
-    c.Label1 = Etiqueta(dialogo, "Label1", "Factores de Protección:");
-    c.Label8 = Etiqueta(dialogo, "Label8", "- Circuito Ramal:");
-    c.motramal2 = CajaNumero(dialogo, "motramal2", "Factor de seguridad para circuito ramal");
-    c.Label9 = Etiqueta(dialogo, "Label9", "- Alimentador Principal:");
-    c.motprin2 = CajaNumero(dialogo, "motprin2", "Factor de seguridad para alimentador");
-    c.Label10 = Etiqueta(dialogo, "Label10", "Factor de Utilización:");
-    c.futil2 = CajaNumero(dialogo, "futil2", "Factor de utilización (aparatos resistivos)");
+    c.Label2 = Etiqueta(dialogo, "Label2", Clave("Cantidad:"));
+    c.cantidad = CajaNumero(dialogo, "cantidad", Clave("Cantidad de aparatos de este tipo"));
+    c.Label3 = Etiqueta(dialogo, "Label3", Clave("Potencia (W):"));
+    c.potencia = CajaNumero(dialogo, "potencia", Clave("Potencia consumida"));
+    c.Label4 = Etiqueta(dialogo, "Label4", Clave("Voltaje (V):"));
+    c.voltaje = ComboEditable(dialogo, "voltaje", "", Clave("Seleccione voltaje de alimentación"));
+    c.Label5 = Etiqueta(dialogo, "Label5", Clave("Corriente (A):"));
+    c.corriente = CajaNumero(dialogo, "corriente", Clave("Corriente exigiada"));
+    c.Label1 = Etiqueta(dialogo, "Label1", Clave("Factores de Protección:"));
+    c.Label8 = Etiqueta(dialogo, "Label8", Clave("- Circuito Ramal:"));
+    c.motramal2 = CajaNumero(dialogo, "motramal2", Clave("Factor de seguridad para circuito ramal"));
+    c.Label9 = Etiqueta(dialogo, "Label9", Clave("- Alimentador Principal:"));
+    c.motprin2 = CajaNumero(dialogo, "motprin2", Clave("Factor de seguridad para alimentador"));
+    c.Label10 = Etiqueta(dialogo, "Label10", Clave("Factor de Utilización:"));
+    c.futil2 = CajaNumero(dialogo, "futil2", Clave("Factor de utilización (aparatos resistivos)"));
     return c;
 }
 

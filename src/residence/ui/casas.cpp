@@ -57,31 +57,31 @@ casas::casas(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
 void casas::CrearControles()
 {
     setObjectName("casas");
-    setWindowTitle(QString::fromUtf8("Diseño de Instalaciones Electricas en Casas"));
+    setWindowTitle(Q(Clave("Diseño de Instalaciones Electricas en Casas")));
     setModal(true);
 
     QHBoxLayout* areaFila = FilaArea(this, "Label1", "Label2", "Label3");
-    area = CajaNumero(this, "area", "");
-    auto* Label4 = Etiqueta(this, "Label4", "# Salidas c/Apart.:");
-    nn = CajaNumero(this, "nn", "");
-    auto* Label5 = Etiqueta(this, "Label5", "Voltajes de Alimentación:");
+    area = CajaNumero(this, "area");
+    auto* Label4 = Etiqueta(this, "Label4", Clave("# Salidas c/Apart.:"));
+    nn = CajaNumero(this, "nn");
+    auto* Label5 = Etiqueta(this, "Label5", Clave("Voltajes de Alimentación:"));
     primario = ComboEditable(this, "primario", kPrimarioPredeterminado,
-                             "Seleccione o escriba el voltaje de alimentación (2 hilos)");
-    auto* Label6 = Etiqueta(this, "Label6", "y");
+                             Clave("Seleccione o escriba el voltaje de alimentación (2 hilos)"));
+    auto* Label6 = Etiqueta(this, "Label6", Clave("y"));
     secundario = ComboEditable(this, "secundario", kSecundarioPredeterminado,
-                               "Selccione o escriba el voltaje de alimentación (3 hilos)");
-    auto* Label7 = Etiqueta(this, "Label7", "Tipo de Tubería:");
+                               Clave("Selccione o escriba el voltaje de alimentación (3 hilos)"));
+    auto* Label7 = Etiqueta(this, "Label7", Clave("Tipo de Tubería:"));
     Combo1 = ComboTuberia(this);
     Check1 = CajaExpansion(this);
-    auto* Label8 = Etiqueta(this, "Label8", "Listado de Aparatos");
+    auto* Label8 = Etiqueta(this, "Label8", Clave("Listado de Aparatos"));
     List1 = ListaDeAparatos(this);
     const BotonesDiseno botones = CrearBotonesDiseno(this);
     Command4 = botones.Command4;
     Command5 = botones.Command5;
     Command3 = botones.Command3;
     Command2 = botones.Command2;
-    PBar = BarraCalculo(this, "PBar", "Progreso de calculos");
-    PBar2 = BarraCalculo(this, "PBar2", "Progreso de calculos");
+    PBar = BarraCalculo(this, "PBar", Clave("Progreso de calculos"));
+    PBar2 = BarraCalculo(this, "PBar2", Clave("Progreso de calculos"));
 
     auto* datos = new QGridLayout;
     datos->addLayout(areaFila, 0, 0);

@@ -38,15 +38,15 @@ expan::expan(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pa
 void expan::CrearControles()
 {
     setObjectName("expan");
-    setWindowTitle(QString::fromUtf8("Consideración de Futuras Expansiones"));
+    setWindowTitle(Q(Clave("Consideración de Futuras Expansiones")));
     setModal(true);
 
     Label1 = new QLabel(this);
     Label2 = new QLabel(this);
-    Label3 = new QLabel(QString::fromUtf8("Futura Expansión:"), this);
+    Label3 = new QLabel(Q(Clave("Futura Expansión:")), this);
     expans = new QComboBox(this);
     Label4 = new QLabel("%", this);
-    Command1 = new QPushButton("&OK", this);
+    Command1 = new QPushButton(Q(Clave("&OK")), this);
     Label1->setObjectName("Label1");
     Label2->setObjectName("Label2");
     Label3->setObjectName("Label3");
@@ -56,7 +56,7 @@ void expan::CrearControles()
 
     expans->setEditable(true);
     expans->setInsertPolicy(QComboBox::NoInsert);
-    expans->setToolTip(QString::fromUtf8("Porcentaje de expansión"));
+    expans->setToolTip(Q(Clave("Porcentaje de expansión")));
     expans->setEditText("0");
     Command1->setDefault(true);
 

@@ -45,7 +45,7 @@ Qt::Alignment Alineacion(int codigo)
     }
 }
 
-QLabel* EtiquetaValor(QWidget* padre, const char* nombre) { return Etiqueta(padre, nombre, "***"); }
+QLabel* EtiquetaValor(QWidget* padre, const char* nombre) { return Etiqueta(padre, nombre, Clave("***")); }
 
 QToolButton* Imagen(QWidget* padre, const char* nombre)
 {
@@ -70,9 +70,9 @@ presento20::presento20(Sesion& sesion, const plataforma::Servicios& servicios, Q
 void presento20::CrearControles()
 {
     setObjectName("presento20");
-    setWindowTitle("Resultados:");
+    setWindowTitle(Q(Clave("Resultados:")));
 
-    Resultados = Etiqueta(this, "Resultados", "RESULTADOS");
+    Resultados = Etiqueta(this, "Resultados", Clave("RESULTADOS"));
     QFont grande = Resultados->font();
     grande.setBold(true);
     grande.setPointSizeF(grande.pointSizeF() * 1.5);
@@ -81,7 +81,7 @@ void presento20::CrearControles()
 
     Grid1 = new QTableWidget(this);
     Grid1->setObjectName("Grid1");
-    Grid1->setToolTip("Cuadro de carga");
+    Grid1->setToolTip(Q(Clave("Cuadro de carga")));
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->verticalHeader()->hide();
     Grid1->setWordWrap(false);
@@ -89,27 +89,27 @@ void presento20::CrearControles()
     Grid1->setTextElideMode(Qt::ElideNone);
     Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().lineSpacing() + 6);
 
-    Label2 = Etiqueta(this, "Label2", "Corriente de Línea:");
+    Label2 = Etiqueta(this, "Label2", Clave("Corriente de Línea:"));
     ILinea = EtiquetaValor(this, "ILinea");
-    Label3 = Etiqueta(this, "Label3", "Corriente de Neutral:");
+    Label3 = Etiqueta(this, "Label3", Clave("Corriente de Neutral:"));
     INeutral = EtiquetaValor(this, "INeutral");
-    Label10 = Etiqueta(this, "Label10", "Alimentador  c/Canalización:");
+    Label10 = Etiqueta(this, "Label10", Clave("Alimentador  c/Canalización:"));
     Label11 = EtiquetaValor(this, "Label11");
-    Label12 = Etiqueta(this, "Label12", "Protección:");
+    Label12 = Etiqueta(this, "Label12", Clave("Protección:"));
     Label13 = EtiquetaValor(this, "Label13");
-    Label7 = Etiqueta(this, "Label7", "Conductor Neutral c/Canalización:");
+    Label7 = Etiqueta(this, "Label7", Clave("Conductor Neutral c/Canalización:"));
     neutral = EtiquetaValor(this, "neutral");
-    Label4 = Etiqueta(this, "Label4", "Canalización:");
+    Label4 = Etiqueta(this, "Label4", Clave("Canalización:"));
     tuberia = EtiquetaValor(this, "tuberia");
-    Label6 = Etiqueta(this, "Label6", "Conductor de Tierra en Cada Canalización:");
+    Label6 = Etiqueta(this, "Label6", Clave("Conductor de Tierra en Cada Canalización:"));
     Label8 = EtiquetaValor(this, "Label8");
-    Label5 = Etiqueta(this, "Label5", "Panel Recomendado:");
+    Label5 = Etiqueta(this, "Label5", Clave("Panel Recomendado:"));
     nPanel = EtiquetaValor(this, "nPanel");
     nFase = EtiquetaValor(this, "nFase");
     nBK = EtiquetaValor(this, "nBK");
     Ibarra2200 = EtiquetaValor(this, "Ibarra2200");
     blabla = EtiquetaValor(this, "blabla");
-    Label1 = Etiqueta(this, "Label1", "Puesta a Tierra:");
+    Label1 = Etiqueta(this, "Label1", Clave("Puesta a Tierra:"));
     gnd = EtiquetaValor(this, "gnd");
     gnd->setWordWrap(true);
     gnd->setMinimumHeight(2 * gnd->fontMetrics().lineSpacing());
@@ -124,16 +124,16 @@ void presento20::CrearControles()
     VScroll1->setMaximum(1);
     VScroll1->setValue(1);
     VScroll1->hide();
-    Label9 = Etiqueta(this, "Label9", "Piso #1");
+    Label9 = Etiqueta(this, "Label9", Clave("Piso #1"));
     Label9->hide();
 
-    Command2 = new QPushButton("Diagrama &Unifilar...", this);
+    Command2 = new QPushButton(Q(Clave("Diagrama &Unifilar...")), this);
     Command2->setObjectName("Command2");
-    Command2->setToolTip("Presione para ver diagrama unifilar");
-    Command3 = new QPushButton("&Imprimir...", this);
+    Command2->setToolTip(Q(Clave("Presione para ver diagrama unifilar")));
+    Command3 = new QPushButton(Q(Clave("&Imprimir...")), this);
     Command3->setObjectName("Command3");
-    Command3->setToolTip("Presione para imprimir informe");
-    Command1 = new QPushButton("&Regresar...", this);
+    Command3->setToolTip(Q(Clave("Presione para imprimir informe")));
+    Command1 = new QPushButton(Q(Clave("&Regresar...")), this);
     Command1->setObjectName("Command1");
 
     // Title with the floor browser at its left.
@@ -236,19 +236,10 @@ void presento20::done(int resultado)
     QDialog::done(resultado);
 }
 
-void presento20::Avisar(Clave clave, const std::string& dato)
-{
-    if (auto* m = servicios_.mensajes) {
-        const Idioma idioma = junta_.IdiomaActual();
-        m->Mostrar(TraducirMensaje(clave, idioma, {dato}), plataforma::Botones::Aceptar,
-                   plataforma::Icono::Exclamacion);
-    }
-}
-
 bool presento20::Llenar()
 {
     VentanaLista = 0;
-    const bool apartamento = sesion_.ModoEdificio != ModoDiseno::Casa;
+    const bool apartamento = EsApartamento(sesion_.ModoEdificio);
     const Traductor t = [this](Clave c) { return junta_.T(c); };
     VistaResultados v;
     try {
@@ -258,8 +249,7 @@ bool presento20::Llenar()
         v = ConstruirVistaResultados(r, tierra, expansion, sesion_.CargaGeneralVA, apartamento, t);
         EscribirTextosUnifilar(sesion_.RutaPrograma, v.textosUnifilar);
     } catch (const Error& e) {
-        Avisar(Clave("No se pueden mostrar los resultados: %1"),
-               junta_.TextoError(e));
+        junta_.AvisarFallo(Clave("No se pueden mostrar los resultados: %1"), e);
         VentanaLista = 1;
         return false;
     }
@@ -403,7 +393,7 @@ EntradaInforme presento20::DatosInforme() const
 {
     const auto& programa = sesion_.RutaPrograma;
     EntradaInforme e;
-    e.apartamento = sesion_.ModoEdificio != ModoDiseno::Casa;
+    e.apartamento = EsApartamento(sesion_.ModoEdificio);
     e.piso = piso_;
     e.alimentadorPiso = vista_.Label11;
     e.ILinea = vista_.ILinea;
@@ -439,7 +429,7 @@ void presento20::Command3_Click()
             ImprimirLineas(i, ConstruirInforme(DatosInforme(), t));
         });
     } catch (const Error& e) {
-        Avisar(Clave("No se pudo imprimir: %1"), junta_.TextoError(e));
+        junta_.AvisarFallo(Clave("No se pudo imprimir: %1"), e);
     }
 }
 

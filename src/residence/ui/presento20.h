@@ -72,7 +72,6 @@ private:
     void Command3_Click();
     void Informacion(const std::string& texto);
     EntradaInforme DatosInforme() const;
-    void Avisar(Clave clave, const std::string& dato);
 
     // Shows in the labels what vista_ and piso_ hold.
     void MostrarVista();

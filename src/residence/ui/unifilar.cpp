@@ -46,7 +46,7 @@ Unifilar::Unifilar(Sesion& sesion, const plataforma::Servicios& servicios, QWidg
 void Unifilar::CrearControles()
 {
     setObjectName("Unifilar");
-    setWindowTitle("Diagrama Unifilar...");
+    setWindowTitle(Q(Clave("Diagrama Unifilar...")));
     const double dpi = logicalDpiX();
     setFixedSize(TwipsAPixeles(kAnchoUnifilar, dpi), TwipsAPixeles(kAltoUnifilar, dpi));
 
@@ -54,11 +54,11 @@ void Unifilar::CrearControles()
     HScroll1->setObjectName("HScroll1");
     HScroll1->setGeometry(Rect(kNavegadorUnifilar, dpi));
     HScroll1->setRange(1, 1);
-    Command2 = new QPushButton("&Imprimir...", this);
+    Command2 = new QPushButton(Q(Clave("&Imprimir...")), this);
     Command2->setObjectName("Command2");
-    Command2->setToolTip("Presione para imprimir diagrama unifilar");
+    Command2->setToolTip(Q(Clave("Presione para imprimir diagrama unifilar")));
     Command2->setGeometry(Rect(kBotonImprimirUnifilar, dpi));
-    Command1 = new QPushButton("&OK", this);
+    Command1 = new QPushButton(Q(Clave("&OK")), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(Rect(kBotonOkUnifilar, dpi));
     Command1->setDefault(true);
@@ -90,7 +90,7 @@ void Unifilar::AlMostrarse()
 
 bool Unifilar::Activar()
 {
-    const bool apartamento = sesion_.ModoEdificio == ModoDiseno::Edificio;
+    const bool apartamento = EsApartamento(sesion_.ModoEdificio);
     const Traductor t = [this](Clave c) { return junta_.T(c); };
     try {
         const CableTierraLeido tierra = LeerCableTierra(sesion_.RutaPrograma);
@@ -101,12 +101,7 @@ bool Unifilar::Activar()
         if (!piso.empty())
             if (ElementoUnifilar* e = modelo_.Buscar("Label7")) e->texto = piso;
     } catch (const Error& e) {
-        if (auto* m = servicios_.mensajes) {
-            const Idioma idioma = junta_.IdiomaActual();
-            m->Mostrar(TraducirMensaje(Clave("No se puede mostrar el diagrama unifilar: %1"), idioma,
-                                       {TraducirError(e, idioma)}),
-                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
-        }
+        junta_.AvisarFallo(Clave("No se puede mostrar el diagrama unifilar: %1"), e);
         return false;
     }
     {

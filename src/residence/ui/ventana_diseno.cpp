@@ -30,9 +30,9 @@ namespace trazel::ui {
 
 QHBoxLayout* FilaArea(QWidget* padre, const char* nombreTexto, const char* nombreUnidad, const char* nombreCuadrado)
 {
-    auto* texto = Etiqueta(padre, nombreTexto, "Area c/Apart.");
-    auto* unidad = Etiqueta(padre, nombreUnidad, "(m ):");
-    auto* cuadrado = Etiqueta(padre, nombreCuadrado, "2");
+    auto* texto = Etiqueta(padre, nombreTexto, Clave("Area c/Apart."));
+    auto* unidad = Etiqueta(padre, nombreUnidad, Clave("(m ):"));
+    auto* cuadrado = Etiqueta(padre, nombreCuadrado, Clave("2"));
     QFont chica = cuadrado->font();
     chica.setPointSizeF(chica.pointSizeF() * 0.7);
     cuadrado->setFont(chica);
@@ -56,18 +56,18 @@ QHBoxLayout* FilaVoltajes(QComboBox* primario, QLabel* y, QComboBox* secundario)
 
 QComboBox* ComboTuberia(QWidget* padre)
 {
-    QComboBox* c = ComboEditable(padre, "Combo1", "", "Seleccione el Tipo de Tubería");
-    c->addItem(QString::fromUtf8("Metálica"));
-    c->addItem(QString::fromUtf8("No Metálica"));
-    c->setEditText(QString::fromUtf8("No Metálica"));
+    QComboBox* c = ComboEditable(padre, "Combo1", "", Clave("Seleccione el Tipo de Tubería"));
+    c->addItem(Q(Clave("Metálica")));
+    c->addItem(Q(Clave("No Metálica")));
+    c->setEditText(Q(Clave("No Metálica")));
     return c;
 }
 
 QCheckBox* CajaExpansion(QWidget* padre)
 {
-    auto* c = new QCheckBox(QString::fromUtf8("Considerar &Futuras Expansiones..."), padre);
+    auto* c = new QCheckBox(Q(Clave("Considerar &Futuras Expansiones...")), padre);
     c->setObjectName("Check1");
-    c->setToolTip(QString::fromUtf8("Seleccione para considerar futuro(%)"));
+    c->setToolTip(Q(Clave("Seleccione para considerar futuro(%)")));
     return c;
 }
 
@@ -76,17 +76,18 @@ QListWidget* ListaDeAparatos(QWidget* padre)
     auto* l = new QListWidget(padre);
     l->setObjectName("List1");
     l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setToolTip(QString::fromUtf8("Lista de aparatos"));
+    l->setToolTip(Q(Clave("Lista de aparatos")));
     return l;
 }
 
 BotonesDiseno CrearBotonesDiseno(QWidget* padre)
 {
     BotonesDiseno b;
-    b.Command4 = Boton(padre, "Command4", "&Añadir...", "Presione para añadir un nuevo aparto a la lista");
-    b.Command5 = Boton(padre, "Command5", "&Eliminar", "Presione para eliminar un aparato");
-    b.Command3 = Boton(padre, "Command3", "&Resultados...", "Resolver");
-    b.Command2 = Boton(padre, "Command2", "&Salir", "Regresar al menú principal");
+    b.Command4 =
+        Boton(padre, "Command4", Clave("&Añadir..."), Clave("Presione para añadir un nuevo aparto a la lista"));
+    b.Command5 = Boton(padre, "Command5", Clave("&Eliminar"), Clave("Presione para eliminar un aparato"));
+    b.Command3 = Boton(padre, "Command3", Clave("&Resultados..."), Clave("Resolver"));
+    b.Command2 = Boton(padre, "Command2", Clave("&Salir"), Clave("Regresar al menú principal"));
     b.Command5->setEnabled(false);
     b.Command3->setEnabled(false);
     return b;

@@ -61,13 +61,13 @@ propaganda::propaganda(const Sesion& sesion, const plataforma::Servicios& servic
 void propaganda::CrearControles()
 {
     setObjectName("propaganda");
-    setWindowTitle("Trazel V1.0");
+    setWindowTitle(Q(Clave("Trazel V1.0")));
     setModal(true);
 
-    Label1 = new QLabel(QString::fromUtf8(
+    Label1 = new QLabel(Q(Clave(
                             "Trazel V1.0 es una aplicación diseñada para calcular los distintos parámetros necesarios "
                             "para el Diseño de Instalaciones Eléctricas tanto en Residencias como en Edificios.   Para "
-                            "más información visite:"),
+                            "más información visite:")),
                         this);
     Label1->setWordWrap(true);
     Label2 = new QLabel(Q(fabricante::kDireccionWeb.Texto()), this);
@@ -80,13 +80,13 @@ void propaganda::CrearControles()
     Image1->setPixmap(Dibujo());
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(Q(fabricante::kVisiteWeb.Texto()));
-    RevisionDel = new QLabel("Trazel V1.0b", this);
+    RevisionDel = new QLabel(Q(Clave("Trazel V1.0b")), this);
     Label4 = new QLabel(Q(fabricante::kLinea.Texto()), this);
-    Command3 = new QPushButton(QString::fromUtf8("Actualizar..."), this);
-    Command3->setToolTip(QString::fromUtf8("Presione aquí para actulizar via WEB..."));
+    Command3 = new QPushButton(Q(Clave("Actualizar...")), this);
+    Command3->setToolTip(Q(Clave("Presione aquí para actulizar via WEB...")));
     Command3->setAutoDefault(false);
-    Command1 = new QPushButton("&OK", this);
-    Command1->setToolTip(QString::fromUtf8("Presione para regresar al menú principal"));
+    Command1 = new QPushButton(Q(Clave("&OK")), this);
+    Command1->setToolTip(Q(Clave("Presione para regresar al menú principal")));
     Command1->setDefault(true);
     Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::HLine);

@@ -2,6 +2,7 @@
 
 #include "platform/procesos.h"
 #include "platform/qt/region_qt.h"
+#include "platform/qt/texto_qt.h"
 #include "common/ui/traduccion_ventana.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,9 @@
 namespace trazel::ui {
 
 namespace {
+// The program's name and its maker's, read the same in both languages.
+constexpr const char* kFirma = "Trazel V1.0 \u2014 Morva Tessand";
+
 // The splash picture, drawn rather than shipped: a panel of breakers under
 // the program's name.
 QPixmap Dibujo()
@@ -60,16 +64,16 @@ void inicio::CrearControles()
     Picture1->setObjectName("Picture1");
     Picture1->setPixmap(Dibujo());
 
-    Label1 = new QLabel(QString::fromUtf8("Diseño de Instalaciones "), this);
+    Label1 = new QLabel(Q(Clave("Diseño de Instalaciones ")), this);
     Label1->setObjectName("Label1");
-    Label2 = new QLabel(QString::fromUtf8("Eléctricas en Casas y Edificios."), this);
+    Label2 = new QLabel(Q(Clave("Eléctricas en Casas y Edificios.")), this);
     Label2->setObjectName("Label2");
     QFont titulo = Label1->font();
     titulo.setPointSize(titulo.pointSize() + 6);
     titulo.setBold(true);
     Label1->setFont(titulo);
     Label2->setFont(titulo);
-    Label3 = new QLabel(QString::fromUtf8("Trazel V1.0 \u2014 Morva Tessand"), this);
+    Label3 = new QLabel(QString::fromUtf8(kFirma), this);
     Label3->setObjectName("Label3");
 
     auto* capas = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "shell/ui/leng.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/texto_qt.h"
 #include "platform/qt/idioma_qt.h"
 
 #include "platform/advertencia.h"
@@ -69,16 +70,16 @@ leng::leng(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* pare
 void leng::CrearControles()
 {
     setObjectName("leng");
-    setWindowTitle("Trazel V1.0");
+    setWindowTitle(Q(Clave("Trazel V1.0")));
     // Never translated: "Select a language:" must read so in both languages.
     setProperty("trazelNoTraducir", true);
 
-    Label1 = new QLabel("Select a language:", this);
-    Label2 = new QLabel("Seleccione un lenguaje:", this);
+    Label1 = new QLabel(Q(Clave("Select a language:")), this);
+    Label2 = new QLabel(Q(Clave("Seleccione un lenguaje:")), this);
     Frame1 = new QGroupBox(this);
-    Op2 = new QRadioButton("Español", Frame1);
-    Op1 = new QRadioButton("English", Frame1);
-    Command1 = new QPushButton("&OK", this);
+    Op2 = new QRadioButton(Q(Clave("Español")), Frame1);
+    Op1 = new QRadioButton(Q(Clave("English")), Frame1);
+    Command1 = new QPushButton(Q(Clave("&OK")), this);
     Label1->setObjectName("Label1");
     Label2->setObjectName("Label2");
     Frame1->setObjectName("Frame1");

@@ -26,6 +26,12 @@ namespace {
 enum Etiquetas { kContenido, kIndice, kBuscar, kBotonBuscar, kIndicacionBuscar, kSinResultados,
                  kIndicacionIndice, kSinArchivo };
 
+// What stands in for a label the contents file does not name. The help files
+// name the window's labels in their own language, and the window is not
+// translated, so these are no dictionary keys.
+constexpr const char* kEtiquetasSinArchivo[] = {"Contents", "Index", "Search", "Search", "",
+                                                "No topic holds those words.", "", "The help file cannot be found"};
+
 } // namespace
 
 VentanaAyuda::VentanaAyuda(const std::filesystem::path& archivo, QWidget* parent) : QDialog(parent), archivo_(archivo)
@@ -107,9 +113,9 @@ void VentanaAyuda::ConectarControles()
     connect(Resultados, &QListWidget::itemActivated, this, abrirPalabra);
 }
 
-QString VentanaAyuda::Etiqueta(size_t i, const char* defecto) const
+QString VentanaAyuda::Etiqueta(size_t i) const
 {
-    return i < indice_.etiquetas.size() ? Q(indice_.etiquetas[i]) : QString::fromUtf8(defecto);
+    return i < indice_.etiquetas.size() ? Q(indice_.etiquetas[i]) : QString::fromUtf8(kEtiquetasSinArchivo[i]);
 }
 
 void VentanaAyuda::CargarValores()
@@ -129,16 +135,16 @@ void VentanaAyuda::CargarValores()
         for (const auto& s : secciones_)
             indice_.contenido.push_back({1, s.titulo, s.ancla});
 
-    setWindowTitle(indice_.titulo.empty() ? QStringLiteral("Trazel V1.0") : Q(indice_.titulo));
-    Pestanas->setTabText(0, Etiqueta(kContenido, "Contents"));
-    Pestanas->setTabText(1, Etiqueta(kIndice, "Index"));
-    Pestanas->setTabText(2, Etiqueta(kBuscar, "Search"));
-    BotonBuscar->setText(Etiqueta(kBotonBuscar, "Search"));
-    indicacionBuscar_->setText(Etiqueta(kIndicacionBuscar, ""));
-    indicacionIndice_->setText(Etiqueta(kIndicacionIndice, ""));
+    setWindowTitle(indice_.titulo.empty() ? Q(Clave("Trazel V1.0")) : Q(indice_.titulo));
+    Pestanas->setTabText(0, Etiqueta(kContenido));
+    Pestanas->setTabText(1, Etiqueta(kIndice));
+    Pestanas->setTabText(2, Etiqueta(kBuscar));
+    BotonBuscar->setText(Etiqueta(kBotonBuscar));
+    indicacionBuscar_->setText(Etiqueta(kIndicacionBuscar));
+    indicacionIndice_->setText(Etiqueta(kIndicacionIndice));
 
     if (!cargada_) {
-        Pagina->setPlainText(Etiqueta(kSinArchivo, "The help file cannot be found") + ":\n" +
+        Pagina->setPlainText(Etiqueta(kSinArchivo) + ":\n" +
                              QString::fromStdString(archivo_.string()));
         return;
     }
@@ -191,7 +197,7 @@ void VentanaAyuda::Buscar(const QString& palabras)
         item->setData(Qt::UserRole, Q(s->ancla));
     }
     if (encontrados.empty()) {
-        auto* item = new QListWidgetItem(Etiqueta(kSinResultados, "No topic holds those words."), Resultados);
+        auto* item = new QListWidgetItem(Etiqueta(kSinResultados), Resultados);
         item->setFlags(Qt::NoItemFlags);
         return;
     }

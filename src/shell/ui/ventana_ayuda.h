@@ -49,7 +49,7 @@ private:
     void ConectarControles();
     // The labels too: they come from the help's contents file.
     void CargarValores();
-    QString Etiqueta(size_t i, const char* defecto) const;
+    QString Etiqueta(size_t i) const;
     void IndiceEscrito(const QString& texto);
 
     const std::filesystem::path archivo_;

@@ -88,7 +88,7 @@ VentanaPrincipal::~VentanaPrincipal() = default;
 void VentanaPrincipal::CrearControles()
 {
     setObjectName("main");
-    setWindowTitle(QStringLiteral("Trazel V1.0"));
+    setWindowTitle(Q(Clave("Trazel V1.0")));
     // The program's own icon, for this window and every dialog it opens.
     QApplication::setWindowIcon(IconoPropio(QStringLiteral("trazel")));
 
@@ -101,53 +101,53 @@ void VentanaPrincipal::CrearControles()
 void VentanaPrincipal::CrearMenus()
 {
     // The menu tree in its order; separators carry names of their own.
-    auto accion = [](QMenu* menu, const char* nombre, const char* texto) {
+    auto accion = [](QMenu* menu, const char* nombre, Clave texto) {
         QAction* a = menu->addAction(Q(texto));
         a->setObjectName(nombre);
         return a;
     };
     auto separador = [](QMenu* menu, const char* nombre) { menu->addSeparator()->setObjectName(nombre); };
-    auto menu = [this](const char* nombre, const char* texto) {
+    auto menu = [this](const char* nombre, Clave texto) {
         QMenu* m = menuBar()->addMenu(Q(texto));
         m->setObjectName(nombre);
         m->menuAction()->setObjectName(nombre);
         return m;
     };
 
-    a0_ = menu("a0", "A&rchivo");
-    accion(a0_, "nuevo", "&Nuevo");
+    a0_ = menu("a0", Clave("A&rchivo"));
+    accion(a0_, "nuevo", Clave("&Nuevo"));
     separador(a0_, "a3");
-    accion(a0_, "abrir", "&Abrir...");
+    accion(a0_, "abrir", Clave("&Abrir..."));
     separador(a0_, "a1");
-    Guardar0_ = accion(a0_, "Guardar0", "&Guardar Diseño");
-    guardar1_ = accion(a0_, "guardar1", "Guardar Diseño &Como...");
+    Guardar0_ = accion(a0_, "Guardar0", Clave("&Guardar Diseño"));
+    guardar1_ = accion(a0_, "guardar1", Clave("Guardar Diseño &Como..."));
     separador(a0_, "Z1");
-    accion(a0_, "z0", "Abrir Nueva Configuración...");
-    accion(a0_, "z2", "Guardar Configuración Actual...");
+    accion(a0_, "z0", Clave("Abrir Nueva Configuración..."));
+    accion(a0_, "z2", Clave("Guardar Configuración Actual..."));
     separador(a0_, "a2");
-    salir_ = accion(a0_, "salir", "&Salir");
+    salir_ = accion(a0_, "salir", Clave("&Salir"));
 
-    a4_ = menu("a4", "&Opciones");
-    accion(a4_, "ppcasas", "&Casas...");
-    accion(a4_, "ppedificios", "&Edificios...");
-    accion(a4_, "K0", "Calculo de Corr&iente de Corto Circuito...");
+    a4_ = menu("a4", Clave("&Opciones"));
+    accion(a4_, "ppcasas", Clave("&Casas..."));
+    accion(a4_, "ppedificios", Clave("&Edificios..."));
+    accion(a4_, "K0", Clave("Calculo de Corr&iente de Corto Circuito..."));
     separador(a4_, "z3");
-    accion(a4_, "Len", "&Lenguage...");
+    accion(a4_, "Len", Clave("&Lenguage..."));
     separador(a4_, "a5");
-    accion(a4_, "prefijar", "&Prefijar...");
+    accion(a4_, "prefijar", Clave("&Prefijar..."));
     separador(a4_, "a6");
-    sonido_ = accion(a4_, "sonido", "S&onido");
+    sonido_ = accion(a4_, "sonido", Clave("S&onido"));
     sonido_->setCheckable(true);
     separador(a4_, "B0");
-    accion(a4_, "initrazel", "&Inicializar Trazel V1.0");
+    accion(a4_, "initrazel", Clave("&Inicializar Trazel V1.0"));
 
-    a7_ = menu("a7", "A&yuda...");
+    a7_ = menu("a7", Clave("A&yuda..."));
     // The "F1" is part of the caption; the key itself works in every window.
-    accion(a7_, "ayuda", "&Ayuda...                   F1");
+    accion(a7_, "ayuda", Clave("&Ayuda...                   F1"));
     separador(a7_, "Actual");
-    accion(a7_, "ActualizandoShow", "Actualizar...");
+    accion(a7_, "ActualizandoShow", Clave("Actualizar..."));
     separador(a7_, "a8");
-    accion(a7_, "trazelv1", "Sobre &Trazel V1.0...");
+    accion(a7_, "trazelv1", Clave("Sobre &Trazel V1.0..."));
 
     // Nothing to save until a design exists.
     Guardar0_->setEnabled(false);
@@ -159,9 +159,9 @@ void VentanaPrincipal::CrearBotones()
     auto* centro = new QWidget(this);
     auto* columna = new QVBoxLayout(centro);
 
-    auto* Label1 = new QLabel(QStringLiteral("Trazel V1.0"), centro);
+    auto* Label1 = new QLabel(Q(Clave("Trazel V1.0")), centro);
     Label1->setObjectName("Label1");
-    Label1->setToolTip(Q("Diseño Eléctrico en Casas y Edificios"));
+    Label1->setToolTip(Q(Clave("Diseño Eléctrico en Casas y Edificios")));
     Label1->setAlignment(Qt::AlignCenter);
     QFont f = Label1->font();
     f.setPointSize(f.pointSize() + 10);
@@ -171,7 +171,7 @@ void VentanaPrincipal::CrearBotones()
 
     auto* fila = new QHBoxLayout;
     // One icon size for the four, so their captions sit on one line.
-    auto boton = [&](const char* nombre, const char* texto, const char* ayuda, const char* imagen) {
+    auto boton = [&](const char* nombre, Clave texto, Clave ayuda, const char* imagen) {
         auto* b = new QToolButton(centro);
         b->setObjectName(nombre);
         b->setText(Q(texto));
@@ -184,10 +184,11 @@ void VentanaPrincipal::CrearBotones()
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         fila->addWidget(b);
     };
-    boton("Command1", "&Casas", "Presione aquí para hacer diseño de un casa", "casa");
-    boton("Command2", "&Edificios", "Presione aquí para hacer diseño de un edificios", "edificio");
-    boton("Command3", "Configurar", "Presione aquí para configurar el Trazel V1.0", "configurar");
-    boton("Command4", "&Icc", "Presione aquí para hacer los cálculos de Corriente de Corto Circuito", "rayo");
+    boton("Command1", Clave("&Casas"), Clave("Presione aquí para hacer diseño de un casa"), "casa");
+    boton("Command2", Clave("&Edificios"), Clave("Presione aquí para hacer diseño de un edificios"), "edificio");
+    boton("Command3", Clave("Configurar"), Clave("Presione aquí para configurar el Trazel V1.0"), "configurar");
+    boton("Command4", Clave("&Icc"), Clave("Presione aquí para hacer los cálculos de Corriente de Corto Circuito"),
+          "rayo");
     columna->addLayout(fila, 1);
 
     Label2_ = new QLabel(Q(fabricante::kLinea.Texto()), centro);

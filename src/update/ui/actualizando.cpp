@@ -2,6 +2,7 @@
 
 #include "platform/plataforma.h"
 #include "platform/qt/activacion.h"
+#include "platform/qt/texto_qt.h"
 #include "shell/info_archivo.h"
 #include "platform/reg_settings.h"
 #include "shell/sesion.h"
@@ -32,7 +33,7 @@ Actualizando::Actualizando(const Sesion& sesion, const plataforma::Servicios& se
 void Actualizando::CrearControles()
 {
     setObjectName("Actualizando");
-    setWindowTitle(QString::fromUtf8("Actualizando..."));
+    setWindowTitle(Q(Clave("Actualizando...")));
     setModal(true);
 
     Label1 = new QLabel(this);
@@ -49,11 +50,11 @@ void Actualizando::CrearControles()
     PBar1->setTextVisible(false);
     PBar1->setRange(0, 1);
     PBar1->setValue(0);
-    Cancel1 = new QPushButton(QString::fromUtf8("Cancelar"), this);
+    Cancel1 = new QPushButton(Q(Clave("Cancelar")), this);
     Cancel1->setObjectName("Cancel1");
-    si = new QPushButton(QString::fromUtf8("&Si"), this);
+    si = new QPushButton(Q(Clave("&Si")), this);
     si->setObjectName("si");
-    no = new QPushButton(QString::fromUtf8("&No"), this);
+    no = new QPushButton(Q(Clave("&No")), this);
     no->setObjectName("no");
     for (QPushButton* b : {Cancel1, si, no}) {
         b->setAutoDefault(false);
