@@ -22,16 +22,6 @@
 #include <algorithm>
 
 namespace trazel::ui {
-namespace {
-
-QRect Rect(const RectTwips& r, double dpi)
-{
-    return QRect(TwipsAPixeles(r.x, dpi), TwipsAPixeles(r.y, dpi), TwipsAPixeles(r.ancho, dpi),
-                 TwipsAPixeles(r.alto, dpi));
-}
-
-} // namespace
-
 Unifilar_Edif::Unifilar_Edif(Sesion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
     : QDialog(parent), sesion_(sesion), servicios_(servicios), junta_(this, sesion_.Idioma, servicios_)
 {
@@ -45,21 +35,13 @@ void Unifilar_Edif::CrearControles()
     setObjectName("Unifilar_Edif");
     setWindowTitle(Q(Clave("Diagrama Unifilar del Edificio....")));
     setModal(true);
-    const double dpi = logicalDpiX();
-    setFixedSize(TwipsAPixeles(kAnchoUnifilarEdificio, dpi), TwipsAPixeles(kAltoUnifilarEdificio, dpi));
-
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName("HScroll1");
-    HScroll1->setGeometry(Rect(kNavegadorUnifilarEdificio, dpi));
-    HScroll1->setRange(1, 1);
-    Command1 = new QPushButton(Q(Clave("&Imprimir...")), this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(Rect(kBotonImprimirUnifilarEdificio, dpi));
+    const ControlesUnifilar c = CrearControlesUnifilar(
+        *this, {kAnchoUnifilarEdificio, kAltoUnifilarEdificio, kNavegadorUnifilarEdificio,
+                kBotonImprimirUnifilarEdificio, "Command1", kBotonOkUnifilarEdificio, "Command2"});
+    HScroll1 = c.navegador;
+    Command1 = c.imprimir;
     Command1->setAutoDefault(false);
-    Command2 = new QPushButton(Q(Clave("&OK")), this);
-    Command2->setObjectName("Command2");
-    Command2->setGeometry(Rect(kBotonOkUnifilarEdificio, dpi));
-    Command2->setDefault(true);
+    Command2 = c.ok;
 }
 
 void Unifilar_Edif::ConectarControles()

@@ -29,6 +29,25 @@ QRect Rect(const RectTwips& r, double dpi)
 
 } // namespace
 
+ControlesUnifilar CrearControlesUnifilar(QDialog& ventana, const DisposicionUnifilar& d)
+{
+    const double dpi = ventana.logicalDpiX();
+    ventana.setFixedSize(TwipsAPixeles(d.ancho, dpi), TwipsAPixeles(d.alto, dpi));
+
+    auto* navegador = new QScrollBar(Qt::Horizontal, &ventana);
+    navegador->setObjectName("HScroll1");
+    navegador->setGeometry(Rect(d.navegador, dpi));
+    navegador->setRange(1, 1);
+    auto* imprimir = new QPushButton(Q(Clave("&Imprimir...")), &ventana);
+    imprimir->setObjectName(d.nombreImprimir);
+    imprimir->setGeometry(Rect(d.imprimir, dpi));
+    auto* ok = new QPushButton(Q(Clave("&OK")), &ventana);
+    ok->setObjectName(d.nombreOk);
+    ok->setGeometry(Rect(d.ok, dpi));
+    ok->setDefault(true);
+    return {navegador, imprimir, ok};
+}
+
 void PintarUnifilar(QPainter& p, const ModeloUnifilar& modelo, double dpi)
 {
     p.fillRect(Rect({0, 0, modelo.ancho, modelo.alto}, dpi), Qt::white);
@@ -47,21 +66,13 @@ void Unifilar::CrearControles()
 {
     setObjectName("Unifilar");
     setWindowTitle(Q(Clave("Diagrama Unifilar...")));
-    const double dpi = logicalDpiX();
-    setFixedSize(TwipsAPixeles(kAnchoUnifilar, dpi), TwipsAPixeles(kAltoUnifilar, dpi));
-
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName("HScroll1");
-    HScroll1->setGeometry(Rect(kNavegadorUnifilar, dpi));
-    HScroll1->setRange(1, 1);
-    Command2 = new QPushButton(Q(Clave("&Imprimir...")), this);
-    Command2->setObjectName("Command2");
+    const ControlesUnifilar c = CrearControlesUnifilar(
+        *this, {kAnchoUnifilar, kAltoUnifilar, kNavegadorUnifilar, kBotonImprimirUnifilar, "Command2",
+                kBotonOkUnifilar, "Command1"});
+    HScroll1 = c.navegador;
+    Command2 = c.imprimir;
     Command2->setToolTip(Q(Clave("Presione para imprimir diagrama unifilar")));
-    Command2->setGeometry(Rect(kBotonImprimirUnifilar, dpi));
-    Command1 = new QPushButton(Q(Clave("&OK")), this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(Rect(kBotonOkUnifilar, dpi));
-    Command1->setDefault(true);
+    Command1 = c.ok;
 }
 
 void Unifilar::ConectarControles()

@@ -26,6 +26,30 @@ namespace trazel::ui {
 // top left corner of the painter, on white and without its footer.
 void PintarUnifilar(QPainter& pintor, const ModeloUnifilar& modelo, double puntosPorPulgada);
 
+// Where a diagram window puts its own controls, in twips, and the names it
+// gives its two buttons (the dwelling's and the building's windows name them
+// the other way round).
+struct DisposicionUnifilar {
+    int ancho = 0;
+    int alto = 0;
+    RectTwips navegador;
+    RectTwips imprimir;
+    const char* nombreImprimir = "";
+    RectTwips ok;
+    const char* nombreOk = "";
+};
+
+// The controls a diagram window shares with the other one.
+struct ControlesUnifilar {
+    QScrollBar* navegador;
+    QPushButton* imprimir;
+    QPushButton* ok;  // the default button
+};
+
+// Sizes `ventana` and creates its browser (named "HScroll1", with one
+// position), its print button and its OK button, in this tab order.
+ControlesUnifilar CrearControlesUnifilar(QDialog& ventana, const DisposicionUnifilar& d);
+
 // Prints the diagram of `ventana`: the print dialog asks for the copies, and
 // a failure is told in the window's language. Nothing happens without a
 // printer or when the dialog is cancelled.
