@@ -26,26 +26,10 @@
 
 namespace trazel::ui {
 
-struct Unidad {
-    const char* tipo;
-    const char* cantidad;
-    const char* potencia;
-    const char* voltaje;
-    const char* corriente;
-};
+using prueba::Unidad;
 
-class VentanaEdificios : public prueba::VentanasCasa {
+class VentanaEdificios : public prueba::VentanasDiseno {
 protected:
-    VentanaEdificios() : VentanasCasa(prueba::kTablas)
-    {
-        Poner(archivos::kExpansion, prueba::ConCrLf({"0"}));
-    }
-    ~VentanaEdificios() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isModal() && w->isVisible()) w->hide();
-    }
-
     edificios& Mostrar()
     {
         if (!ventana) ventana = std::make_unique<edificios>(sesion, servicios);
@@ -73,20 +57,7 @@ protected:
 
     void Agregar(const std::vector<Unidad>& unidades, std::function<void(aparatosedif&)> antes = {})
     {
-        prueba::AlAbrirse<aparatosedif>([unidades, antes](aparatosedif& d) {
-            if (antes) antes(d);
-            for (const Unidad& u : unidades) {
-                d.descripcion->setEditText(QString::fromUtf8(u.tipo));
-                prueba::Confirmar(d.cantidad, u.cantidad);
-                prueba::Confirmar(d.potencia, u.potencia);
-                d.voltaje->setEditText(u.voltaje);
-                prueba::Confirmar(d.corriente, u.corriente);
-                d.Command1->click();
-            }
-            d.Command1->click();
-        });
-        ventana->Command4->click();
-        prueba::Procesar();
+        AgregarUnidades<aparatosedif>(ventana->Command4, unidades, std::move(antes));
     }
 
     std::vector<std::string> LineasDe(const char* relativo) const

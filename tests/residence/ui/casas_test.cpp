@@ -33,13 +33,7 @@ using prueba::Confirmar;
 using prueba::Procesar;
 using prueba::SalirConTabulador;
 
-struct Unidad {
-    const char* tipo;
-    const char* cantidad;
-    const char* potencia;
-    const char* voltaje;
-    const char* corriente;
-};
+using prueba::Unidad;
 
 // The residence design of the design-record example: 25 % expansion,
 // non-metallic conduit, 92.90304 m², 20 outlets, 120/240 V, one oven.
@@ -47,19 +41,8 @@ const std::string kDisenoEjemplo = ConCrLf({"Trazel V1.0", "0", " 25 ", "No Met\
                                             "240", " 1 ", "Horno", " 3000 ", " 240 ", " 12.5 ", " 1.25 ", " 1.25 ",
                                             " .7 "});
 
-class VentanaCasas : public prueba::VentanasCasa {
+class VentanaCasas : public prueba::VentanasDiseno {
 protected:
-    VentanaCasas() : VentanasCasa(prueba::kTablas)
-    {
-        Poner(archivos::kExpansion, ConCrLf({"0"}));
-    }
-    ~VentanaCasas() override
-    {
-        // Windows whose modal display a failed test left open.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isModal() && w->isVisible()) w->hide();
-    }
-
     // What the main window's residence command does, and the window shown.
     casas& Mostrar()
     {
@@ -71,22 +54,7 @@ protected:
     }
 
     // The user adds units through the appliance dialog and leaves it.
-    void Agregar(const std::vector<Unidad>& unidades)
-    {
-        AlAbrirse<aparatos>([unidades](aparatos& d) {
-            for (const Unidad& u : unidades) {
-                d.descripcion->setEditText(QString::fromUtf8(u.tipo));
-                Confirmar(d.cantidad, u.cantidad);
-                Confirmar(d.potencia, u.potencia);
-                d.voltaje->setEditText(u.voltaje);
-                Confirmar(d.corriente, u.corriente);
-                d.Command1->click();
-            }
-            d.Command1->click();  // an empty page: "&Salir..."
-        });
-        ventana->Command4->click();
-        Procesar();
-    }
+    void Agregar(const std::vector<Unidad>& unidades) { AgregarUnidades<aparatos>(ventana->Command4, unidades, {}); }
 
     std::vector<std::string> Lineas() const
     {

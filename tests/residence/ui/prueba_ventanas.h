@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace trazel::prueba {
 
@@ -79,6 +81,48 @@ protected:
         std::vector<std::string> t;
         for (const auto& c : mensajes.mostradas) t.push_back(c.texto);
         return t;
+    }
+};
+
+// One unit as the user types it in an appliance dialog.
+struct Unidad {
+    const char* tipo;
+    const char* cantidad;
+    const char* potencia;
+    const char* voltaje;
+    const char* corriente;
+};
+
+// The tests of a design window: the built-in tables and no expansion yet.
+class VentanasDiseno : public VentanasCasa {
+protected:
+    VentanasDiseno() : VentanasCasa(kTablas) { Poner(archivos::kExpansion, ConCrLf({"0"})); }
+    ~VentanasDiseno() override
+    {
+        // Windows whose modal display a failed test left open.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isModal() && w->isVisible()) w->hide();
+    }
+
+    // The user opens the appliance dialog D with `abrir`, does `antes`, adds
+    // the units and leaves it from an empty page ("&Salir...").
+    template <typename D>
+    void AgregarUnidades(QPushButton* abrir, const std::vector<Unidad>& unidades, std::function<void(D&)> antes)
+    {
+        AlAbrirse<D>([unidades, antes](D& d) {
+            if (antes) antes(d);
+            for (const Unidad& u : unidades) {
+                d.descripcion->setEditText(QString::fromUtf8(u.tipo));
+                Confirmar(d.cantidad, u.cantidad);
+                Confirmar(d.potencia, u.potencia);
+                d.voltaje->setEditText(u.voltaje);
+                Confirmar(d.corriente, u.corriente);
+                d.Command1->click();
+            }
+            d.Command1->click();
+        });
+        abrir->click();
+        Procesar();
     }
 };
 
