@@ -97,6 +97,6 @@ void Unifilar_Edif::HScroll1_Change(int torre)
     update();
 }
 
-void Unifilar_Edif::Command1_Click() { ImprimirUnifilar(this, sesion_, servicios_, modelo_); }
+void Unifilar_Edif::Command1_Click() { ImprimirUnifilar(servicios_, junta_, modelo_); }
 
 } // namespace trazel::ui

@@ -136,7 +136,7 @@ void Unifilar::HScroll1_Change(int valor)
     update();
 }
 
-void ImprimirUnifilar(const QWidget* ventana, const Sesion& sesion, const plataforma::Servicios& servicios,
+void ImprimirUnifilar(const plataforma::Servicios& servicios, const JuntaVentana& junta,
                       const ModeloUnifilar& modelo)
 {
     plataforma::IImpresora* impresora = servicios.impresora;
@@ -152,14 +152,10 @@ void ImprimirUnifilar(const QWidget* ventana, const Sesion& sesion, const plataf
             i.Dibujar(DibujoUnifilar(modelo, true));
         });
     } catch (const Error& e) {
-        if (auto* m = servicios.mensajes) {
-            const Idioma idioma = IdiomaVentana(ventana, sesion.Idioma);
-            m->Mostrar(TraducirMensaje(Clave("No se pudo imprimir: %1"), idioma, {TraducirError(e, idioma)}),
-                       plataforma::Botones::Aceptar, plataforma::Icono::Exclamacion);
-        }
+        junta.AvisarFallo(Clave("No se pudo imprimir: %1"), e);
     }
 }
 
-void Unifilar::Command2_Click() { ImprimirUnifilar(this, sesion_, servicios_, modelo_); }
+void Unifilar::Command2_Click() { ImprimirUnifilar(servicios_, junta_, modelo_); }
 
 } // namespace trazel::ui

@@ -50,10 +50,10 @@ struct ControlesUnifilar {
 // position), its print button and its OK button, in this tab order.
 ControlesUnifilar CrearControlesUnifilar(QDialog& ventana, const DisposicionUnifilar& d);
 
-// Prints the diagram of `ventana`: the print dialog asks for the copies, and
-// a failure is told in the window's language. Nothing happens without a
-// printer or when the dialog is cancelled.
-void ImprimirUnifilar(const QWidget* ventana, const Sesion& sesion, const plataforma::Servicios& servicios,
+// Prints the diagram: the print dialog asks for the copies, and a failure
+// is told through the window's `junta` in its language. Nothing happens
+// without a printer or when the dialog is cancelled.
+void ImprimirUnifilar(const plataforma::Servicios& servicios, const JuntaVentana& junta,
                       const ModeloUnifilar& modelo);
 
 // The single-line diagram of the dwelling the results window shows. It reads
