@@ -3,6 +3,10 @@
 // poppler's `pdftotext -bbox-layout` extracts them, in points from the top
 // left corner of each page. Window tests use it to check that what was
 // printed lies on the paper, not only that the right lines were sent.
+#include "platform/qt/impresora_qt.h"
+
+#include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QRectF>
 #include <QString>
@@ -16,6 +20,18 @@
 #include <vector>
 
 namespace trazel::prueba {
+
+// Printing to a PDF file of the given paper, as the print dialog does.
+inline plataforma::qt::ImpresoraQt::Eleccion PapelPdf(const std::filesystem::path& archivo,
+                                                      QPageSize::PageSizeId papel)
+{
+    return [archivo, papel](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(archivo.string()));
+        p.setPageSize(QPageSize(papel));
+        return true;
+    };
+}
 
 struct PalabraPdf {
     std::string texto;

@@ -507,16 +507,7 @@ namespace fs = std::filesystem;
 
 const fs::path kCaso = fs::path(TRAZEL_TEST_DATA) / "cases" / "building" / "torre-lejana-paralelo-20";
 
-// Printing to a PDF file of the given paper, as the print dialog does.
-plataforma::qt::ImpresoraQt::Eleccion PapelPdf(const fs::path& archivo, QPageSize::PageSizeId papel)
-{
-    return [archivo, papel](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(archivo.string()));
-        p.setPageSize(QPageSize(papel));
-        return true;
-    };
-}
+using prueba::PapelPdf;
 
 // The reference case of two towers, one 400 m away, with 20 % expansion, as
 // the user runs it: opened into the window, calculated, shown, printed.

@@ -192,12 +192,7 @@ TEST(PaginasImpresas, TodoDentroDeLosMargenesYNingunTituloAlPie)
                              (papel == QPageSize::A4 ? ", A4" : ", Letter"));
                 const fs::path pdf = vivienda.Ruta() / "pagina.pdf";
                 fs::remove(pdf);
-                plataforma::qt::ImpresoraQt papelPdf([&](QPrinter& p) {
-                    p.setOutputFormat(QPrinter::PdfFormat);
-                    p.setOutputFileName(QString::fromStdString(pdf.string()));
-                    p.setPageSize(QPageSize(papel));
-                    return true;
-                });
+                plataforma::qt::ImpresoraQt papelPdf(prueba::PapelPdf(pdf, papel));
                 plataforma::ImprimirCopias(papelPdf, papelPdf.Dialogo(), "Trazel V1.0", doc.contenido);
                 std::string error;
                 const auto paginas = prueba::LeerPdf(pdf, &error);

@@ -482,16 +482,7 @@ std::vector<std::string> LeerEnPapel(const fs::path& pdf, const QRectF& imprimib
     return texto;
 }
 
-// Printing to a PDF file of the given paper, as the print dialog does.
-plataforma::qt::ImpresoraQt::Eleccion PapelPdf(const fs::path& archivo, QPageSize::PageSizeId papel)
-{
-    return [archivo, papel](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(archivo.string()));
-        p.setPageSize(QPageSize(papel));
-        return true;
-    };
-}
+using prueba::PapelPdf;
 
 TEST_F(VentanaResultados, ElInformeImpresoCabeEnLaPagina)
 {
