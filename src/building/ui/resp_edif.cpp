@@ -13,6 +13,7 @@
 #include "shell/sesion.h"
 #include "common/ui/traduccion_ventana.h"
 #include "platform/qt/texto_qt.h"
+#include "kit/ui/imprimir_ventana.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -311,27 +312,18 @@ void resp_Edif::Command4_Click()
 
 void resp_Edif::Command2_Click()
 {
-    plataforma::IImpresora* impresora = servicios_.impresora;
-    if (!impresora) return;
-    const int copias = impresora->Dialogo();
-    if (copias <= 0) return;
     const Traductor t = [this](Clave c) { return junta_.T(c); };
-    try {
-        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&](plataforma::IImpresora& i) {
-            EntradaInformeEdificio e;
-            e.voltajePrimario = sesion_.TextoVoltajePrimario;
-            e.voltajeSecundario = sesion_.TextoVoltajeSecundario;
-            e.salidas = sesion_.SalidasCargaGeneral;
-            e.torre = VScroll1->value();
-            e.vista = Vista();
-            // Read for every copy, as the window's texts are.
-            e.descripcion = LeerDescripcionEdificio(sesion_.RutaPrograma);
-            ImprimirLineas(i, ConstruirInformeEdificio(e, t));
-        });
-    } catch (const Error& e) {
-        // A failure to print is said, never taken for a printed report.
-        junta_.AvisarFallo(Clave("No se pudo imprimir: %1"), e);
-    }
+    ImprimirDesdeVentana(servicios_.impresora, junta_, [&](plataforma::IImpresora& i) {
+        EntradaInformeEdificio e;
+        e.voltajePrimario = sesion_.TextoVoltajePrimario;
+        e.voltajeSecundario = sesion_.TextoVoltajeSecundario;
+        e.salidas = sesion_.SalidasCargaGeneral;
+        e.torre = VScroll1->value();
+        e.vista = Vista();
+        // Read for every copy, as the window's texts are.
+        e.descripcion = LeerDescripcionEdificio(sesion_.RutaPrograma);
+        ImprimirLineas(i, ConstruirInformeEdificio(e, t));
+    });
 }
 
 } // namespace trazel::ui

@@ -12,6 +12,7 @@
 #include "residence/expansion.h"
 #include "residence/informe.h"
 #include "residence/lectura_resultados.h"
+#include "kit/ui/imprimir_ventana.h"
 #include "kit/ui/controles.h"
 #include "residence/ui/unifilar.h"
 #include "shell/sesion.h"
@@ -414,23 +415,12 @@ EntradaInforme presento20::DatosInforme() const
 
 void presento20::Command3_Click()
 {
-    plataforma::IImpresora* impresora = servicios_.impresora;
-    if (!impresora)
-        return;
-    const int copias = impresora->Dialogo();
-    if (copias <= 0)
-        return;
     const Traductor t = [this](Clave c) { return junta_.T(c); };
-    try {
-        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&](plataforma::IImpresora& i) {
-            // Every copy is built afresh from the files, as the appliance
-            // count is.
-            sesion_.NumAparatos = static_cast<int>(ContarAparatos(sesion_.RutaPrograma));
-            ImprimirLineas(i, ConstruirInforme(DatosInforme(), t));
-        });
-    } catch (const Error& e) {
-        junta_.AvisarFallo(Clave("No se pudo imprimir: %1"), e);
-    }
+    ImprimirDesdeVentana(servicios_.impresora, junta_, [&](plataforma::IImpresora& i) {
+        // Every copy is built afresh from the files, as the appliance count is.
+        sesion_.NumAparatos = static_cast<int>(ContarAparatos(sesion_.RutaPrograma));
+        ImprimirLineas(i, ConstruirInforme(DatosInforme(), t));
+    });
 }
 
 } // namespace trazel::ui

@@ -12,6 +12,7 @@
 #include "shell/sesion.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
+#include "kit/ui/imprimir_ventana.h"
 #include "kit/ui/junta_ventana.h"
 
 #include <QPainter>
@@ -139,21 +140,10 @@ void Unifilar::HScroll1_Change(int valor)
 void ImprimirUnifilar(const plataforma::Servicios& servicios, const JuntaVentana& junta,
                       const ModeloUnifilar& modelo)
 {
-    plataforma::IImpresora* impresora = servicios.impresora;
-    if (!impresora)
-        return;
-    const int copias = impresora->Dialogo();
-    if (copias <= 0)
-        return;
     // The page is drawn from the diagram itself, with its footer and without
     // buttons or browser, so the window never changes while it prints.
-    try {
-        plataforma::ImprimirCopias(*impresora, copias, "Trazel V1.0", [&modelo](plataforma::IImpresora& i) {
-            i.Dibujar(DibujoUnifilar(modelo, true));
-        });
-    } catch (const Error& e) {
-        junta.AvisarFallo(Clave("No se pudo imprimir: %1"), e);
-    }
+    ImprimirDesdeVentana(servicios.impresora, junta,
+                         [&modelo](plataforma::IImpresora& i) { i.Dibujar(DibujoUnifilar(modelo, true)); });
 }
 
 void Unifilar::Command2_Click() { ImprimirUnifilar(servicios_, junta_, modelo_); }
