@@ -16,15 +16,14 @@ CatalogoLeido PartirCatalogo(const std::vector<std::string>& lineas)
     CatalogoLeido c;
     const size_t n = lineas.size() / 4;
     c.registros.reserve(n);
-    auto valor = [](const std::string& l) { return LeerNumero(l) ? Valor(*LeerNumero(l)) : Valor(l); };
     for (size_t k = 0; k < n; ++k) {
         RegistroPanel p;
         p.lineas.assign(lineas.begin() + static_cast<std::ptrdiff_t>(k * 4),
                         lineas.begin() + static_cast<std::ptrdiff_t>(k * 4 + 4));
-        p.fases = valor(p.lineas[0]);
-        p.espacios = valor(p.lineas[1]);
-        p.amperios = valor(p.lineas[2]);
-        p.descripcion = valor(p.lineas[3]);
+        p.fases = ValorLeido(p.lineas[0]);
+        p.espacios = ValorLeido(p.lineas[1]);
+        p.amperios = ValorLeido(p.lineas[2]);
+        p.descripcion = ValorLeido(p.lineas[3]);
         c.registros.push_back(std::move(p));
     }
     for (size_t i = n * 4; i < lineas.size(); ++i)
