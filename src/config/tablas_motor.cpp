@@ -339,6 +339,19 @@ void ComprobarSecadoras(const std::vector<std::string>& l)
 
 bool Es(const char* relativo, const char* nombre) { return std::strcmp(relativo, nombre) == 0; }
 
+// Reads or checks one table by its relative name, as the calculations take
+// it; a file no calculation reads as a table passes.
+void LeerTabla(const char* relativo, const std::vector<std::string>& lineas, TablasMotor& t)
+{
+    if (Es(relativo, archivos::kConductores)) LeerConductores(SinBlancasAlFinal(lineas), t);
+    else if (Es(relativo, archivos::kBreakers)) LeerBreakers(SinBlancasAlFinal(lineas), t);
+    else if (Es(relativo, archivos::kPaneles)) LeerPaneles(lineas, t);
+    else if (Es(relativo, archivos::kCargaGeneral)) LeerCargaGeneral(SinBlancasAlFinal(lineas), t);
+    else if (Es(relativo, archivos::kTierra)) LeerTierra(SinBlancasAlFinal(lineas), t);
+    else if (Es(relativo, archivos::kResistencias)) ComprobarResistencias(SinBlancasAlFinal(lineas));
+    else if (Es(relativo, archivos::kDemandaSecadoras)) ComprobarSecadoras(SinBlancasAlFinal(lineas));
+}
+
 } // namespace
 
 std::optional<double> KcmilDeCalibre(std::string_view calibre)
@@ -354,11 +367,9 @@ std::optional<double> KcmilDeCalibre(std::string_view calibre)
 TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas)
 {
     TablasMotor t;
-    LeerConductores(SinBlancasAlFinal(lineas(archivos::kConductores)), t);
-    LeerBreakers(SinBlancasAlFinal(lineas(archivos::kBreakers)), t);
-    LeerPaneles(lineas(archivos::kPaneles), t);
-    LeerCargaGeneral(SinBlancasAlFinal(lineas(archivos::kCargaGeneral)), t);
-    LeerTierra(SinBlancasAlFinal(lineas(archivos::kTierra)), t);
+    for (const char* relativo :
+         {archivos::kConductores, archivos::kBreakers, archivos::kPaneles, archivos::kCargaGeneral, archivos::kTierra})
+        LeerTabla(relativo, lineas(relativo), t);
     return t;
 }
 
@@ -387,13 +398,7 @@ TablasMotor TablasMotorIntegradas()
 void ComprobarTabla(const char* relativo, const std::vector<std::string>& lineas)
 {
     TablasMotor t;
-    if (Es(relativo, archivos::kConductores)) LeerConductores(SinBlancasAlFinal(lineas), t);
-    else if (Es(relativo, archivos::kBreakers)) LeerBreakers(SinBlancasAlFinal(lineas), t);
-    else if (Es(relativo, archivos::kPaneles)) LeerPaneles(lineas, t);
-    else if (Es(relativo, archivos::kCargaGeneral)) LeerCargaGeneral(SinBlancasAlFinal(lineas), t);
-    else if (Es(relativo, archivos::kTierra)) LeerTierra(SinBlancasAlFinal(lineas), t);
-    else if (Es(relativo, archivos::kResistencias)) ComprobarResistencias(SinBlancasAlFinal(lineas));
-    else if (Es(relativo, archivos::kDemandaSecadoras)) ComprobarSecadoras(SinBlancasAlFinal(lineas));
+    LeerTabla(relativo, lineas, t);
 }
 
 } // namespace trazel
