@@ -114,6 +114,8 @@ void EscribirDurable(const std::filesystem::path& ruta, std::string_view bytes)
     if (!bien) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
 }
 
+} // namespace
+
 // The rename lives in the folder's entry: flushing the folder makes it stay.
 // Some file systems cannot flush a folder; the rename has happened anyway.
 void SincronizarCarpeta(const std::filesystem::path& carpeta)
@@ -125,8 +127,6 @@ void SincronizarCarpeta(const std::filesystem::path& carpeta)
     ::fsync(fd);
     ::close(fd);
 }
-
-} // namespace
 
 void ObservarSincronizacion(std::function<void(const std::filesystem::path&)> observador)
 {
