@@ -18,6 +18,11 @@ namespace trazel {
 
 EscritorLineas& EscritorLineas::Texto(std::string_view t) { return Pieza(t).FinLinea(); }
 EscritorLineas& EscritorLineas::Numero(double n) { return PiezaNumero(n).FinLinea(); }
+EscritorLineas& EscritorLineas::NumeroOTexto(const std::string& t)
+{
+    if (auto n = LeerNumero(t)) return Numero(*n);
+    return Texto(t);
+}
 EscritorLineas& EscritorLineas::Pieza(std::string_view t)
 {
     texto_.append(t);

@@ -14,6 +14,9 @@ class EscritorLineas {
 public:
     EscritorLineas& Texto(std::string_view t);
     EscritorLineas& Numero(double n);
+    // A value the user typed or a file held, as its line will be read back: a
+    // number in the program's own writing when it reads as one, else the text.
+    EscritorLineas& NumeroOTexto(const std::string& t);
     EscritorLineas& Pieza(std::string_view t);
     EscritorLineas& PiezaNumero(double n);
     EscritorLineas& FinLinea();

@@ -3,7 +3,6 @@
 #include "common/archivo.h"
 #include "common/cp1252.h"
 #include "common/nombres.h"
-#include "common/numero.h"
 #include "common/rutas.h"
 #include "config/tablas_motor.h"
 
@@ -44,14 +43,6 @@ std::string LineaCatalogo(const RegistroPanel& r, const Traductor& traducir)
 
 namespace {
 
-void EscribirValor(EscritorLineas& e, const std::string& texto)
-{
-    if (auto n = LeerNumero(texto))
-        e.Numero(*n);
-    else
-        e.Texto(texto);
-}
-
 // The text without its last line (and that line's end).
 std::string SinUltimaLinea(std::string bytes)
 {
@@ -87,8 +78,8 @@ void AgregarPanel(const fs::path& programa, const std::string& fases, const std:
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
     EscritorLineas e;
     e.Texto(fases);
-    EscribirValor(e, espacios);
-    EscribirValor(e, amperios);
+    e.NumeroOTexto(espacios);
+    e.NumeroOTexto(amperios);
     e.Texto(descripcion);
     // The catalogue as the calculations will read it: a record they could
     // not use is refused here, naming it, and the file stays as it was.
