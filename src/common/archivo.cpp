@@ -18,6 +18,11 @@ namespace trazel {
 
 EscritorLineas& EscritorLineas::Texto(std::string_view t) { return Pieza(t).FinLinea(); }
 EscritorLineas& EscritorLineas::Numero(double n) { return PiezaNumero(n).FinLinea(); }
+EscritorLineas& EscritorLineas::NumeroOTexto(const std::string& t)
+{
+    if (auto n = LeerNumero(t)) return Numero(*n);
+    return Texto(t);
+}
 EscritorLineas& EscritorLineas::Pieza(std::string_view t)
 {
     texto_.append(t);
@@ -114,6 +119,8 @@ void EscribirDurable(const std::filesystem::path& ruta, std::string_view bytes)
     if (!bien) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
 }
 
+} // namespace
+
 // The rename lives in the folder's entry: flushing the folder makes it stay.
 // Some file systems cannot flush a folder; the rename has happened anyway.
 void SincronizarCarpeta(const std::filesystem::path& carpeta)
@@ -125,8 +132,6 @@ void SincronizarCarpeta(const std::filesystem::path& carpeta)
     ::fsync(fd);
     ::close(fd);
 }
-
-} // namespace
 
 void ObservarSincronizacion(std::function<void(const std::filesystem::path&)> observador)
 {

@@ -14,6 +14,9 @@ class EscritorLineas {
 public:
     EscritorLineas& Texto(std::string_view t);
     EscritorLineas& Numero(double n);
+    // A value the user typed or a file held, as its line will be read back: a
+    // number in the program's own writing when it reads as one, else the text.
+    EscritorLineas& NumeroOTexto(const std::string& t);
     EscritorLineas& Pieza(std::string_view t);
     EscritorLineas& PiezaNumero(double n);
     EscritorLineas& FinLinea();
@@ -59,6 +62,9 @@ void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos);
 // For tests: the writers above fail to rename a new file into every path
 // for which `falla` answers true, as if the disk refused it. Empty: none.
 void FallarAlReemplazar(std::function<bool(const std::filesystem::path&)> falla);
+// Flushes a folder's entries to the disk, so that a rename in it stays after
+// a power cut; a folder that cannot be flushed is left as it is.
+void SincronizarCarpeta(const std::filesystem::path& carpeta);
 // Called with every file and folder the writers above flush, in order; for
 // tests that check what reaches the disk before a rename. Empty: nothing.
 void ObservarSincronizacion(std::function<void(const std::filesystem::path&)> observador);

@@ -107,18 +107,18 @@ bool TmpPropia(const fs::path& programa)
     return TipoSinSeguir(tmp) == TipoEntrada::Carpeta && MarcaPresente(programa);
 }
 
-Clave MotivoNoPropia(EstadoTmp estado)
-{
-    switch (estado) {
-    case EstadoTmp::Enlace: return Clave("es un enlace a otra carpeta");
-    case EstadoTmp::Ajena: return Clave("guarda archivos que Trazel V1.0 no creó");
-    default: return Clave("no es una carpeta");
-    }
-}
-
 Clave MotivoNoPropia(TipoEntrada tipo)
 {
     return tipo == TipoEntrada::Enlace ? Clave("es un enlace a otra carpeta") : Clave("no es una carpeta");
+}
+
+Clave MotivoNoPropia(EstadoTmp estado)
+{
+    switch (estado) {
+    case EstadoTmp::Enlace: return MotivoNoPropia(TipoEntrada::Enlace);
+    case EstadoTmp::Ajena: return Clave("guarda archivos que Trazel V1.0 no creó");
+    default: return MotivoNoPropia(TipoEntrada::Otro);
+    }
 }
 
 } // namespace trazel

@@ -71,12 +71,13 @@ std::string LectorLineas::SiguienteTexto()
     return lineas_[pos_++];
 }
 
-void LeerLinea(LectorLineas& archivo, Valor& valor)
+Valor ValorLeido(std::string linea)
 {
-    std::string t = archivo.SiguienteTexto();
-    if (auto n = LeerNumero(t)) valor = Valor(*n);
-    else valor = Valor(std::move(t));
+    if (auto n = LeerNumero(linea)) return Valor(*n);
+    return Valor(std::move(linea));
 }
+
+void LeerLinea(LectorLineas& archivo, Valor& valor) { valor = ValorLeido(archivo.SiguienteTexto()); }
 
 Valor LeerLinea(LectorLineas& archivo)
 {

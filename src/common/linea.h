@@ -54,6 +54,10 @@ private:
     std::string nombre_;
 };
 
+// One line's text as the line reader takes it: a number when it reads as one,
+// the text otherwise.
+Valor ValorLeido(std::string linea);
+
 // The line reader: the next line into valor, as a number when it reads as one.
 // Reading past the last line throws ErrorArchivo.
 void LeerLinea(LectorLineas& archivo, Valor& valor);

@@ -136,10 +136,7 @@ bool EditorCargaGeneral::AgregarFila(std::string bloque, const std::string& porc
     e.Numero(paso_);
     std::vector<std::string> texto = {std::to_string(paso_)};
     for (const std::string& l : lineas_) {
-        if (auto n = LeerNumero(l))
-            e.Numero(*n);
-        else
-            e.Texto(l);
+        e.NumeroOTexto(l);
         texto.push_back(l);
     }
     try {

@@ -3,7 +3,6 @@
 #include "common/archivo.h"
 #include "common/cp1252.h"
 #include "common/nombres.h"
-#include "common/numero.h"
 #include "common/rutas.h"
 #include "config/tablas_motor.h"
 
@@ -16,15 +15,14 @@ CatalogoLeido PartirCatalogo(const std::vector<std::string>& lineas)
     CatalogoLeido c;
     const size_t n = lineas.size() / 4;
     c.registros.reserve(n);
-    auto valor = [](const std::string& l) { return LeerNumero(l) ? Valor(*LeerNumero(l)) : Valor(l); };
     for (size_t k = 0; k < n; ++k) {
         RegistroPanel p;
         p.lineas.assign(lineas.begin() + static_cast<std::ptrdiff_t>(k * 4),
                         lineas.begin() + static_cast<std::ptrdiff_t>(k * 4 + 4));
-        p.fases = valor(p.lineas[0]);
-        p.espacios = valor(p.lineas[1]);
-        p.amperios = valor(p.lineas[2]);
-        p.descripcion = valor(p.lineas[3]);
+        p.fases = ValorLeido(p.lineas[0]);
+        p.espacios = ValorLeido(p.lineas[1]);
+        p.amperios = ValorLeido(p.lineas[2]);
+        p.descripcion = ValorLeido(p.lineas[3]);
         c.registros.push_back(std::move(p));
     }
     for (size_t i = n * 4; i < lineas.size(); ++i)
@@ -44,14 +42,6 @@ std::string LineaCatalogo(const RegistroPanel& r, const Traductor& traducir)
 }
 
 namespace {
-
-void EscribirValor(EscritorLineas& e, const std::string& texto)
-{
-    if (auto n = LeerNumero(texto))
-        e.Numero(*n);
-    else
-        e.Texto(texto);
-}
 
 // The text without its last line (and that line's end).
 std::string SinUltimaLinea(std::string bytes)
@@ -88,8 +78,8 @@ void AgregarPanel(const fs::path& programa, const std::string& fases, const std:
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
     EscritorLineas e;
     e.Texto(fases);
-    EscribirValor(e, espacios);
-    EscribirValor(e, amperios);
+    e.NumeroOTexto(espacios);
+    e.NumeroOTexto(amperios);
     e.Texto(descripcion);
     // The catalogue as the calculations will read it: a record they could
     // not use is refused here, naming it, and the file stays as it was.

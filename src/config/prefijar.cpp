@@ -184,8 +184,7 @@ ResultadoGuardar GuardarPersonal(const fs::path& programa, const OpcionEconomiza
         *factores[i] = *valor;
         // The box's own number, not its four-decimal value: the preset keeps
         // what the user typed.
-        if (auto n = LeerNumero(textos[i])) e.Numero(*n);
-        else e.Texto(textos[i]);
+        e.NumeroOTexto(textos[i]);
     }
     EscribirAtomico(RutaPreset(programa, PresetElegido::Personal), e);
     EscribirPuntero(programa, PresetElegido::Personal);

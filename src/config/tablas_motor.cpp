@@ -29,12 +29,6 @@ std::vector<std::string> SinBlancasAlFinal(std::vector<std::string> l)
     return l;
 }
 
-Valor ComoValor(const std::string& linea)
-{
-    if (auto n = LeerNumero(linea)) return Valor(*n);
-    return Valor(linea);
-}
-
 std::string Texto(size_t n) { return std::to_string(n); }
 
 // `que` is the message; "%1", "%2"... in it mark where the data go.
@@ -126,8 +120,8 @@ void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
                        {numeroFila, Texto(static_cast<size_t>(colCalibre)), calibre, anterior, kSerieAWG[*a + 1]});
         }
         kcmilAnterior = *kcmil;
-        t.Calibres.push_back(ComoValor(calibre));
-        t.Ampacidades.push_back(ComoValor(ampacidad));
+        t.Calibres.push_back(ValorLeido(calibre));
+        t.Ampacidades.push_back(ValorLeido(ampacidad));
     }
     const Valor& ultima = t.Ampacidades.back();
     if (!ultima.EsNumero() || !(ultima.Numero() > 0))
@@ -206,7 +200,7 @@ void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
     for (int i = 0; i < filas; ++i) {
         BloqueCarga b;
         const std::string& bloque = l[1 + 2 * i];
-        b.bloque = ComoValor(bloque);
+        b.bloque = ValorLeido(bloque);
         if (i + 1 < filas && !b.bloque.EsNumero())
             Danada(rel, Clave("La tabla de carga general está dañada: el bloque \"%1\" no es un número"), {bloque});
         const auto porcentaje = LeerNumero(l[2 + 2 * i]);
@@ -250,7 +244,7 @@ void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
                          "no es más grueso que el de la fila anterior (\"%3\")"),
                    {fila, l[i], l[i - 3]});
         inferiorAnterior = kcmil[0];
-        t.TablaTierra.push_back({ComoValor(l[i]), ComoValor(l[i + 1]), ComoValor(l[i + 2])});
+        t.TablaTierra.push_back({ValorLeido(l[i]), ValorLeido(l[i + 1]), ValorLeido(l[i + 2])});
     }
 }
 
@@ -345,6 +339,19 @@ void ComprobarSecadoras(const std::vector<std::string>& l)
 
 bool Es(const char* relativo, const char* nombre) { return std::strcmp(relativo, nombre) == 0; }
 
+// Reads or checks one table by its relative name, as the calculations take
+// it; a file no calculation reads as a table passes.
+void LeerTabla(const char* relativo, const std::vector<std::string>& lineas, TablasMotor& t)
+{
+    if (Es(relativo, archivos::kConductores)) LeerConductores(SinBlancasAlFinal(lineas), t);
+    else if (Es(relativo, archivos::kBreakers)) LeerBreakers(SinBlancasAlFinal(lineas), t);
+    else if (Es(relativo, archivos::kPaneles)) LeerPaneles(lineas, t);
+    else if (Es(relativo, archivos::kCargaGeneral)) LeerCargaGeneral(SinBlancasAlFinal(lineas), t);
+    else if (Es(relativo, archivos::kTierra)) LeerTierra(SinBlancasAlFinal(lineas), t);
+    else if (Es(relativo, archivos::kResistencias)) ComprobarResistencias(SinBlancasAlFinal(lineas));
+    else if (Es(relativo, archivos::kDemandaSecadoras)) ComprobarSecadoras(SinBlancasAlFinal(lineas));
+}
+
 } // namespace
 
 std::optional<double> KcmilDeCalibre(std::string_view calibre)
@@ -360,11 +367,9 @@ std::optional<double> KcmilDeCalibre(std::string_view calibre)
 TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas)
 {
     TablasMotor t;
-    LeerConductores(SinBlancasAlFinal(lineas(archivos::kConductores)), t);
-    LeerBreakers(SinBlancasAlFinal(lineas(archivos::kBreakers)), t);
-    LeerPaneles(lineas(archivos::kPaneles), t);
-    LeerCargaGeneral(SinBlancasAlFinal(lineas(archivos::kCargaGeneral)), t);
-    LeerTierra(SinBlancasAlFinal(lineas(archivos::kTierra)), t);
+    for (const char* relativo :
+         {archivos::kConductores, archivos::kBreakers, archivos::kPaneles, archivos::kCargaGeneral, archivos::kTierra})
+        LeerTabla(relativo, lineas(relativo), t);
     return t;
 }
 
@@ -393,13 +398,7 @@ TablasMotor TablasMotorIntegradas()
 void ComprobarTabla(const char* relativo, const std::vector<std::string>& lineas)
 {
     TablasMotor t;
-    if (Es(relativo, archivos::kConductores)) LeerConductores(SinBlancasAlFinal(lineas), t);
-    else if (Es(relativo, archivos::kBreakers)) LeerBreakers(SinBlancasAlFinal(lineas), t);
-    else if (Es(relativo, archivos::kPaneles)) LeerPaneles(lineas, t);
-    else if (Es(relativo, archivos::kCargaGeneral)) LeerCargaGeneral(SinBlancasAlFinal(lineas), t);
-    else if (Es(relativo, archivos::kTierra)) LeerTierra(SinBlancasAlFinal(lineas), t);
-    else if (Es(relativo, archivos::kResistencias)) ComprobarResistencias(SinBlancasAlFinal(lineas));
-    else if (Es(relativo, archivos::kDemandaSecadoras)) ComprobarSecadoras(SinBlancasAlFinal(lineas));
+    LeerTabla(relativo, lineas, t);
 }
 
 } // namespace trazel

@@ -23,8 +23,8 @@ CRegSettings::CRegSettings(plataforma::IAjustes* ajustes) : ajustes_(ajustes) {}
 CRegSettings CRegSettings::DelPrograma(plataforma::IAjustes* ajustes)
 {
     CRegSettings r(ajustes);
-    r.Company("Morva Tessand");
-    r.AppName("Trazel");
+    r.Company(kCompaniaPredeterminada);
+    r.AppName(kTituloPrograma);
     return r;
 }
 

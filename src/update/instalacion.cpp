@@ -1,5 +1,7 @@
 #include "update/instalacion.h"
 
+#include "common/archivo.h"
+
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -78,14 +80,6 @@ std::optional<std::string> CopiarAlDisco(const fs::path& origen, const fs::path&
         return Falla("cannot write", destino, error);
     }
     return std::nullopt;
-}
-
-void SincronizarCarpeta(const fs::path& carpeta)
-{
-    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace

@@ -166,8 +166,7 @@ void carga::Command1_Click()
         terminada = editor_.AgregarFila(Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
                                         junta_.T(Clave("Resto")));
     } catch (const Error& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        junta_.AdvertirEnControl(TraducirError(x, idioma));
+        junta_.AdvertirEnControl(junta_.TextoError(x));
         return;
     }
     if (terminada) {

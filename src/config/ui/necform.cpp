@@ -64,14 +64,15 @@ void necform::CrearControles()
     Command2 = Boton(this, "Command2", Clave("Examinar..."));
     Command6 = Boton(this, "Command6", Clave("Buscar y Copiar..."), Clave("Buscar y copiar tabla dentro del NEC"));
     Command6->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    setear = Boton(this, "setear", Clave("Tabla de &Ampacidad (310-16)"), Clave("Tabla de ampacidades de cables"));
-    setear2 = Boton(this, "setear2", Clave("Tabla de &Interruptores (240-6)"), Clave("Valores de interruptores"));
-    Command3 = Boton(this, "Command3", Clave("Tabla de Factor de Demanda en &Secadora (220-18)"),
-                     Clave("Factor de demanda de secadoras"));
-    Command4 = Boton(this, "Command4", Clave("Tabla de &Resistencia de Cables (Table 9 del Capítulo 9)"),
-                     Clave("Resistencia de cables"));
-    setear3 = Boton(this, "setear3", Clave("Tabla de Electrodo de Puesta a &Tierra (250-94)"),
-                    Clave("Electrodo de puesta a tierra"));
+    // A table's button bears the name the messages call the table by.
+    auto tabla = [this](const char* nombre, TablaNec t, Clave ayuda) {
+        return Boton(this, nombre, DatosDeTablaNec(t)->nombre, ayuda);
+    };
+    setear = tabla("setear", TablaNec::Conductores, Clave("Tabla de ampacidades de cables"));
+    setear2 = tabla("setear2", TablaNec::Breakers, Clave("Valores de interruptores"));
+    Command3 = tabla("Command3", TablaNec::DemandaSecadoras, Clave("Factor de demanda de secadoras"));
+    Command4 = tabla("Command4", TablaNec::Resistencias, Clave("Resistencia de cables"));
+    setear3 = tabla("setear3", TablaNec::Tierra, Clave("Electrodo de puesta a tierra"));
     Command1 = Boton(this, "Command1", Clave("&Salir..."));
     HabilitarTablas(false);
 

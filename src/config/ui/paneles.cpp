@@ -28,12 +28,6 @@ namespace {
 // A panel's phase counts are figures, read the same in both languages.
 constexpr const char* kFases[] = {"1", "3"};
 
-void MostrarError(QWidget* ventana, const SesionConfiguracion& sesion, plataforma::IMensajes* mensajes, const Error& x)
-{
-    const JuntaVentana junta(ventana, sesion.Idioma, mensajes);
-    junta.AdvertirEnControl(junta.TextoError(x));
-}
-
 } // namespace
 
 paneles::paneles(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent)
@@ -103,7 +97,7 @@ void paneles::Rellenar()
     try {
         registros = LeerCatalogoPaneles(sesion_.RutaPrograma);
     } catch (const Error& x) {
-        MostrarError(this, sesion_, servicios_.mensajes, x);
+        junta_.AdvertirEnControl(junta_.TextoError(x));
         return;
     }
     auto traducir = [this](Clave clave) { return junta_.T(clave); };
@@ -133,13 +127,11 @@ void paneles::Command3_Click()
         Rellenar();
         // The dwelling calculation chooses among one-phase panels only.
         if (!HayPanelMonofasico(LeerCatalogoPaneles(sesion_.RutaPrograma))) {
-            const Idioma idioma = junta_.IdiomaActual();
-            junta_.AdvertirEnControl(TraducirCorrecto(Clave("No queda ningún panel monofásico en la lista: el cálculo de "
-                                                     "una vivienda necesita al menos uno."),
-                                               idioma));
+            junta_.AdvertirEnControl(junta_.T(Clave("No queda ningún panel monofásico en la lista: el cálculo de "
+                                                    "una vivienda necesita al menos uno.")));
         }
     } catch (const Error& x) {
-        MostrarError(this, sesion_, servicios_.mensajes, x);
+        junta_.AdvertirEnControl(junta_.TextoError(x));
         Rellenar();
     }
     Command3->setEnabled(!List1->selectedItems().isEmpty());
@@ -288,7 +280,7 @@ void addpanel::Command1_Click()
         AgregarPanel(sesion_.RutaPrograma, Combo1->currentText().toStdString(), Text1->text().toStdString(),
                      Text2->text().toStdString(), Text3->text().toStdString());
     } catch (const Error& x) {
-        MostrarError(this, sesion_, servicios_.mensajes, x);
+        junta_.AdvertirEnControl(junta_.TextoError(x));
         return;
     }
     {

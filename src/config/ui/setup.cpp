@@ -1,7 +1,6 @@
 #include "config/ui/setup.h"
 
 #include "common/ui/al_confirmar.h"
-#include "platform/advertencia.h"
 #include "common/error.h"
 #include "common/numero.h"
 #include "config/carga_general.h"
@@ -237,14 +236,10 @@ void Setup::Form_Activate()
     for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromStdString(leido.textos[i]));
 
     if (leido.fallo) {
-        const Idioma idioma = junta_.IdiomaActual();
-        const std::string motivo =
-            leido.fallo->MotivoTraducido([idioma](Clave c) { return TraducirCorrecto(c, idioma); });
-        Advertir(servicios_.mensajes,
-                 TraducirMensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
-                                       "los factores del NEC 1996."),
-                                 idioma, {leido.fallo->ruta(), motivo}),
-                 idioma);
+        const std::string motivo = leido.fallo->MotivoTraducido([this](Clave c) { return junta_.T(c); });
+        junta_.Advertir(junta_.Mensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
+                                             "los factores del NEC 1996."),
+                                       {leido.fallo->ruta(), motivo}));
     }
 }
 
@@ -335,8 +330,7 @@ void Setup::Command6_Click()
     try {
         editor = std::make_unique<EditorCargaGeneral>(sesion_.RutaPrograma);
     } catch (const Error& x) {
-        const Idioma idioma = junta_.IdiomaActual();
-        Advertir(servicios_.mensajes, TraducirError(x, idioma), idioma);
+        junta_.Advertir(x);
         return;
     }
     carga ventana(*editor, sesion_, servicios_, this);
