@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/numero.h"
+#include "common/linea.h"
 #include "common/rutas.h"
 #include "config/tablas_motor.h"
 #include "residence/circuitos.h"
@@ -22,12 +23,6 @@ int EnteroCabecera(const std::string& linea)
                            Clave("La tabla está dañada: el número de columnas no es un número entero válido (\"%1\")"),
                            {linea});
     return static_cast<int>(*n);
-}
-
-Valor ComoValor(const std::string& linea)
-{
-    if (auto n = LeerNumero(linea)) return Valor(*n);
-    return Valor(linea);
 }
 
 } // namespace
@@ -56,7 +51,7 @@ TablaResistencias LeerTablaResistencias(const std::vector<std::string>& original
                            Clave("La tabla de resistencias está dañada: sus %1 celdas no llenan filas completas de %2"),
                            {std::to_string(celdas), std::to_string(columnas)});
     for (size_t f = 0; f < celdas / columnas; ++f) {
-        auto celda = [&](int columna) { return ComoValor(l[5 + f * columnas + (columna - 1)]); };
+        auto celda = [&](int columna) { return ValorLeido(l[5 + f * columnas + (columna - 1)]); };
         Valor calibre = celda(colCalibre);
         if (!CalibreLegible(calibre))
             throw ErrorArchivo(rel, Clave("La tabla de resistencias está dañada: \"%1\" no es un calibre AWG ni kcmil"),

@@ -5,6 +5,7 @@
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/numero.h"
+#include "common/linea.h"
 #include "common/rutas.h"
 
 #include <algorithm>
@@ -25,12 +26,6 @@ std::vector<std::string> LineasSiExiste(const std::filesystem::path& ruta)
     std::error_code ec;
     if (!std::filesystem::exists(ruta, ec)) return {};
     return PartirLineas(Cp1252AUtf8(LeerBytes(ruta)));
-}
-
-Valor ValorDeLinea(const std::string& linea)
-{
-    if (auto n = LeerNumero(linea)) return Valor(*n);
-    return Valor(linea);
 }
 
 void EscribirValor(EscritorLineas& e, const Valor& v)
@@ -106,7 +101,7 @@ LecturaAparatos LeerFilasAparatos(const std::filesystem::path& programa, ListaAp
     }
     for (std::size_t i = 0; i < filas; ++i) {
         FilaAparato fila;
-        for (const auto& l : lineas) fila.push_back(ValorDeLinea(l[i]));
+        for (const auto& l : lineas) fila.push_back(ValorLeido(l[i]));
         r.filas.push_back(std::move(fila));
     }
     return r;

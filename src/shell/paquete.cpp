@@ -32,12 +32,6 @@ std::string Minusculas(std::string s)
 }
 
 // The bare name of a program constant ("\sistema\Conductor.amp" -> "Conductor.amp").
-std::string NombreDe(const char* relativo)
-{
-    std::string r = relativo;
-    return r.substr(r.find_last_of('\\') + 1);
-}
-
 // Packages made where names do not depend on case may spell a table
 // differently; the program's own spelling is the one its readers open.
 std::string NombreCanonico(const std::string& nombre)
@@ -45,7 +39,7 @@ std::string NombreCanonico(const std::string& nombre)
     for (const char* c : {archivos::kConductores, archivos::kCargaGeneral, archivos::kBreakers, archivos::kPaneles,
                           archivos::kTierra, archivos::kDemandaSecadoras, archivos::kResistencias, archivos::kVisorNec,
                           archivos::kPresetNec96, archivos::kPresetPersonal, archivos::kPresetActivo}) {
-        const std::string propio = NombreDe(c);
+        const std::string propio = NombreFinal(c);
         if (Minusculas(propio) == Minusculas(nombre)) return propio;
     }
     return nombre;
@@ -118,7 +112,7 @@ std::optional<ErrorArchivo> InstalarPaquete(const fs::path& programa, const std:
     const fs::path sistema = RutaReal(programa, archivos::kSistema);
     std::error_code ec;
     fs::create_directories(sistema, ec);
-    const std::string puntero = NombreDe(archivos::kPresetActivo);
+    const std::string puntero = NombreFinal(archivos::kPresetActivo);
     // A table the calculations could misread refuses the whole package
     // before any file changes.
     for (const auto& r : registros) {
