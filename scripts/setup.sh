@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build Trazel, configures the build
 # in build/ with the CMake preset TRAZEL_PRESET (plain unless set; scripts/test.sh
-# sets werror) and builds it. Arguments are passed on to CMake's configure step.
+# sets werror) and builds it: everything, or only the target TRAZEL_TARGET names
+# (scripts/run.sh: the program). Arguments are passed on to CMake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,4 +49,4 @@ fi
 
 preset=${TRAZEL_PRESET:-plain}
 cmake --preset "$preset" "$@" >/dev/null
-cmake --build --preset "$preset" -j"$(nproc)"
+cmake --build --preset "$preset" -j"$(nproc)" ${TRAZEL_TARGET:+--target "$TRAZEL_TARGET"}

@@ -32,6 +32,10 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 namespace {
 std::string Recurso(const char* nombre)
 {
@@ -40,17 +44,39 @@ std::string Recurso(const char* nombre)
     const QByteArray datos = f.readAll();
     return std::string(datos.constData(), static_cast<size_t>(datos.size()));
 }
+
+QtMessageHandler manejadorQt = nullptr;
+
+// A start Qt cannot make (a display named but not there, a platform plugin
+// that does not load) is a message to the user, not a crash to dump: Qt's own
+// words, then the program ends with 1 instead of aborting.
+void SinAbortarAlIniciar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (tipo != QtFatalMsg && manejadorQt) return manejadorQt(tipo, contexto, texto);
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
+    if (tipo == QtFatalMsg) std::_Exit(1);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    using namespace trazel;
+#if defined(__unix__) && !defined(__APPLE__)
+    if (!HayPantalla(std::vector<std::string>(argv + 1, argv + argc), std::getenv)) {
+        // Before Qt and the program folder: only the settings, for the language.
+        plataforma::AjustesIni ajustes(plataforma::AjustesIni::RutaPredeterminada());
+        std::cerr << MensajeSinPantalla(IdiomaInicial(&ajustes, "")) << std::endl;
+        return 1;
+    }
+#endif
+    manejadorQt = qInstallMessageHandler(SinAbortarAlIniciar);
     QApplication app(argc, argv);
+    qInstallMessageHandler(manejadorQt);
     QApplication::setApplicationName(QStringLiteral("Trazel"));
     QApplication::setOrganizationName(QStringLiteral("Morva Tessand"));
     // The resources live in a static library: pull them in explicitly.
     Q_INIT_RESOURCE(sonido);
 
-    using namespace trazel;
     // An update that installed this edition kept the program it replaced
     // until this one started: it has.
     actualizacion::BorrarProgramaAnterior(QCoreApplication::applicationFilePath().toStdString());

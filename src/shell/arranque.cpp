@@ -40,6 +40,10 @@ constexpr Clave kPreguntaBloqueo =
     Clave("Puede existir otra aplicación de Trazel V1.0 ejecutandose al mismo tiempo en el mismo directorio. "
           "Esto puede causar mal funcionamiento de Trazel V1.0. ¿Aún desea iniciar esta sesión?");
 
+constexpr Clave kSinPantalla =
+    Clave("Trazel V1.0 necesita una pantalla gráfica y no encuentra ninguna (DISPLAY, WAYLAND_DISPLAY); "
+          "para darle una virtual: Xvfb :1 & DISPLAY=:1 scripts/run.sh");
+
 CRegSettings NuevoRegConfig(EntornoArranque& e) { return CRegSettings::DelPrograma(e.ajustes); }
 
 // A message of the program's own in the session's language, its paths put in.
@@ -214,6 +218,25 @@ std::string LenguajePredeterminado(std::string_view locale)
     return espanol ? "1" : "2";
 }
 
+Idioma IdiomaInicial(plataforma::IAjustes* ajustes, const std::string& locale)
+{
+    auto n = LeerNumero(CRegSettings::DelPrograma(ajustes).GetSetting("Setup", "Lenguaje", ""));
+    if (!n || (*n != 1 && *n != 2)) n = LenguajePredeterminado(locale.empty() ? LocaleDelSistema() : locale) == "1" ? 1 : 2;
+    return *n == 2 ? Idioma::Ingles : Idioma::Espanol;
+}
+
+bool HayPantalla(const std::vector<std::string>& argumentos,
+                 const std::function<const char*(const char*)>& variable)
+{
+    for (const auto& a : argumentos)
+        if (a == "-platform" || a == "--platform") return true;
+    for (const char* nombre : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = variable(nombre); v && *v) return true;
+    return false;
+}
+
+std::string MensajeSinPantalla(Idioma idioma) { return TraducirCorrecto(kSinPantalla, idioma); }
+
 bool PruebaSimboloDecimal(const fs::path& programa, const std::function<std::string(double)>& salida)
 {
     auto ruta = RutaReal(programa, archivos::kPruebaDecimal);
@@ -245,11 +268,7 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
         return Terminar(e, 1);
     }
 
-    const std::string lenguaje = reg.GetSetting("Setup", "Lenguaje", "");
-    auto n = LeerNumero(lenguaje);
-    if (!n || (*n != 1 && *n != 2))
-        n = LenguajePredeterminado(e.localeSistema.empty() ? LocaleDelSistema() : e.localeSistema) == "1" ? 1 : 2;
-    e.sesion->Idioma = *n == 2 ? Idioma::Ingles : Idioma::Espanol;
+    e.sesion->Idioma = IdiomaInicial(e.ajustes, e.localeSistema);
 
     try {
         InstalarAyuda(programa);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trazel {
 
@@ -53,6 +54,19 @@ EntornoArranque EntornoDesdeServicios(const plataforma::Servicios& servicios, Se
 std::filesystem::path CarpetaProgramaPredeterminada();   // $XDG_DATA_HOME or ~/.local/share, then "Trazel"
 std::string LocaleDelSistema();                           // LC_ALL, LC_MESSAGES or LANG
 std::string LenguajePredeterminado(std::string_view locale);  // "1" for a Spanish locale, else "2"
+// The session's first language: the setting "Lenguaje" when it names one,
+// otherwise the locale's (an empty locale: the environment's).
+Idioma IdiomaInicial(plataforma::IAjustes* ajustes, const std::string& locale);
+
+// Whether the windows have somewhere to go. Qt, finding no display, aborts
+// with advice about reinstalling and a core dump; the program says what is
+// missing instead. A platform named to Qt (QT_QPA_PLATFORM, -platform) is
+// Qt's to check. `variable` reads the environment (std::getenv).
+bool HayPantalla(const std::vector<std::string>& argumentos,
+                 const std::function<const char*(const char*)>& variable);
+// The one line said when there is none, with how to give the program a
+// virtual display.
+std::string MensajeSinPantalla(Idioma idioma);
 
 // The start-up in the order the windows run it. Each returns false when the
 // program must end (the process end has then been asked of IProcesos, and

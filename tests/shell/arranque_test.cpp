@@ -14,7 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <set>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/wait.h>
+#endif
 
 namespace trazel {
 namespace {
@@ -507,6 +514,68 @@ TEST_F(Arranque, LaCarpetaDelProgramaPasaASerLaActual)
     EXPECT_EQ(fs::current_path(), fs::canonical(programa));
     fs::current_path(antes);
 }
+
+TEST(SinPantalla, SoloFaltaCuandoNadaLaNombra)
+{
+    struct Caso {
+        std::map<std::string, std::string> entorno;
+        std::vector<std::string> argumentos;
+        bool hay;
+    } casos[] = {
+        {{}, {}, false},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, {}, false},
+        {{}, {"casa.tz1"}, false},
+        {{{"DISPLAY", ":0"}}, {}, true},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, {}, true},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, {}, true},
+        {{}, {"-platform", "offscreen"}, true},
+        {{}, {"--platform", "vnc"}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::PrintToString(c.entorno) + " " + ::testing::PrintToString(c.argumentos));
+        auto variable = [&](const char* nombre) -> const char* {
+            auto it = c.entorno.find(nombre);
+            return it == c.entorno.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(HayPantalla(c.argumentos, variable), c.hay);
+    }
+}
+
+#if defined(TRAZEL_PROGRAMA_EXE) && defined(__linux__)
+// The program itself, started as on a machine with no display: one line in
+// the user's language and exit code 1, never Qt's abort (a signal, a core).
+TEST(SinPantalla, ElProgramaLoDiceEnUnaLineaYTerminaSinAbortar)
+{
+    prueba::CarpetaTemporal dir;
+    const fs::path config = dir.Ruta() / "config";
+    plataforma::AjustesIni ajustes(config / "Morva Tessand" / "Trazel.ini");
+    auto ejecutar = [&](const std::string& pantalla) {
+        const std::string linea = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + pantalla +
+                                  " XDG_CONFIG_HOME='" + config.string() + "' XDG_DATA_HOME='" +
+                                  (dir.Ruta() / "datos").string() + "' timeout 20 '" TRAZEL_PROGRAMA_EXE "' 2>'" +
+                                  (dir.Ruta() / "err").string() + "' </dev/null >/dev/null";
+        return std::system(linea.c_str());
+    };
+    for (auto [lenguaje, idioma] : {std::pair{"1", Idioma::Espanol}, std::pair{"2", Idioma::Ingles}}) {
+        SCOPED_TRACE(lenguaje);
+        ajustes.Guardar(kSetup, "Lenguaje", lenguaje);
+        const int estado = ejecutar("");
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), 1) << "134: Qt's abort";
+        EXPECT_EQ(Bytes(dir.Ruta() / "err"), MensajeSinPantalla(idioma) + "\n");
+    }
+    EXPECT_NE(MensajeSinPantalla(Idioma::Espanol), MensajeSinPantalla(Idioma::Ingles));
+    EXPECT_NE(MensajeSinPantalla(Idioma::Ingles).find("Xvfb :1 & DISPLAY=:1 scripts/run.sh"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.Ruta() / "datos")) << "the program folder was made before the display was checked";
+
+    // A display named but not there: Qt's own words, then 1, not an abort.
+    if (fs::exists("/tmp/.X11-unix/X97")) GTEST_SKIP() << "display :97 exists here";
+    const int estado = ejecutar("DISPLAY=:97");
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 1) << "134: Qt's abort";
+    EXPECT_NE(Bytes(dir.Ruta() / "err"), "");
+}
+#endif
 
 } // namespace
 } // namespace trazel
