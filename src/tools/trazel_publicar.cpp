@@ -8,7 +8,7 @@
 // ".", "_", "-"); the parts are NAME.001 ... and the header NAME.tpl.
 // REVISION is the edition's date as a day serial (days since 30 December
 // 1899, the fraction the time of day); by default, now in local time. The
-// guide "Guia.inf" still has to be signed (see the README).
+// guide "Guia.inf" still has to be signed (see docs/developers.md).
 
 #include "common/archivo.h"
 #include "common/error.h"

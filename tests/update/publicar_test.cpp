@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 
 int Correr(const std::string& orden) { return std::system(orden.c_str()); }
 
-// What the README tells a publisher to do, command by command: make a key
-// pair, cut the program and write the guide, sign the guide. The program must
-// accept the result, and only with that key.
+// What the developer guide (docs/developers.md) tells a publisher to do,
+// command by command: make a key pair, cut the program and write the guide,
+// sign the guide. The program must accept the result, and only with that key.
 TEST(Publicar, LosPasosDelEditor)
 {
     prueba::CarpetaTemporal dir;
