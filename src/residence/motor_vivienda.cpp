@@ -89,6 +89,13 @@ private:
         if (!std::isfinite(v) || v < 0) Parar(que, {TextoNumero(v)});
     }
 
+    // A count of circuits: half a circuit would be added to the general
+    // circuits and printed as such, and no panel has half a space for it.
+    void Entero(double v, Clave que) const
+    {
+        if (v != std::floor(v)) Parar(que, {TextoNumero(v)});
+    }
+
     void Validar()
     {
         vPrimario_ = Voltaje(in_.TextoVoltajePrimario);
@@ -111,8 +118,10 @@ private:
                   {TextoNumero(f.ampgeneral.Double())});
         NoNegativo(f.demprom.Double(), Clave("La carga de alumbrado por pie cuadrado no puede ser negativa: %1"));
         NoNegativo(f.ncocina.Double(), Clave("El número de circuitos de cocina no puede ser negativo: %1"));
+        Entero(f.ncocina.Double(), Clave("El número de circuitos de cocina debe ser un número entero: %1"));
         NoNegativo(f.capcocina.Double(), Clave("La carga de los circuitos de cocina no puede ser negativa: %1"));
         NoNegativo(f.nlavanderia.Double(), Clave("El número de circuitos de lavandería no puede ser negativo: %1"));
+        Entero(f.nlavanderia.Double(), Clave("El número de circuitos de lavandería debe ser un número entero: %1"));
         NoNegativo(f.caplavanderia.Double(),
                    Clave("La carga de los circuitos de lavandería no puede ser negativa: %1"));
 
