@@ -22,7 +22,7 @@ void EscribirComoLeido(EscritorLineas& e, const Valor& v)
 double Numero(const FilaAparato& fila, size_t i, const std::string& origen)
 {
     if (!fila[i].EsNumero())
-        throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {fila[i].Texto()});
+        throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {CitaLinea(fila[i].Texto())});
     return fila[i].Numero();
 }
 
@@ -94,8 +94,7 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
     d.PorcentajeExpansion =
         Valor(SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el porcentaje de expansión"),
                                     Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
-    d.TipoTuberia =
-        SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería"), idioma);
+    d.TipoTuberia = SiguienteTuberiaDiseno(archivo, idioma);
     constexpr Clave termina = Clave("El archivo de diseño termina antes de los datos del edificio");
     for (Valor* v : {&d.Torres, &d.PisosPorTorre, &d.AptosPorPiso, &d.AptosPorTorre, &d.AlturaPiso, &d.Area,
                      &d.Salidas, &d.CargaComun, &d.Perdida})

@@ -140,11 +140,11 @@ EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optiona
 {
     CajasVivienda cajas;
     if (!diseno.Area.EsNumero())
-        throw Error(Clave("El área del diseño no es un número: \"%1\""), {diseno.Area.Texto()});
+        throw Error(Clave("El área del diseño no es un número: \"%1\""), {CitaLinea(diseno.Area.Texto())});
     cajas.AreaM2 = diseno.Area.Numero();
     if (diseno.Salidas.EsNumero()) cajas.Salidas = diseno.Salidas.Numero();
     else if (!diseno.Salidas.Texto().empty())
-        throw Error(Clave("Las salidas del diseño no son un número: \"%1\""), {diseno.Salidas.Texto()});
+        throw Error(Clave("Las salidas del diseño no son un número: \"%1\""), {CitaLinea(diseno.Salidas.Texto())});
     cajas.TextoVoltajePrimario = TextoVoltaje(diseno.TextoVoltajePrimario);
     cajas.TextoVoltajeSecundario = TextoVoltaje(diseno.TextoVoltajeSecundario);
     cajas.TipoTuberia = diseno.TipoTuberia;

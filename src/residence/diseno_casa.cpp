@@ -42,6 +42,19 @@ std::string SiguienteNombreDiseno(LectorLineas& archivo, Clave termina, Idioma i
     return TraducirCorrecto(Clave(nombre), idioma);
 }
 
+std::string SiguienteTuberiaDiseno(LectorLineas& archivo, Idioma idioma)
+{
+    const std::string nombre =
+        SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería")).Texto();
+    for (Clave tipo : {Clave("Metálica"), Clave("No Metálica")}) {
+        if (nombre == tipo.Texto() || nombre == TraducirCorrecto(tipo, Idioma::Ingles))
+            return TraducirCorrecto(tipo, idioma);
+    }
+    throw ErrorArchivo(archivo.Nombre(),
+                       Clave("La línea %1 (el tipo de tubería) no es \"Metálica\" ni \"No Metálica\": \"%2\""),
+                       {std::to_string(archivo.Posicion()), CitaLinea(nombre)});
+}
+
 void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, Clave otroTipo)
 {
     if (archivo.Fin() || archivo.SiguienteTexto() != kCabeceraDiseno)
@@ -121,8 +134,7 @@ RegistroDisenoCasa LeerDisenoCasa(LectorLineas& archivo, Idioma idioma)
     d.PorcentajeExpansion =
         Valor(SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el porcentaje de expansión"),
                                     Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
-    d.TipoTuberia =
-        SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería"), idioma);
+    d.TipoTuberia = SiguienteTuberiaDiseno(archivo, idioma);
     d.Area = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el área"));
     d.Salidas = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de las salidas"));
     d.TextoVoltajePrimario =

@@ -21,9 +21,14 @@ Valor SiguienteLineaDiseno(LectorLineas& archivo, Clave termina);
 // The same for a line that must be a number: `noNumero` names the line and
 // marks where its position (%1) and its text (%2) go.
 double SiguienteNumeroDiseno(LectorLineas& archivo, Clave termina, Clave noNumero);
-// The same for a name the file keeps in Spanish (a conduit or appliance
-// kind), given back in the language the design is shown in.
+// The same for a name the file keeps in Spanish (an appliance kind), given
+// back in the language the design is shown in.
 std::string SiguienteNombreDiseno(LectorLineas& archivo, Clave termina, Idioma idioma);
+// The conduit kind, in the language the design is shown in. The calculation
+// tells the two kinds apart by their exact names, so any text but the two the
+// program writes, in either language, is refused naming the line: read as
+// metallic, it would drop the grounding conductor without a word.
+std::string SiguienteTuberiaDiseno(LectorLineas& archivo, Idioma idioma);
 // The two header lines: "Trazel V1.0" and the kind `tipo`; `otroTipo` is the
 // fault of a design of another kind.
 void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, Clave otroTipo);

@@ -71,7 +71,7 @@ private:
     // is shown.
     [[noreturn]] void Parar(Clave clave, std::vector<std::string> datos = {}) const
     {
-        throw Error(clave, datos);
+        throw Error(clave, CitasLineas(std::move(datos)));
     }
 
     // ---- checks made before anything is computed ----
