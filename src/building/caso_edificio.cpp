@@ -44,10 +44,7 @@ SalidaCaso EjecutarCasoDiseno(const OpcionesCaso& opciones)
 {
     try {
         LectorLineas archivo(opciones.Diseno);
-        if (!archivo.Fin() && archivo.SiguienteTexto() == kCabeceraDiseno && !archivo.Fin()) {
-            const Valor tipo = LeerLinea(archivo);
-            if (tipo.EsNumero() && tipo.Numero() == kDisenoEdificio) return EjecutarCasoEdificio(opciones);
-        }
+        if (LeerCabeceraDiseno(archivo).tipo == kTipoEdificio) return EjecutarCasoEdificio(opciones);
     } catch (const Error& e) {
         return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }

@@ -125,37 +125,17 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
         }
     }
 
-    const std::size_t cuantos = LeerCuantosAparatos(archivo, 11);
-    const Clave noNumero[10] = {
-        Clave("La línea %1 (la potencia de un aparato) no es un número: \"%2\""),
-        Clave("La línea %1 (el voltaje de un aparato) no es un número: \"%2\""),
-        Clave("La línea %1 (la corriente de un aparato) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor del circuito ramal) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor del alimentador) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor de utilización) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor de demanda por torre) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor de demanda del edificio) no es un número: \"%2\""),
-        Clave("La línea %1 (los apartamentos por torre de un aparato) no es un número: \"%2\""),
-        Clave("La línea %1 (los apartamentos del edificio de un aparato) no es un número: \"%2\""),
-    };
-    constexpr Clave terminaAparato = Clave("El archivo de diseño termina antes de el último aparato");
-    for (std::size_t i = 0; i < cuantos; ++i) {
-        RegistroAparatoEdificio a;
-        a.Aparato.tipo = SiguienteNombreDiseno(archivo, terminaAparato, idioma);
-        double* destino[10] = {&a.Aparato.potencia, &a.Aparato.voltaje, &a.Aparato.amperio, &a.Aparato.motramal,
-                               &a.Aparato.motprin,  &a.Aparato.futil,   &a.fedif,          &a.fedif_t,
-                               &a.n_torre,          &a.n_edif};
-        for (int j = 0; j < 10; ++j) *destino[j] = SiguienteNumeroDiseno(archivo, terminaAparato, noNumero[j]);
-        d.Aparatos.push_back(std::move(a));
+    for (AparatoLeido& a : LeerAparatosDiseno(archivo, idioma, 10)) {
+        const std::vector<double>& v = a.numeros;
+        d.Aparatos.push_back({{std::move(a.tipo), v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], v[7], v[8], v[9]});
     }
-    ComprobarFinDiseno(archivo);
     return d;
 }
 
 RegistroDisenoEdificio LeerArchivoDisenoEdificio(const std::filesystem::path& ruta, Idioma idioma)
 {
     LectorLineas archivo(ruta);
-    LeerCabeceraDiseno(archivo, kDisenoEdificio, Clave("El archivo no es el diseño de un edificio"));
+    ExigirCabeceraDiseno(archivo, kTipoEdificio, Clave("El archivo no es el diseño de un edificio"));
     return LeerDisenoEdificio(archivo, idioma);
 }
 

@@ -31,16 +31,20 @@ std::string SiguienteNombreDiseno(LectorLineas& archivo, Clave termina, Idioma i
 std::string SiguienteTuberiaDiseno(LectorLineas& archivo, Idioma idioma);
 // The two header lines: "Trazel V1.0" and the kind `tipo`; `otroTipo` is the
 // fault of a design of another kind.
-void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, Clave otroTipo);
-// The appliance count: a whole number of 0 or more whose records, of
-// `lineasPorAparato` lines each, the rest of the file can hold; a count it
-// cannot hold is refused before any record is read.
-std::size_t LeerCuantosAparatos(LectorLineas& archivo, std::size_t lineasPorAparato);
-// Nothing but empty lines may follow the last appliance.
-void ComprobarFinDiseno(LectorLineas& archivo);
+void ExigirCabeceraDiseno(LectorLineas& archivo, ModoDiseno tipo, Clave otroTipo);
 
-// The second line of a residence design file.
-inline constexpr double kDisenoCasa = NumeroModo(kTipoCasa);
+// One appliance record of a design file: its kind, in the language the
+// design is shown in, and its numbers in file order.
+struct AparatoLeido {
+    std::string tipo;
+    std::vector<double> numeros;
+};
+// The appliance records that close a design file of either kind, `numeros`
+// numbers each after the kind (6 for a dwelling, 10 for a building): the
+// count, a whole number of 0 or more whose records the rest of the file can
+// hold (a count it cannot hold is refused before any record is read), the
+// records, then nothing but empty lines.
+std::vector<AparatoLeido> LeerAparatosDiseno(LectorLineas& archivo, Idioma idioma, std::size_t numeros);
 
 // The residence body of a design file and of the snapshot "\tmp\tmpSET.tm$":
 // everything a residence keeps between runs. In memory the names are those
