@@ -175,7 +175,7 @@ private:
         r_.AreaM2 = Fijo::DesdeDouble(in_.AreaM2);
         r_.TipoTuberia = in_.TipoTuberia;
         r_.SalidasCargaGeneral = Fijo::DesdeDouble(in_.Salidas);
-        const double pies2 = std::nearbyint(in_.AreaM2 / kM2PorPie2);
+        const double pies2 = std::nearbyint(M2APies2(in_.AreaM2));
         r_.AreaPies2 = static_cast<int64_t>(pies2);
         r_.TextoVoltajePrimario = in_.TextoVoltajePrimario;
         r_.TextoVoltajeSecundario = in_.TextoVoltajeSecundario;
@@ -265,7 +265,7 @@ private:
     {
         const ConjuntoFactores& f = in_.Factores;
         res_.Texto("carga general");
-        pies2_ = in_.AreaM2 / kM2PorPie2;
+        pies2_ = M2APies2(in_.AreaM2);
         const double g = pies2_ * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
                          f.nlavanderia.Double() * f.caplavanderia.Double();
         if (!std::isfinite(g) || g > kMaximoFijo)
