@@ -13,11 +13,8 @@ EntradaEdificio EntradaCasoEdificio(const RegistroDisenoEdificio& diseno,
                                     const std::optional<std::filesystem::path>& sistema, Idioma idioma)
 {
     RegistroDisenoEdificio cajas = diseno;
-    // What the voltage boxes hold once the window has taken the text; a text
-    // that is no number is left for the calculation to refuse.
-    cajas.TextoVoltajePrimario = NormalizarVoltaje(diseno.TextoVoltajePrimario).value_or(diseno.TextoVoltajePrimario);
-    cajas.TextoVoltajeSecundario =
-        NormalizarVoltaje(diseno.TextoVoltajeSecundario).value_or(diseno.TextoVoltajeSecundario);
+    cajas.TextoVoltajePrimario = VoltajeDeDiseno(diseno.TextoVoltajePrimario);
+    cajas.TextoVoltajeSecundario = VoltajeDeDiseno(diseno.TextoVoltajeSecundario);
     const ConjuntoFactores factores = FactoresCaso(sistema);
 
     // Opened as the building window opens a design, captured as it captures.
@@ -44,10 +41,7 @@ SalidaCaso EjecutarCasoDiseno(const OpcionesCaso& opciones)
 {
     try {
         LectorLineas archivo(opciones.Diseno);
-        if (!archivo.Fin() && archivo.SiguienteTexto() == kCabeceraDiseno && !archivo.Fin()) {
-            const Valor tipo = LeerLinea(archivo);
-            if (tipo.EsNumero() && tipo.Numero() == kDisenoEdificio) return EjecutarCasoEdificio(opciones);
-        }
+        if (LeerCabeceraDiseno(archivo).tipo == kTipoEdificio) return EjecutarCasoEdificio(opciones);
     } catch (const Error& e) {
         return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }

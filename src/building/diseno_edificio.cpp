@@ -22,7 +22,7 @@ void EscribirComoLeido(EscritorLineas& e, const Valor& v)
 double Numero(const FilaAparato& fila, size_t i, const std::string& origen)
 {
     if (!fila[i].EsNumero())
-        throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {fila[i].Texto()});
+        throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {CitaLinea(fila[i].Texto())});
     return fila[i].Numero();
 }
 
@@ -94,8 +94,7 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
     d.PorcentajeExpansion =
         Valor(SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el porcentaje de expansión"),
                                     Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
-    d.TipoTuberia =
-        SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería"), idioma);
+    d.TipoTuberia = SiguienteTuberiaDiseno(archivo, idioma);
     constexpr Clave termina = Clave("El archivo de diseño termina antes de los datos del edificio");
     for (Valor* v : {&d.Torres, &d.PisosPorTorre, &d.AptosPorPiso, &d.AptosPorTorre, &d.AlturaPiso, &d.Area,
                      &d.Salidas, &d.CargaComun, &d.Perdida})
@@ -126,37 +125,17 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
         }
     }
 
-    const std::size_t cuantos = LeerCuantosAparatos(archivo, 11);
-    const Clave noNumero[10] = {
-        Clave("La línea %1 (la potencia de un aparato) no es un número: \"%2\""),
-        Clave("La línea %1 (el voltaje de un aparato) no es un número: \"%2\""),
-        Clave("La línea %1 (la corriente de un aparato) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor del circuito ramal) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor del alimentador) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor de utilización) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor de demanda por torre) no es un número: \"%2\""),
-        Clave("La línea %1 (el factor de demanda del edificio) no es un número: \"%2\""),
-        Clave("La línea %1 (los apartamentos por torre de un aparato) no es un número: \"%2\""),
-        Clave("La línea %1 (los apartamentos del edificio de un aparato) no es un número: \"%2\""),
-    };
-    constexpr Clave terminaAparato = Clave("El archivo de diseño termina antes de el último aparato");
-    for (std::size_t i = 0; i < cuantos; ++i) {
-        RegistroAparatoEdificio a;
-        a.Aparato.tipo = SiguienteNombreDiseno(archivo, terminaAparato, idioma);
-        double* destino[10] = {&a.Aparato.potencia, &a.Aparato.voltaje, &a.Aparato.amperio, &a.Aparato.motramal,
-                               &a.Aparato.motprin,  &a.Aparato.futil,   &a.fedif,          &a.fedif_t,
-                               &a.n_torre,          &a.n_edif};
-        for (int j = 0; j < 10; ++j) *destino[j] = SiguienteNumeroDiseno(archivo, terminaAparato, noNumero[j]);
-        d.Aparatos.push_back(std::move(a));
+    for (AparatoLeido& a : LeerAparatosDiseno(archivo, idioma, 10)) {
+        const std::vector<double>& v = a.numeros;
+        d.Aparatos.push_back({{std::move(a.tipo), v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], v[7], v[8], v[9]});
     }
-    ComprobarFinDiseno(archivo);
     return d;
 }
 
 RegistroDisenoEdificio LeerArchivoDisenoEdificio(const std::filesystem::path& ruta, Idioma idioma)
 {
     LectorLineas archivo(ruta);
-    LeerCabeceraDiseno(archivo, kDisenoEdificio, Clave("El archivo no es el diseño de un edificio"));
+    ExigirCabeceraDiseno(archivo, kTipoEdificio, Clave("El archivo no es el diseño de un edificio"));
     return LeerDisenoEdificio(archivo, idioma);
 }
 

@@ -13,7 +13,6 @@
 // building body of a design file.
 namespace trazel {
 
-inline constexpr double kDisenoEdificio = 1;
 // The tower selector of the building window cannot go further.
 inline constexpr double kMaxTorres = 32767;
 

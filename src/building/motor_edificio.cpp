@@ -80,7 +80,7 @@ private:
     // is shown.
     [[noreturn]] void Parar(Clave clave, std::vector<std::string> datos = {}) const
     {
-        throw Error(clave, datos);
+        throw Error(clave, CitasLineas(std::move(datos)));
     }
 
     // ---- inputs and their checks ----
@@ -185,7 +185,7 @@ private:
         // voltage that is no number stops that calculation before any drop.
         const double v1 = LeerNumero(in_.TextoVoltajePrimario).value_or(0);
         const double v2 = LeerNumero(in_.TextoVoltajeSecundario).value_or(0);
-        e.CaidaAlimentador = Prueba(altura_ / kMetrosPorPie, std::min(v1, v2),
+        e.CaidaAlimentador = Prueba(MetrosAPies(altura_), std::min(v1, v2),
                                     Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
                                     "alimentador del apartamento."), {});
 
@@ -326,7 +326,7 @@ private:
         std::vector<TextosAlimentador>& filas = torres ? r_.AlimTorres : r_.AlimPisos;
         const std::string prefijo = torres ? "3 # " : "2 # ";
         for (int k = 1; k <= cuenta; ++k) {
-            const double pies = torres ? in_.DistanciaTorresPies[k - 1] : k * altura_ / kMetrosPorPie;
+            const double pies = torres ? in_.DistanciaTorresPies[k - 1] : MetrosAPies(k * altura_);
             const PruebaCaida caida =
                 torres ? Prueba(pies, vl_,
                                 Clave("Ningún conductor de la tabla cumple la caída de tensión permitida en el "
@@ -350,7 +350,7 @@ private:
     double CargaGeneralApartamento() const
     {
         const ConjuntoFactores& f = in_.Factores;
-        return in_.Area.Numero() / kM2PorPie2 * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
+        return M2APies2(in_.Area.Numero()) * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
                f.nlavanderia.Double() * f.caplavanderia.Double();
     }
 

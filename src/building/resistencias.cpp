@@ -55,7 +55,7 @@ TablaResistencias LeerTablaResistencias(const std::vector<std::string>& original
         Valor calibre = celda(colCalibre);
         if (!CalibreLegible(calibre))
             throw ErrorArchivo(rel, Clave("La tabla de resistencias está dañada: \"%1\" no es un calibre AWG ni kcmil"),
-                               {calibre.Texto()});
+                               {CitaLinea(calibre.Texto())});
         t.Calibres.push_back(std::move(calibre));
         t.NoMetalica.push_back(celda(colNoMetalica));
         t.Metalica.push_back(celda(colMetalica));
@@ -85,7 +85,7 @@ std::vector<PuntoResistencia> PuntosResistencia(const TablaResistencias& tabla, 
             throw ErrorArchivo(
                 archivos::kResistencias,
                 Clave("La tabla de resistencias está dañada: la resistencia del calibre %1 no es mayor que cero"),
-                {tabla.Calibres[i].Texto()});
+                {CitaLinea(tabla.Calibres[i].Texto())});
         p.push_back({AreaKcmil(NumeroAWG(tabla.Calibres[i])), r});
     }
     if (p.empty())

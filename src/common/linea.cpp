@@ -10,7 +10,7 @@ namespace trazel {
 double Valor::Numero() const
 {
     if (auto p = std::get_if<double>(&v_)) return *p;
-    throw Error(Clave("Se esperaba un número y se leyó \"%1\""), {std::get<std::string>(v_)});
+    throw Error(Clave("Se esperaba un número y se leyó \"%1\""), {CitaLinea(std::get<std::string>(v_))});
 }
 
 std::string Valor::Texto() const
@@ -29,6 +29,12 @@ std::string CitaLinea(std::string_view linea)
         ++caracteres;
     }
     return std::string(linea);
+}
+
+std::vector<std::string> CitasLineas(std::vector<std::string> datos)
+{
+    for (std::string& d : datos) d = CitaLinea(d);
+    return datos;
 }
 
 std::vector<std::string> PartirLineas(const std::string& texto)

@@ -71,5 +71,8 @@ std::vector<std::string> PartirLineas(const std::string& texto);
 // characters, never inside one), then "..." when there was more.
 inline constexpr std::size_t kMaximoCita = 80;
 std::string CitaLinea(std::string_view linea);
+// The data of a message, each cut as CitaLinea cuts a line: for the checks
+// whose data mix values read from a file or a box with numbers of their own.
+std::vector<std::string> CitasLineas(std::vector<std::string> datos);
 
 } // namespace trazel

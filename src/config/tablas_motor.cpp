@@ -34,7 +34,7 @@ std::string Texto(size_t n) { return std::to_string(n); }
 // `que` is the message; "%1", "%2"... in it mark where the data go.
 [[noreturn]] void Danada(const char* relativo, Clave que, std::vector<std::string> datos = {})
 {
-    throw ErrorArchivo(relativo, que, std::move(datos));
+    throw ErrorArchivo(relativo, que, CitasLineas(std::move(datos)));
 }
 
 // A header line that must hold a whole number from `minimo` up; `que` names

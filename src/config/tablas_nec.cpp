@@ -72,7 +72,7 @@ std::vector<int> Columnas(const TextoPegado& t, const std::vector<std::string>& 
         throw Error(Clave("Faltan respuestas a las preguntas de las columnas."));
     std::vector<int> r;
     for (size_t i = 0; i < respuestas.size(); ++i) {
-        if (AvisoColumna(t, i, respuestas[i])) throw Error(Clave("La columna \"%1\" no es válida."), {respuestas[i]});
+        if (AvisoColumna(t, i, respuestas[i])) throw Error(Clave("La columna \"%1\" no es válida."), {CitaLinea(respuestas[i])});
         r.push_back(*Entero(respuestas[i]));
     }
     return r;

@@ -126,7 +126,7 @@ RegistroAparato RegistroDe(const FilaAparato& fila, const std::string& origen)
     if (fila.size() < 7) throw ErrorArchivo(origen, Clave("Faltan valores del aparato"));
     for (std::size_t k = 1; k < 7; ++k)
         if (!fila[k].EsNumero())
-            throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {fila[k].Texto()});
+            throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {CitaLinea(fila[k].Texto())});
     RegistroAparato r;
     r.tipo = fila[0].Texto();
     r.potencia = fila[1].Numero();
@@ -150,7 +150,7 @@ std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa)
             if (!fila[k].EsNumero())
                 throw ErrorArchivo(RutaReal(programa, nombres[k]).string(),
                                    Clave("La línea %1 (\"%2\") no es un número"),
-                                   {std::to_string(i + 1), fila[k].Texto()});
+                                   {std::to_string(i + 1), CitaLinea(fila[k].Texto())});
         registros.push_back(RegistroDe(fila, RutaReal(programa, nombres[0]).string()));
     }
     return registros;

@@ -3,28 +3,15 @@
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/nombres.h"
-#include "common/numero.h"
 #include "common/rutas.h"
 #include "config/prefijar.h"
 #include "config/tablas_integradas.h"
+#include "residence/entrada_casa.h"
 
 #include <random>
 #include <system_error>
 
 namespace trazel {
-
-namespace {
-
-// What the voltage boxes hold once the window has taken the text: the
-// shortest text of its number. A text that is no number is left for the
-// calculation to refuse with its own warning.
-std::string TextoVoltaje(const std::string& texto)
-{
-    if (auto n = LeerNumero(texto)) return TextoNumero(*n);
-    return texto;
-}
-
-} // namespace
 
 CarpetaTrabajo::CarpetaTrabajo()
 {
@@ -140,13 +127,13 @@ EntradaVivienda EntradaCaso(const RegistroDisenoCasa& diseno, const std::optiona
 {
     CajasVivienda cajas;
     if (!diseno.Area.EsNumero())
-        throw Error(Clave("El área del diseño no es un número: \"%1\""), {diseno.Area.Texto()});
+        throw Error(Clave("El área del diseño no es un número: \"%1\""), {CitaLinea(diseno.Area.Texto())});
     cajas.AreaM2 = diseno.Area.Numero();
     if (diseno.Salidas.EsNumero()) cajas.Salidas = diseno.Salidas.Numero();
     else if (!diseno.Salidas.Texto().empty())
-        throw Error(Clave("Las salidas del diseño no son un número: \"%1\""), {diseno.Salidas.Texto()});
-    cajas.TextoVoltajePrimario = TextoVoltaje(diseno.TextoVoltajePrimario);
-    cajas.TextoVoltajeSecundario = TextoVoltaje(diseno.TextoVoltajeSecundario);
+        throw Error(Clave("Las salidas del diseño no son un número: \"%1\""), {CitaLinea(diseno.Salidas.Texto())});
+    cajas.TextoVoltajePrimario = VoltajeDeDiseno(diseno.TextoVoltajePrimario);
+    cajas.TextoVoltajeSecundario = VoltajeDeDiseno(diseno.TextoVoltajeSecundario);
     cajas.TipoTuberia = diseno.TipoTuberia;
     const ConjuntoFactores factores = FactoresCaso(sistema);
 

@@ -13,20 +13,24 @@
 
 namespace trazel {
 
-// One residence design run through the dwelling calculation outside the
-// program, as `trazel-case` and the reference cases do it:
+// A design file run through its calculation outside the program, as
+// `trazel-case` and the reference cases do it:
 //   trazel-case DESIGN.tz1 OUTDIR [--sistema DIR] [--lang 1|2]
+// What every kind of design shares lives here (the arguments, the exit codes,
+// the run's own program folder, the sistema folder's tables and factors, the
+// steps around a run); the residence's own run is EntradaCaso and EjecutarCaso,
+// the building's is in building/caso_edificio.h.
 
 inline constexpr const char* kUsoCaso = "Usage: trazel-case DESIGN.tz1 OUTDIR [--sistema DIR] [--lang 1|2]";
 
 // Exit codes of trazel-case.
-inline constexpr int kCasoBien = 0;       // both results files written
+inline constexpr int kCasoBien = 0;       // every results file of the kind written
 inline constexpr int kCasoUso = 1;        // the command line is wrong
 inline constexpr int kCasoAviso = 2;      // the calculation (or its input) was refused; nothing written
 
 struct OpcionesCaso {
-    std::filesystem::path Diseno;                 // the residence design file
-    std::filesystem::path Salida;                 // folder for resuelto.tm$ and cab_tierra.tm$
+    std::filesystem::path Diseno;                 // the design file, of either kind
+    std::filesystem::path Salida;                 // folder for the results files of its kind
     std::optional<std::filesystem::path> Sistema; // files of a sistema folder; built-in contents without
     Idioma Lengua = Idioma::Espanol;
 };

@@ -1,5 +1,6 @@
 #include "residence/circuitos.h"
 
+#include "common/linea.h"
 #include "common/numero.h"
 #include "config/tablas_motor.h"
 
@@ -208,7 +209,7 @@ double NumeroAWG(const Valor& calibre)
 {
     if (calibre.EsNumero()) return calibre.Numero();
     if (!CalibreLegible(calibre))
-        throw Error(Clave("El calibre \"%1\" no es un calibre AWG ni kcmil."), {calibre.Texto()});
+        throw Error(Clave("El calibre \"%1\" no es un calibre AWG ni kcmil."), {CitaLinea(calibre.Texto())});
     // "1/0" is one gauge thicker than 1 AWG, "4/0" four: 0, -1, -2, -3.
     const int c = calibre.Texto()[0] - '0';
     return (c - 1) * -1.0;

@@ -5,6 +5,7 @@
 #include "common/rutas.h"
 #include "residence/expansion.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -42,36 +43,67 @@ std::string SiguienteNombreDiseno(LectorLineas& archivo, Clave termina, Idioma i
     return TraducirCorrecto(Clave(nombre), idioma);
 }
 
-void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, Clave otroTipo)
+std::string SiguienteTuberiaDiseno(LectorLineas& archivo, Idioma idioma)
 {
-    if (archivo.Fin() || archivo.SiguienteTexto() != kCabeceraDiseno)
-        throw ErrorArchivo(archivo.Nombre(), Clave("El archivo no es un diseño de Trazel V1.0"));
-    Valor v = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de diseño"));
-    if (!v.EsNumero() || v.Numero() != tipo)
-        throw ErrorArchivo(archivo.Nombre(), otroTipo);
+    const std::string nombre =
+        SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería")).Texto();
+    for (Clave tipo : {Clave("Metálica"), Clave("No Metálica")}) {
+        if (nombre == tipo.Texto() || nombre == TraducirCorrecto(tipo, Idioma::Ingles))
+            return TraducirCorrecto(tipo, idioma);
+    }
+    throw ErrorArchivo(archivo.Nombre(),
+                       Clave("La línea %1 (el tipo de tubería) no es \"Metálica\" ni \"No Metálica\": \"%2\""),
+                       {std::to_string(archivo.Posicion()), CitaLinea(nombre)});
 }
 
-std::size_t LeerCuantosAparatos(LectorLineas& archivo, std::size_t lineasPorAparato)
+void ExigirCabeceraDiseno(LectorLineas& archivo, ModoDiseno tipo, Clave otroTipo)
 {
+    const CabeceraDiseno c = LeerCabeceraDiseno(archivo);
+    if (!c.deTrazel) throw ErrorArchivo(archivo.Nombre(), Clave("El archivo no es un diseño de Trazel V1.0"));
+    if (!c.conTipo)
+        throw ErrorArchivo(archivo.Nombre(), Clave("El archivo de diseño termina antes de el tipo de diseño"));
+    if (c.tipo != tipo) throw ErrorArchivo(archivo.Nombre(), otroTipo);
+}
+
+std::vector<AparatoLeido> LeerAparatosDiseno(LectorLineas& archivo, Idioma idioma, std::size_t numeros)
+{
+    // What each number of a record is, for the message of one that is not a
+    // number: the dwelling's six, then the four a building adds.
+    static constexpr std::array<Clave, 10> kNoNumero = {
+        Clave("La línea %1 (la potencia de un aparato) no es un número: \"%2\""),
+        Clave("La línea %1 (el voltaje de un aparato) no es un número: \"%2\""),
+        Clave("La línea %1 (la corriente de un aparato) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor del circuito ramal) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor del alimentador) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor de utilización) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor de demanda por torre) no es un número: \"%2\""),
+        Clave("La línea %1 (el factor de demanda del edificio) no es un número: \"%2\""),
+        Clave("La línea %1 (los apartamentos por torre de un aparato) no es un número: \"%2\""),
+        Clave("La línea %1 (los apartamentos del edificio de un aparato) no es un número: \"%2\""),
+    };
+    constexpr Clave termina = Clave("El archivo de diseño termina antes de el último aparato");
+
     const double n =
         SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el número de aparatos"),
                               Clave("La línea %1 (el número de aparatos) no es un número: \"%2\""));
-    const double maximo =
-        static_cast<double>(archivo.Total() - archivo.Posicion()) / static_cast<double>(lineasPorAparato);
+    const double maximo = static_cast<double>(archivo.Total() - archivo.Posicion()) / static_cast<double>(1 + numeros);
     if (n < 0 || n != std::floor(n) || n > maximo)
         throw ErrorArchivo(archivo.Nombre(),
                            Clave("El número de aparatos de la línea %1 no corresponde a los registros del archivo"),
                            {std::to_string(archivo.Posicion())});
-    return static_cast<std::size_t>(n);
-}
 
-void ComprobarFinDiseno(LectorLineas& archivo)
-{
+    std::vector<AparatoLeido> aparatos(static_cast<std::size_t>(n));
+    for (AparatoLeido& a : aparatos) {
+        a.tipo = SiguienteNombreDiseno(archivo, termina, idioma);
+        for (std::size_t j = 0; j < numeros; ++j)
+            a.numeros.push_back(SiguienteNumeroDiseno(archivo, termina, kNoNumero.at(j)));
+    }
     while (!archivo.Fin()) {
         if (!archivo.SiguienteTexto().empty())
             throw ErrorArchivo(archivo.Nombre(), Clave("La línea %1 sobra después del último aparato"),
                                {std::to_string(archivo.Posicion())});
     }
+    return aparatos;
 }
 
 EscritorLineas LineasDisenoCasa(const RegistroDisenoCasa& d)
@@ -121,8 +153,7 @@ RegistroDisenoCasa LeerDisenoCasa(LectorLineas& archivo, Idioma idioma)
     d.PorcentajeExpansion =
         Valor(SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el porcentaje de expansión"),
                                     Clave("La línea %1 (el porcentaje de expansión) no es un número: \"%2\"")));
-    d.TipoTuberia =
-        SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería"), idioma);
+    d.TipoTuberia = SiguienteTuberiaDiseno(archivo, idioma);
     d.Area = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el área"));
     d.Salidas = SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de las salidas"));
     d.TextoVoltajePrimario =
@@ -130,39 +161,17 @@ RegistroDisenoCasa LeerDisenoCasa(LectorLineas& archivo, Idioma idioma)
     d.TextoVoltajeSecundario =
         SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de 3 hilos")).Texto();
 
-    const std::size_t cuantos = LeerCuantosAparatos(archivo, 7);
-    for (std::size_t i = 0; i < cuantos; ++i) {
-        RegistroAparato a;
-        a.tipo = SiguienteNombreDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de un aparato"),
-                                       idioma);
-        a.potencia =
-            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de la potencia de un aparato"),
-                                  Clave("La línea %1 (la potencia de un aparato) no es un número: \"%2\""));
-        a.voltaje =
-            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el voltaje de un aparato"),
-                                  Clave("La línea %1 (el voltaje de un aparato) no es un número: \"%2\""));
-        a.amperio =
-            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de la corriente de un aparato"),
-                                  Clave("La línea %1 (la corriente de un aparato) no es un número: \"%2\""));
-        a.motramal =
-            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor del circuito ramal"),
-                                  Clave("La línea %1 (el factor del circuito ramal) no es un número: \"%2\""));
-        a.motprin =
-            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor del alimentador"),
-                                  Clave("La línea %1 (el factor del alimentador) no es un número: \"%2\""));
-        a.futil =
-            SiguienteNumeroDiseno(archivo, Clave("El archivo de diseño termina antes de el factor de utilización"),
-                                  Clave("La línea %1 (el factor de utilización) no es un número: \"%2\""));
-        d.Aparatos.push_back(std::move(a));
+    for (AparatoLeido& a : LeerAparatosDiseno(archivo, idioma, 6)) {
+        const std::vector<double>& v = a.numeros;
+        d.Aparatos.push_back({std::move(a.tipo), v[0], v[1], v[2], v[3], v[4], v[5]});
     }
-    ComprobarFinDiseno(archivo);
     return d;
 }
 
 RegistroDisenoCasa LeerArchivoDisenoCasa(const std::filesystem::path& ruta, Idioma idioma)
 {
     LectorLineas archivo(ruta);
-    LeerCabeceraDiseno(archivo, kDisenoCasa, Clave("El archivo no es el diseño de una residencia"));
+    ExigirCabeceraDiseno(archivo, kTipoCasa, Clave("El archivo no es el diseño de una residencia"));
     return LeerDisenoCasa(archivo, idioma);
 }
 

@@ -21,21 +21,30 @@ Valor SiguienteLineaDiseno(LectorLineas& archivo, Clave termina);
 // The same for a line that must be a number: `noNumero` names the line and
 // marks where its position (%1) and its text (%2) go.
 double SiguienteNumeroDiseno(LectorLineas& archivo, Clave termina, Clave noNumero);
-// The same for a name the file keeps in Spanish (a conduit or appliance
-// kind), given back in the language the design is shown in.
+// The same for a name the file keeps in Spanish (an appliance kind), given
+// back in the language the design is shown in.
 std::string SiguienteNombreDiseno(LectorLineas& archivo, Clave termina, Idioma idioma);
+// The conduit kind, in the language the design is shown in. The calculation
+// tells the two kinds apart by their exact names, so any text but the two the
+// program writes, in either language, is refused naming the line: read as
+// metallic, it would drop the grounding conductor without a word.
+std::string SiguienteTuberiaDiseno(LectorLineas& archivo, Idioma idioma);
 // The two header lines: "Trazel V1.0" and the kind `tipo`; `otroTipo` is the
 // fault of a design of another kind.
-void LeerCabeceraDiseno(LectorLineas& archivo, double tipo, Clave otroTipo);
-// The appliance count: a whole number of 0 or more whose records, of
-// `lineasPorAparato` lines each, the rest of the file can hold; a count it
-// cannot hold is refused before any record is read.
-std::size_t LeerCuantosAparatos(LectorLineas& archivo, std::size_t lineasPorAparato);
-// Nothing but empty lines may follow the last appliance.
-void ComprobarFinDiseno(LectorLineas& archivo);
+void ExigirCabeceraDiseno(LectorLineas& archivo, ModoDiseno tipo, Clave otroTipo);
 
-// The second line of a residence design file.
-inline constexpr double kDisenoCasa = NumeroModo(kTipoCasa);
+// One appliance record of a design file: its kind, in the language the
+// design is shown in, and its numbers in file order.
+struct AparatoLeido {
+    std::string tipo;
+    std::vector<double> numeros;
+};
+// The appliance records that close a design file of either kind, `numeros`
+// numbers each after the kind (6 for a dwelling, 10 for a building): the
+// count, a whole number of 0 or more whose records the rest of the file can
+// hold (a count it cannot hold is refused before any record is read), the
+// records, then nothing but empty lines.
+std::vector<AparatoLeido> LeerAparatosDiseno(LectorLineas& archivo, Idioma idioma, std::size_t numeros);
 
 // The residence body of a design file and of the snapshot "\tmp\tmpSET.tm$":
 // everything a residence keeps between runs. In memory the names are those

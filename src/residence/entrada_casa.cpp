@@ -27,7 +27,7 @@ std::optional<double> SalidasDeArea(double areaM2, const ConjuntoFactores& f)
 {
     const double fugen = f.fugen.Double();
     if (fugen == 0) return std::nullopt;
-    const double nn = areaM2 / kM2PorPie2 * f.demprom.Double() / fugen;
+    const double nn = M2APies2(areaM2) * f.demprom.Double() / fugen;
     if (!std::isfinite(nn)) return std::nullopt;
     return nn;
 }
@@ -36,14 +36,14 @@ std::optional<double> AreaDeSalidas(double salidas, const ConjuntoFactores& f)
 {
     const double demprom = f.demprom.Double();
     if (demprom == 0) return std::nullopt;
-    const double area = salidas / demprom * f.fugen.Double() * kM2PorPie2;
+    const double area = Pies2AM2(salidas / demprom * f.fugen.Double());
     if (!std::isfinite(area)) return std::nullopt;
     return area;
 }
 
 std::optional<int64_t> PiesCuadrados(double areaM2)
 {
-    const double pies = areaM2 / kM2PorPie2;
+    const double pies = M2APies2(areaM2);
     if (!std::isfinite(pies) || std::fabs(pies) > kMaximoPies2) return std::nullopt;
     // nearbyint rounds halves to even under the default rounding mode.
     return static_cast<int64_t>(std::nearbyint(pies));
@@ -82,6 +82,8 @@ std::optional<std::string> NormalizarVoltaje(std::string_view texto)
     if (!n || !std::isfinite(*n)) return std::nullopt;
     return TextoNumero(*n);
 }
+
+std::string VoltajeDeDiseno(const std::string& texto) { return NormalizarVoltaje(texto).value_or(texto); }
 
 std::string LineaListaAparato(const FilaAparato& fila, const Traductor& t)
 {

@@ -48,6 +48,10 @@ std::optional<CargaGeneral> CargaGeneralDeSalidas(double salidas, const Conjunto
 // ("0120" is "120", "208." is "208"). Nothing for a text that is not a
 // number, the empty text and a lone sign included.
 std::optional<std::string> NormalizarVoltaje(std::string_view texto);
+// A supply voltage read from a design file as its box holds it once taken:
+// NormalizarVoltaje's text, or the text as it is when that is no number, left
+// for the calculation to refuse with its own warning.
+std::string VoltajeDeDiseno(const std::string& texto);
 
 // The line of an appliance in the residence window's list: the kind, " de "
 // through `traducir`, then power, voltage and current rounded down, each in

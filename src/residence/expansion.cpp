@@ -2,6 +2,7 @@
 
 #include "common/archivo.h"
 #include "common/error.h"
+#include "common/linea.h"
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
@@ -25,7 +26,7 @@ double PorcentajeExpansionNumero(const std::filesystem::path& programa)
     Valor v = LeerPorcentajeExpansion(programa);
     if (!v.EsNumero())
         throw ErrorArchivo(RutaReal(programa, archivos::kExpansion).string(),
-                           Clave("El porcentaje de expansión \"%1\" no es un número"), {v.Texto()});
+                           Clave("El porcentaje de expansión \"%1\" no es un número"), {CitaLinea(v.Texto())});
     return v.Numero();
 }
 

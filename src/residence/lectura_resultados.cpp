@@ -1,6 +1,7 @@
 #include "residence/lectura_resultados.h"
 
 #include "common/error.h"
+#include "common/linea.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
 
@@ -25,7 +26,7 @@ public:
         Valor v = Siguiente();
         if (!v.EsNumero() || !std::isfinite(v.Numero()))
             throw ErrorArchivo(archivo_.Nombre(), Clave("La línea %1 (\"%2\") no es un número"),
-                               {std::to_string(archivo_.Posicion()), v.Texto()});
+                               {std::to_string(archivo_.Posicion()), CitaLinea(v.Texto())});
         return v.Numero();
     }
 
@@ -34,13 +35,13 @@ public:
         Valor v = Siguiente();
         if (v.EsNumero() || v.Texto() != esperada)
             throw ErrorArchivo(archivo_.Nombre(), Clave("La línea %1 debía ser \"%2\" y es \"%3\""),
-                               {std::to_string(archivo_.Posicion()), esperada, v.Texto()});
+                               {std::to_string(archivo_.Posicion()), esperada, CitaLinea(v.Texto())});
     }
 
     [[noreturn]] void NoEsCircuito(const std::string& clave)
     {
         throw ErrorArchivo(archivo_.Nombre(), Clave("La línea %1 (\"%2\") no es la clave de un circuito"),
-                           {std::to_string(archivo_.Posicion()), clave});
+                           {std::to_string(archivo_.Posicion()), CitaLinea(clave)});
     }
 
 private:
@@ -110,7 +111,7 @@ ResultadosLeidos LeerResultadosVivienda(LectorLineas& archivo)
     r.penultima = l.Siguiente();
     if (r.penultima.EsNumero() || (r.penultima.Texto() != "tierra" && r.penultima.Texto() != kMarcaApartamento))
         throw ErrorArchivo(archivo.Nombre(), Clave("La línea %1 debía ser \"%2\" y es \"%3\""),
-                           {std::to_string(archivo.Posicion()), "tierra", r.penultima.Texto()});
+                           {std::to_string(archivo.Posicion()), "tierra", CitaLinea(r.penultima.Texto())});
     r.ultima = l.Siguiente();
     return r;
 }

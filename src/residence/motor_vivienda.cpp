@@ -71,7 +71,7 @@ private:
     // is shown.
     [[noreturn]] void Parar(Clave clave, std::vector<std::string> datos = {}) const
     {
-        throw Error(clave, datos);
+        throw Error(clave, CitasLineas(std::move(datos)));
     }
 
     // ---- checks made before anything is computed ----
@@ -87,6 +87,13 @@ private:
     void NoNegativo(double v, Clave que) const
     {
         if (!std::isfinite(v) || v < 0) Parar(que, {TextoNumero(v)});
+    }
+
+    // A count of circuits: half a circuit would be added to the general
+    // circuits and printed as such, and no panel has half a space for it.
+    void Entero(double v, Clave que) const
+    {
+        if (v != std::floor(v)) Parar(que, {TextoNumero(v)});
     }
 
     void Validar()
@@ -111,8 +118,10 @@ private:
                   {TextoNumero(f.ampgeneral.Double())});
         NoNegativo(f.demprom.Double(), Clave("La carga de alumbrado por pie cuadrado no puede ser negativa: %1"));
         NoNegativo(f.ncocina.Double(), Clave("El número de circuitos de cocina no puede ser negativo: %1"));
+        Entero(f.ncocina.Double(), Clave("El número de circuitos de cocina debe ser un número entero: %1"));
         NoNegativo(f.capcocina.Double(), Clave("La carga de los circuitos de cocina no puede ser negativa: %1"));
         NoNegativo(f.nlavanderia.Double(), Clave("El número de circuitos de lavandería no puede ser negativo: %1"));
+        Entero(f.nlavanderia.Double(), Clave("El número de circuitos de lavandería debe ser un número entero: %1"));
         NoNegativo(f.caplavanderia.Double(),
                    Clave("La carga de los circuitos de lavandería no puede ser negativa: %1"));
 
@@ -166,7 +175,7 @@ private:
         r_.AreaM2 = Fijo::DesdeDouble(in_.AreaM2);
         r_.TipoTuberia = in_.TipoTuberia;
         r_.SalidasCargaGeneral = Fijo::DesdeDouble(in_.Salidas);
-        const double pies2 = std::nearbyint(in_.AreaM2 / kM2PorPie2);
+        const double pies2 = std::nearbyint(M2APies2(in_.AreaM2));
         r_.AreaPies2 = static_cast<int64_t>(pies2);
         r_.TextoVoltajePrimario = in_.TextoVoltajePrimario;
         r_.TextoVoltajeSecundario = in_.TextoVoltajeSecundario;
@@ -256,7 +265,7 @@ private:
     {
         const ConjuntoFactores& f = in_.Factores;
         res_.Texto("carga general");
-        pies2_ = in_.AreaM2 / kM2PorPie2;
+        pies2_ = M2APies2(in_.AreaM2);
         const double g = pies2_ * f.demprom.Double() + f.ncocina.Double() * f.capcocina.Double() +
                          f.nlavanderia.Double() * f.caplavanderia.Double();
         if (!std::isfinite(g) || g > kMaximoFijo)

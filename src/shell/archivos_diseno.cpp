@@ -59,23 +59,12 @@ ComprobacionDiseno ComprobarArchivoDiseno(const fs::path& ruta, Idioma idioma)
     }
     try {
         LectorLineas lector(ruta);
-        // The header is compared exactly, case included: anything else is not
-        // one of our designs.
-        if (lector.Fin()) {
+        const CabeceraDiseno cabecera = LeerCabeceraDiseno(lector);
+        if (!cabecera.tipo) {
             c.estado = ComprobacionDiseno::Estado::Ajeno;
             return c;
         }
-        Valor cabecera = LeerLinea(lector);
-        if (cabecera.EsNumero() || cabecera.Texto() != kCabeceraDiseno || lector.Fin()) {
-            c.estado = ComprobacionDiseno::Estado::Ajeno;
-            return c;
-        }
-        Valor tipo = LeerLinea(lector);
-        if (!tipo.EsNumero() || (tipo.Numero() != NumeroModo(kTipoCasa) && tipo.Numero() != NumeroModo(kTipoEdificio))) {
-            c.estado = ComprobacionDiseno::Estado::Ajeno;
-            return c;
-        }
-        c.tipo = static_cast<ModoDiseno>(static_cast<int>(tipo.Numero()));
+        c.tipo = *cabecera.tipo;
         if (const TipoDiseno* t = TipoDisenoRegistrado(c.tipo); t && t->Comprobar) {
             // Read the body on a copy: the window gets the file still
             // positioned after the header, as if nothing had read it.

@@ -2,6 +2,7 @@
 
 #include "platform/advertencia.h"
 #include "common/error.h"
+#include "common/linea.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "config/prefijar.h"
@@ -96,7 +97,7 @@ std::vector<RegistroPaquete> LeerPaquete(const fs::path& ruta)
         if (!NombreAceptable(r.nombre))
             throw ErrorArchivo(ruta.string(),
                                Clave("El paquete nombra un archivo que no puede ser de la carpeta sistema: \"%1\""),
-                               {r.nombre});
+                               {CitaLinea(r.nombre)});
         while (!lector.Fin()) {
             Valor v = LeerLinea(lector);
             if (!v.EsNumero() && v.Texto() == MarcaPaquete()) break;

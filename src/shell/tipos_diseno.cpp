@@ -12,6 +12,19 @@ std::map<ModoDiseno, TipoDiseno>& Tipos()
 }
 } // namespace
 
+CabeceraDiseno LeerCabeceraDiseno(LectorLineas& archivo)
+{
+    CabeceraDiseno c;
+    // Compared exactly, case included: anything else is not one of our designs.
+    c.deTrazel = !archivo.Fin() && archivo.SiguienteTexto() == kCabeceraDiseno;
+    if (!c.deTrazel || archivo.Fin()) return c;
+    c.conTipo = true;
+    const Valor tipo = LeerLinea(archivo);
+    for (ModoDiseno m : {kTipoCasa, kTipoEdificio})
+        if (tipo.EsNumero() && tipo.Numero() == NumeroModo(m)) c.tipo = m;
+    return c;
+}
+
 void RegistrarTipoDiseno(ModoDiseno tipo, TipoDiseno descripcion) { Tipos()[tipo] = std::move(descripcion); }
 
 const TipoDiseno* TipoDisenoRegistrado(ModoDiseno tipo)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace trazel {
 
@@ -16,6 +17,15 @@ enum class ModoDiseno { Casa = 0, Edificio = 1, Ninguno = 2 };
 inline constexpr ModoDiseno kTipoCasa = ModoDiseno::Casa;
 inline constexpr ModoDiseno kTipoEdificio = ModoDiseno::Edificio;
 inline constexpr ModoDiseno kTipoNinguno = ModoDiseno::Ninguno;
+
+// The two header lines of a design file, as every reader of one takes them.
+struct CabeceraDiseno {
+    bool deTrazel = false;           // the first line is exactly kCabeceraDiseno
+    bool conTipo = false;            // a second line follows it
+    std::optional<ModoDiseno> tipo;  // that line is the number of a kind
+};
+// Reads the header lines, no further than the first that does not fit.
+CabeceraDiseno LeerCabeceraDiseno(LectorLineas& archivo);
 
 // Whether the dwelling the dwelling windows show is an apartment of a
 // building. Every window asks this one question, so a session whose kind is

@@ -44,9 +44,7 @@ bool HayDisenoParaGuardar(const Sesion& s)
     if (!fs::is_regular_file(instantanea, ec)) return false;
     try {
         LectorLineas lector(instantanea);
-        if (lector.Fin()) return false;
-        Valor cabecera = LeerLinea(lector);
-        return !cabecera.EsNumero() && cabecera.Texto() == kCabeceraDiseno;
+        return LeerCabeceraDiseno(lector).deTrazel;
     } catch (const Error&) {
         return false;
     }

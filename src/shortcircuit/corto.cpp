@@ -1,5 +1,6 @@
 #include "shortcircuit/corto.h"
 
+#include "common/linea.h"
 #include "common/numero.h"
 #include "common/unidades.h"
 
@@ -223,7 +224,7 @@ EntradaCorto LeerCadenaCorto(const std::vector<std::string>& lineas, const std::
                                {n});
         const std::string_view motor = SinBlancos(c[4]);
         if (motor != "0" && motor != "1")
-            throw ErrorArchivo(nombre, Clave("El indicador de motor de la línea %1 debe ser 0 o 1: \"%2\""), {n, c[4]});
+            throw ErrorArchivo(nombre, Clave("El indicador de motor de la línea %1 debe ser 0 o 1: \"%2\""), {n, CitaLinea(c[4])});
         e.Tramos.push_back({c[0], c[1], c[2], c[3], motor == "1"});
     }
     return e;

@@ -51,12 +51,12 @@ GuiaActualizacion LeerGuia(std::string_view bytes)
     const Valor partes = siguiente();
     if (!partes.EsNumero() || partes.Numero() != std::floor(partes.Numero()) || partes.Numero() < 0 ||
         partes.Numero() > kMaximoPartes)
-        throw Error(Clave("La guía de actualización anuncia un número de partes inválido: %1"), {partes.Texto()});
+        throw Error(Clave("La guía de actualización anuncia un número de partes inválido: %1"), {CitaLinea(partes.Texto())});
     g.NumeroPartes = static_cast<int>(partes.Numero());
     siguiente();
     g.NombrePrograma = siguiente().Texto();
     if (!NombreSimple(g.NombrePrograma))
-        throw Error(Clave("La guía de actualización nombra un archivo inválido: \"%1\""), {g.NombrePrograma});
+        throw Error(Clave("La guía de actualización nombra un archivo inválido: \"%1\""), {CitaLinea(g.NombrePrograma)});
     siguiente();
     std::set<std::string> vistos;
     for (int i = 0; i <= g.NumeroPartes; ++i) {
@@ -64,9 +64,9 @@ GuiaActualizacion LeerGuia(std::string_view bytes)
         // a name that reads as a number is that number's text ("001" is "1").
         std::string nombre = siguiente().Texto();
         if (!NombreSimple(nombre) || nombre == kGuia || nombre == kFirmaGuia)
-            throw Error(Clave("La guía de actualización nombra un archivo inválido: \"%1\""), {nombre});
+            throw Error(Clave("La guía de actualización nombra un archivo inválido: \"%1\""), {CitaLinea(nombre)});
         if (!vistos.insert(nombre).second)
-            throw Error(Clave("La guía de actualización nombra dos veces el archivo \"%1\""), {nombre});
+            throw Error(Clave("La guía de actualización nombra dos veces el archivo \"%1\""), {CitaLinea(nombre)});
         g.Archivos.push_back(std::move(nombre));
     }
     if (Recortado(siguiente().Texto()) != kMarcaHashes)
@@ -76,7 +76,7 @@ GuiaActualizacion LeerGuia(std::string_view bytes)
         if (lector.Fin()) throw Error(Clave("La guía de actualización tiene menos líneas de las que anuncia"));
         const std::string t = Recortado(lector.SiguienteTexto());
         auto h = HashDeTexto(t);
-        if (!h) throw Error(Clave("La guía de actualización trae una huella inválida: \"%1\""), {t});
+        if (!h) throw Error(Clave("La guía de actualización trae una huella inválida: \"%1\""), {CitaLinea(t)});
         return *h;
     };
     for (int i = 0; i <= g.NumeroPartes; ++i) g.Hashes.push_back(hash());

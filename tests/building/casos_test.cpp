@@ -4,6 +4,7 @@
 
 #include "building/caso_edificio.h"
 #include "common/cp1252.h"
+#include "common/linea.h"
 #include "support/casos.h"
 #include "support/core_test_support.h"
 
@@ -35,6 +36,67 @@ TEST(CasosEdificio, ElArchivoDeResultadosTieneCuarentaLineas)
     }
 }
 
+// A reference design with line `linea` (from 1) replaced.
+std::string ConLinea(const fs::path& diseno, std::size_t linea, const std::string& texto)
+{
+    std::vector<std::string> l = PartirLineas(Bytes(diseno));
+    l.at(linea - 1) = texto;
+    std::string s;
+    for (const auto& x : l) s += x + "\r\n";
+    return s;
+}
+
+const std::string& ValorDeDiezMegas()
+{
+    static const std::string v(std::size_t{10} << 20, 'z');
+    return v;
+}
+
+struct LineaDeCaja {
+    const char* tipo;  // the folder of tests/cases
+    const char* caso;
+    std::size_t linea;
+};
+
+std::vector<LineaDeCaja> LineasDeCajas()
+{
+    std::vector<LineaDeCaja> l;
+    // Area, outlets, 2-wire and 3-wire voltage of a residence.
+    for (std::size_t n = 5; n <= 8; ++n) l.push_back({"dwelling", "horno-240v-no-metalica", n});
+    // Floors, apartments per floor and per tower, storey height, area,
+    // outlets, common load, permissible loss, both voltages of a building.
+    for (std::size_t n = 6; n <= 15; ++n) l.push_back({"building", "torre-4x4-120-208", n});
+    return l;
+}
+
+void PrintTo(const LineaDeCaja& c, std::ostream* os) { *os << c.tipo << " line " << c.linea; }
+
+class ValorEnorme : public ::testing::TestWithParam<LineaDeCaja> {};
+
+// A box's value read from a design file can be megabytes long: whichever
+// check refuses it, of the design reader or of the calculation, quotes its
+// first 80 characters only.
+TEST_P(ValorEnorme, SeCitaCortado)
+{
+    const LineaDeCaja& c = GetParam();
+    prueba::CarpetaTemporal dir;
+    OpcionesCaso o;
+    o.Diseno = dir.Ruta() / "enorme.tz1";
+    o.Salida = dir.Ruta() / "salida";
+    prueba::PonerBytes(o.Diseno,
+                       ConLinea(prueba::CarpetaCasos(c.tipo) / c.caso / "design.tz1", c.linea, ValorDeDiezMegas()));
+    const SalidaCaso r = EjecutarCasoDiseno(o);
+    EXPECT_EQ(r.Codigo, kCasoAviso);
+    EXPECT_LT(r.Mensaje.size(), 400u) << r.Mensaje.substr(0, 200);
+    EXPECT_NE(r.Mensaje.find(std::string(80, 'z') + "..."), std::string::npos) << r.Mensaje.substr(0, 200);
+    EXPECT_FALSE(fs::exists(o.Salida));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lineas, ValorEnorme, ::testing::ValuesIn(LineasDeCajas()),
+                         [](const ::testing::TestParamInfo<LineaDeCaja>& i) {
+                             return std::string(i.param.tipo) + "_linea_" + std::to_string(i.param.linea);
+                         });
+
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
 TEST(TrazelCaseEdificio, EscribeLosOchoArchivosOElAvisoEnLaSalidaDeErrores)
 {
@@ -50,6 +112,36 @@ TEST(TrazelCaseEdificio, EscribeLosOchoArchivosOElAvisoEnLaSalidaDeErrores)
     EXPECT_EQ(prueba::EjecutarTrazelCase({(aviso / "design.tz1").string(), otra.string()}, &err), 2);
     EXPECT_EQ(SinFinDeLinea(err), SinFinDeLinea(Bytes(aviso / "warning.txt")));
     EXPECT_FALSE(fs::exists(otra));
+}
+
+// What trazel-case refuses with exit code 2, writing nothing, and how much of
+// it reaches standard error.
+TEST(TrazelCase, DisenosYFactoresQueSeRechazan)
+{
+    prueba::CarpetaTemporal dir;
+    const fs::path horno = prueba::CarpetaCasos("dwelling") / "horno-240v-no-metalica" / "design.tz1";
+    const fs::path salida = dir.Ruta() / "salida";
+    std::string err;
+
+    const fs::path tuberia = dir.Ruta() / "tuberia.tz1";
+    prueba::PonerBytes(tuberia, ConLinea(horno, 4, "No Metalica"));
+    EXPECT_EQ(prueba::EjecutarTrazelCase({tuberia.string(), salida.string()}, &err), 2);
+    EXPECT_NE(err.find("La línea 4 (el tipo de tubería)"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(salida));
+
+    const fs::path enorme = dir.Ruta() / "enorme.tz1";
+    prueba::PonerBytes(enorme, ConLinea(horno, 5, ValorDeDiezMegas()));
+    EXPECT_EQ(prueba::EjecutarTrazelCase({enorme.string(), salida.string()}, &err), 2);
+    EXPECT_LT(err.size(), 400u) << err.substr(0, 200);
+    EXPECT_FALSE(fs::exists(salida));
+
+    const fs::path lavanderia = prueba::CarpetaCasos("dwelling") / "lavanderia-fraccionaria";
+    EXPECT_EQ(prueba::EjecutarTrazelCase({(lavanderia / "design.tz1").string(), salida.string(), "--sistema",
+                                          (lavanderia / "sistema").string()},
+                                         &err),
+              2);
+    EXPECT_EQ(SinFinDeLinea(err), SinFinDeLinea(Bytes(lavanderia / "warning.txt")));
+    EXPECT_FALSE(fs::exists(salida));
 }
 #endif
 

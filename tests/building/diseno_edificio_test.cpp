@@ -33,6 +33,17 @@ RegistroDisenoEdificio Ejemplo()
     return d;
 }
 
+// Writes the example's file at `ruta` with its line `linea` (from 0) replaced.
+fs::path EjemploCon(const fs::path& ruta, size_t linea, const std::string& texto)
+{
+    std::vector<std::string> l = PartirLineas(LineasDisenoEdificio(Ejemplo()).Bytes());
+    l.at(linea) = texto;
+    std::string bytes;
+    for (const auto& s : l) bytes += s + "\r\n";
+    prueba::PonerBytes(ruta, bytes);
+    return ruta;
+}
+
 TEST(DisenoEdificio, UnaTorreYUnAparatoSonVeintiochoLineas)
 {
     const std::string bytes = LineasDisenoEdificio(Ejemplo()).Bytes();
@@ -63,7 +74,7 @@ TEST(DisenoEdificio, LeeLoQueEscribioEnCualquierIdioma)
 TEST(DisenoEdificio, ArchivosDanadosSeRechazanEnteros)
 {
     prueba::CarpetaTemporal dir;
-    const std::vector<std::string> bien = PartirLineas(LineasDisenoEdificio(Ejemplo()).Utf8());
+    const std::vector<std::string> bien = PartirLineas(LineasDisenoEdificio(Ejemplo()).Bytes());
     auto con = [&](size_t linea, std::string texto) {
         std::vector<std::string> l = bien;
         l[linea] = std::move(texto);
@@ -100,15 +111,11 @@ TEST(DisenoEdificio, ArchivosDanadosSeRechazanEnteros)
 TEST(DisenoEdificio, LaNegativaCitaComoMuchoOchentaCaracteresDeLaLinea)
 {
     prueba::CarpetaTemporal dir;
-    const std::vector<std::string> bien = PartirLineas(LineasDisenoEdificio(Ejemplo()).Utf8());
     const std::string larga(std::size_t{10} << 20, 'z');
     const std::string cita = "\"" + std::string(80, 'z') + "...\"";
     for (size_t linea : {size_t{4}, size_t{19}}) {
         SCOPED_TRACE(linea);
-        std::string texto;
-        for (size_t i = 0; i < bien.size(); ++i) texto += (i == linea ? larga : bien[i]) + "\r\n";
-        const fs::path ruta = dir.Ruta() / "largo.tz1";
-        prueba::PonerBytes(ruta, texto);
+        const fs::path ruta = EjemploCon(dir.Ruta() / "largo.tz1", linea, larga);
         try {
             LeerArchivoDisenoEdificio(ruta, Idioma::Espanol);
             ADD_FAILURE() << "accepted";
@@ -120,6 +127,22 @@ TEST(DisenoEdificio, LaNegativaCitaComoMuchoOchentaCaracteresDeLaLinea)
     }
 }
 
+TEST(DisenoEdificio, UnTipoDeTuberiaDesconocidoSeRechazaNombrandoLaLinea)
+{
+    prueba::CarpetaTemporal dir;
+    const fs::path ruta = EjemploCon(dir.Ruta() / "t.tz1", 3, "Plastico");
+    try {
+        LeerArchivoDisenoEdificio(ruta, Idioma::Ingles);
+        ADD_FAILURE() << "accepted";
+    } catch (const ErrorArchivo& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "La línea 4 (el tipo de tubería) no es \"Metálica\" ni \"No Metálica\": \"Plastico\": " + ruta.string());
+    }
+    // Opening it from the program is refused the same way.
+    const ComprobacionDiseno c = ComprobarArchivoDiseno(ruta, Idioma::Espanol);
+    EXPECT_EQ(c.estado, ComprobacionDiseno::Estado::Danado);
+}
+
 TEST(DisenoEdificio, ElProgramaCompruebaTodoElArchivoDelEdificioAntesDeAbrirlo)
 {
     prueba::CarpetaTemporal dir;
@@ -127,7 +150,7 @@ TEST(DisenoEdificio, ElProgramaCompruebaTodoElArchivoDelEdificioAntesDeAbrirlo)
     prueba::PonerBytes(bien, LineasDisenoEdificio(Ejemplo()).Bytes());
     EXPECT_EQ(ComprobarArchivoDiseno(bien, Idioma::Espanol).estado, ComprobacionDiseno::Estado::Valido);
 
-    std::vector<std::string> l = PartirLineas(LineasDisenoEdificio(Ejemplo()).Utf8());
+    std::vector<std::string> l = PartirLineas(LineasDisenoEdificio(Ejemplo()).Bytes());
     l[16] = " 3 ";  // three units announced, one written
     std::string texto;
     for (const auto& s : l) texto += s + "\r\n";

@@ -117,7 +117,7 @@ TEST(SistemaCaso, ElJuegoActivoSeLeeComoLoLeeElArranque)
 TEST(EjecutarCaso, UnDisenoDanadoSeRechazaYNoEscribeNada)
 {
     prueba::CarpetaTemporal dir;
-    prueba::PonerBytes(dir.Ruta() / "d.tz1", prueba::ConCrLf({"Trazel V1.0", "0", " 0 ", "Metálica", " 100 "}));
+    prueba::PonerBytes(dir.Ruta() / "d.tz1", prueba::ConCrLf({"Trazel V1.0", "0", " 0 ", "Met\xe1lica", " 100 "}));
     OpcionesCaso o;
     o.Diseno = dir.Ruta() / "d.tz1";
     o.Salida = dir.Ruta() / "out";

@@ -1,3 +1,4 @@
+#include "common/cp1252.h"
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
@@ -261,6 +262,41 @@ TEST_F(DisenoCasaTest, LaNegativaCitaComoMuchoOchentaCaracteresDeLaLinea)
                       "La línea 11 (la potencia de un aparato) no es un número: \"" + c.cita + "\": " + ruta.string());
         }
     }
+}
+
+// The calculation tells the conduit kinds apart by their names: a line 4
+// holding anything but one of them, in either language, is refused naming the
+// line, never read as metallic conduit (which drops the grounding conductor).
+TEST_F(DisenoCasaTest, ElTipoDeTuberiaEsUnoDeLosQueEscribeElPrograma)
+{
+    struct Aceptado {
+        std::string linea;  // Windows-1252
+        Idioma idioma;
+        const char* enLaCaja;
+    };
+    for (const Aceptado& c : {Aceptado{"Met\xe1lica", Idioma::Espanol, "Metálica"},
+                              Aceptado{kNoMetalica, Idioma::Ingles, "NonMetallic"},
+                              Aceptado{"Metallic", Idioma::Espanol, "Metálica"},
+                              Aceptado{"NonMetallic", Idioma::Ingles, "NonMetallic"}}) {
+        SCOPED_TRACE(c.linea);
+        EXPECT_EQ(LeerArchivoDisenoCasa(Disenio(Cambiado(4, c.linea)), c.idioma).TipoTuberia, c.enLaCaja);
+    }
+
+    auto antes = EstadoTmp();
+    for (const std::string linea : {"xyz", "Plastico", "No Metalica", "no met\xe1lica", " Met\xe1lica", "", "0"}) {
+        SCOPED_TRACE(linea);
+        const fs::path ruta = Disenio(Cambiado(4, linea));
+        for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+            try {
+                LeerArchivoDisenoCasa(ruta, idioma);
+                ADD_FAILURE() << "accepted";
+            } catch (const ErrorArchivo& e) {
+                EXPECT_EQ(std::string(e.what()), "La línea 4 (el tipo de tubería) no es \"Metálica\" ni \"No Metálica\": \"" +
+                                                     Cp1252AUtf8(linea) + "\": " + ruta.string());
+            }
+        }
+    }
+    EXPECT_EQ(EstadoTmp(), antes);
 }
 
 TEST_F(DisenoCasaTest, SeAceptanLineasVaciasAlFinalYOtrosFinesDeLinea)

@@ -110,7 +110,7 @@ TEST(MensajesVivienda, CasoEnInglesTraduceErroresDeArchivos)
 
     // A design that stops before its area: the design record's error.
     o.Diseno = c.Ruta() / "corto.tz1";
-    prueba::PonerBytes(o.Diseno, "Trazel V1.0\r\n 0 \r\n 25 \r\nPVC\r\n");
+    prueba::PonerBytes(o.Diseno, "Trazel V1.0\r\n 0 \r\n 25 \r\nNonMetallic\r\n");
     s = EjecutarCaso(o);
     EXPECT_EQ(s.Mensaje, "The design file ends before the area: " + o.Diseno.string());
     o.Lengua = Idioma::Espanol;

@@ -62,6 +62,28 @@ TEST(AvisosVivienda, FactoresDeDisenoQueDividenOCuentan)
     EXPECT_EQ(Advertencia(e), "La opción de economizar del juego de factores no es un número: si");
 }
 
+// Circuits are counted whole: half a circuit would be printed among the
+// general circuits and given half a panel space.
+TEST(AvisosVivienda, CuentasDeCircuitosFraccionarias)
+{
+    struct Caso {
+        Fijo ConjuntoFactores::*cuenta;
+        double valor;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {&ConjuntoFactores::nlavanderia, 2.5, "El número de circuitos de lavandería debe ser un número entero: 2.5"},
+        {&ConjuntoFactores::ncocina, 2.5, "El número de circuitos de cocina debe ser un número entero: 2.5"},
+        {&ConjuntoFactores::ncocina, 0.0001, "El número de circuitos de cocina debe ser un número entero: 0.0001"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        EntradaVivienda e = prueba::EntradaBase();
+        e.Factores.*c.cuenta = Fijo::DesdeDouble(c.valor);
+        EXPECT_EQ(Advertencia(e), c.aviso);
+    }
+}
+
 TEST(AvisosVivienda, EntradasFueraDeRango)
 {
     EntradaVivienda e = prueba::EntradaBase();

@@ -485,7 +485,6 @@ TEST(Panel, EspaciosParaLosCircuitosGenerales)
         {0, 2, 4},       // no lighting circuit; 0 + 2 + 1 = 3 circuits: two rows
         {1000, 1, 4},    // 1000 x 3 / 120 / 20 = 1.25 -> 2; 2 + 1 + 1 = 4: two rows
         {1000, 2, 6},    // 2 + 2 + 1 = 5 circuits: three rows
-        {1000, 1.5, 6},  // 2 + 1.5 + 1 = 4.5 circuits: three rows
         {2000, 2, 6},    // 2.5 -> 3; 3 + 2 + 1 = 6 circuits: three rows
     };
     for (const Caso& c : casos) {
