@@ -235,12 +235,7 @@ void Setup::Form_Activate()
         economizar->setChecked(false);
     for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromStdString(leido.textos[i]));
 
-    if (leido.fallo) {
-        const std::string motivo = leido.fallo->MotivoTraducido([this](Clave c) { return junta_.T(c); });
-        junta_.Advertir(junta_.Mensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
-                                             "los factores del NEC 1996."),
-                                       {leido.fallo->ruta(), motivo}));
-    }
+    if (leido.fallo) junta_.Advertir(AvisoPresetNoCargado(*leido.fallo, junta_.IdiomaActual()));
 }
 
 void Setup::CajaConfirmada(int indice)

@@ -271,7 +271,8 @@ TEST_F(Comandos, ConfiguracionGuardadaYAbiertaDesdeElMenu)
     PonerBytes(R(archivos::kBreakers), "cambiada\r\n");
     dialogos.respuestas = {paquete};
     Accion("z0")->trigger();
-    EXPECT_TRUE(mensajes.mostradas.empty());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "La configuración del paquete " + paquete + " está en vigor.");
     // The breaker table is the exported one again.
     EXPECT_NE(Bytes(R(archivos::kBreakers)), "cambiada\r\n");
 }
