@@ -348,19 +348,26 @@ TEST_F(Configuracion, LasCajasDeNumerosMuestranDiezCifras)
 {
     VentanaSetup v(sesion, servicios);
     addpanel panel(sesion, servicios);
-    for (QDialog* w : std::initializer_list<QDialog*>{&v, &panel}) {
+    EditorCargaGeneral editor(carpeta.Ruta());
+    carga general(editor, sesion, servicios);
+    for (QDialog* w : std::initializer_list<QDialog*>{&v, &panel, &general}) {
         SCOPED_TRACE(w->objectName().toStdString());
         Mostrar(*w);
         w->resize(w->minimumSizeHint());
         Eventos();
         int vistas = 0;
-        for (NumCombo* c : w->findChildren<NumCombo*>()) {
-            const int marco = c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, c);
+        // The number boxes, and the text boxes of the editable lists of numbers.
+        std::vector<QLineEdit*> cajas;
+        for (NumCombo* c : w->findChildren<NumCombo*>()) cajas.push_back(c);
+        for (QComboBox* c : w->findChildren<QComboBox*>())
+            if (c->isEditable()) cajas.push_back(c->lineEdit());
+        for (QLineEdit* c : cajas) {
+            const int marco = qobject_cast<NumCombo*>(c) ? c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, c) : 0;
             const QMargins m = c->textMargins();
             const int util = c->width() - 2 * marco - m.left() - m.right() - 4;
             for (const QString& texto : {QString("12.3456789"), QString("1234567890")})
                 EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(texto), util)
-                    << c->objectName().toStdString() << " \"" << texto.toStdString() << "\"";
+                    << prueba::CajaEntera(c)->objectName().toStdString() << " \"" << texto.toStdString() << "\"";
             ++vistas;
         }
         EXPECT_GT(vistas, 0);
