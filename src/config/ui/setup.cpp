@@ -216,6 +216,11 @@ void Setup::Form_Activate()
     else if (n && *n == 0)
         sonido->setChecked(false);
 
+    // Back from one of its own windows (a table editor, the language) with
+    // factors typed and not saved: they stay until the user saves them or
+    // lets them go on leaving. Those windows never change the preset.
+    if (HayCambios()) return;
+
     PresetLeido leido;
     try {
         leido = LeerPresetActivo(sesion_.RutaPrograma);

@@ -23,7 +23,7 @@ namespace trazel::ui {
 // economize option, the start-up sound, and the doors to the table editors
 // and the language. The factors in memory change only through its restore,
 // save and economize buttons (and each activation, which loads the active
-// preset).
+// preset unless factors typed or switched are waiting to be saved).
 class Setup : public QDialog {
     Q_OBJECT
 public:

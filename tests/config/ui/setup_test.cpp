@@ -646,7 +646,7 @@ TEST_F(Configuracion, ListaDePanelesDesdeLaVentanaEnIngles)
     sesion.Idioma = Idioma::Ingles;
     VentanaSetup v(sesion, servicios);
     Mostrar(v);
-    Teclear(v.cajas[0], "9");  // not saved: gone when the window comes back
+    Teclear(v.cajas[0], "9");  // not saved: still there when the window comes back
     int filas = 0;
     QString linea, ayuda;
     AlAbrirse<paneles>([&](paneles& p) {
@@ -664,7 +664,7 @@ TEST_F(Configuracion, ListaDePanelesDesdeLaVentanaEnIngles)
     EXPECT_EQ(filas, 24);
     EXPECT_EQ(linea, "1 phase, 42 Breakers, bus bar of 225A; General Electric.");
     EXPECT_EQ(ayuda.toStdString(), TraducirCorrecto(Clave("Lista de paneles disponibles"), Idioma::Ingles));
-    EXPECT_EQ(v.cajas[0]->text(), "3");
+    EXPECT_EQ(v.cajas[0]->text(), "9");
 }
 
 TEST_F(Configuracion, CargaGeneralSinTerminarDejaLaTabla)
