@@ -5,6 +5,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "common/traduccion.h"
 #include "config/tablas_integradas.h"
 
 #include <utility>
@@ -159,6 +160,26 @@ PresetLeido LeerPresetActivo(const fs::path& programa)
     auto factores = FactoresEnOrden(std::as_const(r.factores));
     for (size_t i = 0; i < factores.size(); ++i) r.textos[i] = TextoNumero(factores[i]->Double());
     return r;
+}
+
+std::optional<ErrorArchivo> CargarFactoresActivos(ConfiguracionSesion& sesion)
+{
+    try {
+        PresetLeido leido = LeerPresetActivo(sesion.RutaPrograma);
+        sesion.Factores = leido.factores;
+        return leido.fallo;
+    } catch (const ErrorArchivo& x) {
+        sesion.Factores = ConjuntoFactores::Nec96();
+        return x;
+    }
+}
+
+std::string AvisoPresetNoCargado(const ErrorArchivo& fallo, Idioma idioma)
+{
+    const std::string motivo = fallo.MotivoTraducido([idioma](Clave c) { return TraducirCorrecto(c, idioma); });
+    return TraducirMensaje(
+        Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los factores del NEC 1996."),
+        idioma, {fallo.ruta(), motivo});
 }
 
 ConjuntoFactores RestaurarNec96(const fs::path& programa)

@@ -2,6 +2,7 @@
 #include "common/error.h"
 #include "common/fijo.h"
 #include "config/factores.h"
+#include "config/sesion_configuracion.h"
 
 #include <array>
 #include <filesystem>
@@ -69,6 +70,16 @@ std::optional<PresetElegido> PresetNombrado(const std::filesystem::path& program
 // set back to NEC 1996 so every reader agrees from then on. Throws
 // ErrorArchivo only when even that cannot be written.
 PresetLeido LeerPresetActivo(const std::filesystem::path& programa);
+
+// Puts the active preset in force for the running session, as start-up does
+// and as an imported package must, or the calculations would go on with
+// factors no longer on disk: the factors of LeerPresetActivo, or NEC 1996
+// when even the pointer cannot be written. The failure to report, if any.
+std::optional<ErrorArchivo> CargarFactoresActivos(ConfiguracionSesion& sesion);
+
+// The notice of a preset that could not be loaded, naming the file and why,
+// said alike wherever the NEC 1996 factors stand in.
+std::string AvisoPresetNoCargado(const ErrorArchivo& fallo, Idioma idioma);
 
 // The pointer's repair: when the pointer line does not name a preset of this
 // program folder, or names one that `existe` says is not there, the NEC 1996

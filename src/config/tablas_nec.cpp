@@ -8,6 +8,7 @@
 #include "common/rutas.h"
 #include "config/tablas_motor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trazel {
@@ -171,6 +172,19 @@ TextoPegado AnalizarTextoPegado(TablaNec tabla, std::string_view texto, const st
     }
     t.columnas = static_cast<int>(QuitarLineasVacias(SepararTokens(PrimeraLinea(texto), pruebaPrimera)).size());
     t.valores = QuitarLineasVacias(SepararTokens(texto, prueba));
+    {
+        const std::string_view todo = texto.substr(0, std::min(texto.size(), texto.find('\x1A')));
+        int numero = 1;
+        for (size_t i = 0; i <= todo.size();) {
+            size_t fin = todo.find_first_of("\r\n", i);
+            if (fin == std::string_view::npos) fin = todo.size();
+            auto valores = QuitarLineasVacias(SepararTokens(todo.substr(i, fin - i), prueba));
+            if (!valores.empty()) t.lineas.push_back({numero, std::move(valores)});
+            // CR LF is one line end, as the editor shows it.
+            i = fin + (todo.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
+            ++numero;
+        }
+    }
     if (tabla == TablaNec::DemandaSecadoras)
         std::erase_if(t.valores, [](const std::string& v) { return !Digito(static_cast<unsigned char>(v[0])); });
 
@@ -255,6 +269,18 @@ EscritorLineas ConvertirTabla(const TextoPegado& t, const std::vector<std::strin
     switch (t.tabla) {
     case TablaNec::Conductores:
     case TablaNec::Resistencias:
+        if (t.columnas > 0 && t.valores.size() % static_cast<size_t>(t.columnas) != 0) {
+            // Rows are read one to a line: the first line with another count
+            // of values is the one to fix (a heading such as "kcmil").
+            for (const auto& linea : t.lineas) {
+                if (linea.valores.size() == static_cast<size_t>(t.columnas)) continue;
+                std::string valores;
+                for (const auto& v : linea.valores) valores += (valores.empty() ? "" : " ") + v;
+                throw Error(Clave("En la línea %1 del texto, \"%2\" no forma una fila: la tabla tiene %3 columnas. "
+                                  "Cada fila debe ocupar una sola línea."),
+                            {std::to_string(linea.numero), valores, std::to_string(t.columnas)});
+            }
+        }
         cabecera();
         for (const auto& v : t.valores) e.Valor(v);
         break;

@@ -56,6 +56,14 @@ struct TextoPegado {
     std::vector<PreguntaColumna> preguntas;
     // Whether the table has a note line to ask for.
     bool pideNota = false;
+    // Each line of the text that holds a value, numbered as the editor shows
+    // it, with the values it gives: a table of whole rows names the line
+    // that breaks them, rather than only the count of values left over.
+    struct Linea {
+        int numero = 0;
+        std::vector<std::string> valores;
+    };
+    std::vector<Linea> lineas;
 };
 
 // Splits the text of the table into its values, leaving out every character

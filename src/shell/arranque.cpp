@@ -158,17 +158,6 @@ bool CrearBloqueo(const fs::path& ruta, bool& fallo)
     return true;
 }
 
-// The notice of a preset that could not be loaded, naming the file.
-void AdvertirPreset(EntornoArranque& e, const ErrorArchivo& x)
-{
-    const std::string motivo =
-        x.MotivoTraducido([&e](Clave clave) { return TraducirCorrecto(clave, e.sesion->Idioma); });
-    Advertir(e, Texto(e,
-                      Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los factores "
-                            "del NEC 1996."),
-                      {x.ruta(), motivo}));
-}
-
 void EscribirCero(EntornoArranque& e, const char* relativo)
 {
     try {
@@ -340,17 +329,7 @@ void VaciarTmp(const fs::path& programa)
 
 void CargarPresetActivo(EntornoArranque& e)
 {
-    std::optional<ErrorArchivo> fallo;
-    try {
-        PresetLeido leido = LeerPresetActivo(e.sesion->RutaPrograma);
-        e.sesion->Factores = leido.factores;
-        fallo = leido.fallo;
-    } catch (const ErrorArchivo& x) {
-        // Not even the pointer could be set back to NEC 1996.
-        e.sesion->Factores = ConjuntoFactores::Nec96();
-        fallo = x;
-    }
-    if (fallo) AdvertirPreset(e, *fallo);
+    if (auto fallo = CargarFactoresActivos(*e.sesion)) Advertir(e, AvisoPresetNoCargado(*fallo, e.sesion->Idioma));
 }
 
 void CargarPrincipalDespuesDeInicio(EntornoArranque& e)

@@ -54,6 +54,44 @@ bool NombreAceptable(const std::string& nombre)
            nombre.find('\\') == std::string::npos && nombre.find('\0') == std::string::npos;
 }
 
+constexpr Clave kTablaDelPaquete("%1 del paquete %2");
+
+// A table of a package that the calculations could misread. The table is
+// not yet in "sistema", so the fault names it inside the package the user
+// chose, the only place it is.
+class ErrorTablaPaquete : public ErrorArchivo {
+public:
+    ErrorTablaPaquete(const ErrorArchivo& falla, const std::string& tabla, const std::string& paquete)
+        : ErrorArchivo(Rellenar(kTablaDelPaquete.Texto(), {tabla, paquete}), Clave(falla.clave()), falla.datos()),
+          tabla_(tabla), paquete_(paquete)
+    {
+    }
+    std::string Traducido(const Traductor& traducir) const override
+    {
+        return MotivoTraducido(traducir) + ": " + Rellenar(traducir(kTablaDelPaquete), {tabla_, paquete_});
+    }
+
+private:
+    std::string tabla_;
+    std::string paquete_;
+};
+
+// A table the calculations could misread refuses the whole package before
+// any file changes; `paquete` names where it came from.
+void ComprobarTablas(const std::vector<RegistroPaquete>& registros, const std::optional<std::string>& paquete)
+{
+    for (const auto& r : registros) {
+        std::vector<std::string> lineas;
+        for (const auto& v : r.lineas) lineas.push_back(v.Texto());
+        try {
+            ComprobarTabla((std::string(archivos::kSistema) + "\\" + NombreCanonico(r.nombre)).c_str(), lineas);
+        } catch (const ErrorArchivo& x) {
+            if (!paquete) throw;
+            throw ErrorTablaPaquete(x, r.nombre, *paquete);
+        }
+    }
+}
+
 } // namespace
 
 const std::string& MarcaPaquete()
@@ -105,6 +143,7 @@ std::vector<RegistroPaquete> LeerPaquete(const fs::path& ruta)
         }
         registros.push_back(std::move(r));
     }
+    ComprobarTablas(registros, ruta.string());
     return registros;
 }
 
@@ -114,13 +153,7 @@ std::optional<ErrorArchivo> InstalarPaquete(const fs::path& programa, const std:
     std::error_code ec;
     fs::create_directories(sistema, ec);
     const std::string puntero = NombreFinal(archivos::kPresetActivo);
-    // A table the calculations could misread refuses the whole package
-    // before any file changes.
-    for (const auto& r : registros) {
-        std::vector<std::string> lineas;
-        for (const auto& v : r.lineas) lineas.push_back(v.Texto());
-        ComprobarTabla((std::string(archivos::kSistema) + "\\" + NombreCanonico(r.nombre)).c_str(), lineas);
-    }
+    ComprobarTablas(registros, std::nullopt);
     std::vector<ArchivoNuevo> nuevos;
     std::optional<ErrorArchivo> fallo;
     for (const auto& r : registros) {
@@ -183,7 +216,7 @@ void ExportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
     }
 }
 
-void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma::IDialogosArchivo& d)
+void ImportarConfiguracion(Sesion& s, plataforma::IMensajes& m, plataforma::IDialogosArchivo& d)
 {
     const std::string ruta =
         d.Abrir(TraducirCorrecto(Clave("Abrir Nueva Configuración..."), s.Idioma), FiltrosPaquete(), 1);
@@ -217,16 +250,15 @@ void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
         Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
         return;
     }
-    if (puntero) {
-        // The same notice start-up gives for a preset it cannot use.
-        const std::string motivo =
-            puntero->MotivoTraducido([&s](Clave clave) { return TraducirCorrecto(clave, s.Idioma); });
-        Advertir(m,
-                 TraducirMensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los "
-                                       "factores del NEC 1996."),
-                                 s.Idioma, {puntero->ruta(), motivo}),
-                 s.Idioma);
-    }
+    // The tables are read afresh by every calculation, but the design factors
+    // live in the session: left alone, the next calculation would run on the
+    // preset that is no longer active while the design-factor window shows
+    // the new one.
+    std::optional<ErrorArchivo> fallo = CargarFactoresActivos(s);
+    if (puntero) fallo = puntero;
+    if (fallo) Advertir(m, AvisoPresetNoCargado(*fallo, s.Idioma), s.Idioma);
+    m.Mostrar(TraducirMensaje(Clave("La configuración del paquete %1 está en vigor."), s.Idioma, {ruta}),
+              plataforma::Botones::Aceptar, plataforma::Icono::Informacion);
 }
 
 } // namespace trazel

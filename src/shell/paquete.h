@@ -37,7 +37,8 @@ EscritorLineas LineasPaquete(const std::filesystem::path& programa);
 
 // Reads and checks a whole package. Throws ErrorArchivo naming it when it is
 // empty or does not start with the signature (motivo: not a package), and
-// when a record names no file or a name with a folder part.
+// when a record names no file or a name with a folder part; a table the
+// calculations could misread is refused naming the table in the package.
 std::vector<RegistroPaquete> LeerPaquete(const std::filesystem::path& ruta);
 
 // Writes each record over its file of "sistema", all of them or none: every
@@ -56,10 +57,12 @@ std::vector<plataforma::FiltroArchivo> FiltrosPaquete();
 // The main window's two commands: "Guardar Configuración Actual..." writes
 // the package to "\tmp\TMP_Sist.tm&" and copies it where the user says;
 // "Abrir Nueva Configuración..." replaces the files of "sistema" that the
-// chosen package holds. Messages and dialogs through the platform services.
+// chosen package holds and puts the active preset in force in the session,
+// as start-up does, then says so. Messages and dialogs through the platform
+// services.
 void ExportarConfiguracion(const Sesion& sesion, plataforma::IMensajes& mensajes,
                            plataforma::IDialogosArchivo& dialogos);
-void ImportarConfiguracion(const Sesion& sesion, plataforma::IMensajes& mensajes,
+void ImportarConfiguracion(Sesion& sesion, plataforma::IMensajes& mensajes,
                            plataforma::IDialogosArchivo& dialogos);
 
 } // namespace trazel

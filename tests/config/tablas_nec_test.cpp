@@ -163,17 +163,56 @@ const char* kTabla31016 =
     "900\t435\t520\t585\r\n"
     "1,000\t455\t545\t615\r\n";
 
+constexpr const char* kLineaQueNoEsFila =
+    "En la línea %1 del texto, \"%2\" no forma una fila: la tabla tiene %3 columnas. Cada fila debe ocupar una sola "
+    "línea.";
+
+// The NEC prints a one-word heading row between the AWG and the kcmil sizes;
+// pasted as it stands, the refusal names that line and its word, whatever
+// the line ends.
+TEST_F(Carpeta, UnaLineaQueNoEsFilaSeNombra)
+{
+    struct Caso {
+        const char* que;
+        TablaNec tabla;
+        std::string texto;
+        std::vector<std::string> respuestas;
+        std::vector<std::string> datos;
+    };
+    const std::string fila8 = "1/0 125 150 170 100 120 135 1\r\n";
+    const Caso casos[] = {
+        {"ampacity, CR LF", TablaNec::Conductores,
+         "14 20 20 25 - - - a\r\n" + fila8 + "\r\nkcmil\r\n250 255 290 320 205 230 255 1\r\n", {"1", "3"},
+         {"4", "kcmil", "8"}},
+        {"ampacity, LF", TablaNec::Conductores, "14 20 20 25 - - - a\n1/0 125 150 170 100 120 135 1\nkcmil\n",
+         {"1", "3"}, {"3", "kcmil", "8"}},
+        {"resistance", TablaNec::Resistencias, "14 3.1 3.1\n12 2.0 2.0\nkcmil 250\n250 .05 .05\n", {"1", "2", "3"},
+         {"3", "kcmil 250", "3"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        try {
+            ConvertirTabla(AnalizarTextoPegado(c.tabla, c.texto), c.respuestas, "n");
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& x) {
+            EXPECT_EQ(x.clave(), kLineaQueNoEsFila);
+            EXPECT_EQ(x.datos(), c.datos);
+        }
+    }
+}
+
 TEST_F(Carpeta, ConductoresDesdeLaTabla31016)
 {
-    // The heading of the second page does not fill a row: refused, naming the counts.
+    // The heading of the second page does not fill a row: refused, naming its
+    // line (after the page break, on the fifth line) and what it holds.
     TextoPegado t = AnalizarTextoPegado(TablaNec::Conductores, kTabla31016, {"*", ","});
     EXPECT_EQ(t.columnas, 4);
     try {
         ConvertirTabla(t, {"1", "3"}, "THW");
         ADD_FAILURE() << "accepted";
     } catch (const Error& x) {
-        EXPECT_EQ(x.clave(), "La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2");
-        EXPECT_EQ(x.datos(), (std::vector<std::string>{"27", "4"}));
+        EXPECT_EQ(x.clave(), kLineaQueNoEsFila);
+        EXPECT_EQ(x.datos(), (std::vector<std::string>{"5", "Table 310-16 (continued)", "4"}));
     }
 
     // With the heading taken out in the editor the table is whole.

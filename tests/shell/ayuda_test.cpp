@@ -1,12 +1,14 @@
 #include "shell/ayuda.h"
 
 #include "common/cp1252.h"
+#include "common/diccionario.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
 #include "support/core_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace trazel {
@@ -50,6 +52,49 @@ TEST(AyudaIntegrada, CadaIdiomaTieneLosMismosTemasYSuIndiceLosEncuentra)
             EXPECT_EQ(perdidos, 0);
         }
     }
+}
+
+// The help is our own: in English it names each control by the caption the
+// English window shows, so the words a user reads on a button are the ones
+// the index and the search find.
+TEST(AyudaIntegrada, EnInglesNombraLosControlesComoLosMuestraLaVentana)
+{
+    auto sinMarca = [](std::string_view t) {
+        std::string r;
+        for (char c : t)
+            if (c != '&') r += c;
+        while (!r.empty() && r.back() == ' ') r.pop_back();
+        return r;
+    };
+    std::set<std::string> ingles;
+    std::map<std::string, std::string> espanol;  // a Spanish text whose English is another
+    for (auto entradas : {EntradasDiccionario(), EntradasMensajes()})
+        for (const auto& e : entradas) {
+            ingles.insert(sinMarca(e.ingles));
+            if (sinMarca(e.espanol) != sinMarca(e.ingles)) espanol.emplace(sinMarca(e.espanol), sinMarca(e.ingles));
+        }
+    std::vector<std::string> nombrados;
+    const std::string_view pagina = PaginaAyudaIntegrada(Idioma::Ingles);
+    for (size_t i = pagina.find("<b>"); i != std::string_view::npos; i = pagina.find("<b>", i)) {
+        const size_t fin = pagina.find("</b>", i);
+        ASSERT_NE(fin, std::string_view::npos);
+        nombrados.push_back(sinMarca(pagina.substr(i + 3, fin - i - 3)));
+        i = fin;
+    }
+    const IndiceAyuda indice = LeerIndiceAyuda(IndiceAyudaIntegrado(Idioma::Ingles));
+    for (const auto& [palabra, ancla] : indice.palabras) nombrados.push_back(sinMarca(palabra));
+    for (const auto& n : nombrados) {
+        auto e = espanol.find(n);
+        EXPECT_TRUE(e == espanol.end() || ingles.count(n)) << "\"" << n << "\" is shown as \"" << e->second << "\"";
+    }
+
+    const auto secciones = SeccionesAyuda(pagina);
+    const auto encontrados = BuscarEnAyuda(secciones, "economize");
+    ASSERT_FALSE(encontrados.empty());
+    EXPECT_EQ(encontrados[0]->ancla, "prefijar");
+    bool enIndice = false;
+    for (const auto& [palabra, ancla] : indice.palabras) enIndice |= palabra == "Economize" && ancla == "prefijar";
+    EXPECT_TRUE(enIndice);
 }
 
 TEST(AyudaIntegrada, ExplicaLasReglasDelNec)

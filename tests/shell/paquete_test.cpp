@@ -3,11 +3,13 @@
 #include "config/tablas_integradas.h"
 #include "platform/fake/dialogos_falsos.h"
 #include "platform/fake/mensajes_falsos.h"
+#include "residence/entrada_casa.h"
 #include "shell/paquete.h"
 #include "support/core_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include <sys/stat.h>
@@ -52,11 +54,17 @@ struct Paquete : ::testing::Test {
     {
         s.RutaPrograma = dir.Ruta() / "Trazel";
         prueba::PrepararCarpetaPrograma(s.RutaPrograma, prueba::kTablas);
-        PonerBytes(R(archivos::kPresetNec96), ConCrLf({"0", "3", "20"}));
+        PonerBytes(R(archivos::kPresetNec96), ConCrLf({"0", "3", "20", "2", "1500", "1", "1500", "1", "1", ".7", "1.25",
+                                                     "1.25", "1", "1", "150"}));
         PonerBytes(R(archivos::kPresetActivo), ConCrLf({R(archivos::kPresetNec96).string()}));
     }
     fs::path R(const char* relativo) const { return RutaReal(s.RutaPrograma, relativo); }
     fs::path Sistema() const { return R(archivos::kSistema); }
+    // The notice that closes every import that went in.
+    std::string EnVigor(const fs::path& paquete) const
+    {
+        return "La configuración del paquete " + paquete.string() + " está en vigor.";
+    }
 };
 
 TEST_F(Paquete, ExportarEImportarDejaLosMismosValores)
@@ -81,7 +89,9 @@ TEST_F(Paquete, ExportarEImportarDejaLosMismosValores)
     fs::remove(R(archivos::kTierra));
     dialogos.respuestas = {(dir.Ruta() / "config.SET").string()};
     ImportarConfiguracion(s, mensajes, dialogos);
-    EXPECT_TRUE(mensajes.mostradas.empty());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, EnVigor(dir.Ruta() / "config.SET"));
+    EXPECT_EQ(mensajes.mostradas[0].icono, plataforma::Icono::Informacion);
     EXPECT_EQ(Valores(Sistema()), antes);
 }
 
@@ -93,7 +103,8 @@ TEST_F(Paquete, SoloSeReemplazanLosArchivosDelPaquete)
                    kMarca + "\r\nnuevo.bak\r\nz\r\n");
     dialogos.respuestas = {(dir.Ruta() / "dos.SET").string()};
     ImportarConfiguracion(s, mensajes, dialogos);
-    EXPECT_TRUE(mensajes.mostradas.empty());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, EnVigor(dir.Ruta() / "dos.SET"));
     auto despues = BytesDe(Sistema());
     EXPECT_EQ(despues["carga_gen.bak"], " 1 \r\n 2.5 \r\n 100 \r\n");
     // The name in the program's spelling; an empty description is one.
@@ -133,14 +144,14 @@ TEST_F(Paquete, UnArchivoQueNoEsPaqueteNoCambiaNada)
          kMarca + "\r\ncarga_gen.bak\r\n1\r\nResto\r\n25\r\n" + kMarca + "\r\nConductor.amp\r\n" +
              ConCrLf({"2", "1", "2", "THW", "14*", "20", "12", "25", "10", "30"}),
          "La tabla de conductores está dañada: en la fila 1, columna 1, el calibre \"14*\" no es un número ni 1/0, 2/0, "
-         "3/0 o 4/0: \\sistema\\Conductor.amp"},
+         "3/0 o 4/0: Conductor.amp del paquete " + ruta},
         {"a breaker rating with a letter",
          kMarca + "\r\ntipo_bk.bak\r\n" + ConCrLf({"Breakers", "15", "20", "23O"}),
          "La tabla de breakers está dañada: en la fila 3, la capacidad \"23O\" no es un número: "
-         "\\sistema\\tipo_bk.bak"},
+         "tipo_bk.bak del paquete " + ruta},
         {"a catalogue record cut short", kMarca + "\r\npaneles.bak\r\n" + ConCrLf({"1", "4", "125", "A", "1", "8"}),
          "El catálogo de paneles está dañado: el registro 2 está incompleto (tiene 2 de sus 4 líneas): "
-         "\\sistema\\paneles.bak"},
+         "paneles.bak del paquete " + ruta},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -221,13 +232,72 @@ TEST_F(Paquete, ElPunteroDeOtraInstalacion)
         ImportarConfiguracion(s, mensajes, dialogos);
         EXPECT_EQ(Bytes(R(archivos::kPresetActivo)), ConCrLf({c.esperado.string()}));
         if (c.esperado == R(archivos::kPresetNec96)) {
-            ASSERT_EQ(mensajes.mostradas.size(), 1u);
+            ASSERT_EQ(mensajes.mostradas.size(), 2u);
             EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se pudieron cargar los factores de diseño del archivo ", 0), 0u)
                 << mensajes.mostradas[0].texto;
         } else {
-            EXPECT_TRUE(mensajes.mostradas.empty());
+            ASSERT_EQ(mensajes.mostradas.size(), 1u);
         }
+        EXPECT_EQ(mensajes.mostradas.back().texto, EnVigor(ruta));
     }
+}
+
+// The factors live in the session: an import must put the package's active
+// preset in force there at once, not at the next start, and fall back to NEC
+// 1996 as start-up does when that preset cannot be read.
+TEST_F(Paquete, LaConfiguracionImportadaRigeEnLaMismaSesion)
+{
+    const std::vector<std::string> personal = {"0", "4", "20", "2", "1500", "1", "1500", "1", "1", ".7", "1.25", "1.25",
+                                               "1", "1", "180"};
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> preset;
+        double salidas;  // outlets for 100 m2, to two decimals
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {"4 W/ft2 and 180 W per outlet", personal, 23.92, false},
+        {"a preset cut short", {"0", "4"}, 21.53, true},
+    };
+    auto Lineas = [](const std::vector<std::string>& lineas) {
+        std::string t;
+        for (const auto& l : lineas) t += l + "\r\n";
+        return t;
+    };
+    const std::string ruta = (dir.Ruta() / "p.SET").string();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PonerBytes(R(archivos::kPresetActivo), ConCrLf({R(archivos::kPresetNec96).string()}));
+        s.Factores = ConjuntoFactores::Nec96();
+        PonerBytes(ruta, kMarca + "\r\nnomsetup.bak\r\n" + R(archivos::kPresetPersonal).string() + "\r\n" + kMarca +
+                             "\r\npersonal.set\r\n" + Lineas(c.preset));
+        mensajes.mostradas.clear();
+        dialogos.respuestas = {ruta};
+        ImportarConfiguracion(s, mensajes, dialogos);
+        const auto carga = CargaGeneralDeArea(100, s.Factores);
+        ASSERT_TRUE(carga);
+        EXPECT_EQ(std::round(carga->Salidas * 100) / 100, c.salidas);
+        ASSERT_EQ(mensajes.mostradas.size(), c.aviso ? 2u : 1u);
+        if (c.aviso) {
+            EXPECT_NE(mensajes.mostradas[0].texto.find(R(archivos::kPresetPersonal).string()), std::string::npos)
+                << mensajes.mostradas[0].texto;
+        }
+        EXPECT_EQ(mensajes.mostradas.back().texto, EnVigor(ruta));
+    }
+}
+
+// The English text names the table and the package in English too.
+TEST_F(Paquete, UnaTablaDanadaSeNombraEnElPaqueteEnIngles)
+{
+    s.Idioma = Idioma::Ingles;
+    const std::string ruta = (dir.Ruta() / "p.SET").string();
+    PonerBytes(ruta, kMarca + "\r\ntipo_bk.bak\r\n" + ConCrLf({"Breakers", "15", "20", "23O"}));
+    dialogos.respuestas = {ruta};
+    ImportarConfiguracion(s, mensajes, dialogos);
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    const std::string& texto = mensajes.mostradas[0].texto;
+    EXPECT_NE(texto.find(": tipo_bk.bak in the package " + ruta), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("sistema"), std::string::npos) << texto;
 }
 
 } // namespace

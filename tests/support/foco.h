@@ -42,8 +42,10 @@ inline void EntrarEn(QWidget* caja)
 }
 
 // The user tabs from the box to the next control of its window: the focus
-// really moves, and whatever the box does on losing it happens.
-inline void SalirConTabulador(QWidget* caja)
+// really moves, and whatever the box does on losing it happens. Where the
+// focus ends is left to the caller: a window may take the user back to a box
+// whose value it refused.
+inline void IntentarSalirConTabulador(QWidget* caja)
 {
     if (!FocoEn(caja)) EntrarEn(caja);
     QWidget* entera = CajaEntera(caja);
@@ -54,6 +56,12 @@ inline void SalirConTabulador(QWidget* caja)
     ASSERT_NE(otro, entera) << "no other control to move the focus to";
     otro->setFocus(Qt::TabFocusReason);
     ProcesarEventos();
+}
+
+// The same, for a box the focus must leave.
+inline void SalirConTabulador(QWidget* caja)
+{
+    IntentarSalirConTabulador(caja);
     EXPECT_FALSE(FocoEn(caja)) << "the focus did not leave the box";
 }
 

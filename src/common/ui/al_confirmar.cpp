@@ -10,6 +10,9 @@ namespace trazel::ui {
 
 namespace {
 
+// Set while VolverA moves the focus; one GUI thread, so one flag serves.
+bool volviendo = false;
+
 class Vigia : public QObject {
 public:
     Vigia(QWidget* caja, std::function<void()> comprobar)
@@ -41,7 +44,8 @@ protected:
             QWidget* nuevo = QApplication::focusWidget();
             // Moving between the combo and its own text box is not leaving.
             const bool dentro = nuevo && (nuevo == caja_ || nuevo == texto_);
-            if (!dentro && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) Comprobar();
+            if (!dentro && !volviendo && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
+                Comprobar();
         }
         return QObject::eventFilter(objeto, evento);
     }
@@ -73,6 +77,15 @@ private:
 void AlConfirmar(QWidget* caja, std::function<void()> comprobar)
 {
     if (caja) new Vigia(caja, std::move(comprobar));
+}
+
+void VolverA(QWidget* caja)
+{
+    if (!caja) return;
+    const bool antes = volviendo;
+    volviendo = true;
+    caja->setFocus(Qt::OtherFocusReason);
+    volviendo = antes;
 }
 
 } // namespace trazel::ui

@@ -16,4 +16,10 @@ namespace trazel::ui {
 // Every window that validates a box "when left" uses this one mechanism.
 void AlConfirmar(QWidget* caja, std::function<void()> comprobar);
 
+// Takes the user back to a box whose value a check refused. The control the
+// focus had gone to is not left by the user on the way back, so its own
+// check does not run (an empty box the user only passed through would
+// otherwise be refused in turn, and pull the focus away again).
+void VolverA(QWidget* caja);
+
 } // namespace trazel::ui

@@ -87,10 +87,7 @@ void caracter::caracteres_Change()
 
 void caracter::reject()
 {
-    if (const DatosTablaNec* datos = DatosDeTablaNec(sesion_.TablaEditada))
-        AvisarEntradaCancelada(servicios_, *datos, junta_.IdiomaActual());
-    sesion_.TablaEditada.reset();
-    sesion_.NumCaracteres = 0;
+    AbandonarEntradaTabla(sesion_, servicios_, junta_.IdiomaActual());
     QDialog::reject();
 }
 

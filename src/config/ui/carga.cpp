@@ -55,6 +55,9 @@ void carga::CrearControles()
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setToolTip(Q(Clave("Porcentaje de ponderación")));
     Combo2->addItems({kPorcentajes[0], kPorcentajes[1], kPorcentajes[2]});
+    // Room for ten figures, as every number box has: a value cut at its left
+    // reads as another number.
+    for (QComboBox* c : {Combo1, Combo2}) c->setMinimumContentsLength(10);
     Label1 = new QLabel(Q(Clave("Los primeros(W):")), this);
     Label1->setObjectName("Label1");
     Label2 = new QLabel(Q(Clave("Considerarlos al(%):")), this);

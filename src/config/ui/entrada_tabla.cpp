@@ -56,6 +56,14 @@ void AvisarEntradaCancelada(const plataforma::Servicios& servicios, const DatosT
              idioma);
 }
 
+void AbandonarEntradaTabla(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, Idioma idioma)
+{
+    if (const DatosTablaNec* datos = DatosDeTablaNec(sesion.TablaEditada))
+        AvisarEntradaCancelada(servicios, *datos, idioma);
+    sesion.TablaEditada.reset();
+    sesion.NumCaracteres = 0;
+}
+
 bool TerminarEntradaTabla(QWidget* ventana, SesionConfiguracion& sesion, const plataforma::Servicios& servicios,
                           const std::vector<std::string>& indeseados)
 {

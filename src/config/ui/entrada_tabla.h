@@ -33,6 +33,10 @@ bool TerminarEntradaTabla(QWidget* ventana, SesionConfiguracion& sesion, const p
 // as it was.
 void AvisarEntradaCancelada(const plataforma::Servicios& servicios, const DatosTablaNec& datos, Idioma idioma);
 
+// A window of the entry closed (Esc, its close button): the user is told
+// the table stays as it was, and the entry ends.
+void AbandonarEntradaTabla(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, Idioma idioma);
+
 // The text of a table as the program keeps it in its scratch file: the lines
 // of `texto` (any line ends) each ended by CR LF, plus one empty line.
 EscritorLineas TextoPegadoEnArchivo(const std::string& texto);

@@ -80,6 +80,12 @@ void notepad::Form_Activate()
     if (auto* p = servicios_.portapapeles) edit->setPlainText(QString::fromStdString(p->Texto()));
 }
 
+void notepad::reject()
+{
+    AbandonarEntradaTabla(sesion_, servicios_, junta_.IdiomaActual());
+    QDialog::reject();
+}
+
 void notepad::Command1_Click()
 {
     const DatosTablaNec* datos = DatosDeTablaNec(sesion_.TablaEditada);

@@ -28,6 +28,10 @@ public:
     QLabel* Label1;
     QPushButton* Command1;  // "&OK"
 
+    // Esc and the close button: the entry of the table ends there, the
+    // table stays as it was, and the user is told so, as the wizard does.
+    void reject() override;
+
 private:
     void CrearControles();
     void ConectarControles();

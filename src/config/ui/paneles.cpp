@@ -9,6 +9,7 @@
 #include "platform/qt/activacion.h"
 #include "platform/qt/texto_qt.h"
 #include "config/sesion_configuracion.h"
+#include "kit/ui/num_combo.h"
 #include "common/traduccion.h"
 #include "common/ui/traduccion_ventana.h"
 
@@ -157,15 +158,20 @@ void addpanel::CrearControles()
     Label4 = new QLabel(Q(Clave("Comentario:")), this);
     Combo1 = new QComboBox(this);
     Combo1->setToolTip(Q(Clave("Seleccione la cantidad de fases")));
-    Text1 = new QLineEdit(this);
+    Text1 = new NumCombo(this);
     Text1->setToolTip(Q(Clave("Intoduzca cantidad de interruptores")));
-    Text2 = new QLineEdit(this);
+    Text2 = new NumCombo(this);
     Text2->setToolTip(Q(Clave("Ampacidad en Amperios")));
     Text3 = new QLineEdit(this);
     Text3->setToolTip(Q(Clave("Descripción del archivo")));
     Command1 = new QPushButton(Q(Clave("&Salir...")), this);
     Command1->setToolTip(Q(Clave("Presione para continuar")));
     Command1->setAutoDefault(false);
+    // A click must not take the focus from a box first: leaving it would
+    // refuse and empty a value typed there, and the same click would then
+    // find the panel incomplete and close the dialog. Checked by the click
+    // itself instead, the dialog stays open on the box.
+    Command1->setFocusPolicy(Qt::TabFocus);
     Label1->setObjectName("Label1");
     Label2->setObjectName("Label2");
     Label3->setObjectName("Label3");
@@ -237,14 +243,18 @@ bool addpanel::Listo() const
 
 void addpanel::Cambio()
 {
-    if (Listo()) Command1->setText(QString::fromStdString(junta_.T(Clave("&Siguiente..."))));
+    // A caption that still promised "next" once a refused box was emptied
+    // would close the dialog under the user, losing what was typed.
+    Command1->setText(QString::fromStdString(junta_.T(Listo() ? Clave("&Siguiente...") : Clave("&Salir..."))));
 }
 
-bool addpanel::Validar(QLineEdit* caja, Clave aviso)
+bool addpanel::Validar(NumCombo* caja, Clave aviso)
 {
     if (LeerNumero(caja->text().toStdString())) return true;
     junta_.AdvertirEnControl(junta_.T(aviso));
     caja->clear();
+    // The value to correct is this one: the user is taken back to it.
+    VolverA(caja);
     return false;
 }
 
@@ -290,7 +300,7 @@ void addpanel::Command1_Click()
         Text3->clear();
     }
     LlenarFases();
-    Command1->setText(QString::fromStdString(junta_.T(Clave("&Salir..."))));
+    Cambio();
 }
 
 } // namespace trazel::ui

@@ -18,6 +18,8 @@ struct Servicios;
 
 namespace trazel::ui {
 
+class NumCombo;
+
 // The panel catalogue window `paneles`: one line per panel of
 // "\sistema\paneles.bak", deletion of the selected one, and the add dialog.
 class paneles : public QDialog {
@@ -47,7 +49,8 @@ private:
 };
 
 // The add dialog `addpanel`: appends panels one after the other; clicking
-// its button while a required field is empty closes it.
+// its button while a required field is empty closes it. The button's caption
+// says which of the two a click does.
 class addpanel : public QDialog {
     Q_OBJECT
 public:
@@ -58,8 +61,8 @@ public:
     QLabel* Label3;
     QLabel* Label4;
     QComboBox* Combo1;    // phases: "1" or "3"
-    QLineEdit* Text1;     // breaker spaces
-    QLineEdit* Text2;     // bus ampacity
+    NumCombo* Text1;      // breaker spaces
+    NumCombo* Text2;      // bus ampacity
     QLineEdit* Text3;     // description
     QPushButton* Command1;  // "&Salir..." / "&Siguiente..."
 
@@ -75,7 +78,7 @@ private:
     bool Listo() const;
     void Cambio();
     void LlenarFases();
-    bool Validar(QLineEdit* caja, Clave aviso);
+    bool Validar(NumCombo* caja, Clave aviso);
     void Command1_Click();
 
     SesionConfiguracion& sesion_;

@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -76,10 +77,10 @@ void Setup::CrearControles()
     setModal(true);
 
     for (size_t i = 0; i < cajas.size(); ++i) {
-        cajas[i] = new QLineEdit(this);
+        cajas[i] = new NumCombo(this);
         cajas[i]->setObjectName(CajasFactores()[i].nombre);
         cajas[i]->setToolTip(Q(kAyudas[i]));
-        cajas[i]->setMaximumWidth(110);
+        cajas[i]->setMaximumWidth(std::max(110, cajas[i]->minimumSizeHint().width()));
     }
 
     Toolbar1 = new QToolBar(this);
@@ -215,6 +216,11 @@ void Setup::Form_Activate()
     else if (n && *n == 0)
         sonido->setChecked(false);
 
+    // Back from one of its own windows (a table editor, the language) with
+    // factors typed and not saved: they stay until the user saves them or
+    // lets them go on leaving. Those windows never change the preset.
+    if (HayCambios()) return;
+
     PresetLeido leido;
     try {
         leido = LeerPresetActivo(sesion_.RutaPrograma);
@@ -234,13 +240,9 @@ void Setup::Form_Activate()
     else if (leido.factores.BalanceoLimitado.Desactivada())
         economizar->setChecked(false);
     for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromStdString(leido.textos[i]));
+    RecordarGuardado(leido.textos, leido.factores.BalanceoLimitado);
 
-    if (leido.fallo) {
-        const std::string motivo = leido.fallo->MotivoTraducido([this](Clave c) { return junta_.T(c); });
-        junta_.Advertir(junta_.Mensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan "
-                                             "los factores del NEC 1996."),
-                                       {leido.fallo->ruta(), motivo}));
-    }
+    if (leido.fallo) junta_.Advertir(AvisoPresetNoCargado(*leido.fallo, junta_.IdiomaActual()));
 }
 
 void Setup::CajaConfirmada(int indice)
@@ -267,7 +269,12 @@ void Setup::Restaurar_Click()
     personal_ = false;
     PonerTitulo();
     economizar->setChecked(false);
-    for (size_t i = 0; i < cajas.size(); ++i) cajas[i]->setText(QString::fromUtf8(CajasFactores()[i].valorNec));
+    std::array<std::string, 14> textos;
+    for (size_t i = 0; i < cajas.size(); ++i) {
+        textos[i] = CajasFactores()[i].valorNec;
+        cajas[i]->setText(QString::fromStdString(textos[i]));
+    }
+    RecordarGuardado(textos, sesion_.Factores.BalanceoLimitado);
 }
 
 void Setup::Guardar_Click()
@@ -297,6 +304,43 @@ void Setup::Guardar_Click()
     personal_ = true;
     PonerTitulo();
     sesion_.Factores = r.factores;
+    RecordarGuardado(textos, r.factores.BalanceoLimitado);
+}
+
+void Setup::RecordarGuardado(const std::array<std::string, 14>& textos, const OpcionEconomizar& opcion)
+{
+    textosGuardados_ = textos;
+    opcionGuardada_ = opcion;
+    economizarGuardado_ = economizar->isChecked();
+}
+
+bool Setup::HayCambios() const
+{
+    if (economizar->isChecked() != economizarGuardado_) return true;
+    // Compared as values: "0.7" shown for a preset's ".7" is no change.
+    for (size_t i = 0; i < cajas.size(); ++i)
+        if (ValorFactor(cajas[i]->text().toStdString()) != ValorFactor(textosGuardados_[i])) return true;
+    return false;
+}
+
+void Setup::done(int resultado)
+{
+    if (HayCambios()) {
+        auto* m = servicios_.mensajes;
+        const auto r = m ? m->Mostrar(junta_.T(Clave("¿Desea guardar los factores de diseño que cambió?")),
+                                      plataforma::Botones::SiNoCancelar, plataforma::Icono::Exclamacion)
+                         : plataforma::Respuesta::No;
+        if (r == plataforma::Respuesta::Cancelar) return;
+        if (r == plataforma::Respuesta::Si) {
+            Guardar_Click();
+            // A box refused or a file not written: the values stay on screen.
+            if (HayCambios()) return;
+        } else {
+            // Let go: the calculations go back to the option of the preset.
+            sesion_.Factores.BalanceoLimitado = opcionGuardada_;
+        }
+    }
+    QDialog::done(resultado);
 }
 
 void Setup::Economizar_Click(bool pulsado) { sesion_.Factores.BalanceoLimitado = OpcionEconomizar(pulsado); }

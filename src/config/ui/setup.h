@@ -1,5 +1,6 @@
 #pragma once
 #include "kit/ui/junta_ventana.h"
+#include "kit/ui/num_combo.h"
 #include "platform/plataforma.h"
 #include "config/sesion_configuracion.h"
 
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -21,14 +23,14 @@ namespace trazel::ui {
 // economize option, the start-up sound, and the doors to the table editors
 // and the language. The factors in memory change only through its restore,
 // save and economize buttons (and each activation, which loads the active
-// preset).
+// preset unless factors typed or switched are waiting to be saved).
 class Setup : public QDialog {
     Q_OBJECT
 public:
     Setup(SesionConfiguracion& sesion, const plataforma::Servicios& servicios, QWidget* parent = nullptr);
 
     // The boxes in preset order: demprom0 ... fugen0.
-    std::array<QLineEdit*, 14> cajas;
+    std::array<NumCombo*, 14> cajas;
     QToolBar* Toolbar1;
     QAction* restaurar;   // button 1 "&Restaurar NEC 1996"
     QAction* guardar;     // button 2 "&Guardar"
@@ -44,7 +46,17 @@ public:
     // refused and the box gets its reset value.
     void CajaConfirmada(int indice);
 
+    // Every way out ("&Salir", Esc, the close button) passes here: with
+    // factors typed or the economize option switched and not saved, the user
+    // says whether to save them, let them go or stay.
+    void done(int resultado) override;
+
 private:
+    // What the active preset holds, as last loaded, restored or saved: what
+    // the boxes and the economize button are compared with on leaving, and
+    // the option the session goes back to when the changes are let go.
+    void RecordarGuardado(const std::array<std::string, 14>& textos, const OpcionEconomizar& opcion);
+    bool HayCambios() const;
     void CrearControles();
     void ConectarControles();
     // Only the first translation: the factors come with each activation.
@@ -65,6 +77,9 @@ private:
     JuntaVentana junta_;
     bool personal_ = false;
     bool confirmando_ = false;
+    std::array<std::string, 14> textosGuardados_;
+    bool economizarGuardado_ = false;
+    OpcionEconomizar opcionGuardada_;
 };
 
 // The NEC viewer window `necform` is a part of its own: it registers itself

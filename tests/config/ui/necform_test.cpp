@@ -26,6 +26,7 @@
 #include "support/foco.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -138,7 +139,7 @@ TEST_F(TablasNec, PrimeroSeCopiaLuegoSeEligeLaTabla)
     EXPECT_EQ(Habilitados(v), std::vector<bool>(5, true));
 
     // Picking a table opens the editor with the copied text; leaving it
-    // without OK ends the entry and changes nothing.
+    // without OK ends the entry, changes nothing and says so.
     const std::string antes = Bytes(R(archivos::kConductores));
     std::string mostrado;
     std::optional<TablaNec> tabla;
@@ -158,7 +159,7 @@ TEST_F(TablasNec, PrimeroSeCopiaLuegoSeEligeLaTabla)
     EXPECT_EQ(sesion.NumCaracteres, 0);
     EXPECT_EQ(Habilitados(v), std::vector<bool>(5, false));
     EXPECT_EQ(Bytes(R(archivos::kConductores)), antes);
-    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(Textos(), std::vector<std::string>{"No se cambió la Tabla de Ampacidad (310-16): la entrada se canceló."});
 }
 
 TEST_F(TablasNec, UnVisorQueNoArranca)
@@ -492,7 +493,8 @@ TEST_F(TablasNec, UnaTablaMalPegadaNoReemplazaLaBuena)
          "La tabla de conductores está dañada: en la fila 16, columna 1, el calibre \"AWG\" no es un número ni 1/0, "
          "2/0, 3/0 o 4/0"},
         {"a heading that fills no row", 1, Reemplazar(texto, "250\t215", "kcmil\r\n250\t215"), {"*", ","},
-         "La tabla de conductores está dañada: sus 241 celdas no llenan filas completas de 8"},
+         "En la línea 17 del texto, \"kcmil\" no forma una fila: la tabla tiene 8 columnas. Cada fila debe ocupar una "
+         "sola línea."},
         {"a breaker rating with a letter", 2, "15 20 23O 30\r\n", {},
          "La tabla de breakers está dañada: en la fila 3, la capacidad \"23O\" no es un número"},
     };
@@ -573,6 +575,51 @@ TEST_F(TablasNec, CancelarEnCualquierPreguntaDejaLaTabla)
     EXPECT_EQ(Bytes(R(archivos::kConductores)), antes);
     EXPECT_EQ(sesion.TablaEditada, std::nullopt);
     EXPECT_EQ(sesion.NumCaracteres, 0);
+}
+
+// Closing the pasted-table editor ends the entry as closing the wizard does:
+// the table stays and the user is told so.
+TEST_F(TablasNec, CerrarElEditorDejaLaTablaYLoDice)
+{
+    struct Caso {
+        const char* que;
+        QPushButton* necform::*boton;
+        const char* archivo;
+        std::function<void(notepad&)> cerrar;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"Esc, ampacity table", &necform::setear, archivos::kConductores,
+         [](notepad& n) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&n, &esc);
+         },
+         "No se cambió la Tabla de Ampacidad (310-16): la entrada se canceló."},
+        {"close button, grounding table", &necform::setear3, archivos::kTierra, [](notepad& n) { n.close(); },
+         "No se cambió la Tabla de Electrodo de Puesta a Tierra (250-94): la entrada se canceló."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string antes = Bytes(R(c.archivo));
+        necform v(sesion, s);
+        v.show();
+        Eventos();
+        v.Command6->click();
+        portapapeles.Copiar("14 20\r\n12 25\r\n");
+        Usuario u;
+        bool cerrado = false;
+        u.editor = [&](notepad& n) {
+            c.cerrar(n);
+            cerrado = !n.isVisible();
+        };
+        mensajes.mostradas.clear();
+        (v.*c.boton)->click();
+        EXPECT_TRUE(cerrado);
+        EXPECT_EQ(Textos(), std::vector<std::string>{c.aviso});
+        EXPECT_TRUE(mensajes.preguntas.empty());
+        EXPECT_EQ(Bytes(R(c.archivo)), antes);
+        EXPECT_EQ(sesion.TablaEditada, std::nullopt);
+    }
 }
 
 TEST_F(TablasNec, EnIngles)

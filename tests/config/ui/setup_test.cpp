@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,7 +213,7 @@ TEST_F(Configuracion, SalirDeUnaCajaSinTeclearLaCompruebaIgual)
         {
             auto* combo = qobject_cast<QComboBox*>(k.caja);
             const QSignalBlocker callado(combo ? static_cast<QWidget*>(combo->lineEdit()) : k.caja);
-            prueba::SalirConTabulador(k.caja);
+            prueba::IntentarSalirConTabulador(k.caja);
         }
         EXPECT_EQ(mensajes.mostradas.size(), 1u);
         EXPECT_EQ(k.texto(), k.queda);
@@ -241,6 +243,135 @@ TEST_F(Configuracion, GuardarConUnaCajaMalaSinConfirmarNoEscribe)
     EXPECT_FALSE(fs::exists(R(archivos::kPresetPersonal)));
     EXPECT_EQ(Puntero(), ConCrLf({R(archivos::kPresetNec96).string()}));
     EXPECT_EQ(v.windowTitle(), "Prefijar (NEC 1996)");
+}
+
+// Leaving the window by any of its ways with factors typed or the economize
+// option switched, and not saved, asks first: save, let go, or stay.
+TEST_F(Configuracion, SalirConCambiosSinGuardarPregunta)
+{
+    struct Salida {
+        const char* que;
+        std::function<void(VentanaSetup&)> salir;
+    };
+    const Salida salidas[] = {
+        {"Exit", [](VentanaSetup& v) { v.salir->trigger(); }},
+        {"Esc",
+         [](VentanaSetup& v) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&v, &esc);
+         }},
+        {"close button", [](VentanaSetup& v) { v.close(); }},
+    };
+    struct Cambio {
+        const char* que;
+        std::function<void(VentanaSetup&)> hacer;
+        std::function<bool(VentanaSetup&)> visto;  // the change shows in a window opened again
+    };
+    const Cambio cambios[] = {
+        {"a factor typed", [](VentanaSetup& v) { v.cajas[0]->setText("4"); },
+         [](VentanaSetup& v) { return v.cajas[0]->text() == "4"; }},
+        {"economize switched on", [](VentanaSetup& v) { v.economizar->trigger(); },
+         [](VentanaSetup& v) { return v.economizar->isChecked(); }},
+    };
+    const std::string pregunta = T(Clave("¿Desea guardar los factores de diseño que cambió?"));
+    for (const Salida& salida : salidas)
+        for (const Cambio& cambio : cambios) {
+            SCOPED_TRACE(std::string(salida.que) + ", " + cambio.que);
+            fs::remove(R(archivos::kPresetPersonal));
+            PonerBytes(R(archivos::kPresetActivo), ConCrLf({R(archivos::kPresetNec96).string()}));
+            {
+                // Stay: the window and the change are still there.
+                VentanaSetup v(sesion, servicios);
+                Mostrar(v);
+                cambio.hacer(v);
+                mensajes.mostradas.clear();
+                mensajes.respuestas = {Respuesta::Cancelar};
+                salida.salir(v);
+                ASSERT_EQ(mensajes.mostradas.size(), 1u);
+                EXPECT_EQ(mensajes.mostradas[0].texto, pregunta);
+                EXPECT_EQ(mensajes.mostradas[0].botones, plataforma::Botones::SiNoCancelar);
+                EXPECT_TRUE(v.isVisible());
+                EXPECT_TRUE(cambio.visto(v));
+
+                // Let go: closed, nothing written, the session on the preset's option.
+                mensajes.respuestas = {Respuesta::No};
+                salida.salir(v);
+                EXPECT_FALSE(v.isVisible());
+                EXPECT_FALSE(fs::exists(R(archivos::kPresetPersonal)));
+                EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
+            }
+            {
+                // Save: the personal preset holds the change.
+                VentanaSetup v(sesion, servicios);
+                Mostrar(v);
+                EXPECT_FALSE(cambio.visto(v));
+                cambio.hacer(v);
+                mensajes.respuestas = {Respuesta::Si};
+                salida.salir(v);
+                EXPECT_FALSE(v.isVisible());
+                EXPECT_EQ(Puntero(), ConCrLf({R(archivos::kPresetPersonal).string()}));
+                EXPECT_NE(sesion.Factores, ConjuntoFactores::Nec96());
+            }
+            VentanaSetup otra(sesion, servicios);
+            Mostrar(otra);
+            EXPECT_TRUE(cambio.visto(otra));
+            // Nothing changed: no question.
+            mensajes.mostradas.clear();
+            salida.salir(otra);
+            EXPECT_TRUE(mensajes.mostradas.empty());
+            EXPECT_FALSE(otra.isVisible());
+        }
+}
+
+// Saving from the question with a box that is not a number refuses the box
+// as the save button does, and the window stays with what was typed.
+TEST_F(Configuracion, GuardarAlSalirConUnaCajaMalaSeQueda)
+{
+    VentanaSetup v(sesion, servicios);
+    Mostrar(v);
+    v.cajas[1]->setText("4");
+    v.cajas[4]->setText("dos");
+    mensajes.respuestas = {Respuesta::Si};
+    v.salir->trigger();
+    ASSERT_EQ(mensajes.mostradas.size(), 2u);
+    EXPECT_EQ(
+        mensajes.mostradas[1].texto,
+        T(Clave("El valor introducido como numero de circuitos es incoherente, favor corregirlo para y continuar.")));
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.cajas[1]->text(), "4");
+    EXPECT_FALSE(fs::exists(R(archivos::kPresetPersonal)));
+}
+
+// Every number box of the configuration windows shows ten figures whole,
+// the window as narrow as it goes.
+TEST_F(Configuracion, LasCajasDeNumerosMuestranDiezCifras)
+{
+    VentanaSetup v(sesion, servicios);
+    addpanel panel(sesion, servicios);
+    EditorCargaGeneral editor(carpeta.Ruta());
+    carga general(editor, sesion, servicios);
+    for (QDialog* w : std::initializer_list<QDialog*>{&v, &panel, &general}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        Mostrar(*w);
+        w->resize(w->minimumSizeHint());
+        Eventos();
+        int vistas = 0;
+        // The number boxes, and the text boxes of the editable lists of numbers.
+        std::vector<QLineEdit*> cajas;
+        for (NumCombo* c : w->findChildren<NumCombo*>()) cajas.push_back(c);
+        for (QComboBox* c : w->findChildren<QComboBox*>())
+            if (c->isEditable()) cajas.push_back(c->lineEdit());
+        for (QLineEdit* c : cajas) {
+            const int marco = qobject_cast<NumCombo*>(c) ? c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, c) : 0;
+            const QMargins m = c->textMargins();
+            const int util = c->width() - 2 * marco - m.left() - m.right() - 4;
+            for (const QString& texto : {QString("12.3456789"), QString("1234567890")})
+                EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(texto), util)
+                    << prueba::CajaEntera(c)->objectName().toStdString() << " \"" << texto.toStdString() << "\"";
+            ++vistas;
+        }
+        EXPECT_GT(vistas, 0);
+    }
 }
 
 TEST_F(Configuracion, PunteroBorradoOPresetDanado)
@@ -379,25 +510,29 @@ TEST_F(Configuracion, AgregarPaneles)
     EXPECT_EQ(d.Combo1->count(), 2);
     EXPECT_EQ(d.Combo1->currentText(), "");
 
-    // Letters in the ampacity: warned and emptied.
-    Teclear(d.Text2, "mucho");
+    // An empty count of breakers: warned, and the user taken back to it.
+    prueba::EntrarEn(d.Text1);
+    prueba::IntentarSalirConTabulador(d.Text1);
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto,
+              T(Clave("El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
+                      "continuar.")));
+    EXPECT_TRUE(prueba::FocoEn(d.Text1));
+    Teclear(d.Text1, "18");
+    // Letters in the ampacity: warned and emptied.
+    prueba::EntrarEn(d.Text2);
+    d.Text2->setText("mucho");
+    prueba::IntentarSalirConTabulador(d.Text2);
+    ASSERT_EQ(mensajes.mostradas.size(), 2u);
     EXPECT_EQ(
-        mensajes.mostradas[0].texto,
+        mensajes.mostradas[1].texto,
         T(Clave(
             "El valor introducido para la ampacidad de la barra es incoherente, favor corregirlo para y continuar.")));
     EXPECT_EQ(d.Text2->text(), "");
-    Teclear(d.Text1, "");
-    ASSERT_EQ(mensajes.mostradas.size(), 2u);
-    EXPECT_EQ(mensajes.mostradas[1].texto,
-              T(Clave("El valor introducido para la cantidad de interruptores es incoherente, favor corregirlo para y "
-                      "continuar.")));
+    EXPECT_EQ(d.Text1->text(), "18");
 
-    // The focus is in the ampacity box now: filled first, then the spaces,
-    // so that no empty box is left on the way.
     d.Combo1->setCurrentIndex(1);
     Teclear(d.Text2, "150");
-    Teclear(d.Text1, "18");
     EXPECT_EQ(d.Command1->text(), "&Siguiente...");
     d.Command1->click();
     EXPECT_TRUE(d.isVisible());
@@ -423,6 +558,63 @@ TEST_F(Configuracion, AgregarPaneles)
     ASSERT_EQ(lista.List1->count(), 3);
     EXPECT_EQ(lista.List1->item(1)->text(), "3 fase, 18 Interruptores, barra de 150A; .");
     EXPECT_EQ(lista.List1->item(2)->text(), "1 fase, 8 Interruptores, barra de 100A; Otra marca.");
+}
+
+// A value refused keeps the dialog open on its box, with the rest of the
+// panel as typed, and the button says what a click then does.
+TEST_F(Configuracion, UnValorRechazadoDejaElDialogoAbiertoEnSuCaja)
+{
+    PonerBytes(R(archivos::kPaneles), ConCrLf({"1", "2", "40", "A"}));
+    const std::string catalogo = Bytes(R(archivos::kPaneles));
+    struct Caso {
+        const char* que;
+        const char* espacios;
+        const char* ampacidad;
+        bool pulsando;  // the button clicked with the bad value still in its box
+        int rechazada;  // 1: Text1, 2: Text2
+    };
+    const Caso casos[] = {
+        {"letters in the ampacity, box left", "18", "abc", false, 2},
+        {"letters in the ampacity, button clicked", "18", "abc", true, 2},
+        {"letters in the breakers, button clicked", "x", "150", true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        mensajes.mostradas.clear();
+        addpanel d(sesion, servicios);
+        Mostrar(d);
+        d.Combo1->setCurrentIndex(1);
+        NumCombo* mala = c.rechazada == 1 ? d.Text1 : d.Text2;
+        NumCombo* buena = c.rechazada == 1 ? d.Text2 : d.Text1;
+        d.Text1->setText(c.espacios);
+        d.Text2->setText(c.ampacidad);
+        d.Text3->setText("Marca");
+        EXPECT_EQ(d.Command1->text(), "&Siguiente...");
+        if (c.pulsando) {
+            d.Command1->click();
+        } else {
+            prueba::EntrarEn(mala);
+            prueba::IntentarSalirConTabulador(mala);
+        }
+        Eventos();
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(prueba::FocoEn(mala));
+        EXPECT_EQ(mala->text(), "");
+        EXPECT_EQ(buena->text(), c.rechazada == 1 ? "150" : "18");
+        EXPECT_EQ(d.Combo1->currentText(), "3");
+        EXPECT_EQ(d.Text3->text(), "Marca");
+        EXPECT_EQ(d.Command1->text(), "&Salir...");
+        EXPECT_EQ(Bytes(R(archivos::kPaneles)), catalogo);
+
+        // Corrected, the panel goes in with what was typed before.
+        mala->setText(c.rechazada == 1 ? "18" : "150");
+        EXPECT_EQ(d.Command1->text(), "&Siguiente...");
+        d.Command1->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Bytes(R(archivos::kPaneles)), catalogo + ConCrLf({"3", " 18 ", " 150 ", "Marca"}));
+        PonerBytes(R(archivos::kPaneles), catalogo);
+    }
 }
 
 // --- General-load table ------------------------------------------------------
@@ -454,7 +646,7 @@ TEST_F(Configuracion, ListaDePanelesDesdeLaVentanaEnIngles)
     sesion.Idioma = Idioma::Ingles;
     VentanaSetup v(sesion, servicios);
     Mostrar(v);
-    Teclear(v.cajas[0], "9");  // not saved: gone when the window comes back
+    Teclear(v.cajas[0], "9");  // not saved: still there when the window comes back
     int filas = 0;
     QString linea, ayuda;
     AlAbrirse<paneles>([&](paneles& p) {
@@ -472,7 +664,7 @@ TEST_F(Configuracion, ListaDePanelesDesdeLaVentanaEnIngles)
     EXPECT_EQ(filas, 24);
     EXPECT_EQ(linea, "1 phase, 42 Breakers, bus bar of 225A; General Electric.");
     EXPECT_EQ(ayuda.toStdString(), TraducirCorrecto(Clave("Lista de paneles disponibles"), Idioma::Ingles));
-    EXPECT_EQ(v.cajas[0]->text(), "3");
+    EXPECT_EQ(v.cajas[0]->text(), "9");
 }
 
 TEST_F(Configuracion, CargaGeneralSinTerminarDejaLaTabla)

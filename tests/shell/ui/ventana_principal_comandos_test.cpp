@@ -269,9 +269,14 @@ TEST_F(Comandos, ConfiguracionGuardadaYAbiertaDesdeElMenu)
     Accion("z2")->trigger();
     ASSERT_TRUE(fs::exists(paquete));
     PonerBytes(R(archivos::kBreakers), "cambiada\r\n");
+    // Factors that are not the package's active preset (NEC 1996): the
+    // import puts the package's in force at once.
+    sesion.Factores.demprom = Fijo::DesdeCrudo(40000);
     dialogos.respuestas = {paquete};
     Accion("z0")->trigger();
-    EXPECT_TRUE(mensajes.mostradas.empty());
+    EXPECT_EQ(sesion.Factores, ConjuntoFactores::Nec96());
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "La configuración del paquete " + paquete + " está en vigor.");
     // The breaker table is the exported one again.
     EXPECT_NE(Bytes(R(archivos::kBreakers)), "cambiada\r\n");
 }
