@@ -27,6 +27,9 @@ constexpr std::uintmax_t kTamanoMaximoGuia = 4u << 20;
 constexpr std::uintmax_t kTamanoMaximoFirma = 4096;
 
 constexpr Clave kAvisoConexion = Clave("Favor revisar conección a Internet.");
+constexpr Clave kSinDireccion =
+    Clave("No hay una dirección de actualización configurada: se pone en el valor \"http\" de la sección "
+          "[Software\\Morva Tessand\\Trazel\\URL] del archivo de ajustes Trazel.ini.");
 constexpr Clave kAvisoHttps = Clave(
     "Solo se usan direcciones https: la dirección de actualización, o una a la que esta redirige, no es https.");
 constexpr Clave kNoVerificados =
@@ -95,6 +98,17 @@ void FlujoActualizacion::BuscarGuia()
     paso_ = Paso::Guia;
     vista_.Botones(true, "", "");
     vista_.Texto(T(Clave("Buscando edición disponible...")));
+    // Only https. No address at all is a setting never made; any other is
+    // one the user can correct, and is told so. Either way there is nothing
+    // to fetch, so nothing is made for it.
+    if (e_.direccionBase.empty()) {
+        FalloConexion("no address", kSinDireccion);
+        return;
+    }
+    if (e_.direccionBase.rfind("https://", 0) != 0) {
+        FalloConexion("the address is not https: \"" + e_.direccionBase + "\"", kAvisoHttps);
+        return;
+    }
     // Everything below deletes files: only inside a real program folder.
     if (!CarpetaProgramaAceptable(e_.programa)) {
         Rechazar("program folder not acceptable: " + e_.programa.string());
@@ -132,16 +146,6 @@ void FlujoActualizacion::Bajar(const std::string& archivo, std::uint64_t tamanoM
     if (Existe(destino) && !ArchivoConDatos(destino)) fs::remove(destino, ec);
     if (ArchivoConDatos(destino)) {
         siguiente();
-        return;
-    }
-    // Only https. No address at all is a setting never made; any other is
-    // one the user can correct, and is told so.
-    if (e_.direccionBase.empty()) {
-        FalloConexion("no address", kAvisoConexion);
-        return;
-    }
-    if (e_.direccionBase.rfind("https://", 0) != 0) {
-        FalloConexion("the address is not https: \"" + e_.direccionBase + "\"", kAvisoHttps);
         return;
     }
     if (!e_.descarga) {

@@ -333,7 +333,10 @@ TEST_F(Flujo, FallasDeConexion)
         const char* aviso;
     };
     const Caso casos[] = {
-        {"no address", "", {}, false, 0, kConexion},
+        // Nothing to fetch from: said so, and where the address goes.
+        {"no address", "", {}, false, 0,
+         "No hay una dirección de actualización configurada: se pone en el valor \"http\" de la sección "
+         "[Software\\Morva Tessand\\Trazel\\URL] del archivo de ajustes Trazel.ini."},
         // Not the connection: the address, which the user can correct.
         {"an http address", "http://trazel.example/act/", {}, false, 0, kHttps},
         {"an address of no scheme", "trazel.example/act/", {}, false, 0, kHttps},
@@ -365,6 +368,10 @@ TEST_F(Flujo, FallasDeConexion)
         f.si_Click();
         EXPECT_EQ(f.Final(), Fin::FalloConexion) << c.que;
         EXPECT_EQ(descarga.pedidas.size(), c.pedidos) << c.que;
+        // An address that cannot be used makes nothing in the program folder.
+        if (c.pedidos == 0) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(Descargas()))) << c.que;
+        }
         if (c.conPreguntas) {
             EXPECT_TRUE(fs::exists(Descargas() / "Trazel.001")) << c.que;
             EXPECT_FALSE(fs::exists(Descargas() / "Trazel.002")) << c.que;
@@ -586,6 +593,14 @@ TEST_F(Flujo, AvisosEnIngles)
         f.Form_Activate();
         EXPECT_EQ(vista.texto,
                   "Only https addresses are used: the update address, or one it redirects to, is not https.");
+    }
+    {
+        auto e = Entorno("");
+        e.idioma = Idioma::Ingles;
+        FlujoActualizacion f(e, vista);
+        f.Form_Activate();
+        EXPECT_EQ(vista.texto, "No update address is configured: it goes in the value \"http\" of the section "
+                               "[Software\\Morva Tessand\\Trazel\\URL] of the settings file Trazel.ini.");
     }
     {
         Publicar();
