@@ -386,15 +386,21 @@ void FlujoActualizacion::UnirEIniciar()
     // for the user to install it by hand.
     const fs::path instalado = ProgramaInstalado(e_.ejecutable);
     if (auto fallo = ReemplazarPrograma(unido, instalado)) {
-        motivo_ = *fallo;
+        motivo_ = fallo->motivo;
         std::error_code ec;
         fs::permissions(unido, fs::perms::owner_all, fs::perm_options::add, ec);
-        Advertir(e_.mensajes,
-                 TraducirMensaje(Clave("No se pudo reemplazar el programa instalado %1: no se pudo escribir en su "
-                                       "carpeta. No se reemplazó ni se inició nada; el programa verificado quedó "
-                                       "en %2."),
-                                 e_.idioma, {instalado.string(), unido.string()}),
-                 e_.idioma);
+        const std::string aviso =
+            fallo->estorbo.empty()
+                ? TraducirMensaje(Clave("No se pudo reemplazar el programa instalado %1: no se pudo escribir en su "
+                                        "carpeta. No se reemplazó ni se inició nada; el programa verificado quedó "
+                                        "en %2."),
+                                  e_.idioma, {instalado.string(), unido.string()})
+                : TraducirMensaje(Clave("No se pudo reemplazar el programa instalado %1: junto a él, %2 es una "
+                                        "carpeta u otra cosa que no es un archivo y ocupa un nombre que la "
+                                        "actualización necesita; el programa no la borra. No se reemplazó ni se "
+                                        "inició nada; el programa verificado quedó en %3."),
+                                  e_.idioma, {instalado.string(), fallo->estorbo.string(), unido.string()});
+        Advertir(e_.mensajes, aviso, e_.idioma);
         Terminar(Fin::SinInstalar);
         return;
     }
@@ -418,6 +424,9 @@ void FlujoActualizacion::UnirEIniciar()
         Terminar(Fin::FalloInicio);
         return;
     }
+    // The new edition runs from the installed path: what was fetched to make
+    // it is of no more use.
+    BorrandoAct();
     e_.procesos->Terminar(0);
     Terminar(Fin::ProgramaIniciado);
 }

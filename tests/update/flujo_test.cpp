@@ -157,10 +157,11 @@ TEST_F(Flujo, EdicionNuevaSeBajaUneEInicia)
     EXPECT_FALSE(fs::exists(RutaProgramaNuevo(exe)));
     EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kTmp) / "Trazel"));
     EXPECT_FALSE(fs::exists(Descargas() / "Trazel.unido~"));
-    // The session's scratch files and the lock file are gone; the downloads stay.
+    // The session's scratch files and the lock file are gone, and so are the
+    // downloads, once the new edition has started.
     EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kExpansion)));
     EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo)));
-    EXPECT_TRUE(fs::exists(Descargas() / "Trazel.002"));
+    EXPECT_FALSE(fs::exists(Descargas()));
     EXPECT_EQ(vista.cierres, 1);
     EXPECT_TRUE(mensajes.mostradas.empty());
 }
@@ -527,20 +528,23 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
     struct Caso {
         const char* que;
         std::function<std::unique_ptr<Inmutable>()> preparar;
+        fs::path estorbo;  // the folder in the way, named in the message
     };
     const Caso casos[] = {
-        {"a folder that takes no file", [&] { return std::make_unique<Inmutable>(carpetaExe); }},
+        {"a folder that takes no file", [&] { return std::make_unique<Inmutable>(carpetaExe); }, {}},
         {"a folder in the way of the new edition",
          [&] {
              prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
              return nullptr;
-         }},
+         },
+         RutaProgramaNuevo(exe)},
         {"a folder in the way of the kept one",
          [&] {
              prueba::PonerBytes(RutaProgramaAnterior(exe) / "algo", "del usuario");
              return nullptr;
-         }},
-        {"an installed program that cannot be replaced", [&] { return std::make_unique<Inmutable>(exe); }},
+         },
+         RutaProgramaAnterior(exe)},
+        {"an installed program that cannot be replaced", [&] { return std::make_unique<Inmutable>(exe); }, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -574,9 +578,15 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
         const fs::path verificado = Descargas() / "Trazel.unido~";
         EXPECT_EQ(prueba::Bytes(verificado), programa);
         ASSERT_EQ(mensajes.mostradas.size(), 1u);
-        EXPECT_EQ(mensajes.mostradas[0].texto, "No se pudo reemplazar el programa instalado " + exe.string() +
-                                                   ": no se pudo escribir en su carpeta. No se reemplazó ni se "
-                                                   "inició nada; el programa verificado quedó en " +
+        const std::string causa = c.estorbo.empty()
+                                      ? "no se pudo escribir en su carpeta."
+                                      : "junto a él, " + c.estorbo.string() +
+                                            " es una carpeta u otra cosa que no es un archivo y ocupa un nombre que "
+                                            "la actualización necesita; el programa no la borra.";
+        EXPECT_EQ(mensajes.mostradas[0].texto, "No se pudo reemplazar el programa instalado " + exe.string() + ": " +
+                                                   causa +
+                                                   " No se reemplazó ni se inició nada; el programa verificado "
+                                                   "quedó en " +
                                                    verificado.string() + ".");
         fs::remove_all(RutaProgramaNuevo(exe));
         fs::remove_all(RutaProgramaAnterior(exe));
@@ -630,10 +640,13 @@ TEST_F(Flujo, AvisosEnIngles)
         descarga.AtenderTodo();
         EXPECT_EQ(f.Final(), Fin::SinInstalar);
         ASSERT_EQ(mensajes.mostradas.size(), 1u);
-        EXPECT_EQ(mensajes.mostradas[0].texto, "The installed program " + exe.string() +
-                                                   " could not be replaced: its folder could not be written. Nothing "
-                                                   "was replaced or started; the verified program was left in " +
-                                                   (Descargas() / "Trazel.unido~").string() + ".");
+        EXPECT_EQ(mensajes.mostradas[0].texto,
+                  "The installed program " + exe.string() + " could not be replaced: beside it, " +
+                      RutaProgramaNuevo(exe).string() +
+                      " is a folder or something else that is not a file, in the place of a name the update needs; "
+                      "the program does not delete it. Nothing was replaced or started; the verified program was "
+                      "left in " +
+                      (Descargas() / "Trazel.unido~").string() + ".");
     }
 }
 

@@ -525,6 +525,7 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
             // The installed program is the new edition: the next start runs it.
             EXPECT_EQ(actualizacion::Sha256Archivo(exe), actualizacion::Sha256(programaNuevo));
             EXPECT_EQ(prueba::Bytes(actualizacion::RutaProgramaAnterior(exe)), "instalado");
+            EXPECT_FALSE(fs::exists(RutaReal(programa, archivos::kCarpetaActualizacion)));
             fs::remove(marca);
             EXPECT_EQ(QProcess::execute(QString::fromStdString(exe.string()), {}), 0);
             EXPECT_TRUE(fs::exists(marca)) << "starting the program again did not start the new edition";
