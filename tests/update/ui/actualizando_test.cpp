@@ -216,7 +216,8 @@ public:
 // the plain http address of <name>; "/sin-fin/<name>" serves <name>, except a
 // signature, which never ends: as fast as it can, no length given, and the
 // count of what it managed to send kept in "<name>.enviados" beside the files
-// (every MiB, and when the connection is gone).
+// (every MiB, and when the connection is gone). "/enorme/<name>" is the same
+// with a signature that announces 8 GiB.
 const char* const kScriptServidor = R"(
 import functools, http.server, os, ssl, sys
 raiz, cert, clave = sys.argv[1:4]
@@ -234,25 +235,31 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
             self.send_header('Content-Length', '0')
             self.end_headers()
             return
-        if self.path.startswith('/sin-fin/'):
+        for prefijo, largo in (('/sin-fin/', None), ('/enorme/', 8 << 30)):
+            if not self.path.startswith(prefijo):
+                continue
             if self.path.endswith('.sig'):
-                self.protocol_version = 'HTTP/1.0'
-                self.send_response(200)
-                self.end_headers()
-                cuenta = os.path.join(raiz, os.path.basename(self.path) + '.enviados')
-                enviados = 0
-                try:
-                    while True:
-                        self.wfile.write(b'x' * 16384)
-                        self.wfile.flush()
-                        enviados += 16384
-                        if enviados % (1 << 20) == 0:
-                            contar(cuenta, enviados)
-                except OSError:
-                    contar(cuenta, enviados)
-                    return
-            self.path = self.path[8:]
+                self.sin_fin(largo)
+                return
+            self.path = self.path[len(prefijo) - 1:]
         super().do_GET()
+    def sin_fin(self, largo):
+        self.protocol_version = 'HTTP/1.0'
+        self.send_response(200)
+        if largo:
+            self.send_header('Content-Length', str(largo))
+        self.end_headers()
+        cuenta = os.path.join(raiz, os.path.basename(self.path) + '.enviados')
+        enviados = 0
+        try:
+            while True:
+                self.wfile.write(b'x' * 16384)
+                self.wfile.flush()
+                enviados += 16384
+                if enviados % (1 << 20) == 0:
+                    contar(cuenta, enviados)
+        except OSError:
+            contar(cuenta, enviados)
 servidor = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Manejador, directory=raiz))
 servidor.daemon_threads = True
 contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -366,25 +373,27 @@ TEST(DescargaHttps, LimitesEsperasYDirecciones)
     }
     r = Bajar(bien, base + "cien", destino, 20000, 100);
     EXPECT_TRUE(r && r->bien) << "exactly the limit is allowed";
-    // A signature that never ends stops at the fetch's limit, long before
-    // the transfer would end or stall. The transfer itself ends there, not
-    // when the caller is done with the answer (a message box left open).
-    {
+    // A signature that never ends, or announces 8 GiB, stops at the fetch's
+    // limit, long before the transfer would end or stall. The transfer itself
+    // ends there, not when the caller is done with the answer (a message box
+    // left open).
+    for (const char* servida : {"sin-fin/", "enorme/"}) {
+        fs::remove(raiz / "Guia.inf.sig.enviados");
         QElapsedTimer reloj;
         reloj.start();
         r.reset();
-        bien.Descargar(base + "sin-fin/Guia.inf.sig", web.Ruta() / "otro", 4096,
+        bien.Descargar(base + servida + "Guia.inf.sig", web.Ruta() / "otro", 4096,
                        [&](const plataforma::ResultadoDescarga& x) {
                            r = x;
                            Esperar([] { return false; }, 1500);
                        });
         Esperar([&] { return r.has_value(); }, 15000);
-        ASSERT_TRUE(r) << "the endless transfer was not stopped";
-        EXPECT_FALSE(r->bien);
-        EXPECT_EQ(r->causa, CausaDescarga::DemasiadoGrande) << r->motivo;
-        EXPECT_LT(reloj.elapsed(), 6000);
-        EXPECT_FALSE(fs::exists(web.Ruta() / "otro"));
-        EXPECT_LT(EnviadosSinFin(raiz, "Guia.inf.sig"), kCercaDelLimite);
+        ASSERT_TRUE(r) << servida << ": the transfer was not stopped";
+        EXPECT_FALSE(r->bien) << servida;
+        EXPECT_EQ(r->causa, CausaDescarga::DemasiadoGrande) << servida << r->motivo;
+        EXPECT_LT(reloj.elapsed(), 6000) << servida;
+        EXPECT_FALSE(fs::exists(web.Ruta() / "otro")) << servida;
+        EXPECT_LT(EnviadosSinFin(raiz, "Guia.inf.sig"), kCercaDelLimite) << servida;
     }
 
     // A certificate nobody vouches for is refused.
