@@ -554,7 +554,9 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
             std::cout << "[ SKIPPED  ] " << c.que << ": the immutable mark cannot be set here\n";
             continue;
         }
-        Publicar();
+        // A day newer: the program written here is younger than the
+        // fixture's, by more than a second on a slow run.
+        Publicar(86400);
         FlujoActualizacion f(Entorno(), vista);
         f.Form_Activate();
         descarga.AtenderTodo();
@@ -630,7 +632,7 @@ TEST_F(Flujo, AvisosEnIngles)
         exe = dir.Ruta() / "bin" / "trazel";
         prueba::PonerBytes(exe, "el programa instalado");
         prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
-        Publicar();
+        Publicar(86400);  // newer than the program just written, however slow the run
         auto e = Entorno();
         e.idioma = Idioma::Ingles;
         FlujoActualizacion f(e, vista);
