@@ -31,8 +31,9 @@ public:
     // that stalls fails. A resource over `tamanoMaximo` bytes (never more
     // than the service's own limit, 1 GiB) fails as soon as that is known,
     // from the announced length or when one byte too many has come, without
-    // receiving the rest. The file appears only when it is whole, replacing
-    // any old one; a failure leaves no file.
+    // receiving the rest: the transfer is over before `alTerminar` hears of
+    // it, however long that takes to return. The file appears only when it
+    // is whole, replacing any old one; a failure leaves no file.
     // `alTerminar` runs once, later, from the event loop, unless Cancelar
     // comes first. Starting a fetch cancels the one in progress.
     virtual void Descargar(const std::string& direccion, const std::filesystem::path& destino,

@@ -27,6 +27,9 @@ constexpr std::uintmax_t kTamanoMaximoGuia = 4u << 20;
 constexpr std::uintmax_t kTamanoMaximoFirma = 4096;
 
 constexpr Clave kAvisoConexion = Clave("Favor revisar conección a Internet.");
+constexpr Clave kSinDireccion =
+    Clave("No hay una dirección de actualización configurada: se pone en el valor \"http\" de la sección "
+          "[Software\\Morva Tessand\\Trazel\\URL] del archivo de ajustes Trazel.ini.");
 constexpr Clave kAvisoHttps = Clave(
     "Solo se usan direcciones https: la dirección de actualización, o una a la que esta redirige, no es https.");
 constexpr Clave kNoVerificados =
@@ -95,6 +98,17 @@ void FlujoActualizacion::BuscarGuia()
     paso_ = Paso::Guia;
     vista_.Botones(true, "", "");
     vista_.Texto(T(Clave("Buscando edición disponible...")));
+    // Only https. No address at all is a setting never made; any other is
+    // one the user can correct, and is told so. Either way there is nothing
+    // to fetch, so nothing is made for it.
+    if (e_.direccionBase.empty()) {
+        FalloConexion("no address", kSinDireccion);
+        return;
+    }
+    if (e_.direccionBase.rfind("https://", 0) != 0) {
+        FalloConexion("the address is not https: \"" + e_.direccionBase + "\"", kAvisoHttps);
+        return;
+    }
     // Everything below deletes files: only inside a real program folder.
     if (!CarpetaProgramaAceptable(e_.programa)) {
         Rechazar("program folder not acceptable: " + e_.programa.string());
@@ -132,16 +146,6 @@ void FlujoActualizacion::Bajar(const std::string& archivo, std::uint64_t tamanoM
     if (Existe(destino) && !ArchivoConDatos(destino)) fs::remove(destino, ec);
     if (ArchivoConDatos(destino)) {
         siguiente();
-        return;
-    }
-    // Only https. No address at all is a setting never made; any other is
-    // one the user can correct, and is told so.
-    if (e_.direccionBase.empty()) {
-        FalloConexion("no address", kAvisoConexion);
-        return;
-    }
-    if (e_.direccionBase.rfind("https://", 0) != 0) {
-        FalloConexion("the address is not https: \"" + e_.direccionBase + "\"", kAvisoHttps);
         return;
     }
     if (!e_.descarga) {
@@ -382,15 +386,21 @@ void FlujoActualizacion::UnirEIniciar()
     // for the user to install it by hand.
     const fs::path instalado = ProgramaInstalado(e_.ejecutable);
     if (auto fallo = ReemplazarPrograma(unido, instalado)) {
-        motivo_ = *fallo;
+        motivo_ = fallo->motivo;
         std::error_code ec;
         fs::permissions(unido, fs::perms::owner_all, fs::perm_options::add, ec);
-        Advertir(e_.mensajes,
-                 TraducirMensaje(Clave("No se pudo reemplazar el programa instalado %1: no se pudo escribir en su "
-                                       "carpeta. No se reemplazó ni se inició nada; el programa verificado quedó "
-                                       "en %2."),
-                                 e_.idioma, {instalado.string(), unido.string()}),
-                 e_.idioma);
+        const std::string aviso =
+            fallo->estorbo.empty()
+                ? TraducirMensaje(Clave("No se pudo reemplazar el programa instalado %1: no se pudo escribir en su "
+                                        "carpeta. No se reemplazó ni se inició nada; el programa verificado quedó "
+                                        "en %2."),
+                                  e_.idioma, {instalado.string(), unido.string()})
+                : TraducirMensaje(Clave("No se pudo reemplazar el programa instalado %1: junto a él, %2 es una "
+                                        "carpeta u otra cosa que no es un archivo y ocupa un nombre que la "
+                                        "actualización necesita; el programa no la borra. No se reemplazó ni se "
+                                        "inició nada; el programa verificado quedó en %3."),
+                                  e_.idioma, {instalado.string(), fallo->estorbo.string(), unido.string()});
+        Advertir(e_.mensajes, aviso, e_.idioma);
         Terminar(Fin::SinInstalar);
         return;
     }
@@ -414,6 +424,9 @@ void FlujoActualizacion::UnirEIniciar()
         Terminar(Fin::FalloInicio);
         return;
     }
+    // The new edition runs from the installed path: what was fetched to make
+    // it is of no more use.
+    BorrandoAct();
     e_.procesos->Terminar(0);
     Terminar(Fin::ProgramaIniciado);
 }

@@ -102,42 +102,46 @@ fs::path ProgramaInstalado(const fs::path& ejecutable)
     return ec ? ejecutable : real;
 }
 
-std::optional<std::string> ReemplazarPrograma(const fs::path& verificado, const fs::path& instalado)
+std::optional<FalloReemplazo> ReemplazarPrograma(const fs::path& verificado, const fs::path& instalado)
 {
     // Without a whole path the names beside it would land in the current
     // folder, wherever that is.
     if (!instalado.is_absolute() || !instalado.has_filename())
-        return "no installed program to replace: \"" + instalado.string() + "\"";
+        return FalloReemplazo{"no installed program to replace: \"" + instalado.string() + "\"", {}};
     const fs::path nuevo = RutaProgramaNuevo(instalado);
     const fs::path anterior = RutaProgramaAnterior(instalado);
-    if (!QuitarSobrante(nuevo)) return "something that is not a file is in the way: " + nuevo.string();
+    auto estorba = [](const fs::path& ruta) {
+        return FalloReemplazo{"something that is not a file is in the way: " + ruta.string(), ruta};
+    };
+    if (!QuitarSobrante(nuevo)) return estorba(nuevo);
 
     struct stat datos {};
     const bool hayInstalado = ::lstat(instalado.c_str(), &datos) == 0;
-    if (hayInstalado && !S_ISREG(datos.st_mode)) return "the installed program is not a file: " + instalado.string();
+    if (hayInstalado && !S_ISREG(datos.st_mode))
+        return FalloReemplazo{"the installed program is not a file: " + instalado.string(), {}};
     // The installed program's permissions (who may run it), never a set-id
     // bit, and always enough for its owner to run it.
     const mode_t modo = (hayInstalado ? (datos.st_mode & 0777) : 0755) | S_IRWXU;
-    if (auto fallo = CopiarAlDisco(verificado, nuevo, modo)) return fallo;
+    if (auto fallo = CopiarAlDisco(verificado, nuevo, modo)) return FalloReemplazo{*fallo, {}};
 
-    auto deshacer = [&](std::string motivo) {
+    auto deshacer = [&](FalloReemplazo fallo) {
         ::unlink(nuevo.c_str());
-        return std::optional<std::string>(std::move(motivo));
+        return std::optional<FalloReemplazo>(std::move(fallo));
     };
     if (hayInstalado) {
         // The replaced program stays beside the new one until that one has
         // started: a second name for the same file costs nothing; where the
         // file system has no such names, a copy.
-        if (!QuitarSobrante(anterior))
-            return deshacer("something that is not a file is in the way: " + anterior.string());
+        if (!QuitarSobrante(anterior)) return deshacer(estorba(anterior));
         if (::link(instalado.c_str(), anterior.c_str()) != 0) {
-            if (auto fallo = CopiarAlDisco(instalado, anterior, datos.st_mode & 0777)) return deshacer(*fallo);
+            if (auto fallo = CopiarAlDisco(instalado, anterior, datos.st_mode & 0777))
+                return deshacer({*fallo, {}});
         }
     }
     if (::rename(nuevo.c_str(), instalado.c_str()) != 0) {
         const int error = errno;
         if (hayInstalado) ::unlink(anterior.c_str());
-        return deshacer(Falla("cannot replace", instalado, error));
+        return deshacer({Falla("cannot replace", instalado, error), {}});
     }
     SincronizarCarpeta(instalado.parent_path());
     return std::nullopt;

@@ -16,15 +16,24 @@ std::filesystem::path RutaProgramaAnterior(const std::filesystem::path& instalad
 // it names, so the link stays as the user made it.
 std::filesystem::path ProgramaInstalado(const std::filesystem::path& ejecutable);
 
+// Why the installed program was not replaced.
+struct FalloReemplazo {
+    std::string motivo;  // for the record
+    // A folder (or anything but a file or a link) under one of the update's
+    // own names beside the program: the user's, so it is not deleted, and
+    // the install cannot go ahead. Empty when the failure is another.
+    std::filesystem::path estorbo;
+};
+
 // Puts the program `verificado` in place of `instalado`: written beside it,
 // flushed to the disk, made executable (with the installed program's
 // permissions, and at least its owner's), then renamed over it, so the
 // installed path names the old program or the new one, never a partial
 // file. The replaced program is kept at RutaProgramaAnterior. Nothing when
-// done; otherwise why not (for the record), and nothing was changed:
-// `instalado` is as it was and `verificado` is still there.
-std::optional<std::string> ReemplazarPrograma(const std::filesystem::path& verificado,
-                                              const std::filesystem::path& instalado);
+// done; otherwise why not, and nothing was changed: `instalado` is as it was
+// and `verificado` is still there.
+std::optional<FalloReemplazo> ReemplazarPrograma(const std::filesystem::path& verificado,
+                                                 const std::filesystem::path& instalado);
 
 // Puts the kept program back in place of the new edition (the new edition
 // could not be started); false when there was none to put back or it failed.

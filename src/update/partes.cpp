@@ -6,6 +6,7 @@
 #include "update/verificacion.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -77,18 +78,30 @@ std::optional<Parte> ExaminarParte(const fs::path& ruta)
     return Parte{ruta, static_cast<std::uint64_t>(c)};
 }
 
-bool CopiarDatos(std::ifstream& desde, std::ofstream& hacia, std::uint64_t cuantos)
+bool CopiarDatos(std::ifstream& desde, std::FILE* hacia, std::uint64_t cuantos)
 {
     std::vector<char> bloque(1 << 16);
     while (cuantos > 0) {
         const auto n = static_cast<std::streamsize>(std::min<std::uint64_t>(cuantos, bloque.size()));
         desde.read(bloque.data(), n);
         if (desde.gcount() != n) return false;
-        hacia.write(bloque.data(), n);
-        if (!hacia) return false;
+        if (std::fwrite(bloque.data(), 1, static_cast<std::size_t>(n), hacia) != static_cast<std::size_t>(n))
+            return false;
         cuantos -= static_cast<std::uint64_t>(n);
     }
     return true;
+}
+
+// A new file of that name and nothing else: whatever was left there (a
+// link to anywhere, a file someone else holds open) is removed first, and
+// the file is created exclusively, so a link put back meanwhile makes the
+// creation fail instead of being followed.
+std::FILE* CrearNuevo(const fs::path& ruta)
+{
+    std::error_code ec;
+    fs::remove(ruta, ec);
+    if (ec) return nullptr;
+    return std::fopen(ruta.c_str(), "wbx");
 }
 
 } // namespace
@@ -143,7 +156,7 @@ bool UnirPartes(const fs::path& cabecera, bool usarNombreOriginal, const fs::pat
     temporal += ".unir~";
     bool bien = true;
     {
-        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
+        std::FILE* f = CrearNuevo(temporal);
         if (!f) return false;
         for (const Parte& parte : partes) {
             std::ifstream d(parte.ruta, std::ios::binary);
@@ -153,8 +166,7 @@ bool UnirPartes(const fs::path& cabecera, bool usarNombreOriginal, const fs::pat
                 break;
             }
         }
-        f.close();
-        bien = bien && !f.fail();
+        bien = std::fclose(f) == 0 && bien;
     }
     std::error_code ec;
     if (bien) fs::rename(temporal, destino, ec);

@@ -29,7 +29,8 @@ std::string NombreParte(std::string_view nombreBase, std::int64_t numero);
 // end, a dimension count other than 1) and a result over the size the update
 // accepts. Everything is checked before anything is written; the output is
 // written to a temporary file beside it and renamed over any old one, so a
-// failure leaves no output at all. With `usarNombreOriginal` the output is the
+// failure leaves no output at all; a link under either name is replaced,
+// never written through. With `usarNombreOriginal` the output is the
 // base name in the header's folder, otherwise `salida`.
 bool UnirPartes(const std::filesystem::path& cabecera, bool usarNombreOriginal, const std::filesystem::path& salida);
 

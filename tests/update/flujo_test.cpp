@@ -157,10 +157,11 @@ TEST_F(Flujo, EdicionNuevaSeBajaUneEInicia)
     EXPECT_FALSE(fs::exists(RutaProgramaNuevo(exe)));
     EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kTmp) / "Trazel"));
     EXPECT_FALSE(fs::exists(Descargas() / "Trazel.unido~"));
-    // The session's scratch files and the lock file are gone; the downloads stay.
+    // The session's scratch files and the lock file are gone, and so are the
+    // downloads, once the new edition has started.
     EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kExpansion)));
     EXPECT_FALSE(fs::exists(RutaReal(dir.Ruta(), archivos::kBloqueo)));
-    EXPECT_TRUE(fs::exists(Descargas() / "Trazel.002"));
+    EXPECT_FALSE(fs::exists(Descargas()));
     EXPECT_EQ(vista.cierres, 1);
     EXPECT_TRUE(mensajes.mostradas.empty());
 }
@@ -333,7 +334,10 @@ TEST_F(Flujo, FallasDeConexion)
         const char* aviso;
     };
     const Caso casos[] = {
-        {"no address", "", {}, false, 0, kConexion},
+        // Nothing to fetch from: said so, and where the address goes.
+        {"no address", "", {}, false, 0,
+         "No hay una dirección de actualización configurada: se pone en el valor \"http\" de la sección "
+         "[Software\\Morva Tessand\\Trazel\\URL] del archivo de ajustes Trazel.ini."},
         // Not the connection: the address, which the user can correct.
         {"an http address", "http://trazel.example/act/", {}, false, 0, kHttps},
         {"an address of no scheme", "trazel.example/act/", {}, false, 0, kHttps},
@@ -365,6 +369,10 @@ TEST_F(Flujo, FallasDeConexion)
         f.si_Click();
         EXPECT_EQ(f.Final(), Fin::FalloConexion) << c.que;
         EXPECT_EQ(descarga.pedidas.size(), c.pedidos) << c.que;
+        // An address that cannot be used makes nothing in the program folder.
+        if (c.pedidos == 0) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(Descargas()))) << c.que;
+        }
         if (c.conPreguntas) {
             EXPECT_TRUE(fs::exists(Descargas() / "Trazel.001")) << c.que;
             EXPECT_FALSE(fs::exists(Descargas() / "Trazel.002")) << c.que;
@@ -520,20 +528,23 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
     struct Caso {
         const char* que;
         std::function<std::unique_ptr<Inmutable>()> preparar;
+        fs::path estorbo;  // the folder in the way, named in the message
     };
     const Caso casos[] = {
-        {"a folder that takes no file", [&] { return std::make_unique<Inmutable>(carpetaExe); }},
+        {"a folder that takes no file", [&] { return std::make_unique<Inmutable>(carpetaExe); }, {}},
         {"a folder in the way of the new edition",
          [&] {
              prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
              return nullptr;
-         }},
+         },
+         RutaProgramaNuevo(exe)},
         {"a folder in the way of the kept one",
          [&] {
              prueba::PonerBytes(RutaProgramaAnterior(exe) / "algo", "del usuario");
              return nullptr;
-         }},
-        {"an installed program that cannot be replaced", [&] { return std::make_unique<Inmutable>(exe); }},
+         },
+         RutaProgramaAnterior(exe)},
+        {"an installed program that cannot be replaced", [&] { return std::make_unique<Inmutable>(exe); }, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -543,7 +554,9 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
             std::cout << "[ SKIPPED  ] " << c.que << ": the immutable mark cannot be set here\n";
             continue;
         }
-        Publicar();
+        // A day newer: the program written here is younger than the
+        // fixture's, by more than a second on a slow run.
+        Publicar(86400);
         FlujoActualizacion f(Entorno(), vista);
         f.Form_Activate();
         descarga.AtenderTodo();
@@ -567,9 +580,15 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
         const fs::path verificado = Descargas() / "Trazel.unido~";
         EXPECT_EQ(prueba::Bytes(verificado), programa);
         ASSERT_EQ(mensajes.mostradas.size(), 1u);
-        EXPECT_EQ(mensajes.mostradas[0].texto, "No se pudo reemplazar el programa instalado " + exe.string() +
-                                                   ": no se pudo escribir en su carpeta. No se reemplazó ni se "
-                                                   "inició nada; el programa verificado quedó en " +
+        const std::string causa = c.estorbo.empty()
+                                      ? "no se pudo escribir en su carpeta."
+                                      : "junto a él, " + c.estorbo.string() +
+                                            " es una carpeta u otra cosa que no es un archivo y ocupa un nombre que "
+                                            "la actualización necesita; el programa no la borra.";
+        EXPECT_EQ(mensajes.mostradas[0].texto, "No se pudo reemplazar el programa instalado " + exe.string() + ": " +
+                                                   causa +
+                                                   " No se reemplazó ni se inició nada; el programa verificado "
+                                                   "quedó en " +
                                                    verificado.string() + ".");
         fs::remove_all(RutaProgramaNuevo(exe));
         fs::remove_all(RutaProgramaAnterior(exe));
@@ -586,6 +605,14 @@ TEST_F(Flujo, AvisosEnIngles)
         f.Form_Activate();
         EXPECT_EQ(vista.texto,
                   "Only https addresses are used: the update address, or one it redirects to, is not https.");
+    }
+    {
+        auto e = Entorno("");
+        e.idioma = Idioma::Ingles;
+        FlujoActualizacion f(e, vista);
+        f.Form_Activate();
+        EXPECT_EQ(vista.texto, "No update address is configured: it goes in the value \"http\" of the section "
+                               "[Software\\Morva Tessand\\Trazel\\URL] of the settings file Trazel.ini.");
     }
     {
         Publicar();
@@ -605,7 +632,7 @@ TEST_F(Flujo, AvisosEnIngles)
         exe = dir.Ruta() / "bin" / "trazel";
         prueba::PonerBytes(exe, "el programa instalado");
         prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
-        Publicar();
+        Publicar(86400);  // newer than the program just written, however slow the run
         auto e = Entorno();
         e.idioma = Idioma::Ingles;
         FlujoActualizacion f(e, vista);
@@ -615,10 +642,13 @@ TEST_F(Flujo, AvisosEnIngles)
         descarga.AtenderTodo();
         EXPECT_EQ(f.Final(), Fin::SinInstalar);
         ASSERT_EQ(mensajes.mostradas.size(), 1u);
-        EXPECT_EQ(mensajes.mostradas[0].texto, "The installed program " + exe.string() +
-                                                   " could not be replaced: its folder could not be written. Nothing "
-                                                   "was replaced or started; the verified program was left in " +
-                                                   (Descargas() / "Trazel.unido~").string() + ".");
+        EXPECT_EQ(mensajes.mostradas[0].texto,
+                  "The installed program " + exe.string() + " could not be replaced: beside it, " +
+                      RutaProgramaNuevo(exe).string() +
+                      " is a folder or something else that is not a file, in the place of a name the update needs; "
+                      "the program does not delete it. Nothing was replaced or started; the verified program was "
+                      "left in " +
+                      (Descargas() / "Trazel.unido~").string() + ".");
     }
 }
 

@@ -103,6 +103,25 @@ TEST_F(Unir, SalidaAnteriorSeReemplazaEntera)
     EXPECT_EQ(Bytes(salida), "nuevo");
 }
 
+// Links left under the join's own names (its temporary file, its output)
+// point anywhere: the join replaces the link, never writes through it.
+TEST_F(Unir, EnlacesConLosNombresDeLaUnionNoSeSiguen)
+{
+    PonerBytes(cab, Cabecera("Trazel", 1, 1));
+    PonerBytes(dir.Ruta() / "Trazel.001", Parte("unido"));
+    const fs::path ajeno = dir.Ruta() / "fuera" / "ajeno";
+    for (const fs::path& enlace : {fs::path(salida.string() + ".unir~"), salida}) {
+        PonerBytes(ajeno, "del usuario");
+        fs::remove(enlace);
+        fs::create_symlink(ajeno, enlace);
+        ASSERT_TRUE(UnirPartes(cab, false, salida)) << enlace;
+        EXPECT_EQ(Bytes(ajeno), "del usuario") << enlace;
+        EXPECT_FALSE(fs::is_symlink(salida)) << enlace;
+        EXPECT_EQ(Bytes(salida), "unido") << enlace;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(salida.string() + ".unir~"))) << enlace;
+    }
+}
+
 // Damaged and hostile inputs: no output at all, and never a file outside.
 TEST_F(Unir, FallasNoDejanSalida)
 {

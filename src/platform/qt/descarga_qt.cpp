@@ -93,10 +93,18 @@ void DescargaQt::Descargar(const std::string& direccion, const std::filesystem::
         if (r != respuesta_) return;
         const int estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (r->error() != QNetworkReply::NoError) {
-            if (motivoAborto_.empty())
+            if (motivoAborto_.empty()) {
                 Terminar(false, r->errorString().toStdString());
-            else
-                Terminar(false, motivoAborto_, causaAborto_);
+                return;
+            }
+            // Our own abort: Qt reports it from inside abort(), before it
+            // tells the connection to close. The caller hears of it only once
+            // abort() has returned, or a message box it opens would keep the
+            // transfer running for as long as the box stays open.
+            const unsigned generacion = generacion_;
+            QTimer::singleShot(0, this, [this, generacion] {
+                if (generacion == generacion_) Terminar(false, motivoAborto_, causaAborto_);
+            });
             return;
         }
         if (estado < 200 || estado > 299) {

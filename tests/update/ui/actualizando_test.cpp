@@ -199,12 +199,32 @@ public:
     bool Terminando() const override { return fin.has_value(); }
 };
 
+// A user who reads a message box for a while: the events go on meanwhile,
+// as under a real box.
+class MensajesLeidos : public plataforma::fake::MensajesFalsos {
+public:
+    int abiertaMs = 0;
+    plataforma::Respuesta Mostrar(const std::string& texto, plataforma::Botones botones, plataforma::Icono icono,
+                                  const std::string& titulo) override
+    {
+        Esperar([] { return false; }, abiertaMs);
+        return MensajesFalsos::Mostrar(texto, botones, icono, titulo);
+    }
+};
+
 // Serves the files of a folder, and besides: "/a-http/<name>" redirects to
 // the plain http address of <name>; "/sin-fin/<name>" serves <name>, except a
-// signature, which never ends (a few bytes now and then, no length given).
+// signature, which never ends: as fast as it can, no length given, and the
+// count of what it managed to send kept in "<name>.enviados" beside the files
+// (every MiB, and when the connection is gone). "/enorme/<name>" is the same
+// with a signature that announces 8 GiB.
 const char* const kScriptServidor = R"(
-import functools, http.server, os, ssl, sys, time
+import functools, http.server, os, ssl, sys
 raiz, cert, clave = sys.argv[1:4]
+def contar(cuenta, enviados):
+    with open(cuenta + '~', 'w') as f:
+        f.write(str(enviados))
+    os.replace(cuenta + '~', cuenta)
 class Manejador(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -215,20 +235,31 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
             self.send_header('Content-Length', '0')
             self.end_headers()
             return
-        if self.path.startswith('/sin-fin/'):
+        for prefijo, largo in (('/sin-fin/', None), ('/enorme/', 8 << 30)):
+            if not self.path.startswith(prefijo):
+                continue
             if self.path.endswith('.sig'):
-                self.protocol_version = 'HTTP/1.0'
-                self.send_response(200)
-                self.end_headers()
-                try:
-                    while True:
-                        self.wfile.write(b'x' * 1024)
-                        self.wfile.flush()
-                        time.sleep(0.05)
-                except OSError:
-                    return
-            self.path = self.path[8:]
+                self.sin_fin(largo)
+                return
+            self.path = self.path[len(prefijo) - 1:]
         super().do_GET()
+    def sin_fin(self, largo):
+        self.protocol_version = 'HTTP/1.0'
+        self.send_response(200)
+        if largo:
+            self.send_header('Content-Length', str(largo))
+        self.end_headers()
+        cuenta = os.path.join(raiz, os.path.basename(self.path) + '.enviados')
+        enviados = 0
+        try:
+            while True:
+                self.wfile.write(b'x' * 16384)
+                self.wfile.flush()
+                enviados += 16384
+                if enviados % (1 << 20) == 0:
+                    contar(cuenta, enviados)
+        except OSError:
+            contar(cuenta, enviados)
 servidor = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Manejador, directory=raiz))
 servidor.daemon_threads = True
 contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -264,6 +295,18 @@ bool HacerCertificado(const fs::path& cert, const fs::path& clave)
                               clave.string() + "' -out '" + cert.string() + "' 2>/dev/null";
     return std::system(orden.c_str()) == 0;
 }
+
+// What the endless transfer of `nombre` managed to send, once the server has
+// had a moment to notice the connection is gone.
+std::uint64_t EnviadosSinFin(const fs::path& raiz, const std::string& nombre)
+{
+    Esperar([] { return false; }, 300);
+    const std::string cuenta = prueba::Bytes(raiz / (nombre + ".enviados"));
+    return cuenta.empty() ? 0 : std::stoull(cuenta);
+}
+// Near a small limit: what the socket buffers of both ends can hold on the
+// loopback, and no more. A transfer left running passes that within a second.
+constexpr std::uint64_t kCercaDelLimite = std::uint64_t{16} << 20;
 
 // Runs one fetch to its end (bounded) and gives its result.
 std::optional<plataforma::ResultadoDescarga> Bajar(plataforma::IDescarga& d, const std::string& direccion,
@@ -330,17 +373,27 @@ TEST(DescargaHttps, LimitesEsperasYDirecciones)
     }
     r = Bajar(bien, base + "cien", destino, 20000, 100);
     EXPECT_TRUE(r && r->bien) << "exactly the limit is allowed";
-    // A signature that never ends stops at the fetch's limit, long before
-    // the transfer would end or stall.
-    {
+    // A signature that never ends, or announces 8 GiB, stops at the fetch's
+    // limit, long before the transfer would end or stall. The transfer itself
+    // ends there, not when the caller is done with the answer (a message box
+    // left open).
+    for (const char* servida : {"sin-fin/", "enorme/"}) {
+        fs::remove(raiz / "Guia.inf.sig.enviados");
         QElapsedTimer reloj;
         reloj.start();
-        r = Bajar(bien, base + "sin-fin/Guia.inf.sig", web.Ruta() / "otro", 15000, 4096);
-        ASSERT_TRUE(r) << "the endless transfer was not stopped";
-        EXPECT_FALSE(r->bien);
-        EXPECT_EQ(r->causa, CausaDescarga::DemasiadoGrande) << r->motivo;
-        EXPECT_LT(reloj.elapsed(), 4000);
-        EXPECT_FALSE(fs::exists(web.Ruta() / "otro"));
+        r.reset();
+        bien.Descargar(base + servida + "Guia.inf.sig", web.Ruta() / "otro", 4096,
+                       [&](const plataforma::ResultadoDescarga& x) {
+                           r = x;
+                           Esperar([] { return false; }, 1500);
+                       });
+        Esperar([&] { return r.has_value(); }, 15000);
+        ASSERT_TRUE(r) << servida << ": the transfer was not stopped";
+        EXPECT_FALSE(r->bien) << servida;
+        EXPECT_EQ(r->causa, CausaDescarga::DemasiadoGrande) << servida << r->motivo;
+        EXPECT_LT(reloj.elapsed(), 6000) << servida;
+        EXPECT_FALSE(fs::exists(web.Ruta() / "otro")) << servida;
+        EXPECT_LT(EnviadosSinFin(raiz, "Guia.inf.sig"), kCercaDelLimite) << servida;
     }
 
     // A certificate nobody vouches for is refused.
@@ -389,7 +442,7 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
 
     prueba::ParClaves editor, intruso;
     plataforma::qt::DescargaQt descarga(QSslCertificate::fromPath(QString::fromStdString(cert.string())), 10000);
-    plataforma::fake::MensajesFalsos mensajes;
+    MensajesLeidos mensajes;
     ProcesosPrueba procesos;
 
     const char* const kNoVerificados =
@@ -403,6 +456,7 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
         std::string direccion;  // the "URL" setting
         Fin fin;
         const char* aviso;  // the message box shown, or the window's last line
+        int avisoAbiertoMs = 0;
     };
     const std::string http = "http://127.0.0.1:" + std::to_string(servidor.puerto) + "/";
     const char* kConexion = "Favor revisar conección a Internet.";
@@ -413,7 +467,8 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
         {"a wrong signature",
          [&](prueba::Edicion& e) { e.archivos["Guia.inf.sig"] = intruso.Firmar(e.archivos["Guia.inf"]); }, {}, base,
          Fin::Rechazo, kNoVerificados},
-        {"a signature that never ends", {}, {}, base + "sin-fin/", Fin::Rechazo, kNoVerificados},
+        // The refusal stays open long enough for a transfer left running to show.
+        {"a signature that never ends", {}, {}, base + "sin-fin/", Fin::Rechazo, kNoVerificados, 1500},
         {"an http address", {}, {}, http, Fin::FalloConexion, kHttps},
         {"a redirection to http", {}, {}, base + "a-http/", Fin::FalloConexion, kHttps},
         {"a part the server does not have (404)", [](prueba::Edicion& e) { e.archivos.erase("Trazel.003"); }, {},
@@ -443,6 +498,7 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
         Sesion sesion;
         sesion.RutaPrograma = programa;
         mensajes.mostradas.clear();
+        mensajes.abiertaMs = c.avisoAbiertoMs;
         procesos.fin.reset();
 
         CFileInfo info;
@@ -478,6 +534,7 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
             // The installed program is the new edition: the next start runs it.
             EXPECT_EQ(actualizacion::Sha256Archivo(exe), actualizacion::Sha256(programaNuevo));
             EXPECT_EQ(prueba::Bytes(actualizacion::RutaProgramaAnterior(exe)), "instalado");
+            EXPECT_FALSE(fs::exists(RutaReal(programa, archivos::kCarpetaActualizacion)));
             fs::remove(marca);
             EXPECT_EQ(QProcess::execute(QString::fromStdString(exe.string()), {}), 0);
             EXPECT_TRUE(fs::exists(marca)) << "starting the program again did not start the new edition";
@@ -495,6 +552,9 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
             EXPECT_EQ(mensajes.mostradas.size(), c.fin == Fin::Rechazo ? 1u : 0u);
             if (c.fin == Fin::Rechazo && !mensajes.mostradas.empty()) {
                 EXPECT_EQ(mensajes.mostradas[0].texto, c.aviso);
+            }
+            if (c.direccion == base + "sin-fin/") {
+                EXPECT_LT(EnviadosSinFin(raiz, "Guia.inf.sig"), kCercaDelLimite);
             }
         }
     }
