@@ -25,7 +25,7 @@ void EscribirComoLeido(EscritorLineas& e, const Valor& v)
     else e.Texto(v.Texto());
 }
 
-std::string Minusculas(std::string s)
+std::string MinusculasPaquete(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -40,7 +40,7 @@ std::string NombreCanonico(const std::string& nombre)
                           archivos::kTierra, archivos::kDemandaSecadoras, archivos::kResistencias, archivos::kVisorNec,
                           archivos::kPresetNec96, archivos::kPresetPersonal, archivos::kPresetActivo}) {
         const std::string propio = NombreFinal(c);
-        if (Minusculas(propio) == Minusculas(nombre)) return propio;
+        if (MinusculasPaquete(propio) == MinusculasPaquete(nombre)) return propio;
     }
     return nombre;
 }
@@ -156,7 +156,7 @@ std::vector<plataforma::FiltroArchivo> FiltrosPaquete()
 }
 
 namespace {
-void Advertir(plataforma::IMensajes& m, const std::string& texto, Idioma idioma)
+void AdvertirPaquete(plataforma::IMensajes& m, const std::string& texto, Idioma idioma)
 {
     trazel::Advertir(&m, texto, idioma);
 }
@@ -169,7 +169,7 @@ void ExportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
         // Assembled before the dialog: what the user names is a copy.
         Escribir(temporal, LineasPaquete(s.RutaPrograma));
     } catch (const Error& x) {
-        Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+        AdvertirPaquete(m, TraducirError(x, s.Idioma), s.Idioma);
         return;
     }
     const std::string destino =
@@ -178,7 +178,7 @@ void ExportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
     try {
         EscribirBytesAtomico(fs::path(destino), LeerBytes(temporal));
     } catch (const Error& x) {
-        Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+        AdvertirPaquete(m, TraducirError(x, s.Idioma), s.Idioma);
     }
 }
 
@@ -189,7 +189,7 @@ void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
     if (ruta.empty()) return;
     std::error_code ec;
     if (!fs::exists(fs::path(ruta), ec)) {
-        Advertir(m,
+        AdvertirPaquete(m,
                  TraducirCorrecto(Clave("El archivo "), s.Idioma) + ruta +
                      TraducirCorrecto(Clave(" no existe."), s.Idioma),
                  s.Idioma);
@@ -201,26 +201,26 @@ void ImportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
         registros = LeerPaquete(fs::path(ruta));
     } catch (const ErrorArchivo& x) {
         if (x.clave() == "El archivo no es un paquete de configuración de Trazel V1.0")
-            Advertir(m,
+            AdvertirPaquete(m,
                      TraducirCorrecto(Clave("El archivo "), s.Idioma) + ruta +
                          TraducirCorrecto(Clave(" no puede ser abierto por Trazel V1.0."), s.Idioma),
                      s.Idioma);
         else
-            Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+            AdvertirPaquete(m, TraducirError(x, s.Idioma), s.Idioma);
         return;
     }
     std::optional<ErrorArchivo> puntero;
     try {
         puntero = InstalarPaquete(s.RutaPrograma, registros);
     } catch (const Error& x) {
-        Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+        AdvertirPaquete(m, TraducirError(x, s.Idioma), s.Idioma);
         return;
     }
     if (puntero) {
         // The same notice start-up gives for a preset it cannot use.
         const std::string motivo =
             puntero->MotivoTraducido([&s](Clave clave) { return TraducirCorrecto(clave, s.Idioma); });
-        Advertir(m,
+        AdvertirPaquete(m,
                  TraducirMensaje(Clave("No se pudieron cargar los factores de diseño del archivo %1 (%2). Se usan los "
                                        "factores del NEC 1996."),
                                  s.Idioma, {puntero->ruta(), motivo}),

@@ -492,13 +492,13 @@ TEST_F(Flujo, ElProgramaNoArranca)
 
 // Sets the immutable mark on a file or folder for as long as it lives, where
 // the system lets the test do so: the one way to refuse a write even to root.
-class Inmutable {
+class RutaInmutable {
 public:
-    explicit Inmutable(fs::path ruta) : ruta_(std::move(ruta))
+    explicit RutaInmutable(fs::path ruta) : ruta_(std::move(ruta))
     {
         puesto_ = std::system(("chattr +i '" + ruta_.string() + "' 2>/dev/null").c_str()) == 0;
     }
-    ~Inmutable()
+    ~RutaInmutable()
     {
         if (puesto_) std::system(("chattr -i '" + ruta_.string() + "' 2>/dev/null").c_str());
     }
@@ -519,10 +519,10 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
     prueba::PonerBytes(exe, "el programa instalado");
     struct Caso {
         const char* que;
-        std::function<std::unique_ptr<Inmutable>()> preparar;
+        std::function<std::unique_ptr<RutaInmutable>()> preparar;
     };
     const Caso casos[] = {
-        {"a folder that takes no file", [&] { return std::make_unique<Inmutable>(carpetaExe); }},
+        {"a folder that takes no file", [&] { return std::make_unique<RutaInmutable>(carpetaExe); }},
         {"a folder in the way of the new edition",
          [&] {
              prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
@@ -533,7 +533,7 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
              prueba::PonerBytes(RutaProgramaAnterior(exe) / "algo", "del usuario");
              return nullptr;
          }},
-        {"an installed program that cannot be replaced", [&] { return std::make_unique<Inmutable>(exe); }},
+        {"an installed program that cannot be replaced", [&] { return std::make_unique<RutaInmutable>(exe); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
