@@ -100,6 +100,16 @@ struct Flujo : ::testing::Test {
         for (const auto& [nombre, bytes] : e.archivos) descarga.Publicar(nombre, bytes);
         return e;
     }
+    // The installed program put elsewhere keeps the installed one's date: the
+    // published edition must stay one second newer however long the test has
+    // already run (on a loaded machine, well over a second).
+    void PonerProgramaEn(const fs::path& ruta)
+    {
+        const auto fecha = fs::last_write_time(exe);
+        exe = ruta;
+        prueba::PonerBytes(exe, "el programa instalado");
+        fs::last_write_time(exe, fecha);
+    }
     fs::path Descargas() const { return RutaReal(dir.Ruta(), archivos::kCarpetaActualizacion); }
     bool SesionIntacta() const
     {
@@ -515,8 +525,7 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
 {
     const fs::path carpetaExe = dir.Ruta() / "bin";
     fs::create_directories(carpetaExe);
-    exe = carpetaExe / "trazel";
-    prueba::PonerBytes(exe, "el programa instalado");
+    PonerProgramaEn(carpetaExe / "trazel");
     struct Caso {
         const char* que;
         std::function<std::unique_ptr<RutaInmutable>()> preparar;
@@ -602,8 +611,7 @@ TEST_F(Flujo, AvisosEnIngles)
     }
     {
         mensajes.mostradas.clear();
-        exe = dir.Ruta() / "bin" / "trazel";
-        prueba::PonerBytes(exe, "el programa instalado");
+        PonerProgramaEn(dir.Ruta() / "bin" / "trazel");
         prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
         Publicar();
         auto e = Entorno();
