@@ -115,8 +115,48 @@ set(TRAZEL_PCH_QT <QApplication> <QCheckBox> <QComboBox> <QDialog> <QEvent> <QGr
     <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget> <QPushButton> <QString> <QTimer> <QVBoxLayout> <QWidget>)
 set(TRAZEL_PCH_PRUEBAS <gtest/gtest.h>)
 
+# The files of a target compiled in batches share one translation unit, so
+# two file-local helpers of one name would silently become overloads of each
+# other (a call reaching the other file's), and a type or variable of one name
+# would stop the compile once some new file put the two into one batch. Every
+# batched target therefore waits for trazel_comprobar_lotes, which holds all
+# of its files against each other, whatever the batches, and fails the build
+# on a name two of them define.
+function(_trazel_comprobar_lotes objetivo salidas)
+  get_target_property(fuentes ${objetivo} SOURCES)
+  get_target_property(carpeta ${objetivo} SOURCE_DIR)
+  set(archivos)
+  foreach(f IN LISTS fuentes)
+    if(f MATCHES "^\\$<" OR NOT f MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(f ${f} ABSOLUTE BASE_DIR ${carpeta})
+    get_source_file_property(generado ${f} DIRECTORY ${carpeta} GENERATED)
+    get_source_file_property(aparte ${f} DIRECTORY ${carpeta} SKIP_UNITY_BUILD_INCLUSION)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${f} en_build)
+    if(NOT generado AND NOT aparte AND NOT en_build)
+      list(APPEND archivos ${f})
+    endif()
+  endforeach()
+  list(LENGTH archivos n)
+  if(n LESS 2)
+    set(${salidas} "" PARENT_SCOPE)
+    return()
+  endif()
+  set(marca ${CMAKE_BINARY_DIR}/lotes/${objetivo}.ok)
+  add_custom_command(
+    OUTPUT ${marca}
+    COMMAND trazel_comprobar_lotes ${marca} ${PROJECT_SOURCE_DIR} ${objetivo} ${archivos}
+    DEPENDS trazel_comprobar_lotes ${archivos}
+    COMMENT "Checking that no two files of ${objetivo} define a file-local name alike"
+    VERBATIM)
+  set(${salidas} ${marca} PARENT_SCOPE)
+endfunction()
+
 function(trazel_acelerar_objetivos)
   _trazel_objetivos(${PROJECT_SOURCE_DIR} objetivos)
+  set(marcas_lotes)
+  set(objetivos_lotes)
   foreach(t IN LISTS objetivos)
     get_target_property(tipo ${t} TYPE)
     if(NOT tipo MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$")
@@ -138,8 +178,13 @@ function(trazel_acelerar_objetivos)
       # is the same with or without: debug information never changes it.
       target_compile_options(${t} PRIVATE -g0)
     endif()
-    if(TRAZEL_UNITY)
+    if(TRAZEL_UNITY AND NOT t STREQUAL "trazel_comprobar_lotes")
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TRAZEL_UNITY_LOTE})
+      _trazel_comprobar_lotes(${t} marca)
+      if(marca)
+        list(APPEND marcas_lotes ${marca})
+        list(APPEND objetivos_lotes ${t})
+      endif()
     endif()
     if(NOT TRAZEL_PCH)
       continue()
@@ -161,4 +206,11 @@ function(trazel_acelerar_objetivos)
     endif()
     target_precompile_headers(${t} PRIVATE ${cabeceras})
   endforeach()
+  if(marcas_lotes)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/lotes)
+    add_custom_target(trazel_nombres_locales DEPENDS ${marcas_lotes})
+    foreach(t IN LISTS objetivos_lotes)
+      add_dependencies(${t} trazel_nombres_locales)
+    endforeach()
+  endif()
 endfunction()

@@ -6,7 +6,7 @@
 # input as build-fuzz/<target>-crash-* (or leak-, timeout-, oom-) and stops the
 # script.
 #   scripts/fuzz.sh [SECONDS [TARGET...]]
-#   scripts/fuzz.sh --compile   # compile the targets' own sources only (CI)
+#   scripts/fuzz.sh --compile   # compile the targets' own sources only, a quick check
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset fuzz >/dev/null
@@ -34,12 +34,23 @@ for t in "${objetivos[@]}"; do
   fi
   if [ -d "fuzz/semillas/$t" ]; then cp fuzz/semillas/"$t"/* "$corpus"/; fi
   echo "== $t, ${segundos} s"
+  # A target that will not start, or stops on an input, ends the script even
+  # when it leaves no input behind.
+  registro=build-fuzz/$t.log
+  estado=0
   build-fuzz/fuzz/trazel_fuzz_"$t" "$corpus" -max_total_time="$segundos" -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/"$t"- 2>&1 | grep -E '^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+==|SUMMARY|artifact_prefix)' || true
+    -artifact_prefix=build-fuzz/"$t"- >"$registro" 2>&1 || estado=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+==|SUMMARY|artifact_prefix)' \
+    "$registro" || true
   for clase in crash leak timeout oom; do
     if compgen -G "build-fuzz/$t-$clase-*" >/dev/null; then
       echo "$t: inputs that fail in build-fuzz/$t-$clase-*" >&2
       exit 1
     fi
   done
+  if ((estado != 0)); then
+    tail -n 20 "$registro" >&2
+    echo "$t: the fuzzer stopped with status $estado (build-fuzz/$t.log)" >&2
+    exit 1
+  fi
 done

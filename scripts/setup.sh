@@ -18,9 +18,12 @@ cd "$(dirname "$0")/.."
 # so the test that number output ignores the user's locale really runs.
 # libbenchmark-dev: the benchmarks (bench/), built and given one short run with
 # the tests so they keep compiling and measuring.
+# clang, libclang-rt-dev: the fuzz targets (libFuzzer and clang's sanitizer
+# runtimes), which CI builds and runs briefly.
+# ccache: a rebuild compiles only what changed (the build uses it when present).
 packages=(build-essential cmake libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev poppler-utils
           qt6-translations-l10n libssl-dev openssl python3 binutils-mingw-w64-x86-64 qt6-svg-dev locales
-          libbenchmark-dev)
+          libbenchmark-dev clang libclang-rt-dev ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

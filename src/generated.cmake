@@ -48,6 +48,4 @@ add_custom_command(
 target_sources(trazel_common PRIVATE
   ${trazel_generado}/diccionario_datos.cpp
   ${trazel_generado}/mensajes_datos.cpp)
-# Both tables name their array alike, file-local: never in one compile.
-set_source_files_properties(${trazel_generado}/mensajes_datos.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(trazel_shell PRIVATE ${trazel_generado}/recursos_datos.cpp)

@@ -6,8 +6,10 @@
 # the libraries: each module links the modules it names and nothing above.
 #
 # comprobar_modulos.cmake holds every #include of src/ against this table (at
-# configure time and as the test modulos.orden_de_includes), and refuses Qt in
-# a core module, one whose folder is not ui/, qt/ or app/.
+# configure time, at build time before any target of src/ compiles, and as the
+# test modulos.orden_de_includes), and refuses Qt in a core module, one whose
+# folder is not ui/, qt/ or app/. That check is what holds the order: the
+# libraries are static, so the link would not stop a call that goes up.
 set(TRAZEL_ORDEN_MODULOS
   # Texts, numbers, files, the dictionary: what everything stands on.
   "common:"

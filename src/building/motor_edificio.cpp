@@ -29,7 +29,7 @@ struct ApartamentoParado {
     std::shared_ptr<const Error> aviso;
 };
 
-void EscribirComoLeido(EscritorLineas& e, const Valor& v)
+void EscribirValorLeido(EscritorLineas& e, const Valor& v)
 {
     if (v.EsNumero()) e.Numero(v.Numero());
     else e.Texto(v.Texto());
@@ -395,7 +395,7 @@ private:
         }
         resp.Numero(k);
         const PanelCatalogo& p = tb_.PanelesCatalogo[*elegido];
-        for (const Valor* v : {&p.fases, &p.espacios, &p.amperios, &p.descripcion}) EscribirComoLeido(resp, *v);
+        for (const Valor* v : {&p.fases, &p.espacios, &p.amperios, &p.descripcion}) EscribirValorLeido(resp, *v);
     }
 
     // Equipment grounding conductor of a feeder in non-metallic conduit, and
@@ -540,10 +540,10 @@ private:
     {
         EscritorLineas e;
         e.Texto("1");
-        EscribirComoLeido(e, in_.PorcentajeExpansion);
+        EscribirValorLeido(e, in_.PorcentajeExpansion);
         for (const Valor* v : {&in_.Torres, &in_.PisosPorTorre, &in_.AptosPorPiso, &in_.AptosPorTorre,
                                &in_.AlturaPiso, &in_.Area, &in_.Salidas, &in_.CargaComun, &in_.Perdida})
-            EscribirComoLeido(e, *v);
+            EscribirValorLeido(e, *v);
         e.Texto(in_.TextoVoltajePrimario);
         e.Texto(in_.TextoVoltajeSecundario);
         r_.Descripcion = e.Bytes();

@@ -31,7 +31,7 @@ void Registro(LectorLineas& l, std::string& valor)
 }
 
 // A count shown "× 1": as a number in its shortest form.
-std::string Numero(const std::string& t)
+std::string CuentaMostrada(const std::string& t)
 {
     if (auto n = LeerNumero(t)) return TextoNumero(*n);
     return t;
@@ -71,7 +71,7 @@ TierraLeida LeerTierraEquipos(const std::filesystem::path& programa, const char*
 
 std::string TextoCorrienteEdificio(std::string_view corriente, std::string_view expansion)
 {
-    const std::string x = Numero(std::string(corriente));
+    const std::string x = CuentaMostrada(std::string(corriente));
     const auto e = LeerNumero(expansion);
     const auto n = LeerNumero(corriente);
     if (expansion == "0" || !e || !n || *e == -100) return x + " A";
@@ -81,17 +81,17 @@ std::string TextoCorrienteEdificio(std::string_view corriente, std::string_view 
 std::array<std::string, 4> LineasPanel(const std::array<std::string, 5>& p, const Traductor& T)
 {
     auto uno = [](const std::string& t) { auto n = LeerNumero(t); return n && *n == 1; };
-    return {Numero(p[0]) + (uno(p[0]) ? std::string(" Panel") : T(Clave(" Paneles"))),
-            T(Clave("de ")) + Numero(p[1]) + (uno(p[1]) ? T(Clave(" Fase")) : T(Clave(" Fases"))),
-            T(Clave("con ")) + Numero(p[2]) + (uno(p[2]) ? T(Clave(" Espacio")) : T(Clave(" Espacios"))),
-            T(Clave("y Barra de ")) + Numero(p[3]) + "A."};
+    return {CuentaMostrada(p[0]) + (uno(p[0]) ? std::string(" Panel") : T(Clave(" Paneles"))),
+            T(Clave("de ")) + CuentaMostrada(p[1]) + (uno(p[1]) ? T(Clave(" Fase")) : T(Clave(" Fases"))),
+            T(Clave("con ")) + CuentaMostrada(p[2]) + (uno(p[2]) ? T(Clave(" Espacio")) : T(Clave(" Espacios"))),
+            T(Clave("y Barra de ")) + CuentaMostrada(p[3]) + "A."};
 }
 
 std::array<std::string, 2> LineasTierra(const TierraLeida& t, const Traductor& T)
 {
     if (t.ninguna) return {"", ""};
     return {T(Clave("Tierra en c/Canalización:")),
-            T(Clave("Conductor: ")) + Numero(t.cuantos) + " # " + t.calibre + " (" + t.material + ")"};
+            T(Clave("Conductor: ")) + CuentaMostrada(t.cuantos) + " # " + t.calibre + " (" + t.material + ")"};
 }
 
 std::array<std::string, 2> TextosTorre(const std::vector<std::array<std::string, 2>>& alim, int t)
@@ -115,7 +115,7 @@ VistaEdificio ConstruirVistaEdificio(const ResultadosEdificioLeidos& r, const Ti
     v.ProteccionTorre = r.FeederTorre[2];
     v.TuberiaTorre = primera[1];
     v.CorrienteNeutroTorre = TextoCorrienteEdificio(r.NeutralTorre[0], expansion);
-    v.NeutroTorre = Numero(r.NeutralTorre[1]) + " # " + r.NeutralTorre[2];
+    v.NeutroTorre = CuentaMostrada(r.NeutralTorre[1]) + " # " + r.NeutralTorre[2];
     v.PanelTorre = LineasPanel(r.PanelTorre, T);
     // The caption in the language in use, as the building's panel has it; the
     // catalogue's description as it stands.
@@ -123,17 +123,17 @@ VistaEdificio ConstruirVistaEdificio(const ResultadosEdificioLeidos& r, const Ti
     v.TierraTorre = LineasTierra(torre, T);
 
     v.CorrienteEdificio = TextoCorrienteEdificio(r.FeederEdificio[0], expansion);
-    v.ConductorEdificio = Numero(r.FeederEdificio[1]) + " # " + r.FeederEdificio[3];
+    v.ConductorEdificio = CuentaMostrada(r.FeederEdificio[1]) + " # " + r.FeederEdificio[3];
     v.ProteccionEdificio = r.FeederEdificio[2];
     v.TuberiaEdificio = r.TuberiaEdificio + T(Clave(" plg ")) +
                         (edificio.material == "No Ground" ? T(Clave("(Metálica).")) : T(Clave("(No Metálica).")));
     v.CorrienteNeutroEdificio = TextoCorrienteEdificio(r.NeutralEdificio[0], expansion);
-    v.NeutroEdificio = Numero(r.NeutralEdificio[1]) + " # " + r.NeutralEdificio[2];
+    v.NeutroEdificio = CuentaMostrada(r.NeutralEdificio[1]) + " # " + r.NeutralEdificio[2];
     v.PanelEdificio = LineasPanel(r.PanelEdificio, T);
     v.DescripcionPanelEdificio = T(Clave("Descripción: ")) + r.PanelEdificio[4];
     v.TierraEdificio = LineasTierra(edificio, T);
     v.Electrodo = r.Tierra;
-    v.ConductorUsoComun = T(Clave("Conductor: ")) + Numero(r.UsoComun[0]) + " # " + r.UsoComun[2];
+    v.ConductorUsoComun = T(Clave("Conductor: ")) + CuentaMostrada(r.UsoComun[0]) + " # " + r.UsoComun[2];
     v.ProteccionUsoComun = T(Clave("Protección: ")) + r.UsoComun[1];
     // One tower: the building is fed as that tower is.
     if (torres == 1) {

@@ -7,16 +7,16 @@ namespace {
 
 // Rounding in the font's measures must not push a piece to the next stop or
 // row by a hair.
-constexpr double kHolgura = 1e-6;
+constexpr double kHolguraTabulacion = 1e-6;
 
 double SiguienteTab(double x, double tabulacion)
 {
-    return (std::floor(x / tabulacion + kHolgura) + 1) * tabulacion;
+    return (std::floor(x / tabulacion + kHolguraTabulacion) + 1) * tabulacion;
 }
 
 double ParadaDesde(double x, double tabulacion)
 {
-    return std::ceil(x / tabulacion - kHolgura) * tabulacion;
+    return std::ceil(x / tabulacion - kHolguraTabulacion) * tabulacion;
 }
 
 // Bytes of the UTF-8 character that starts with c.
@@ -53,7 +53,7 @@ public:
                                            ? SiguienteTab(Fin(), tabulacion_)
                                            : ParadaDesde(Fin() + Medir(blancos_) + medir_(" "), tabulacion_);
                 Cerrar();
-                if (despues >= ancho_ - kHolgura)
+                if (despues >= ancho_ - kHolguraTabulacion)
                     NuevaFila();
                 else
                     trozo_.x = despues;
@@ -100,7 +100,7 @@ private:
     {
         while (!palabra.empty()) {
             const std::string junto = trozo_.texto + blancos_ + std::string(palabra);
-            if (trozo_.x + medir_(junto) <= ancho_ + kHolgura) {
+            if (trozo_.x + medir_(junto) <= ancho_ + kHolguraTabulacion) {
                 trozo_.texto = junto;
                 blancos_.clear();
                 return;
@@ -120,7 +120,7 @@ private:
             size_t corte = LargoCaracter(static_cast<unsigned char>(palabra[0]));
             while (corte < palabra.size()) {
                 const size_t siguiente = corte + LargoCaracter(static_cast<unsigned char>(palabra[corte]));
-                if (trozo_.x + medir_(blancos_ + std::string(palabra.substr(0, siguiente))) > ancho_ + kHolgura)
+                if (trozo_.x + medir_(blancos_ + std::string(palabra.substr(0, siguiente))) > ancho_ + kHolguraTabulacion)
                     break;
                 corte = siguiente;
             }
@@ -170,7 +170,7 @@ std::vector<int> Paginar(const std::vector<FilaPagina>& filas, double altoPagina
     size_t inicio = 0;  // first row of the current page
     double y = 0;
     for (size_t i = 0; i < filas.size(); ++i) {
-        if (i > inicio && y + filas[i].alto > altoPagina + kHolgura) {
+        if (i > inicio && y + filas[i].alto > altoPagina + kHolguraTabulacion) {
             size_t corte = i;
             while (corte > inicio && conAnterior[corte]) --corte;
             if (corte == inicio) corte = i;  // one group fills the page

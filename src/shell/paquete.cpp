@@ -26,7 +26,7 @@ void EscribirComoLeido(EscritorLineas& e, const Valor& v)
     else e.Texto(v.Texto());
 }
 
-std::string Minusculas(std::string s)
+std::string MinusculasPaquete(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -41,7 +41,7 @@ std::string NombreCanonico(const std::string& nombre)
                           archivos::kTierra, archivos::kDemandaSecadoras, archivos::kResistencias, archivos::kVisorNec,
                           archivos::kPresetNec96, archivos::kPresetPersonal, archivos::kPresetActivo}) {
         const std::string propio = NombreFinal(c);
-        if (Minusculas(propio) == Minusculas(nombre)) return propio;
+        if (MinusculasPaquete(propio) == MinusculasPaquete(nombre)) return propio;
     }
     return nombre;
 }
@@ -190,7 +190,7 @@ std::vector<plataforma::FiltroArchivo> FiltrosPaquete()
 }
 
 namespace {
-void Advertir(plataforma::IMensajes& m, const std::string& texto, Idioma idioma)
+void AdvertirPaquete(plataforma::IMensajes& m, const std::string& texto, Idioma idioma)
 {
     trazel::Advertir(&m, texto, idioma);
 }
@@ -203,7 +203,7 @@ void ExportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
         // Assembled before the dialog: what the user names is a copy.
         Escribir(temporal, LineasPaquete(s.RutaPrograma));
     } catch (const Error& x) {
-        Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+        AdvertirPaquete(m, TraducirError(x, s.Idioma), s.Idioma);
         return;
     }
     const std::string destino =
@@ -212,7 +212,7 @@ void ExportarConfiguracion(const Sesion& s, plataforma::IMensajes& m, plataforma
     try {
         EscribirBytesAtomico(fs::path(destino), LeerBytes(temporal));
     } catch (const Error& x) {
-        Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+        AdvertirPaquete(m, TraducirError(x, s.Idioma), s.Idioma);
     }
 }
 
@@ -223,7 +223,7 @@ void ImportarConfiguracion(Sesion& s, plataforma::IMensajes& m, plataforma::IDia
     if (ruta.empty()) return;
     std::error_code ec;
     if (!fs::exists(fs::path(ruta), ec)) {
-        Advertir(m,
+        AdvertirPaquete(m,
                  TraducirCorrecto(Clave("El archivo "), s.Idioma) + ruta +
                      TraducirCorrecto(Clave(" no existe."), s.Idioma),
                  s.Idioma);
@@ -235,19 +235,19 @@ void ImportarConfiguracion(Sesion& s, plataforma::IMensajes& m, plataforma::IDia
         registros = LeerPaquete(fs::path(ruta));
     } catch (const ErrorArchivo& x) {
         if (x.clave() == "El archivo no es un paquete de configuración de Trazel V1.0")
-            Advertir(m,
+            AdvertirPaquete(m,
                      TraducirCorrecto(Clave("El archivo "), s.Idioma) + ruta +
                          TraducirCorrecto(Clave(" no puede ser abierto por Trazel V1.0."), s.Idioma),
                      s.Idioma);
         else
-            Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+            AdvertirPaquete(m, TraducirError(x, s.Idioma), s.Idioma);
         return;
     }
     std::optional<ErrorArchivo> puntero;
     try {
         puntero = InstalarPaquete(s.RutaPrograma, registros);
     } catch (const Error& x) {
-        Advertir(m, TraducirError(x, s.Idioma), s.Idioma);
+        AdvertirPaquete(m, TraducirError(x, s.Idioma), s.Idioma);
         return;
     }
     // The tables are read afresh by every calculation, but the design factors
@@ -256,7 +256,7 @@ void ImportarConfiguracion(Sesion& s, plataforma::IMensajes& m, plataforma::IDia
     // the new one.
     std::optional<ErrorArchivo> fallo = CargarFactoresActivos(s);
     if (puntero) fallo = puntero;
-    if (fallo) Advertir(m, AvisoPresetNoCargado(*fallo, s.Idioma), s.Idioma);
+    if (fallo) AdvertirPaquete(m, AvisoPresetNoCargado(*fallo, s.Idioma), s.Idioma);
     m.Mostrar(TraducirMensaje(Clave("La configuración del paquete %1 está en vigor."), s.Idioma, {ruta}),
               plataforma::Botones::Aceptar, plataforma::Icono::Informacion);
 }

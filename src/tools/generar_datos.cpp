@@ -166,12 +166,12 @@ std::string Fuente(const std::string& origen, const std::string& funcion, const 
     out << "// Generated from " << origen << " at build time. Do not edit.\n"
         << "#include \"common/diccionario.h\"\n\n"
         << "namespace trazel {\nnamespace {\n\n"
-        << "constexpr EntradaDiccionario kEntradas[" << std::max<size_t>(entradas.size(), 1) << "] = {\n";
+        << "constexpr EntradaDiccionario k" << funcion << "[" << std::max<size_t>(entradas.size(), 1) << "] = {\n";
     for (const auto& e : entradas)
         out << "    {" << Literal(e.clave) << ",\n     " << Literal(e.espanol) << ",\n     "
             << Literal(e.ingles) << "},\n";
     out << "};\n\n} // namespace\n\n"
-        << "std::span<const EntradaDiccionario> " << funcion << "() { return std::span(kEntradas, "
+        << "std::span<const EntradaDiccionario> " << funcion << "() { return std::span(k" << funcion << ", "
         << entradas.size() << "); }\n\n"
         << "} // namespace trazel\n";
     return out.str();

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using prueba::Bytes;
 
-fs::path CarpetaCasos() { return prueba::CarpetaCasos("dwelling"); }
+fs::path CarpetaCasosVivienda() { return prueba::CarpetaCasos("dwelling"); }
 
 TEST(ArgumentosCaso, SiguenLaLineaDeUso)
 {
@@ -166,14 +166,14 @@ using prueba::EjecutarTrazelCase;
 TEST(TrazelCase, CodigosDeSalidaDelPrograma)
 {
     prueba::CarpetaTemporal dir;
-    const fs::path bien = CarpetaCasos() / "horno-240v-no-metalica";
+    const fs::path bien = CarpetaCasosVivienda() / "horno-240v-no-metalica";
     const fs::path salida = dir.Ruta() / "salida";
     EXPECT_EQ(EjecutarTrazelCase({(bien / "design.tz1").string(), salida.string(), "--lang", "1"}), 0);
     EXPECT_EQ(Bytes(salida / "resuelto.tm$"), Bytes(bien / "resuelto.tm$"));
     EXPECT_EQ(Bytes(salida / "cab_tierra.tm$"), Bytes(bien / "cab_tierra.tm$"));
 
     const fs::path otra = dir.Ruta() / "aviso";
-    EXPECT_EQ(EjecutarTrazelCase({(CarpetaCasos() / "voltaje-cero" / "design.tz1").string(), otra.string()}), 2);
+    EXPECT_EQ(EjecutarTrazelCase({(CarpetaCasosVivienda() / "voltaje-cero" / "design.tz1").string(), otra.string()}), 2);
     EXPECT_FALSE(fs::exists(otra / "resuelto.tm$"));
 
     EXPECT_EQ(EjecutarTrazelCase({(bien / "design.tz1").string()}), 1);

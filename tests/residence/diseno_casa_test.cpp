@@ -20,14 +20,14 @@ using prueba::Bytes;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
 
-const std::string kNoMetalica = "No Met\xe1lica";  // as Windows-1252 stores it
+const std::string kTuberiaNoMetalica = "No Met\xe1lica";  // as Windows-1252 stores it
 
 RegistroAparato Horno() { return {"Horno", 3000, 240, 12.5, 1.25, 1.25, 0.7}; }
 
 // The example residence: 25 % expansion, non-metallic conduit, 92.90304 m²,
 // 20 outlets, 120 V and 240 V, one oven of 3000 W at 240 V, 12.5 A, factors
 // 1.25, 1.25 and 0.7.
-const std::string kEjemplo = ConCrLf({"Trazel V1.0", "0", " 25 ", kNoMetalica, " 92.90304 ", " 20 ", "120", "240",
+const std::string kEjemplo = ConCrLf({"Trazel V1.0", "0", " 25 ", kTuberiaNoMetalica, " 92.90304 ", " 20 ", "120", "240",
                                       " 1 ", "Horno", " 3000 ", " 240 ", " 12.5 ", " 1.25 ", " 1.25 ", " .7 "});
 
 class DisenoCasaTest : public ::testing::Test {

@@ -7,7 +7,7 @@
 namespace trazel {
 namespace {
 
-Traductor En(Idioma idioma)
+Traductor EnIdioma(Idioma idioma)
 {
     return [idioma](Clave k) { return TraducirCorrecto(k, idioma); };
 }
@@ -110,19 +110,19 @@ TEST(EntradaCasa, LineaDeLaLista)
 TEST(EntradaCasa, DetallesDelAparatoEnLosDosIdiomas)
 {
     RegistroAparato horno{"Horno", 3000, 240, 12.5, 1.25, 1.25, 0.7};
-    EXPECT_EQ(DetallesAparato(horno, En(Idioma::Espanol)),
+    EXPECT_EQ(DetallesAparato(horno, EnIdioma(Idioma::Espanol)),
               "Horno de 3000 W, alimentado con 240 V y una corriente de 12 A; con factores de seguridad de 1.25 para "
               "su circuito ramal y 1.25 para el alimentador principal y un factor de utilización de 0.7.");
     RegistroAparato refrigerador{"Refrigerador", 600, 120, 5, 1, 1, 1};
-    EXPECT_EQ(DetallesAparato(refrigerador, En(Idioma::Espanol)),
+    EXPECT_EQ(DetallesAparato(refrigerador, EnIdioma(Idioma::Espanol)),
               "Refrigerador de 600 W, alimentado con 120 V y una corriente de 5 A; con factores de seguridad de 1 para "
               "su circuito ramal y 1 para el alimentador principal.");
     // A kind stored in one language is still resistive when shown in the other.
     RegistroAparato oven{"Oven", 3000, 240, 12.5, 1, 1, 0.7};
-    EXPECT_EQ(DetallesAparato(oven, En(Idioma::Ingles)),
+    EXPECT_EQ(DetallesAparato(oven, EnIdioma(Idioma::Ingles)),
               "Oven of 3000 W, supplied at 240 V and a current of 12 A; with safety factors of 1 for its branch circuit "
               "and 1 for the main feeder and a utilization factor of 0.7.");
-    EXPECT_NE(DetallesAparato(horno, En(Idioma::Ingles)).find("utilization factor of 0.7"), std::string::npos);
+    EXPECT_NE(DetallesAparato(horno, EnIdioma(Idioma::Ingles)).find("utilization factor of 0.7"), std::string::npos);
 }
 
 TEST(EntradaCasa, AyudaDeLaExpansion)
@@ -130,10 +130,10 @@ TEST(EntradaCasa, AyudaDeLaExpansion)
     EXPECT_FALSE(HayExpansion(Valor(0.0)));
     EXPECT_FALSE(HayExpansion(Valor("")));
     EXPECT_TRUE(HayExpansion(Valor(25.0)));
-    EXPECT_EQ(AyudaExpansion(Valor(0.0), En(Idioma::Espanol)),
+    EXPECT_EQ(AyudaExpansion(Valor(0.0), EnIdioma(Idioma::Espanol)),
               "Seleccione para considerar futuro (actualmente no se está considerando)");
-    EXPECT_EQ(AyudaExpansion(Valor(25.0), En(Idioma::Espanol)), "Seleccione para considerar futuro(actualmente 25%)");
-    EXPECT_EQ(AyudaExpansion(Valor(12.5), En(Idioma::Ingles)), "Select to allow for future expansion (currently 12.5%)");
+    EXPECT_EQ(AyudaExpansion(Valor(25.0), EnIdioma(Idioma::Espanol)), "Seleccione para considerar futuro(actualmente 25%)");
+    EXPECT_EQ(AyudaExpansion(Valor(12.5), EnIdioma(Idioma::Ingles)), "Select to allow for future expansion (currently 12.5%)");
 }
 
 } // namespace

@@ -44,7 +44,7 @@ FilaAparato Fila(const char* tipo, double w, double v, double a, double fr, doub
 
 // The worked example of a garbage disposer and a clothes dryer: 100 m²,
 // 21.5278 outlets, 120/240 V, non-metallic conduit, no expansion.
-EntradaInforme Ejemplo()
+EntradaInforme EjemploInforme()
 {
     EntradaInforme e;
     e.ILinea = "56 A";
@@ -66,7 +66,7 @@ EntradaInforme Ejemplo()
 
 TEST(Informe, EjemploTrituradorYSecadora)
 {
-    const auto obtenidas = Textos(ConstruirInforme(Ejemplo(), En(Idioma::Espanol)));
+    const auto obtenidas = Textos(ConstruirInforme(EjemploInforme(), En(Idioma::Espanol)));
     const auto esperadas = LeerDorado("informe-triturador-secadora.txt");
     ASSERT_FALSE(esperadas.empty());
     EXPECT_EQ(obtenidas, esperadas) << prueba::Diferencia(esperadas, obtenidas);
@@ -74,7 +74,7 @@ TEST(Informe, EjemploTrituradorYSecadora)
 
 TEST(Informe, LaLineaDelPanelSeImprimeEnPiezas)
 {
-    const auto lineas = ConstruirInforme(Ejemplo(), En(Idioma::Ingles));
+    const auto lineas = ConstruirInforme(EjemploInforme(), En(Idioma::Ingles));
     const auto panel = std::find_if(lineas.begin(), lineas.end(),
                                     [](const LineaInforme& l) { return l.piezas.size() > 1; });
     ASSERT_NE(panel, lineas.end());
@@ -88,7 +88,7 @@ TEST(Informe, LaLineaDelPanelSeImprimeEnPiezas)
 
 TEST(Informe, AparatosNumeradosPorUnidad)
 {
-    EntradaInforme e = Ejemplo();
+    EntradaInforme e = EjemploInforme();
     e.aparatos = {Fila("Refrigerador", 500, 120, 4.2, 1.25, 1.25, 1), Fila("Oven", 3000, 240, 12.5, 1, 1, 0.7),
                   Fila("[Ningún Aparato]", 0, 0, 0, 0, 0, 0), Fila("Estufa Eléctrica", 8000, 240, 33.3, 1, 1, 0.7)};
     const auto t = Textos(ConstruirInforme(e, En(Idioma::Espanol)));
@@ -114,7 +114,7 @@ TEST(Informe, AparatosNumeradosPorUnidad)
 
 TEST(Informe, ApartamentoMetalicaYExpansion)
 {
-    EntradaInforme e = Ejemplo();
+    EntradaInforme e = EjemploInforme();
     e.apartamento = true;
     e.piso = "Piso #3";
     e.alimentadorPiso = "2 # 4 AWG";
@@ -220,7 +220,7 @@ TEST(Unifilar, ApartamentoConNavegadorDePisos)
 TEST(Informe, LosTitulosSonLasLineasQueEncabezanSuTexto)
 {
     std::vector<std::string> titulos;
-    for (const LineaInforme& l : ConstruirInforme(Ejemplo(), En(Idioma::Espanol)))
+    for (const LineaInforme& l : ConstruirInforme(EjemploInforme(), En(Idioma::Espanol)))
         if (l.titulo) titulos.push_back(l.Texto());
     const std::vector<std::string> esperados = {
         "DISEÑO DE LA INSTALACIÓN ELÉCTRICA DE UNA RESIDENCIA:",

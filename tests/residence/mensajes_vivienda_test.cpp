@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using prueba::Aparato;
 
-std::string Advertencia(EntradaVivienda e, Idioma idioma)
+std::string AdvertenciaVivienda(EntradaVivienda e, Idioma idioma)
 {
     e.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     const ResultadoVivienda r = CalculoVivienda(e);
@@ -72,8 +72,8 @@ TEST(MensajesVivienda, AvisosEnElIdiomaDeLaEntrada)
 
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.espanol);
-        EXPECT_EQ(Advertencia(c.entrada, Idioma::Espanol), c.espanol);
-        EXPECT_EQ(Advertencia(c.entrada, Idioma::Ingles), c.ingles);
+        EXPECT_EQ(AdvertenciaVivienda(c.entrada, Idioma::Espanol), c.espanol);
+        EXPECT_EQ(AdvertenciaVivienda(c.entrada, Idioma::Ingles), c.ingles);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace trazel {
 namespace {
 
-std::string Identidad(Clave k) { return std::string(k.Texto()); }
+std::string TextoDeClave(Clave k) { return std::string(k.Texto()); }
 
 struct CasoCircuito {
     double corriente;
@@ -45,7 +45,7 @@ TEST(ElegirConductorYBreaker, ConLasTablasIntegradas)
         EXPECT_EQ(e.NumeroSets, c.sets);
         EXPECT_NEAR(e.CorrientePorSet, c.porSet, 1e-9);
         EXPECT_EQ(TextoCalibre(e.Calibre), c.calibre);
-        EXPECT_EQ(TextoProteccion(breaker, Clave("A, 1 Polo"), Identidad), c.proteccion);
+        EXPECT_EQ(TextoProteccion(breaker, Clave("A, 1 Polo"), TextoDeClave), c.proteccion);
     }
 }
 
@@ -85,7 +85,7 @@ TEST(ElegirConductorYBreaker, ElBreakerProtegeASuConductor)
         SCOPED_TRACE(c.porque);
         // The breaker is that of the whole phase, all its conduit sets.
         const std::optional<double> breaker = ElegirBreaker(c.corriente * c.setsFijados, t.CapacidadesBreaker);
-        EXPECT_EQ(TextoProteccion(breaker, Clave("A"), Identidad), c.breaker);
+        EXPECT_EQ(TextoProteccion(breaker, Clave("A"), TextoDeClave), c.breaker);
         const EleccionConductor e = ElegirConductorProtegido(c.corriente, c.setsFijados, breaker, t.Calibres,
                                                              t.Ampacidades, t.CapacidadesBreaker);
         EXPECT_EQ(e.NumeroSets, c.sets);
@@ -243,8 +243,8 @@ TEST(Tuberia, PrimerTamanoEstrictamenteSobreElLlenado)
 
 TEST(Tuberia, Texto)
 {
-    EXPECT_EQ(TextoTuberia(1, "1 1/4", Identidad), "1 tubería de 1 1/4");
-    EXPECT_EQ(TextoTuberia(2, "2", Identidad), "2 tuberías de 2");
+    EXPECT_EQ(TextoTuberia(1, "1 1/4", TextoDeClave), "1 tubería de 1 1/4");
+    EXPECT_EQ(TextoTuberia(2, "2", TextoDeClave), "2 tuberías de 2");
     auto ingles = [](Clave clave) -> std::string {
         const std::string_view k = clave.Texto();
         if (k == " tubería") return " conduit";

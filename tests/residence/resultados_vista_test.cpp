@@ -16,22 +16,22 @@ namespace {
 namespace fs = std::filesystem;
 using prueba::ConCrLf;
 
-const fs::path kCasos = fs::path(TRAZEL_TEST_DATA) / "cases" / "dwelling";
+const fs::path kCasosVivienda = fs::path(TRAZEL_TEST_DATA) / "cases" / "dwelling";
 
-Traductor En(Idioma idioma)
+Traductor VistaEn(Idioma idioma)
 {
     return [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
 }
 
 ResultadosLeidos LeerCaso(const char* caso)
 {
-    LectorLineas l(kCasos / caso / "resuelto.tm$");
+    LectorLineas l(kCasosVivienda / caso / "resuelto.tm$");
     return LeerResultadosVivienda(l);
 }
 
 CableTierraLeido TierraCaso(const char* caso)
 {
-    LectorLineas l(kCasos / caso / "cab_tierra.tm$");
+    LectorLineas l(kCasosVivienda / caso / "cab_tierra.tm$");
     return LeerCableTierra(l);
 }
 
@@ -64,7 +64,7 @@ TEST(VistaResultados, EjemploTrituradorYSecadora)
 {
     const auto r = LeerCaso("triturador-secadora");
     const auto tierra = TierraCaso("triturador-secadora");
-    const auto v = ConstruirVistaResultados(r, tierra, 0, kCargaGeneral, false, En(Idioma::Espanol));
+    const auto v = ConstruirVistaResultados(r, tierra, 0, kCargaGeneral, false, VistaEn(Idioma::Espanol));
 
     // Half the general load, 3864.58655 VA, sits on each bus; its demand is
     // 4655.21 VA, shown halved in brackets. The dryer is split between the
@@ -116,7 +116,7 @@ TEST(VistaResultados, ExpansionMetalicaYCuentaDeCircuitos)
     // and 105 / 1.25 = 84.
     const auto r = LeerCaso("casa-120-240-expansion-25");
     const auto v = ConstruirVistaResultados(r, TierraCaso("casa-120-240-expansion-25"), 25, Fijo(), false,
-                                            En(Idioma::Espanol));
+                                            VistaEn(Idioma::Espanol));
     EXPECT_EQ(v.ILinea, "171 A (136A )");
     EXPECT_EQ(v.INeutral, "105 A (84 A)");
     // Two circuits on each bar and four two-pole ones: 1 + 4 + 8 spaces,
@@ -127,7 +127,7 @@ TEST(VistaResultados, ExpansionMetalicaYCuentaDeCircuitos)
     const auto metalica = TierraCaso("dos-barras-metalica");
     ASSERT_TRUE(metalica.sinTierra);
     const auto m = ConstruirVistaResultados(LeerCaso("dos-barras-metalica"), metalica, 0, Fijo(), false,
-                                            En(Idioma::Espanol));
+                                            VistaEn(Idioma::Espanol));
     EXPECT_EQ(m.Label6, "");
     EXPECT_EQ(m.Label8, "");
     EXPECT_TRUE(m.tuberia.ends_with(" plg  (Metálica)")) << m.tuberia;
@@ -142,7 +142,7 @@ TEST(VistaResultados, SinCircuitosDeAparatos)
 {
     const auto r = ConCircuitos({});
     const auto v = ConstruirVistaResultados(r, CableTierraLeido{}, 0, Fijo::DesdeCrudo(60000000), false,
-                                            En(Idioma::Espanol));
+                                            VistaEn(Idioma::Espanol));
     ASSERT_EQ(v.filas.size(), 6u);  // heading, two general rows, separator, total, demand
     EXPECT_EQ(v.filas[1][0], "CARGA GENERAL");
     EXPECT_EQ(v.filas[1][1], "3000");
@@ -162,7 +162,7 @@ TEST(VistaResultados, CircuitosYAparatoVacio)
                             c("e3", "Horno", " 3000 ")})
         lineas.insert(lineas.end(), rec.begin(), rec.end());
     const auto r = ConCircuitos(lineas);
-    const auto v = ConstruirVistaResultados(r, CableTierraLeido{}, 0, Fijo(), false, En(Idioma::Espanol));
+    const auto v = ConstruirVistaResultados(r, CableTierraLeido{}, 0, Fijo(), false, VistaEn(Idioma::Espanol));
 
     // The empty units, in either language, add no row, load or space.
     ASSERT_EQ(v.filas.size(), 4u + 5u);
@@ -178,12 +178,12 @@ TEST(VistaResultados, ApartamentoEIngles)
 {
     const auto r = ConCircuitos({}, "Morva", "Morva");
     EXPECT_TRUE(r.Apartamento());
-    const auto v = ConstruirVistaResultados(r, CableTierraLeido{}, 0, Fijo(), true, En(Idioma::Espanol));
+    const auto v = ConstruirVistaResultados(r, CableTierraLeido{}, 0, Fijo(), true, VistaEn(Idioma::Espanol));
     EXPECT_EQ(v.Resultados, "RESULTADOS POR APARTAMENTO");
     EXPECT_EQ(v.textosUnifilar[9], "Morva");
 
     const auto ingles = ConstruirVistaResultados(LeerCaso("triturador-secadora"), TierraCaso("triturador-secadora"),
-                                                 0, kCargaGeneral, false, En(Idioma::Ingles));
+                                                 0, kCargaGeneral, false, VistaEn(Idioma::Ingles));
     EXPECT_EQ(ingles.filas[0][3], TraducirCorrecto(Clave("                         CIRCUITO"), Idioma::Ingles));
     EXPECT_NE(ingles.filas[0][0], "     TIPO DE APARATO");
     EXPECT_EQ(ingles.filas[1][3], TraducirCorrecto(Clave("1 Circuito con "), Idioma::Ingles) + "1 # 12 AWG");
@@ -201,7 +201,7 @@ TEST(VistaResultados, PanelesEnPluralYSingular)
     for (const auto& s : lineas) t += s + "\r\n";
     LectorLineas l = LectorLineas::DesdeTexto(t);
     const auto v = ConstruirVistaResultados(LeerResultadosVivienda(l), CableTierraLeido{}, 0, Fijo(), false,
-                                            En(Idioma::Espanol));
+                                            VistaEn(Idioma::Espanol));
     EXPECT_EQ(v.nPanel, "2 Paneles");
     EXPECT_EQ(v.nFase, "de 3 Fases");
     EXPECT_EQ(v.nBK, "con 1 Espacio");
@@ -210,7 +210,7 @@ TEST(VistaResultados, PanelesEnPluralYSingular)
 TEST(LecturaResultados, TodosLosCasosDeReferenciaSeLeen)
 {
     int casos = 0;
-    for (const auto& e : fs::directory_iterator(kCasos)) {
+    for (const auto& e : fs::directory_iterator(kCasosVivienda)) {
         if (!fs::exists(e.path() / "resuelto.tm$")) continue;
         ++casos;
         LectorLineas l(e.path() / "resuelto.tm$");

@@ -34,7 +34,7 @@ using prueba::Bytes;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
 
-const std::string kSetup = "Software\\Morva Tessand\\Trazel\\Setup";
+const std::string kClaveSetup = "Software\\Morva Tessand\\Trazel\\Setup";
 
 std::set<std::string> Nombres(const fs::path& carpeta)
 {
@@ -48,8 +48,8 @@ struct Arranque : ::testing::Test, prueba::ArranqueDePrueba {
     Arranque() : ArranqueDePrueba(fs::path("config") / "Trazel.ini")
     {
         NombrarCarpetaPrograma();
-        ajustes.Guardar(kSetup, "Lenguaje", "1");
-        ajustes.Guardar(kSetup, "Sonido", "0");
+        ajustes.Guardar(kClaveSetup, "Lenguaje", "1");
+        ajustes.Guardar(kClaveSetup, "Sonido", "0");
         e.carpetaPredeterminada = dir.Ruta() / "datos" / "Trazel";
         e.localeSistema = "en_US.UTF-8";
     }
@@ -214,7 +214,7 @@ TEST_F(Arranque, SonidoSegunElAjuste)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
         sonido.reproducidos.clear();
-        ajustes.Guardar(kSetup, "Sonido", c.valor);
+        ajustes.Guardar(kClaveSetup, "Sonido", c.valor);
         ASSERT_TRUE(Arrancar(e));
         EXPECT_EQ(sonido.reproducidos.size(), c.suena ? 1u : 0u);
         if (c.suena) {
@@ -237,7 +237,7 @@ TEST_F(Arranque, IdiomaSegunElAjusteOElLocale)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.valor) + "/" + c.locale);
-        ajustes.Guardar(kSetup, "Lenguaje", c.valor);
+        ajustes.Guardar(kClaveSetup, "Lenguaje", c.valor);
         e.localeSistema = c.locale;
         ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
         EXPECT_EQ(sesion.Idioma, c.esperado);
@@ -250,7 +250,7 @@ TEST_F(Arranque, IdiomaSegunElAjusteOElLocale)
 
 TEST_F(Arranque, CarpetaDelProgramaAusenteOInutilizable)
 {
-    ajustes.BorrarValor(kSetup, "Path");
+    ajustes.BorrarValor(kClaveSetup, "Path");
     ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
     EXPECT_EQ(sesion.RutaPrograma, e.carpetaPredeterminada);
     EXPECT_TRUE(fs::is_directory(e.carpetaPredeterminada / "tmp"));
@@ -259,7 +259,7 @@ TEST_F(Arranque, CarpetaDelProgramaAusenteOInutilizable)
     for (const std::string& malo : std::vector<std::string>{"/", "relativa/Trazel", fs::temp_directory_path().string()}) {
         SCOPED_TRACE(malo);
         mensajes.mostradas.clear();
-        ajustes.Guardar(kSetup, "Path", malo);
+        ajustes.Guardar(kClaveSetup, "Path", malo);
         ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
         EXPECT_EQ(sesion.RutaPrograma, e.carpetaPredeterminada);
         ASSERT_EQ(mensajes.mostradas.size(), 1u);
@@ -269,7 +269,7 @@ TEST_F(Arranque, CarpetaDelProgramaAusenteOInutilizable)
     // A folder that cannot be made (its parent is a file).
     PonerBytes(dir.Ruta() / "archivo", "x");
     mensajes.mostradas.clear();
-    ajustes.Guardar(kSetup, "Path", (dir.Ruta() / "archivo" / "Trazel").string());
+    ajustes.Guardar(kClaveSetup, "Path", (dir.Ruta() / "archivo" / "Trazel").string());
     ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
     EXPECT_EQ(sesion.RutaPrograma, e.carpetaPredeterminada);
     EXPECT_EQ(mensajes.mostradas.size(), 1u);
@@ -283,7 +283,7 @@ TEST_F(Arranque, CarpetaDelProgramaAusenteOInutilizable)
     e.carpetaPredeterminada = dir.Ruta() / "datos" / "Trazel";
 
     // A trailing separator is not part of the folder.
-    ajustes.Guardar(kSetup, "Path", programa.string() + "/");
+    ajustes.Guardar(kClaveSetup, "Path", programa.string() + "/");
     ASSERT_TRUE(CargarPrincipalAntesDeInicio(e));
     EXPECT_EQ(sesion.RutaPrograma, programa);
 }
@@ -400,7 +400,7 @@ TEST_F(Arranque, AvisoDeFactoresEnElIdiomaDeLaSesion)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lenguaje);
-        ajustes.Guardar(kSetup, "Lenguaje", c.lenguaje);
+        ajustes.Guardar(kClaveSetup, "Lenguaje", c.lenguaje);
         mensajes.mostradas.clear();
         fs::create_directories(programa / "sistema");
         PonerBytes(R(archivos::kPresetActivo), ConCrLf({personal}));
@@ -447,7 +447,7 @@ TEST_F(Arranque, UnTmpQueNoEsDelProgramaNoSeVacia)
             PonerBytes(casa / "tmp" / "notas.txt", "mias");
         }
         const fs::path notas = casa / "tmp" / "notas.txt";
-        ajustes.Guardar(kSetup, "Path", casa.string());
+        ajustes.Guardar(kClaveSetup, "Path", casa.string());
         mensajes.mostradas.clear();
 
         ASSERT_TRUE(Arrancar(e));
@@ -476,7 +476,7 @@ TEST_F(Arranque, UnTmpQueNoEsDelProgramaNoSeVacia)
 // its own the program does not start, and says which folder and why.
 TEST_F(Arranque, SinCarpetaTemporalPropiaNoArranca)
 {
-    ajustes.Guardar(kSetup, "Path", "");
+    ajustes.Guardar(kClaveSetup, "Path", "");
     const fs::path notas = e.carpetaPredeterminada / "tmp" / "notas.txt";
     PonerBytes(notas, "mias");
     EXPECT_FALSE(Arrancar(e));

@@ -100,6 +100,16 @@ struct Flujo : ::testing::Test {
         for (const auto& [nombre, bytes] : e.archivos) descarga.Publicar(nombre, bytes);
         return e;
     }
+    // The installed program put elsewhere keeps the installed one's date: the
+    // published edition must stay one second newer however long the test has
+    // already run (on a loaded machine, well over a second).
+    void PonerProgramaEn(const fs::path& ruta)
+    {
+        const auto fecha = fs::last_write_time(exe);
+        exe = ruta;
+        prueba::PonerBytes(exe, "el programa instalado");
+        fs::last_write_time(exe, fecha);
+    }
     fs::path Descargas() const { return RutaReal(dir.Ruta(), archivos::kCarpetaActualizacion); }
     bool SesionIntacta() const
     {
@@ -500,13 +510,13 @@ TEST_F(Flujo, ElProgramaNoArranca)
 
 // Sets the immutable mark on a file or folder for as long as it lives, where
 // the system lets the test do so: the one way to refuse a write even to root.
-class Inmutable {
+class RutaInmutable {
 public:
-    explicit Inmutable(fs::path ruta) : ruta_(std::move(ruta))
+    explicit RutaInmutable(fs::path ruta) : ruta_(std::move(ruta))
     {
         puesto_ = std::system(("chattr +i '" + ruta_.string() + "' 2>/dev/null").c_str()) == 0;
     }
-    ~Inmutable()
+    ~RutaInmutable()
     {
         if (puesto_) std::system(("chattr -i '" + ruta_.string() + "' 2>/dev/null").c_str());
     }
@@ -523,15 +533,14 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
 {
     const fs::path carpetaExe = dir.Ruta() / "bin";
     fs::create_directories(carpetaExe);
-    exe = carpetaExe / "trazel";
-    prueba::PonerBytes(exe, "el programa instalado");
+    PonerProgramaEn(carpetaExe / "trazel");
     struct Caso {
         const char* que;
-        std::function<std::unique_ptr<Inmutable>()> preparar;
+        std::function<std::unique_ptr<RutaInmutable>()> preparar;
         fs::path estorbo;  // the folder in the way, named in the message
     };
     const Caso casos[] = {
-        {"a folder that takes no file", [&] { return std::make_unique<Inmutable>(carpetaExe); }, {}},
+        {"a folder that takes no file", [&] { return std::make_unique<RutaInmutable>(carpetaExe); }, {}},
         {"a folder in the way of the new edition",
          [&] {
              prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
@@ -544,7 +553,7 @@ TEST_F(Flujo, SinPoderEscribirJuntoAlPrograma)
              return nullptr;
          },
          RutaProgramaAnterior(exe)},
-        {"an installed program that cannot be replaced", [&] { return std::make_unique<Inmutable>(exe); }, {}},
+        {"an installed program that cannot be replaced", [&] { return std::make_unique<RutaInmutable>(exe); }, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -629,8 +638,7 @@ TEST_F(Flujo, AvisosEnIngles)
     }
     {
         mensajes.mostradas.clear();
-        exe = dir.Ruta() / "bin" / "trazel";
-        prueba::PonerBytes(exe, "el programa instalado");
+        PonerProgramaEn(dir.Ruta() / "bin" / "trazel");
         prueba::PonerBytes(RutaProgramaNuevo(exe) / "algo", "del usuario");
         Publicar(86400);  // newer than the program just written, however slow the run
         auto e = Entorno();

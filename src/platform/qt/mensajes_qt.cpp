@@ -15,7 +15,7 @@
 namespace trazel::plataforma::qt {
 
 namespace {
-QWidget* Duena()
+QWidget* DuenaDeCaja()
 {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     return QApplication::activeWindow();
@@ -24,7 +24,7 @@ QWidget* Duena()
 
 Respuesta MensajesQt::Mostrar(const std::string& texto, Botones botones, Icono icono, const std::string& titulo)
 {
-    QMessageBox caja(Duena());
+    QMessageBox caja(DuenaDeCaja());
     caja.setWindowTitle(Q(titulo.empty() ? std::string(kTituloPrograma) : titulo));
     caja.setText(Q(texto));
     switch (icono) {
@@ -80,7 +80,7 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, Botones botones, Icono i
 std::optional<std::string> MensajesQt::Entrada(const std::string& pregunta, const std::string& titulo, const std::string& propuesta)
 {
     bool aceptada = false;
-    QString r = QInputDialog::getText(Duena(), Q(titulo.empty() ? std::string(kTituloPrograma) : titulo), Q(pregunta),
+    QString r = QInputDialog::getText(DuenaDeCaja(), Q(titulo.empty() ? std::string(kTituloPrograma) : titulo), Q(pregunta),
                                       QLineEdit::Normal, Q(propuesta), &aceptada);
     if (!aceptada) return std::nullopt;
     return r.toStdString();

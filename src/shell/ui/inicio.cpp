@@ -23,7 +23,7 @@ constexpr const char* kFirma = "Trazel V1.0 \u2014 Morva Tessand";
 
 // The splash picture, drawn rather than shipped: a panel of breakers under
 // the program's name.
-QPixmap Dibujo()
+QPixmap DibujoInicio()
 {
     QPixmap p(360, 120);
     QPainter g(&p);
@@ -62,7 +62,7 @@ void inicio::CrearControles()
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setPixmap(Dibujo());
+    Picture1->setPixmap(DibujoInicio());
 
     Label1 = new QLabel(Q(Clave("Diseño de Instalaciones ")), this);
     Label1->setObjectName("Label1");

@@ -621,7 +621,7 @@ TEST_F(Configuracion, UnValorRechazadoDejaElDialogoAbiertoEnSuCaja)
 
 // Runs what the user does in the window of class V once it is on screen.
 template <class V>
-void AlAbrirse(std::function<void(V&)> hacer)
+void AlAbrirseVentana(std::function<void(V&)> hacer)
 {
     QTimer::singleShot(0, [hacer] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -649,7 +649,7 @@ TEST_F(Configuracion, ListaDePanelesDesdeLaVentanaEnIngles)
     Teclear(v.cajas[0], "9");  // not saved: still there when the window comes back
     int filas = 0;
     QString linea, ayuda;
-    AlAbrirse<paneles>([&](paneles& p) {
+    AlAbrirseVentana<paneles>([&](paneles& p) {
         // The list is filled by the window's activation, queued when it was
         // shown: look at it once that has run.
         QTimer::singleShot(0, &p, [&] {
@@ -674,7 +674,7 @@ TEST_F(Configuracion, CargaGeneralSinTerminarDejaLaTabla)
     Mostrar(v);
     std::string durante;
     QString titulo;
-    AlAbrirse<carga>([&](carga& c) {
+    AlAbrirseVentana<carga>([&](carga& c) {
         EXPECT_EQ(c.windowTitle(), "Análisis de Carga General (1)");
         EXPECT_FALSE(c.Command1->isEnabled());
         Fila(c, "3000", "100");

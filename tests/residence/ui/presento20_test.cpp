@@ -38,9 +38,9 @@ namespace {
 namespace fs = std::filesystem;
 using plataforma::Icono;
 
-const fs::path kCaso = fs::path(TRAZEL_TEST_DATA) / "cases" / "dwelling" / "triturador-secadora";
+const fs::path kCasoPresento = fs::path(TRAZEL_TEST_DATA) / "cases" / "dwelling" / "triturador-secadora";
 
-void Procesar()
+void ProcesarPendientes()
 {
     for (int i = 0; i < 6; ++i) QApplication::processEvents();
 }
@@ -57,7 +57,7 @@ std::vector<std::string> Dorado()
 // its results files, its appliance files and the session it left.
 class VentanaResultados : public ::testing::Test, public prueba::EntornoVentanas {
 protected:
-    VentanaResultados() : EntornoVentanas(prueba::kCarpetas, {kCaso / "resuelto.tm$", kCaso / "cab_tierra.tm$"})
+    VentanaResultados() : EntornoVentanas(prueba::kCarpetas, {kCasoPresento / "resuelto.tm$", kCasoPresento / "cab_tierra.tm$"})
     {
         prueba::PonerBytes(Archivo(archivos::kExpansion), "0\r\n");
         AgregarAparato(carpeta.Ruta(), {"Triturador de Basura", 1500, 120, 12.5, 1.25, 1.25, 1});
@@ -97,7 +97,7 @@ TEST_F(VentanaResultados, GridEtiquetasYTextosDelDiagrama)
 {
     presento20 w(sesion, servicios);
     w.show();
-    Procesar();
+    ProcesarPendientes();
     ASSERT_TRUE(w.isVisible());
     EXPECT_TRUE(mensajes.mostradas.empty());
 
@@ -149,7 +149,7 @@ TEST_F(VentanaResultados, EnIngles)
     sesion.Idioma = Idioma::Ingles;
     presento20 w(sesion, servicios);
     w.show();
-    Procesar();
+    ProcesarPendientes();
     EXPECT_EQ(S(w.windowTitle()), TraducirCorrecto(Clave("Resultados:"), Idioma::Ingles));
     EXPECT_EQ(S(w.Grid1->horizontalHeaderItem(0)->text()),
               TraducirCorrecto(Clave("     TIPO DE APARATO"), Idioma::Ingles));
@@ -161,7 +161,7 @@ TEST_F(VentanaResultados, ImprimeUnDocumentoPorCopia)
 {
     presento20 w(sesion, servicios);
     w.show();
-    Procesar();
+    ProcesarPendientes();
 
     impresora.copias = {2};
     w.Command3->click();
@@ -187,7 +187,7 @@ TEST_F(VentanaResultados, ElInformeNoLeeLasEtiquetas)
 {
     presento20 w(sesion, servicios);
     w.show();
-    Procesar();
+    ProcesarPendientes();
     ASSERT_TRUE(w.isVisible());
     for (QLabel* l : w.findChildren<QLabel*>()) l->setText("garabato");
 
@@ -201,7 +201,7 @@ TEST_F(VentanaResultados, UnFalloDeLaImpresoraSeAvisa)
 {
     presento20 w(sesion, servicios);
     w.show();
-    Procesar();
+    ProcesarPendientes();
     impresora.copias = {3};
     impresora.fallarEnLinea = 60;  // in the second copy
     w.Command3->click();
@@ -249,7 +249,7 @@ TEST_F(VentanaResultados, ArchivoDanadoAvisaConLaLinea)
     prueba::PonerBytes(Archivo(archivos::kResuelto), texto);
     presento20 w(sesion, servicios);
     w.show();
-    Procesar();
+    ProcesarPendientes();
     EXPECT_FALSE(w.isVisible());
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_NE(mensajes.mostradas[0].texto.find("La línea 22 debía ser \"feeder\""), std::string::npos)
@@ -261,7 +261,7 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
     Apartamento();
     presento20 w(sesion, servicios);
     w.show();
-    Procesar();
+    ProcesarPendientes();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(S(w.Resultados->text()), "RESULTADOS POR APARTAMENTO");
     EXPECT_TRUE(w.VScroll1->isVisibleTo(&w));
@@ -310,7 +310,7 @@ TEST_F(VentanaResultados, ApartamentoConNavegadorDePisos)
             if (auto* d = qobject_cast<Unifilar*>(v); d && d->isVisible()) d->Command1->click();
     });
     w.Command2->click();
-    Procesar();
+    ProcesarPendientes();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.VScroll1->value(), 1);
     EXPECT_EQ(S(w.Label9->text()), "Piso #1");
@@ -348,11 +348,11 @@ TEST_F(VentanaResultados, DiagramaUnifilarDeLaResidencia)
     {
         presento20 w(sesion, servicios);
         w.show();
-        Procesar();
+        ProcesarPendientes();
     }
     Unifilar d(sesion, servicios);
     d.show();
-    Procesar();
+    ProcesarPendientes();
     ASSERT_TRUE(d.isVisible());
     EXPECT_EQ(d.Modelo().Texto("Label3"), "2 # 6 AWG c/Canalización (alimentación)");
     EXPECT_EQ(d.Modelo().Texto("Label4"), "1 # 10 AWG de Cobre c/Canalización (tierra)");
@@ -392,11 +392,11 @@ TEST_F(VentanaResultados, DiagramaDeUnApartamento)
     {
         presento20 w(sesion, servicios);
         w.show();
-        Procesar();
+        ProcesarPendientes();
     }
     Unifilar d(sesion, servicios);
     d.show();
-    Procesar();
+    ProcesarPendientes();
     EXPECT_TRUE(d.HScroll1->isVisibleTo(&d));
     EXPECT_EQ(d.HScroll1->minimum(), 1);
     EXPECT_EQ(d.HScroll1->maximum(), 4);
@@ -420,11 +420,11 @@ TEST_F(VentanaResultados, UnDiagramaQueNoSeImprimeLoDice)
     {
         presento20 w(sesion, servicios);
         w.show();
-        Procesar();
+        ProcesarPendientes();
     }
     Unifilar d(sesion, servicios);
     d.show();
-    Procesar();
+    ProcesarPendientes();
     impresora.copias = {1};
     impresora.fallarEnDibujo = 1;
     d.Command2->click();
@@ -438,7 +438,7 @@ TEST_F(VentanaResultados, SinTextosElDiagramaAvisa)
 {
     Unifilar d(sesion, servicios);  // the results window never wrote its captions
     d.show();
-    Procesar();
+    ProcesarPendientes();
     EXPECT_FALSE(d.isVisible());
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto.rfind("No se puede mostrar el diagrama unifilar: ", 0), 0u);
@@ -493,7 +493,7 @@ TEST_F(VentanaResultados, ElInformeImpresoCabeEnLaPagina)
             sesion.Idioma = idioma;
             presento20 w(sesion, servicios);
             w.show();
-            Procesar();
+            ProcesarPendientes();
             // The lines the report sends, taken by the recording printer.
             impresora.documentos.clear();
             impresora.copias = {1};
@@ -541,11 +541,11 @@ TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
     {
         presento20 w(sesion, servicios);
         w.show();
-        Procesar();
+        ProcesarPendientes();
     }
     Unifilar d(sesion, servicios);
     d.show();
-    Procesar();
+    ProcesarPendientes();
     ASSERT_TRUE(d.isVisible());
     const auto dibujo = DibujoUnifilar(d.Modelo(), true);
     const QImage original = Papel(dibujo);

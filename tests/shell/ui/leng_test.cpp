@@ -38,7 +38,7 @@ leng* DialogoAbierto()
 }
 
 // Runs what the user does in the language dialog once it is on screen.
-void AlAbrirse(std::function<void(leng&)> hacer)
+void AlAbrirseLeng(std::function<void(leng&)> hacer)
 {
     QTimer::singleShot(0, [hacer] {
         leng* d = DialogoAbierto();
@@ -90,7 +90,7 @@ TEST_F(CambioDeIdioma, DeEspanolAInglesAvisaEnEspanolYCopiaLaAyuda)
     TraducirVentana(&ventana, Idioma::Espanol);
     PonerAyudas();
 
-    AlAbrirse([](leng& d) {
+    AlAbrirseLeng([](leng& d) {
         EXPECT_TRUE(d.Op2->isChecked());  // the stored language is chosen on opening
         Elegir(d, true);
     });
@@ -115,7 +115,7 @@ TEST_F(CambioDeIdioma, DeInglesAEspanolAvisaEnIngles)
     sesion.Idioma = Idioma::Ingles;
     TraducirVentana(&ventana, Idioma::Ingles);
 
-    AlAbrirse([](leng& d) {
+    AlAbrirseLeng([](leng& d) {
         EXPECT_TRUE(d.Op1->isChecked());
         Elegir(d, false);
     });
@@ -136,7 +136,7 @@ TEST_F(CambioDeIdioma, ElMismoIdiomaNoAvisaPeroGuardaTraduceYCopia)
     sesion.Idioma = Idioma::Ingles;
     PonerAyudas();
 
-    AlAbrirse([](leng& d) { Elegir(d, true); });
+    AlAbrirseLeng([](leng& d) { Elegir(d, true); });
     CambiarIdioma(&ventana, sesion, servicios);
 
     EXPECT_TRUE(mensajes.mostradas.empty());
@@ -152,7 +152,7 @@ TEST_F(CambioDeIdioma, SinElIndiceInglesLaAyudaActivaQueda)
     PonerBytes(Ruta(archivos::kAyudaIndice), "indice activo");
     PonerBytes(Ruta(std::string(archivos::kAyuda) + "2"), "ayuda 2");
 
-    AlAbrirse([](leng& d) { Elegir(d, true); });
+    AlAbrirseLeng([](leng& d) { Elegir(d, true); });
     CambiarIdioma(&ventana, sesion, servicios);
 
     EXPECT_EQ(Guardado(), "2");
@@ -164,7 +164,7 @@ TEST_F(CambioDeIdioma, CerrarElDialogoDejaElIdioma)
 {
     Guardar("1");
     sesion.Idioma = Idioma::Espanol;
-    AlAbrirse([](leng& d) {
+    AlAbrirseLeng([](leng& d) {
         d.Op1->setChecked(true);
         d.reject();  // the window's close box
     });
@@ -182,7 +182,7 @@ TEST_F(CambioDeIdioma, ValorGuardadoQueNoEsNumero)
     Guardar("x");
     sesion.Idioma = Idioma::Ingles;
     TraducirVentana(&ventana, Idioma::Ingles);
-    AlAbrirse([](leng& d) {
+    AlAbrirseLeng([](leng& d) {
         EXPECT_TRUE(d.Op1->isChecked());  // a value that is not a number leaves the language in use chosen
         Elegir(d, true);
     });
@@ -199,7 +199,7 @@ TEST_F(CambioDeIdioma, SinIdiomaGuardadoOkConservaElIdiomaEnUso)
         mensajes.mostradas.clear();
         sesion.Idioma = enUso;
         TraducirVentana(&ventana, enUso);
-        AlAbrirse([enUso](leng& d) {
+        AlAbrirseLeng([enUso](leng& d) {
             EXPECT_EQ(d.Op1->isChecked(), enUso == Idioma::Ingles);
             EXPECT_EQ(d.Op2->isChecked(), enUso == Idioma::Espanol);
             d.Command1->click();

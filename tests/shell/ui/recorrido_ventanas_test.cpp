@@ -64,7 +64,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Procesar()
+void ProcesarRecorrido()
 {
     for (int i = 0; i < 6; ++i) QApplication::processEvents();
 }
@@ -260,7 +260,7 @@ protected:
     void Leer(QWidget& w)
     {
         w.show();
-        Procesar();
+        ProcesarRecorrido();
         Revisar(w);
         w.hide();
     }
@@ -271,7 +271,7 @@ protected:
         QTimer::singleShot(0, &vigencia_, [this, despues] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* v = qobject_cast<V*>(w); v && v->isVisible()) {
-                    Procesar();  // its filling laid out
+                    ProcesarRecorrido();  // its filling laid out
                     Revisar(*v);
                     if (despues) despues(*v);
                     v->hide();
@@ -309,9 +309,9 @@ void Recorrido::Recorrer()
         casas w(sesion, servicios);
         PrepararVentanaDiseno(sesion, kTipoCasa);
         w.show();
-        Procesar();
+        ProcesarRecorrido();
         prueba::Confirmar(w.area, "100");
-        Procesar();
+        ProcesarRecorrido();
         QTimer::singleShot(0, &vigencia_, [this] {
             for (QWidget* v : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<aparatos*>(v); d && d->isVisible()) {
@@ -336,7 +336,7 @@ void Recorrido::Recorrer()
             ADD_FAILURE() << "the appliance dialog did not open";
         });
         w.Command4->click();
-        Procesar();
+        ProcesarRecorrido();
         ASSERT_EQ(w.List1->count(), 8);
         Revisar(w);
         LeerAlAbrirse<presento20>([this](presento20& r) {
@@ -349,7 +349,7 @@ void Recorrido::Recorrer()
             r.Command2->click();
         });
         w.Command3->click();
-        Procesar();
+        ProcesarRecorrido();
         EXPECT_TRUE(fs::exists(R(archivos::kResuelto)));
         expan e(sesion, servicios);
         Leer(e);

@@ -54,9 +54,9 @@ const std::string kCasa = ConCrLf({"Trazel V1.0", "0", " 0 ", "No Met\xe1lica", 
 
 // A design window that notes what the session held when it was shown, plays
 // the user (runs `alMostrarse`) and leaves at once.
-class VentanaDePrueba : public QDialog {
+class VentanaDeComando : public QDialog {
 public:
-    explicit VentanaDePrueba(QWidget* padre, std::function<void()> alMostrarse)
+    explicit VentanaDeComando(QWidget* padre, std::function<void()> alMostrarse)
         : QDialog(padre), alMostrarse_(std::move(alMostrarse))
     {
     }
@@ -126,7 +126,7 @@ struct Comandos : ::testing::Test, prueba::ArranqueDePrueba {
     void CasaQueGuarda(const std::string& instantanea = kCasa)
     {
         RegistrarVentana(ui::Ventana::Casas, [this, instantanea](QWidget* padre) -> QDialog* {
-            return new VentanaDePrueba(padre, [this, instantanea] {
+            return new VentanaDeComando(padre, [this, instantanea] {
                 vistas.push_back("casas LimpiarLista=" + std::to_string(sesion.ListaPorVaciar()) +
                                  " Abriendo=" + std::to_string(sesion.AbriendoArchivo()));
                 sesion.ArchivoDisenoAbierto.reset();
@@ -241,7 +241,7 @@ TEST_F(Comandos, VentanasQueAunNoExistenLoDicen)
 TEST_F(Comandos, ConfigurarAbreSuVentanaDesdeBotonYMenu)
 {
     int veces = 0;
-    RegistrarVentana(ui::Ventana::Setups, [&](QWidget* padre) -> QDialog* { return new VentanaDePrueba(padre, [&] { ++veces; }); });
+    RegistrarVentana(ui::Ventana::Setups, [&](QWidget* padre) -> QDialog* { return new VentanaDeComando(padre, [&] { ++veces; }); });
     Cargada();
     Boton("Command3")->click();
     Accion("prefijar")->trigger();
@@ -252,7 +252,7 @@ TEST_F(Comandos, IccAbreLaCalculadoraDesdeBotonYMenu)
 {
     int veces = 0;
     RegistrarVentana(ui::Ventana::Cortos,
-                     [&](QWidget* padre) -> QDialog* { return new VentanaDePrueba(padre, [&] { ++veces; }); });
+                     [&](QWidget* padre) -> QDialog* { return new VentanaDeComando(padre, [&] { ++veces; }); });
     Cargada();
     Boton("Command4")->click();
     Accion("K0")->trigger();
