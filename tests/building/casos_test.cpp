@@ -69,7 +69,7 @@ std::vector<LineaDeCaja> LineasDeCajas()
     return l;
 }
 
-void PrintTo(const LineaDeCaja& c, std::ostream* os) { *os << c.tipo << " line " << c.linea; }
+std::ostream& operator<<(std::ostream& os, const LineaDeCaja& c) { return os << c.tipo << " line " << c.linea; }
 
 class ValorEnorme : public ::testing::TestWithParam<LineaDeCaja> {};
 

@@ -275,7 +275,7 @@ TEST_F(DisenoCasaTest, ElTipoDeTuberiaEsUnoDeLosQueEscribeElPrograma)
         const char* enLaCaja;
     };
     for (const Aceptado& c : {Aceptado{"Met\xe1lica", Idioma::Espanol, "Metálica"},
-                              Aceptado{kNoMetalica, Idioma::Ingles, "NonMetallic"},
+                              Aceptado{kTuberiaNoMetalica, Idioma::Ingles, "NonMetallic"},
                               Aceptado{"Metallic", Idioma::Espanol, "Metálica"},
                               Aceptado{"NonMetallic", Idioma::Ingles, "NonMetallic"}}) {
         SCOPED_TRACE(c.linea);

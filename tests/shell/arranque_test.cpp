@@ -558,7 +558,7 @@ TEST(SinPantalla, ElProgramaLoDiceEnUnaLineaYTerminaSinAbortar)
     };
     for (auto [lenguaje, idioma] : {std::pair{"1", Idioma::Espanol}, std::pair{"2", Idioma::Ingles}}) {
         SCOPED_TRACE(lenguaje);
-        ajustes.Guardar(kSetup, "Lenguaje", lenguaje);
+        ajustes.Guardar(kClaveSetup, "Lenguaje", lenguaje);
         const int estado = ejecutar("");
         ASSERT_TRUE(WIFEXITED(estado));
         EXPECT_EQ(WEXITSTATUS(estado), 1) << "134: Qt's abort";
