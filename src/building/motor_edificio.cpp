@@ -656,8 +656,13 @@ EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, c
     EntradaEdificio e = EntradaDeDiseno(d);
     e.Factores = factores;
     const FuenteTablas fuente = tablas ? tablas : TablasDelPrograma(programa);
-    e.Tablas = CargarTablasMotorDe(fuente);
-    e.Resistencias = LeerTablaResistencias(fuente(archivos::kResistencias));
+    try {
+        e.Tablas = CargarTablasMotorDe(fuente);
+        e.Resistencias = LeerTablaResistencias(fuente(archivos::kResistencias));
+    } catch (const ErrorArchivo& x) {
+        if (tablas) throw;
+        throw EnCarpetaPrograma(x, programa);
+    }
     e.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     return e;
 }

@@ -70,9 +70,16 @@ FuenteTablas TablasDelPrograma(const std::filesystem::path& programa);
 
 // Reads the five tables the dwelling calculation uses from the sistema folder
 // of the program folder. A missing file or a damaged table throws ErrorArchivo
-// whose text names the table and the fault (the row, the column and the value
-// where one cell is at fault), ready to show as a warning.
+// whose text names the table's file by its path (see EnCarpetaPrograma) and
+// the fault (the row, the column and the value where one cell is at fault),
+// ready to show as a warning.
 TablasMotor CargarTablasMotor(const std::filesystem::path& programa);
+
+// The readers name a table by its name in the program folder
+// ("\sistema\Conductor.amp"); once the table was read from a real folder,
+// the user is shown the file's path as the system writes it. An error naming
+// any other file is given back as it is.
+ErrorArchivo EnCarpetaPrograma(const ErrorArchivo& x, const std::filesystem::path& programa);
 
 // The same tables from their built-in contents, without any folder.
 TablasMotor TablasMotorIntegradas();

@@ -235,9 +235,31 @@ TEST(CapturarEntradaEdificio, TomaUnidadesExpansionYTablasDeLaCarpetaDelPrograma
     EXPECT_EQ(e.Resistencias.Calibres.size(), 21u);
     EXPECT_TRUE(CalculoEdificio(e).Ok());
 
-    std::filesystem::remove(RutaReal(dir.Ruta(), archivos::kResistencias));
-    EXPECT_THROW(CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), Idioma::Espanol),
-                 ErrorArchivo);
+    // A table that fails names its file as the system writes its path.
+    struct Caso {
+        const char* tabla;
+        const char* bytes;  // nullptr: the file is missing
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {archivos::kResistencias, nullptr, "No se puede leer la tabla"},
+        {archivos::kResistencias, "3\r\n", "La tabla de resistencias está dañada: le faltan líneas de encabezado"},
+        {archivos::kConductores, nullptr, "No se puede leer la tabla"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabla);
+        const std::filesystem::path ruta = RutaReal(dir.Ruta(), c.tabla);
+        const std::string antes = prueba::Bytes(ruta);
+        std::filesystem::remove(ruta);
+        if (c.bytes) prueba::PonerBytes(ruta, c.bytes);
+        try {
+            CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), Idioma::Espanol);
+            ADD_FAILURE() << "no error";
+        } catch (const ErrorArchivo& x) {
+            EXPECT_EQ(x.what(), std::string(c.motivo) + ": " + ruta.string());
+        }
+        prueba::PonerBytes(ruta, antes);
+    }
 }
 
 } // namespace
