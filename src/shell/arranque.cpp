@@ -315,8 +315,11 @@ void DescargarInicio(EntornoArranque& e)
 void VaciarTmp(const fs::path& programa)
 {
     if (!CarpetaProgramaAceptable(programa) || !TmpPropia(programa)) return;
-    // The mark stays: the folder is still the program's once emptied.
-    VaciarCarpetaPropia(RutaReal(programa, archivos::kTmp), {RutaReal(programa, archivos::kMarcaTmp).filename().string()});
+    // Only the scratch files, by name: the mark stays (the folder is still
+    // the program's once emptied), and so does whatever a user put there.
+    std::vector<std::string> nombres;
+    for (const char* relativo : archivos::kArchivosTmp) nombres.push_back(NombreFinal(relativo));
+    BorrarArchivosPropios(RutaReal(programa, archivos::kTmp), nombres);
 }
 
 void CargarPresetActivo(EntornoArranque& e)

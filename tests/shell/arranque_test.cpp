@@ -465,6 +465,32 @@ TEST_F(Arranque, UnTmpQueNoEsDelProgramaNoSeVacia)
     }
 }
 
+// A design a user saved into the program's own "tmp" is theirs: starting,
+// "&Nuevo" and leaving delete the scratch files around it, never the design,
+// and "tmp" stays the program's while it holds it.
+TEST_F(Arranque, UnDisenoDelUsuarioEnTmpSobrevive)
+{
+    ASSERT_TRUE(Arrancar(e));
+    const fs::path diseno = programa / "tmp" / "casa.tz1";
+    PonerBytes(diseno, "Trazel V1.0\r\n0\r\n");
+    PonerBytes(R(archivos::kResuelto), "x\r\n");
+
+    BorrandoDir(programa);
+    EXPECT_EQ(Bytes(diseno), "Trazel V1.0\r\n0\r\n") << "deleted at exit";
+    EXPECT_FALSE(fs::exists(R(archivos::kResuelto)));
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
+    EXPECT_TRUE(TmpPropia(programa));
+
+    mensajes.mostradas.clear();
+    ASSERT_TRUE(Arrancar(e));
+    EXPECT_EQ(sesion.RutaPrograma, programa);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    PonerBytes(R(archivos::kResuelto), "x\r\n");
+    VaciarTmp(programa);  // what "&Nuevo" does
+    EXPECT_EQ(Bytes(diseno), "Trazel V1.0\r\n0\r\n") << "deleted at start or \"&Nuevo\"";
+    EXPECT_FALSE(fs::exists(R(archivos::kResuelto)));
+}
+
 // The default folder has no other folder to fall back on: with a "tmp" not
 // its own the program does not start, and says which folder and why.
 TEST_F(Arranque, SinCarpetaTemporalPropiaNoArranca)
