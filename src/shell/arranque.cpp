@@ -224,6 +224,14 @@ bool PruebaSimboloDecimal(const fs::path& programa, const std::function<std::str
 bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
 {
     auto reg = NuevoRegConfig(e);
+    // The language first: choosing the program folder may already have
+    // something to say.
+    const std::string lenguaje = reg.GetSetting("Setup", "Lenguaje", "");
+    auto n = LeerNumero(lenguaje);
+    if (!n || (*n != 1 && *n != 2))
+        n = LenguajePredeterminado(e.localeSistema.empty() ? LocaleDelSistema() : e.localeSistema) == "1" ? 1 : 2;
+    e.sesion->Idioma = *n == 2 ? Idioma::Ingles : Idioma::Espanol;
+
     if (!ElegirCarpetaPrograma(e, reg)) return Terminar(e, 1);
     const fs::path& programa = e.sesion->RutaPrograma;
 
@@ -238,18 +246,11 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
         return Terminar(e, 1);
     }
     if (!punto) {
-        // The language is not known yet: the message goes out in Spanish.
         if (e.mensajes)
-            e.mensajes->Mostrar(TraducirCorrecto(kMensajeDecimal, Idioma::Espanol), Botones::Aceptar,
-                                Icono::Exclamacion, TraducirCorrecto(kTituloAdvertencia, Idioma::Espanol));
+            e.mensajes->Mostrar(TraducirCorrecto(kMensajeDecimal, e.sesion->Idioma), Botones::Aceptar,
+                                Icono::Exclamacion, TraducirCorrecto(kTituloAdvertencia, e.sesion->Idioma));
         return Terminar(e, 1);
     }
-
-    const std::string lenguaje = reg.GetSetting("Setup", "Lenguaje", "");
-    auto n = LeerNumero(lenguaje);
-    if (!n || (*n != 1 && *n != 2))
-        n = LenguajePredeterminado(e.localeSistema.empty() ? LocaleDelSistema() : e.localeSistema) == "1" ? 1 : 2;
-    e.sesion->Idioma = *n == 2 ? Idioma::Ingles : Idioma::Espanol;
 
     try {
         InstalarAyuda(programa);

@@ -169,6 +169,15 @@ TEST_F(Arranque, SimboloDecimalComaDetieneElPrograma)
     EXPECT_EQ(Bytes(R(archivos::kPruebaDecimal)), " ,5 \r\n");
     EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
     EXPECT_FALSE(fs::exists(programa / "sistema"));
+
+    // In the language the user chose, like every start-up warning.
+    ajustes.Guardar(kSetup, "Lenguaje", "2");
+    mensajes.mostradas.clear();
+    EXPECT_FALSE(Arrancar(e));
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "The decimal symbol must be the point (.); unless it is set so in the "
+                                           "Regional Settings, Trazel V1.0 cannot work.");
+    EXPECT_EQ(mensajes.mostradas[0].titulo, "WARNING! . . . ");
 }
 
 TEST_F(Arranque, LaSalidaDeNumerosDelProgramaPasaLaPrueba)
@@ -463,6 +472,23 @@ TEST_F(Arranque, UnTmpQueNoEsDelProgramaNoSeVacia)
         EXPECT_FALSE(fs::exists(casa / "tmp" / ".trazel"));
         EXPECT_FALSE(fs::exists(casa / "tmp" / "borrame.tm$"));
     }
+}
+
+// The language setting holds from the first word: a "tmp" found to be the
+// user's is reported in the language the user chose.
+TEST_F(Arranque, ElAvisoDeUnTmpAjenoVaEnElIdiomaElegido)
+{
+    const fs::path casa = dir.Ruta() / "casa";
+    PonerBytes(casa / "tmp" / "notas.txt", "mias");
+    ajustes.Guardar(kSetup, "Path", casa.string());
+    ajustes.Guardar(kSetup, "Lenguaje", "2");
+    ASSERT_TRUE(Arrancar(e));
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto.rfind("The scratch folder " + (casa / "tmp").string() +
+                                                    " holds files that Trazel V1.0 did not make",
+                                                0),
+              0u)
+        << mensajes.mostradas[0].texto;
 }
 
 // A design a user saved into the program's own "tmp" is theirs: starting,
