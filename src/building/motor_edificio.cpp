@@ -213,6 +213,7 @@ private:
         p.LongitudPies = pies;
         p.PermitidaVoltios = perdida_ * voltajeBajo / 100;
         p.ResistenciaFila = resistencias_;
+        p.ArchivoResistencias = in_.ArchivoResistencias;
         p.Aviso = Error(aviso, datos);
         return p;
     }
@@ -663,6 +664,7 @@ EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, c
         if (tablas) throw;
         throw EnCarpetaPrograma(x, programa);
     }
+    if (!tablas) e.ArchivoResistencias = RutaReal(programa, archivos::kResistencias).string();
     e.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     return e;
 }

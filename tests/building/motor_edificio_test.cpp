@@ -260,6 +260,17 @@ TEST(CapturarEntradaEdificio, TomaUnidadesExpansionYTablasDeLaCarpetaDelPrograma
         }
         prueba::PonerBytes(ruta, antes);
     }
+
+    // So does a size the resistance table cannot give, found as the
+    // calculation runs: this table starts at 2 AWG.
+    const std::filesystem::path resist = RutaReal(dir.Ruta(), archivos::kResistencias);
+    prueba::PonerBytes(resist, prueba::Bytes(std::filesystem::path(TRAZEL_TEST_DATA) / "cases" / "building" /
+                                             "calibre-bajo-tabla" / "sistema" / "resist.bak"));
+    const ResultadoEdificio r =
+        CalculoEdificio(CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), Idioma::Espanol));
+    ASSERT_FALSE(r.Ok());
+    const std::string aviso = r.Aviso->what();
+    EXPECT_NE(aviso.find("es más delgado que su primera fila (" + resist.string() + ")"), std::string::npos) << aviso;
 }
 
 } // namespace
