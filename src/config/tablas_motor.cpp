@@ -394,6 +394,15 @@ TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
     }
 }
 
+void ComprobarTabla(const std::filesystem::path& programa, const char* relativo, const std::vector<std::string>& lineas)
+{
+    try {
+        ComprobarTabla(relativo, lineas);
+    } catch (const ErrorArchivo& x) {
+        throw EnCarpetaPrograma(x, programa);
+    }
+}
+
 ErrorArchivo EnCarpetaPrograma(const ErrorArchivo& x, const std::filesystem::path& programa)
 {
     const std::string& nombre = x.ruta();

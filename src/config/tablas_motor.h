@@ -96,6 +96,9 @@ TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas);
 // Throws ErrorArchivo naming the table and the fault. Files no calculation
 // reads as a table pass.
 void ComprobarTabla(const char* relativo, const std::vector<std::string>& lineas);
+// The same for a table about to be written into the program folder
+// `programa`: the error names the file by its path (see EnCarpetaPrograma).
+void ComprobarTabla(const std::filesystem::path& programa, const char* relativo, const std::vector<std::string>& lineas);
 
 // A conductor size as the tables write it: a number (an AWG gauge below 100,
 // kcmil from 100 on) or one of "1/0" to "4/0". Gives its cross-section in

@@ -108,6 +108,7 @@ TEST(CatalogoUnico, UnaDescripcionVaciaEsUnaDescripcionParaTodos)
         EXPECT_EQ(x.clave(), "El catálogo de paneles está dañado: el registro %1 está incompleto (tiene %2 de sus 4 "
                              "líneas)");
         EXPECT_EQ(x.datos(), (std::vector<std::string>{"28", "2"}));
+        EXPECT_EQ(x.ruta(), archivo.string());
     }
     EXPECT_EQ(Bytes(archivo), antes);
 }
