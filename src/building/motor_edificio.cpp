@@ -213,6 +213,7 @@ private:
         p.LongitudPies = pies;
         p.PermitidaVoltios = perdida_ * voltajeBajo / 100;
         p.ResistenciaFila = resistencias_;
+        p.ArchivoResistencias = in_.ArchivoResistencias;
         p.Aviso = Error(aviso, datos);
         return p;
     }
@@ -656,8 +657,14 @@ EntradaEdificio CapturarEntradaEdificio(const std::filesystem::path& programa, c
     EntradaEdificio e = EntradaDeDiseno(d);
     e.Factores = factores;
     const FuenteTablas fuente = tablas ? tablas : TablasDelPrograma(programa);
-    e.Tablas = CargarTablasMotorDe(fuente);
-    e.Resistencias = LeerTablaResistencias(fuente(archivos::kResistencias));
+    try {
+        e.Tablas = CargarTablasMotorDe(fuente);
+        e.Resistencias = LeerTablaResistencias(fuente(archivos::kResistencias));
+    } catch (const ErrorArchivo& x) {
+        if (tablas) throw;
+        throw EnCarpetaPrograma(x, programa);
+    }
+    if (!tablas) e.ArchivoResistencias = RutaReal(programa, archivos::kResistencias).string();
     e.Traducir = [idioma](Clave clave) { return TraducirCorrecto(clave, idioma); };
     return e;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/nombres.h"
 // The building calculation: one apartment designed with the dwelling
 // calculation (its feeder also meeting the voltage drop over one storey), then
 // the feeder of every floor and every tower with the same drop test, the
@@ -58,6 +59,9 @@ struct EntradaEdificio {
     Valor PorcentajeExpansion = Valor(0.0);  // the line of "\tmp\expans.tm$" as read
     TablasMotor Tablas;
     TablaResistencias Resistencias;
+    // The resistance table's file as a warning names it: its path when it was
+    // read from a program folder, its name there otherwise.
+    std::string ArchivoResistencias = archivos::kResistencias;
     // Display text of a Spanish key in the current language; empty means Spanish.
     Traductor Traducir;
 };

@@ -65,13 +65,18 @@ TablaResistencias LeerTablaResistencias(const std::vector<std::string>& original
 
 TablaResistencias CargarTablaResistencias(const std::filesystem::path& programa)
 {
+    const std::filesystem::path ruta = RutaReal(programa, archivos::kResistencias);
     std::vector<std::string> lineas;
     try {
-        lineas = LectorLineas(RutaReal(programa, archivos::kResistencias)).Lineas();
+        lineas = LectorLineas(ruta).Lineas();
     } catch (const ErrorArchivo&) {
-        throw ErrorArchivo(archivos::kResistencias, Clave("No se puede leer la tabla"));
+        throw ErrorArchivo(ruta.string(), Clave("No se puede leer la tabla"));
     }
-    return LeerTablaResistencias(lineas);
+    try {
+        return LeerTablaResistencias(lineas);
+    } catch (const ErrorArchivo& x) {
+        throw EnCarpetaPrograma(x, programa);
+    }
 }
 
 std::vector<PuntoResistencia> PuntosResistencia(const TablaResistencias& tabla, bool noMetalica)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -66,13 +67,40 @@ std::string LeerBytes(const std::filesystem::path& ruta, unsigned long long limi
 }
 
 namespace {
+
+// A failed write with its reason, as the system gave it: "cannot be written"
+// alone leaves the user guessing between a full disk and a name too long.
+ErrorArchivo FalloEscritura(const std::filesystem::path& ruta, int error)
+{
+    switch (error) {
+    case 0: return ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
+    case ENAMETOOLONG:
+        return ErrorArchivo(ruta.string(), Clave("El nombre del archivo es demasiado largo"));
+    case ENOSPC:
+    case EDQUOT: return ErrorArchivo(ruta.string(), Clave("El disco está lleno"));
+    case EACCES:
+    case EPERM:
+        return ErrorArchivo(ruta.string(),
+                            Clave("No hay permiso para escribir en la carpeta del archivo"));
+    case EROFS:
+        return ErrorArchivo(ruta.string(), Clave("El disco es de solo lectura"));
+    case ENOENT:
+    case ENOTDIR:
+        return ErrorArchivo(ruta.string(), Clave("La carpeta del archivo no existe"));
+    case EISDIR: return ErrorArchivo(ruta.string(), Clave("Es una carpeta, no un archivo"));
+    default:
+        return ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo (%1)"), {std::strerror(error)});
+    }
+}
+
 void EscribirModo(const std::filesystem::path& ruta, std::string_view bytes, std::ios::openmode modo)
 {
+    errno = 0;
     std::ofstream out(ruta, std::ios::binary | modo);
-    if (!out) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
+    if (!out) throw FalloEscritura(ruta, errno);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
+    if (!out) throw FalloEscritura(ruta, errno);
 }
 } // namespace
 
@@ -99,25 +127,57 @@ void Observar(const std::filesystem::path& ruta)
     if (Observador()) Observador()(ruta);
 }
 
-// Writes the whole file and waits until the disk holds it.
-void EscribirDurable(const std::filesystem::path& ruta, std::string_view bytes)
+// Writes the whole new file `ruta` and waits until the disk holds it; a
+// failure is reported under `destino`, the name the user knows. `modo`, when
+// not negative, is given to the file whatever the process's mask says. The
+// file is new: a link or a file left at its name is never written through.
+void EscribirDurable(const std::filesystem::path& ruta, const std::filesystem::path& destino, std::string_view bytes,
+                     int modo)
 {
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
-    bool bien = true;
-    for (size_t hecho = 0; bien && hecho < bytes.size();) {
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) throw FalloEscritura(destino, errno);
+    int error = 0;
+    for (size_t hecho = 0; error == 0 && hecho < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) bien = false;
+        if (n < 0) error = errno;
+        else if (n == 0) error = ENOSPC;
         else hecho += static_cast<size_t>(n);
     }
-    if (bien) {
+    if (error == 0 && modo >= 0 && ::fchmod(fd, static_cast<mode_t>(modo)) != 0) error = errno;
+    if (error == 0) {
         Observar(ruta);
-        bien = ::fsync(fd) == 0;
+        if (::fsync(fd) != 0) error = errno;
     }
-    if (::close(fd) != 0) bien = false;
-    if (!bien) throw ErrorArchivo(ruta.string(), Clave("No se puede escribir el archivo"));
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) throw FalloEscritura(destino, error);
 }
+
+// The longest name the folder of `ruta` takes.
+size_t LargoMaximoNombre(const std::filesystem::path& ruta)
+{
+    const std::filesystem::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : std::filesystem::path(".");
+    const long maximo = ::pathconf(carpeta.c_str(), _PC_NAME_MAX);
+    return maximo > 0 ? static_cast<size_t>(maximo) : 255;
+}
+
+// A name beside `ruta` ending in `sufijo`. A name at the folder's limit has
+// no room for the suffix: it is cut (never inside a UTF-8 character), so
+// wherever the final name fits, its temporary one fits too.
+std::filesystem::path NombreAuxiliar(const std::filesystem::path& ruta, const std::string& sufijo)
+{
+    std::string nombre = ruta.filename().string();
+    const size_t maximo = LargoMaximoNombre(ruta);
+    if (nombre.size() + sufijo.size() > maximo) {
+        size_t corte = maximo > sufijo.size() ? maximo - sufijo.size() : 0;
+        while (corte > 0 && (static_cast<unsigned char>(nombre[corte]) & 0xC0) == 0x80) --corte;
+        nombre.resize(corte);
+    }
+    return ruta.parent_path() / (nombre + sufijo);
+}
+
+constexpr const char* kSufijoTemporal = ".~";
+constexpr const char* kSufijoApartado = ".~v";
 
 } // namespace
 
@@ -140,6 +200,8 @@ void ObservarSincronizacion(std::function<void(const std::filesystem::path&)> ob
 
 namespace {
 
+constexpr Clave kSoloLectura = Clave("El archivo es de solo lectura");
+
 std::function<bool(const std::filesystem::path&)>& FalloInyectado()
 {
     static std::function<bool(const std::filesystem::path&)> f;
@@ -153,6 +215,8 @@ struct Reemplazo {
     bool apartadoHecho = false;
     bool enlazado = false;     // kept by a second name: the old file is still at `destino` too
     bool nuevoPuesto = false;  // `temporal` is now `destino`
+    int modo = -1;             // the permissions of the file replaced; -1: none was there
+    int error = 0;             // why the set-aside or the rename failed
 };
 
 // Keeps the old file under another name. A hard link leaves it in place
@@ -164,9 +228,15 @@ bool Apartar(Reemplazo& r)
     struct stat st {};
     if (::lstat(r.destino.c_str(), &st) != 0) return errno == ENOENT;
     r.habiaViejo = true;
-    if (S_ISDIR(st.st_mode)) return false;
+    if (S_ISDIR(st.st_mode)) {
+        r.error = EISDIR;
+        return false;
+    }
     r.enlazado = ::linkat(AT_FDCWD, r.destino.c_str(), AT_FDCWD, r.apartado.c_str(), 0) == 0;
-    if (!r.enlazado && ::rename(r.destino.c_str(), r.apartado.c_str()) != 0) return false;
+    if (!r.enlazado && ::rename(r.destino.c_str(), r.apartado.c_str()) != 0) {
+        r.error = errno;
+        return false;
+    }
     r.apartadoHecho = true;
     return true;
 }
@@ -174,9 +244,25 @@ bool Apartar(Reemplazo& r)
 bool Meter(Reemplazo& r)
 {
     if (FalloInyectado() && FalloInyectado()(r.destino)) return false;
-    if (::rename(r.temporal.c_str(), r.destino.c_str()) != 0) return false;
+    if (::rename(r.temporal.c_str(), r.destino.c_str()) != 0) {
+        r.error = errno;
+        return false;
+    }
     r.nuevoPuesto = true;
     return true;
+}
+
+// The permissions the new file takes over from the one it replaces; a file
+// nobody may write (or this user may not) is refused before anything is
+// written. A link at the name is replaced as a link: its target is not ours.
+void MirarViejo(Reemplazo& r)
+{
+    struct stat st {};
+    if (::lstat(r.destino.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    const bool nadiePuede = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (nadiePuede || (::access(r.destino.c_str(), W_OK) != 0 && errno != EROFS))
+        throw ErrorArchivo(r.destino.string(), kSoloLectura);
+    r.modo = static_cast<int>(st.st_mode & 07777);
 }
 
 // Puts back what the group had before, the last file first. A rename back
@@ -222,14 +308,14 @@ void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos)
     for (const auto& a : archivos) {
         Reemplazo r;
         r.destino = a.ruta;
-        r.temporal = a.ruta;
-        r.temporal += ".~" + std::to_string(azar() % 1000000000ULL);
-        r.apartado = a.ruta;
-        r.apartado += ".~v" + std::to_string(azar() % 1000000000ULL);
+        r.temporal = NombreAuxiliar(a.ruta, kSufijoTemporal + std::to_string(azar() % 1000000000ULL));
+        r.apartado = NombreAuxiliar(a.ruta, kSufijoApartado + std::to_string(azar() % 1000000000ULL));
+        MirarViejo(r);
         grupo.push_back(std::move(r));
     }
     try {
-        for (size_t i = 0; i < archivos.size(); ++i) EscribirDurable(grupo[i].temporal, archivos[i].bytes);
+        for (size_t i = 0; i < archivos.size(); ++i)
+            EscribirDurable(grupo[i].temporal, grupo[i].destino, archivos[i].bytes, grupo[i].modo);
     } catch (...) {
         std::error_code ignorado;
         for (const auto& r : grupo) std::filesystem::remove(r.temporal, ignorado);
@@ -244,12 +330,30 @@ void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos)
         if ((!apartar || Apartar(r)) && Meter(r)) continue;
         Deshacer(grupo);
         for (const auto& c : Carpetas(archivos)) SincronizarCarpeta(c);
-        throw ErrorArchivo(r.destino.string(), Clave("No se puede reemplazar el archivo"));
+        // A file marked immutable refuses the rename over it as a read-only
+        // one refuses the user: the same words fit both.
+        if (r.error == EPERM) throw ErrorArchivo(r.destino.string(), kSoloLectura);
+        // A folder in the way, or a refusal with no reason given.
+        if (r.error == 0 || r.error == EISDIR || r.error == EEXIST || r.error == ENOTEMPTY)
+            throw ErrorArchivo(r.destino.string(), Clave("No se puede reemplazar el archivo"));
+        throw FalloEscritura(r.destino, r.error);
     }
     for (const auto& c : Carpetas(archivos)) SincronizarCarpeta(c);
     // Only now is the old group no longer needed.
     for (const auto& r : grupo)
         if (r.apartadoHecho) ::unlink(r.apartado.c_str());
+}
+
+bool EsRestoDeEscritura(std::string_view nombre, std::string_view final)
+{
+    if (nombre.size() <= final.size() || nombre.substr(0, final.size()) != final) return false;
+    for (std::string_view sufijo : {std::string_view(kSufijoApartado), std::string_view(kSufijoTemporal)}) {
+        const std::string_view resto = nombre.substr(final.size());
+        if (resto.size() <= sufijo.size() || resto.substr(0, sufijo.size()) != sufijo) continue;
+        const std::string_view cifras = resto.substr(sufijo.size());
+        if (std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    }
+    return false;
 }
 
 void EscribirBytesAtomico(const std::filesystem::path& ruta, std::string_view bytes)

@@ -45,7 +45,10 @@ void AgregarBytes(const std::filesystem::path& ruta, std::string_view bytes);
 // configuration keeps.
 // The temporary file is flushed to the disk before the rename and the folder
 // after it, so a power cut just after a save leaves the old file or the new
-// one, never an empty one.
+// one, never an empty one. The new file keeps the permissions of the one it
+// replaces; a file nobody may write is refused ("El archivo es de solo
+// lectura"), since renaming over it would change what its owner locked. A
+// failure names its reason (a name too long, a full disk, no permission).
 void EscribirBytesAtomico(const std::filesystem::path& ruta, std::string_view bytes);
 // The same for several files that only make sense together: all of them or,
 // on any failure, none. Every temporary file is written and flushed first;
@@ -59,6 +62,9 @@ struct ArchivoNuevo {
     std::string bytes;
 };
 void EscribirVariosAtomico(const std::vector<ArchivoNuevo>& archivos);
+// Whether `nombre` is a file the writers above leave beside `final` when
+// they are cut short (a power cut between writing and renaming).
+bool EsRestoDeEscritura(std::string_view nombre, std::string_view final);
 // For tests: the writers above fail to rename a new file into every path
 // for which `falla` answers true, as if the disk refused it. Empty: none.
 void FallarAlReemplazar(std::function<bool(const std::filesystem::path&)> falla);

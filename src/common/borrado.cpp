@@ -6,6 +6,7 @@
 #include "common/rutas.h"
 
 #include <algorithm>
+#include <functional>
 #include <system_error>
 
 namespace trazel {
@@ -46,7 +47,9 @@ TipoEntrada TipoSinSeguir(const fs::path& ruta)
     }
 }
 
-Vaciado VaciarCarpetaPropia(const fs::path& carpeta, const std::vector<std::string>& conservar, bool pararEnFallo)
+namespace {
+
+Vaciado Borrar(const fs::path& carpeta, const std::function<bool(const std::string&)>& borrable, bool pararEnFallo)
 {
     Vaciado r;
     const TipoEntrada tipo = TipoSinSeguir(carpeta);
@@ -63,9 +66,7 @@ Vaciado VaciarCarpetaPropia(const fs::path& carpeta, const std::vector<std::stri
         std::error_code ec2;
         const auto estado = it->symlink_status(ec2);
         if (ec2 || estado.type() == fs::file_type::directory) continue;
-        const std::string nombre = it->path().filename().string();
-        if (std::find(conservar.begin(), conservar.end(), nombre) != conservar.end()) continue;
-        borrar.push_back(it->path());
+        if (borrable(it->path().filename().string())) borrar.push_back(it->path());
     }
     for (const auto& ruta : borrar) {
         std::error_code ec2;
@@ -76,6 +77,30 @@ Vaciado VaciarCarpetaPropia(const fs::path& carpeta, const std::vector<std::stri
         }
     }
     return r;
+}
+
+} // namespace
+
+Vaciado VaciarCarpetaPropia(const fs::path& carpeta, const std::vector<std::string>& conservar, bool pararEnFallo)
+{
+    return Borrar(
+        carpeta,
+        [&conservar](const std::string& nombre) {
+            return std::find(conservar.begin(), conservar.end(), nombre) == conservar.end();
+        },
+        pararEnFallo);
+}
+
+Vaciado BorrarArchivosPropios(const fs::path& carpeta, const std::vector<std::string>& nombres)
+{
+    return Borrar(
+        carpeta,
+        [&nombres](const std::string& nombre) {
+            return std::any_of(nombres.begin(), nombres.end(), [&nombre](const std::string& propio) {
+                return nombre == propio || EsRestoDeEscritura(nombre, propio);
+            });
+        },
+        false);
 }
 
 EstadoTmp PrepararTmp(const fs::path& programa)

@@ -30,6 +30,10 @@ struct Vaciado {
 // files (by name) left in place. A folder that does not exist is empty.
 Vaciado VaciarCarpetaPropia(const std::filesystem::path& carpeta, const std::vector<std::string>& conservar = {},
                             bool pararEnFallo = false);
+// The same, but only for the files named in `nombres` (by name) and what the
+// all-or-nothing writer leaves beside one of them when it is cut short: in a
+// folder a user may also keep files in, only what the program wrote goes.
+Vaciado BorrarArchivosPropios(const std::filesystem::path& carpeta, const std::vector<std::string>& nombres);
 
 // The scratch folder "tmp" is the program's own only when the program made
 // it: it then holds the mark written at its making. A user's "tmp" in a

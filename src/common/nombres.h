@@ -66,4 +66,14 @@ inline constexpr const char* kPegadoResistencias = "\\tmp\\resist.txt";
 inline constexpr const char* kPegadoTierra = "\\tmp\\tierra.txt";
 inline constexpr const char* kIndeseados = "\\tmp\\tmpp.tm$";
 
+// Every scratch file above: emptying "tmp" deletes these and nothing else,
+// so a file a user keeps there (a design saved into it) is never lost.
+inline constexpr const char* kArchivosTmp[] = {
+    kInstantanea, kExpansion, kTipo, kPotencia, kVoltaje, kAmperio, kMotRamal, kMotPrin, kFutil, kFedif,
+    kFedifT, kNTorre, kNEdif, kResuelto, kCabTierra, kPot120V, kRealNum, kTmpTm, kConversion, kNormalizador,
+    kPruebaDecimal, kRespaldoCargaGeneral, kPaqueteTemporal, kRespEdificio, kCabTierraTorre,
+    kCabTierraEdificio, kXxTmp, kPegadoConductores, kPegadoBreakers, kPegadoSecadoras, kPegadoResistencias,
+    kPegadoTierra, kIndeseados
+};
+
 } // namespace trazel::archivos

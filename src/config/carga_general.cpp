@@ -140,7 +140,7 @@ bool EditorCargaGeneral::AgregarFila(std::string bloque, const std::string& porc
         texto.push_back(l);
     }
     try {
-        ComprobarTabla(archivos::kCargaGeneral, texto);
+        ComprobarTabla(programa_, archivos::kCargaGeneral, texto);
         EscribirAtomico(RutaReal(programa_, archivos::kCargaGeneral), e);
     } catch (const Error&) {
         lineas_.resize(lineas_.size() - 2);  // the row can be stored again

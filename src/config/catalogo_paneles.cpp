@@ -83,7 +83,7 @@ void AgregarPanel(const fs::path& programa, const std::string& fases, const std:
     e.Texto(descripcion);
     // The catalogue as the calculations will read it: a record they could
     // not use is refused here, naming it, and the file stays as it was.
-    ComprobarTabla(archivos::kPaneles, PartirLineas(Cp1252AUtf8(bytes + e.Bytes())));
+    ComprobarTabla(programa, archivos::kPaneles, PartirLineas(Cp1252AUtf8(bytes + e.Bytes())));
     EscribirBytesAtomico(ruta, bytes + e.Bytes());
 }
 

@@ -387,7 +387,27 @@ FuenteTablas TablasDelPrograma(const std::filesystem::path& programa)
 
 TablasMotor CargarTablasMotor(const std::filesystem::path& programa)
 {
-    return CargarTablasMotorDe(TablasDelPrograma(programa));
+    try {
+        return CargarTablasMotorDe(TablasDelPrograma(programa));
+    } catch (const ErrorArchivo& x) {
+        throw EnCarpetaPrograma(x, programa);
+    }
+}
+
+void ComprobarTabla(const std::filesystem::path& programa, const char* relativo, const std::vector<std::string>& lineas)
+{
+    try {
+        ComprobarTabla(relativo, lineas);
+    } catch (const ErrorArchivo& x) {
+        throw EnCarpetaPrograma(x, programa);
+    }
+}
+
+ErrorArchivo EnCarpetaPrograma(const ErrorArchivo& x, const std::filesystem::path& programa)
+{
+    const std::string& nombre = x.ruta();
+    if (nombre.empty() || nombre[0] != '\\') return x;
+    return ErrorArchivo(RutaReal(programa, nombre).string(), Clave(x.clave()), x.datos());
 }
 
 TablasMotor TablasMotorIntegradas()

@@ -70,9 +70,16 @@ FuenteTablas TablasDelPrograma(const std::filesystem::path& programa);
 
 // Reads the five tables the dwelling calculation uses from the sistema folder
 // of the program folder. A missing file or a damaged table throws ErrorArchivo
-// whose text names the table and the fault (the row, the column and the value
-// where one cell is at fault), ready to show as a warning.
+// whose text names the table's file by its path (see EnCarpetaPrograma) and
+// the fault (the row, the column and the value where one cell is at fault),
+// ready to show as a warning.
 TablasMotor CargarTablasMotor(const std::filesystem::path& programa);
+
+// The readers name a table by its name in the program folder
+// ("\sistema\Conductor.amp"); once the table was read from a real folder,
+// the user is shown the file's path as the system writes it. An error naming
+// any other file is given back as it is.
+ErrorArchivo EnCarpetaPrograma(const ErrorArchivo& x, const std::filesystem::path& programa);
 
 // The same tables from their built-in contents, without any folder.
 TablasMotor TablasMotorIntegradas();
@@ -89,6 +96,9 @@ TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas);
 // Throws ErrorArchivo naming the table and the fault. Files no calculation
 // reads as a table pass.
 void ComprobarTabla(const char* relativo, const std::vector<std::string>& lineas);
+// The same for a table about to be written into the program folder
+// `programa`: the error names the file by its path (see EnCarpetaPrograma).
+void ComprobarTabla(const std::filesystem::path& programa, const char* relativo, const std::vector<std::string>& lineas);
 
 // A conductor size as the tables write it: a number (an AWG gauge below 100,
 // kcmil from 100 on) or one of "1/0" to "4/0". Gives its cross-section in

@@ -44,7 +44,7 @@ EleccionConductor ElegirConductorConCaida(double corriente, int sets, std::optio
         if (std::isnan(r))
             throw Error(Clave("La tabla de resistencias no da la resistencia del calibre %1: es más delgado que su "
                         "primera fila (%2)."),
-                        {TextoCalibre(c.Calibre), archivos::kResistencias});
+                        {TextoCalibre(c.Calibre), prueba.ArchivoResistencias});
         if (!(CaidaVoltios(corriente, sets, c.NumeroSets, prueba.LongitudPies, r) > prueba.PermitidaVoltios))
             return c;
         pedida = ampacidades[c.Fila].Numero() * c.NumeroSets + 1;

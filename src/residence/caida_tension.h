@@ -1,6 +1,7 @@
 #pragma once
 #include "common/error.h"
 #include "common/linea.h"
+#include "common/nombres.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct PruebaCaida {
     // conductor table (same order); NaN for a size the resistance table cannot
     // give (thinner than its thinnest row) or a row without ampacity.
     std::vector<double> ResistenciaFila;
+    // The resistance table's file, as the warning of a size it cannot give
+    // names it.
+    std::string ArchivoResistencias = archivos::kResistencias;
     // What stops the calculation when no conductor of the table meets the
     // drop, naming the feeder.
     std::optional<Error> Aviso;

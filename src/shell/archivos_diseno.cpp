@@ -49,6 +49,23 @@ void CopiarInstantanea(const fs::path& programa, const fs::path& destino)
     EscribirBytesAtomico(destino, bytes);
 }
 
+std::optional<Clave> CarpetaDelPrograma(const fs::path& programa, const fs::path& destino)
+{
+    std::error_code ec;
+    const fs::path carpeta = fs::weakly_canonical(fs::absolute(destino, ec).parent_path(), ec);
+    auto es = [&](const char* relativo) {
+        std::error_code ec2;
+        return !carpeta.empty() && carpeta == fs::weakly_canonical(RutaReal(programa, relativo), ec2);
+    };
+    if (es(archivos::kTmp))
+        return Clave("El diseño no se guardó: la carpeta %1 es la carpeta de trabajo de Trazel V1.0, que guarda allí "
+                     "sus archivos temporales. Elija otra carpeta.");
+    if (es(archivos::kSistema))
+        return Clave("El diseño no se guardó: la carpeta %1 es la carpeta de las tablas de Trazel V1.0. Elija otra "
+                     "carpeta.");
+    return std::nullopt;
+}
+
 ComprobacionDiseno ComprobarArchivoDiseno(const fs::path& ruta, Idioma idioma)
 {
     ComprobacionDiseno c;
@@ -101,6 +118,10 @@ bool ComandosDiseno::GuardarEn(const std::string& destino)
 {
     if (!HayDisenoParaGuardar(s_)) {
         Advertir(T(Clave("No hay ningún diseño que guardar: entre en la ventana del diseño y agregue sus aparatos.")));
+        return false;
+    }
+    if (auto carpeta = CarpetaDelPrograma(s_.RutaPrograma, fs::path(destino))) {
+        Advertir(TraducirMensaje(*carpeta, s_.Idioma, {fs::path(destino).parent_path().string()}));
         return false;
     }
     try {

@@ -36,6 +36,11 @@ bool DisenoSinCambios(const Sesion& sesion);
 // ErrorArchivo naming the file that failed.
 void CopiarInstantanea(const std::filesystem::path& programa, const std::filesystem::path& destino);
 
+// The message refusing a design saved into the program folder's own "tmp"
+// (whose scratch files come and go with every design) or "sistema" (its
+// tables), with "%1" for the folder; nullopt for any other folder.
+std::optional<Clave> CarpetaDelPrograma(const std::filesystem::path& programa, const std::filesystem::path& destino);
+
 // What the check of a design file found. A valid file comes with its lines,
 // positioned after the two header lines, for the design window to read.
 struct ComprobacionDiseno {

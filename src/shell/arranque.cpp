@@ -236,6 +236,10 @@ bool PruebaSimboloDecimal(const fs::path& programa, const std::function<std::str
 bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
 {
     auto reg = NuevoRegConfig(e);
+    // The language first: choosing the program folder may already have
+    // something to say.
+    e.sesion->Idioma = IdiomaInicial(e.ajustes, e.localeSistema);
+
     if (!ElegirCarpetaPrograma(e, reg)) return Terminar(e, 1);
     const fs::path& programa = e.sesion->RutaPrograma;
 
@@ -250,14 +254,11 @@ bool CargarPrincipalAntesDeInicio(EntornoArranque& e)
         return Terminar(e, 1);
     }
     if (!punto) {
-        // The language is not known yet: the message goes out in Spanish.
         if (e.mensajes)
-            e.mensajes->Mostrar(TraducirCorrecto(kMensajeDecimal, Idioma::Espanol), Botones::Aceptar,
-                                Icono::Exclamacion, TraducirCorrecto(kTituloAdvertencia, Idioma::Espanol));
+            e.mensajes->Mostrar(TraducirCorrecto(kMensajeDecimal, e.sesion->Idioma), Botones::Aceptar,
+                                Icono::Exclamacion, TraducirCorrecto(kTituloAdvertencia, e.sesion->Idioma));
         return Terminar(e, 1);
     }
-
-    e.sesion->Idioma = IdiomaInicial(e.ajustes, e.localeSistema);
 
     try {
         InstalarAyuda(programa);
@@ -323,8 +324,11 @@ void DescargarInicio(EntornoArranque& e)
 void VaciarTmp(const fs::path& programa)
 {
     if (!CarpetaProgramaAceptable(programa) || !TmpPropia(programa)) return;
-    // The mark stays: the folder is still the program's once emptied.
-    VaciarCarpetaPropia(RutaReal(programa, archivos::kTmp), {RutaReal(programa, archivos::kMarcaTmp).filename().string()});
+    // Only the scratch files, by name: the mark stays (the folder is still
+    // the program's once emptied), and so does whatever a user put there.
+    std::vector<std::string> nombres;
+    for (const char* relativo : archivos::kArchivosTmp) nombres.push_back(NombreFinal(relativo));
+    BorrarArchivosPropios(RutaReal(programa, archivos::kTmp), nombres);
 }
 
 void CargarPresetActivo(EntornoArranque& e)

@@ -95,9 +95,10 @@ bool Arrancar(EntornoArranque& e);
 // point in what was written. Throws ErrorArchivo when the file cannot be
 // written or read.
 bool PruebaSimboloDecimal(const std::filesystem::path& programa, const std::function<std::string(double)>& salida);
-// Deletes every file directly inside "tmp" (its mark excepted); folders and
-// failures are left. A "tmp" the program did not make, or one that is a link,
-// is not touched.
+// Deletes the program's scratch files in "tmp" (archivos::kArchivosTmp), by
+// name; any other file (a design a user saved there), the mark, folders and
+// failures are left. A "tmp" the program did not make, or one that is a
+// link, is not touched.
 void VaciarTmp(const std::filesystem::path& programa);
 // The command line's text as the session keeps it: a relative path made
 // full against the folder the program was started from.
@@ -107,8 +108,8 @@ std::string LineaComandoInicial(const EntornoArranque& e);
 // the NEC 1996 factors and a warning naming the file.
 void CargarPresetActivo(EntornoArranque& e);
 
-// Shut-down: deletes the files of "tmp", the lock file and the "tmp" folder
-// (its mark last). Of a "tmp" that is not the program's, nothing.
+// Shut-down: deletes the scratch files of "tmp", the lock file and, when
+// nothing else is left in it, the "tmp" folder (its mark last). Of a "tmp" that is not the program's, nothing.
 // Each step is tried even when one before it failed, so the lock file goes
 // whenever it can; a folder that is not an acceptable program folder is not
 // touched at all.

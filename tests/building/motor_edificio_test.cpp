@@ -235,9 +235,42 @@ TEST(CapturarEntradaEdificio, TomaUnidadesExpansionYTablasDeLaCarpetaDelPrograma
     EXPECT_EQ(e.Resistencias.Calibres.size(), 21u);
     EXPECT_TRUE(CalculoEdificio(e).Ok());
 
-    std::filesystem::remove(RutaReal(dir.Ruta(), archivos::kResistencias));
-    EXPECT_THROW(CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), Idioma::Espanol),
-                 ErrorArchivo);
+    // A table that fails names its file as the system writes its path.
+    struct Caso {
+        const char* tabla;
+        const char* bytes;  // nullptr: the file is missing
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {archivos::kResistencias, nullptr, "No se puede leer la tabla"},
+        {archivos::kResistencias, "3\r\n", "La tabla de resistencias está dañada: le faltan líneas de encabezado"},
+        {archivos::kConductores, nullptr, "No se puede leer la tabla"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabla);
+        const std::filesystem::path ruta = RutaReal(dir.Ruta(), c.tabla);
+        const std::string antes = prueba::Bytes(ruta);
+        std::filesystem::remove(ruta);
+        if (c.bytes) prueba::PonerBytes(ruta, c.bytes);
+        try {
+            CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), Idioma::Espanol);
+            ADD_FAILURE() << "no error";
+        } catch (const ErrorArchivo& x) {
+            EXPECT_EQ(x.what(), std::string(c.motivo) + ": " + ruta.string());
+        }
+        prueba::PonerBytes(ruta, antes);
+    }
+
+    // So does a size the resistance table cannot give, found as the
+    // calculation runs: this table starts at 2 AWG.
+    const std::filesystem::path resist = RutaReal(dir.Ruta(), archivos::kResistencias);
+    prueba::PonerBytes(resist, prueba::Bytes(std::filesystem::path(TRAZEL_TEST_DATA) / "cases" / "building" /
+                                             "calibre-bajo-tabla" / "sistema" / "resist.bak"));
+    const ResultadoEdificio r =
+        CalculoEdificio(CapturarEntradaEdificio(dir.Ruta(), cajas, ConjuntoFactores::Nec96(), Idioma::Espanol));
+    ASSERT_FALSE(r.Ok());
+    const std::string aviso = r.Aviso->what();
+    EXPECT_NE(aviso.find("es más delgado que su primera fila (" + resist.string() + ")"), std::string::npos) << aviso;
 }
 
 } // namespace

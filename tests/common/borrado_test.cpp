@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
+#include <set>
 
 namespace trazel {
 namespace {
@@ -100,6 +102,64 @@ TEST_F(Borrado, SoloUnTmpHechoPorElProgramaEsPropio)
         EXPECT_FALSE(fs::exists(ajena / RutaReal(programa, archivos::kMarcaTmp).filename()));
     }
     EXPECT_EQ(Bytes(ajena / "tesis.txt"), "no borrar");
+}
+
+// In a folder a user may also keep files in, only the names the program
+// writes go, with what its writer leaves beside them when cut short.
+TEST_F(Borrado, SoloLosArchivosNombradosSeBorran)
+{
+    const fs::path carpeta = programa / "tmp";
+    struct Caso {
+        const char* nombre;
+        bool borrado;
+    };
+    const Caso casos[] = {
+        {"resuelto.tm$", true},
+        {"resuelto.tm$.~123456789", true},   // a new file never renamed in
+        {"resuelto.tm$.~v42", true},         // an old one kept aside
+        {"casa.tz1", false},                 // a design the user saved here
+        {"resuelto.tm$.bak", false},
+        {"resuelto.tm$.~", false},
+        {"resuelto.tm$.~12a", false},
+        {"RESUELTO.TM$", false},
+        {"resuelto.tm", false},
+    };
+    for (const Caso& c : casos) PonerBytes(carpeta / c.nombre, "x");
+    fs::create_symlink(ajena / "tesis.txt", carpeta / "tipo.tm$");
+
+    const Vaciado v = BorrarArchivosPropios(carpeta, {"resuelto.tm$", "tipo.tm$"});
+    EXPECT_FALSE(v.rechazada);
+    EXPECT_TRUE(v.fallidos.empty());
+    for (const Caso& c : casos) EXPECT_EQ(fs::exists(carpeta / c.nombre), !c.borrado) << c.nombre;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(carpeta / "tipo.tm$")));
+    EXPECT_EQ(Bytes(ajena / "tesis.txt"), "no borrar");
+
+    const fs::path enlace = programa / "enlace";
+    fs::create_directory_symlink(ajena, enlace);
+    EXPECT_TRUE(BorrarArchivosPropios(enlace, {"tesis.txt"}).rechazada);
+    EXPECT_EQ(Bytes(ajena / "tesis.txt"), "no borrar");
+}
+
+// Emptying "tmp" deletes only the names of the scratch list: a scratch file
+// named in the program but left off the list would pile up for ever.
+TEST(ArchivosTmp, LaListaNombraCadaArchivoDeTmp)
+{
+    const std::string fuente = Bytes(fs::path(TRAZEL_SOURCE_DIR) / "src" / "common" / "nombres.h");
+    std::set<std::string> declarados;
+    const std::regex constante(R"re(constexpr const char\* (k\w+) = "\\\\tmp\\\\[^"]+";)re");
+    for (std::sregex_iterator it(fuente.begin(), fuente.end(), constante), fin; it != fin; ++it)
+        declarados.insert((*it)[1]);
+    declarados.erase("kMarcaTmp");  // the mark goes last, only when "tmp" itself goes
+    ASSERT_FALSE(declarados.empty());
+
+    const std::size_t lista = fuente.find("kArchivosTmp[]");
+    ASSERT_NE(lista, std::string::npos);
+    const std::string cuerpo = fuente.substr(lista, fuente.find("};", lista) - lista);
+    std::set<std::string> listados;
+    const std::regex nombre(R"(k\w+)");
+    for (std::sregex_iterator it(cuerpo.begin(), cuerpo.end(), nombre), fin; it != fin; ++it) listados.insert((*it)[0]);
+    listados.erase("kArchivosTmp");
+    EXPECT_EQ(listados, declarados);
 }
 
 } // namespace

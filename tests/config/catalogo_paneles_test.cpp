@@ -90,14 +90,15 @@ TEST(CatalogoUnico, UnaDescripcionVaciaEsUnaDescripcionParaTodos)
     PonerBytes(archivo, Bytes(archivo) + "1\r\n8\r\n");
     const std::string antes = Bytes(archivo);
     EXPECT_EQ(LeerCatalogoPaneles(dir.Ruta()).size(), 26u);
-    const char* incompleto =
-        "El catálogo de paneles está dañado: el registro 27 está incompleto (tiene 2 de sus 4 líneas): "
-        "\\sistema\\paneles.bak";
+    // Named by its path, as the system writes it.
+    const std::string incompleto =
+        "El catálogo de paneles está dañado: el registro 27 está incompleto (tiene 2 de sus 4 líneas): " +
+        archivo.string();
     try {
         CargarTablasMotor(dir.Ruta());
         ADD_FAILURE() << "a record cut short must stop the calculation";
     } catch (const ErrorArchivo& x) {
-        EXPECT_STREQ(x.what(), incompleto);
+        EXPECT_EQ(x.what(), incompleto);
     }
     try {
         AgregarPanel(dir.Ruta(), "1", "6", "125", "GE");
@@ -107,6 +108,7 @@ TEST(CatalogoUnico, UnaDescripcionVaciaEsUnaDescripcionParaTodos)
         EXPECT_EQ(x.clave(), "El catálogo de paneles está dañado: el registro %1 está incompleto (tiene %2 de sus 4 "
                              "líneas)");
         EXPECT_EQ(x.datos(), (std::vector<std::string>{"28", "2"}));
+        EXPECT_EQ(x.ruta(), archivo.string());
     }
     EXPECT_EQ(Bytes(archivo), antes);
 }

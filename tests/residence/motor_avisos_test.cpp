@@ -374,7 +374,8 @@ TEST(TablasMotorCarga, DesdeLaCarpetaDelPrograma)
         CargarTablasMotor(c.Ruta());
         ADD_FAILURE() << "a missing table must be reported";
     } catch (const ErrorArchivo& e) {
-        EXPECT_EQ(std::string(e.what()), "No se puede leer la tabla: \\sistema\\tierra.bak");
+        // Named by its path, as the system writes it.
+        EXPECT_EQ(std::string(e.what()), "No se puede leer la tabla: " + RutaReal(c.Ruta(), archivos::kTierra).string());
     }
 }
 

@@ -390,6 +390,124 @@ TEST_F(Comandos, GuardarComo)
     EXPECT_EQ(dialogos.mostrados.back().propuesta, Ruta("casa.tz1").string());
 }
 
+// "tmp" and "sistema" are the program's: a design saved into "tmp" would be
+// lost among scratch files, one in "sistema" mistaken for a table. Refused
+// with the folder named, however the path reaches it.
+TEST_F(Comandos, GuardarEnUnaCarpetaDelProgramaSeRechaza)
+{
+    DisenoEnTmp();
+    const fs::path tmp = s.RutaPrograma / "tmp";
+    const fs::path sistema = s.RutaPrograma / "sistema";
+    fs::create_directories(sistema);
+    fs::create_directory_symlink(tmp, dir_.Ruta() / "atajo");
+    struct Caso {
+        fs::path destino;
+        fs::path carpeta;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {tmp / "casa.tz1", tmp, "es la carpeta de trabajo de Trazel V1.0"},
+        {sistema / "casa.tz1", sistema, "es la carpeta de las tablas de Trazel V1.0"},
+        {sistema / ".." / "tmp" / "casa.tz1", sistema / ".." / "tmp", "es la carpeta de trabajo"},
+        {dir_.Ruta() / "atajo" / "casa.tz1", dir_.Ruta() / "atajo", "es la carpeta de trabajo"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.destino.string());
+        mensajes.mostradas.clear();
+        dialogos.respuestas = {caso.destino.string()};
+        EXPECT_FALSE(c.guardar1());
+        EXPECT_FALSE(fs::exists(caso.destino));
+        EXPECT_EQ(s.ArchivoActual, "");
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        const std::string& aviso = mensajes.mostradas[0].texto;
+        EXPECT_NE(aviso.find("la carpeta " + caso.carpeta.string() + " " + caso.motivo), std::string::npos) << aviso;
+    }
+    // The program folder itself holds no scratch file: a design may go there.
+    dialogos.respuestas = {Ruta("casa.tz1").string()};
+    EXPECT_TRUE(c.guardar1());
+}
+
+// Replacing a design file keeps what its owner set: a read-only file is
+// refused and stays as it was, any other keeps its permissions.
+TEST_F(Comandos, GuardarSobreUnArchivoRespetaSusPermisos)
+{
+    DisenoEnTmp();
+    struct Caso {
+        const char* nombre;
+        fs::perms modo;
+        bool guardado;
+    };
+    using P = fs::perms;
+    const Caso casos[] = {
+        {"solo-lectura.tz1", P::owner_read | P::group_read | P::others_read, false},
+        {"de-nadie.tz1", P::none, false},
+        {"privado.tz1", P::owner_read | P::owner_write, true},
+        {"del-grupo.tz1", P::owner_read | P::owner_write | P::group_read | P::group_write, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const fs::path destino = Ruta(caso.nombre);
+        PonerBytes(destino, "viejo\r\n");
+        fs::permissions(destino, caso.modo);
+        mensajes.mostradas.clear();
+        dialogos.respuestas = {destino.string()};
+        EXPECT_EQ(c.guardar1(), caso.guardado);
+        EXPECT_EQ(Bytes(destino), caso.guardado ? kCasa : "viejo\r\n");
+        EXPECT_EQ(fs::symlink_status(destino).permissions() & P::mask, caso.modo);
+        if (!caso.guardado) {
+            ASSERT_EQ(mensajes.mostradas.size(), 1u);
+            EXPECT_NE(mensajes.mostradas[0].texto.find("El archivo es de solo lectura"), std::string::npos)
+                << mensajes.mostradas[0].texto;
+        }
+    }
+}
+
+// A name at the file system's limit saves: the temporary file written first
+// must fit where the design's own name fits.
+TEST_F(Comandos, UnNombreDelLargoMaximoSeGuarda)
+{
+    DisenoEnTmp();
+    // 255 bytes each; the second's "ñ" lies where the temporary name is cut.
+    for (const std::string& nombre :
+         {std::string(251, 'a') + ".tz1", std::string(243, 'a') + "\xc3\xb1" + std::string(6, 'b') + ".tz1"}) {
+        SCOPED_TRACE(nombre.size());
+        const fs::path destino = dir_.Ruta() / nombre;
+        dialogos.respuestas = {destino.string()};
+        EXPECT_TRUE(c.guardar1()) << (mensajes.mostradas.empty() ? "" : mensajes.mostradas.back().texto);
+        EXPECT_EQ(Bytes(destino), kCasa);
+        PonerBytes(destino, "viejo\r\n");  // and once more over the old file
+        EXPECT_TRUE(c.Guardar0());
+        EXPECT_EQ(Bytes(destino), kCasa);
+    }
+    int archivos = 0;
+    for (const auto& e : fs::directory_iterator(dir_.Ruta()))
+        if (e.is_regular_file()) ++archivos;
+    EXPECT_EQ(archivos, 2) << "a temporary file was left";
+}
+
+// A save that fails says why, not only that it failed.
+TEST_F(Comandos, UnGuardadoQueFallaDiceElMotivo)
+{
+    DisenoEnTmp();
+    struct Caso {
+        fs::path destino;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {dir_.Ruta() / (std::string(252, 'a') + ".tz1"), "El nombre del archivo es demasiado largo"},
+        {dir_.Ruta() / "falta" / "casa.tz1", "La carpeta del archivo no existe"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.motivo);
+        mensajes.mostradas.clear();
+        dialogos.respuestas = {caso.destino.string()};
+        EXPECT_FALSE(c.guardar1());
+        ASSERT_EQ(mensajes.mostradas.size(), 1u);
+        EXPECT_EQ(mensajes.mostradas[0].texto,
+                  "No se pudo guardar el diseño en el archivo " + caso.destino.string() + ": " + caso.motivo);
+    }
+}
+
 TEST_F(Comandos, GuardarReemplazaElArchivoEnUso)
 {
     PonerBytes(Ruta("casa.tz1"), "viejo\r\n");

@@ -176,6 +176,15 @@ TEST_F(Arranque, SimboloDecimalComaDetieneElPrograma)
     EXPECT_EQ(Bytes(R(archivos::kPruebaDecimal)), " ,5 \r\n");
     EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
     EXPECT_FALSE(fs::exists(programa / "sistema"));
+
+    // In the language the user chose, like every start-up warning.
+    ajustes.Guardar(kSetup, "Lenguaje", "2");
+    mensajes.mostradas.clear();
+    EXPECT_FALSE(Arrancar(e));
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto, "The decimal symbol must be the point (.); unless it is set so in the "
+                                           "Regional Settings, Trazel V1.0 cannot work.");
+    EXPECT_EQ(mensajes.mostradas[0].titulo, "WARNING! . . . ");
 }
 
 TEST_F(Arranque, LaSalidaDeNumerosDelProgramaPasaLaPrueba)
@@ -470,6 +479,49 @@ TEST_F(Arranque, UnTmpQueNoEsDelProgramaNoSeVacia)
         EXPECT_FALSE(fs::exists(casa / "tmp" / ".trazel"));
         EXPECT_FALSE(fs::exists(casa / "tmp" / "borrame.tm$"));
     }
+}
+
+// The language setting holds from the first word: a "tmp" found to be the
+// user's is reported in the language the user chose.
+TEST_F(Arranque, ElAvisoDeUnTmpAjenoVaEnElIdiomaElegido)
+{
+    const fs::path casa = dir.Ruta() / "casa";
+    PonerBytes(casa / "tmp" / "notas.txt", "mias");
+    ajustes.Guardar(kSetup, "Path", casa.string());
+    ajustes.Guardar(kSetup, "Lenguaje", "2");
+    ASSERT_TRUE(Arrancar(e));
+    ASSERT_EQ(mensajes.mostradas.size(), 1u);
+    EXPECT_EQ(mensajes.mostradas[0].texto.rfind("The scratch folder " + (casa / "tmp").string() +
+                                                    " holds files that Trazel V1.0 did not make",
+                                                0),
+              0u)
+        << mensajes.mostradas[0].texto;
+}
+
+// A design a user saved into the program's own "tmp" is theirs: starting,
+// "&Nuevo" and leaving delete the scratch files around it, never the design,
+// and "tmp" stays the program's while it holds it.
+TEST_F(Arranque, UnDisenoDelUsuarioEnTmpSobrevive)
+{
+    ASSERT_TRUE(Arrancar(e));
+    const fs::path diseno = programa / "tmp" / "casa.tz1";
+    PonerBytes(diseno, "Trazel V1.0\r\n0\r\n");
+    PonerBytes(R(archivos::kResuelto), "x\r\n");
+
+    BorrandoDir(programa);
+    EXPECT_EQ(Bytes(diseno), "Trazel V1.0\r\n0\r\n") << "deleted at exit";
+    EXPECT_FALSE(fs::exists(R(archivos::kResuelto)));
+    EXPECT_FALSE(fs::exists(R(archivos::kBloqueo)));
+    EXPECT_TRUE(TmpPropia(programa));
+
+    mensajes.mostradas.clear();
+    ASSERT_TRUE(Arrancar(e));
+    EXPECT_EQ(sesion.RutaPrograma, programa);
+    EXPECT_TRUE(mensajes.mostradas.empty());
+    PonerBytes(R(archivos::kResuelto), "x\r\n");
+    VaciarTmp(programa);  // what "&Nuevo" does
+    EXPECT_EQ(Bytes(diseno), "Trazel V1.0\r\n0\r\n") << "deleted at start or \"&Nuevo\"";
+    EXPECT_FALSE(fs::exists(R(archivos::kResuelto)));
 }
 
 // The default folder has no other folder to fall back on: with a "tmp" not

@@ -136,7 +136,7 @@ TEST_F(Paquete, UnArchivoQueNoEsPaqueteNoCambiaNada)
         // cannot be written (a name too long for the system) leaves them all.
         {"a file that cannot be written",
          kMarca + "\r\ncarga_gen.bak\r\n1\r\nResto\r\n25\r\n" + kMarca + "\r\npaneles.bak\r\n1\r\n4\r\n125\r\nX\r\n" +
-             kMarca + "\r\n" + std::string(250, 'n') + "\r\n3\r\n",
+             kMarca + "\r\n" + std::string(256, 'n') + "\r\n3\r\n",
          ""},
         // A table the calculations would misread: a footnote mark kept on a
         // size. Refused before any file changes, naming row, column and value.

@@ -35,14 +35,33 @@ protected:
     }
 };
 
+// Title bars often use a bold face: measure with it, to be safe.
+QFontMetrics MedidaTitulo(const QWidget* ventana)
+{
+    QFont f = ventana->font();
+    f.setBold(true);
+    return QFontMetrics(f);
+}
+
 } // namespace
 
 int AnchoParaTitulo(const QWidget* ventana)
 {
-    // Title bars often use a bold face: measure with it, to be safe.
-    QFont f = ventana->font();
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(ventana->windowTitle()) + kMarcoTitulo;
+    return MedidaTitulo(ventana).horizontalAdvance(ventana->windowTitle()) + kMarcoTitulo;
+}
+
+QString TituloQueCabe(const QWidget* ventana, const QString& titulo, const QString& parte)
+{
+    const qsizetype donde = titulo.lastIndexOf(parte);
+    if (parte.isEmpty() || donde < 0) return titulo;
+    const QFontMetrics medida = MedidaTitulo(ventana);
+    QString resto = titulo;
+    resto.remove(donde, parte.size());
+    // A pixel or two to spare: the pieces measured apart may kern differently.
+    const int libre = ventana->width() - kMarcoTitulo - medida.horizontalAdvance(resto) - 2;
+    QString cabe = titulo;
+    cabe.replace(donde, parte.size(), medida.elidedText(parte, Qt::ElideMiddle, std::max(libre, 0)));
+    return cabe;
 }
 
 void VigilarAnchoDeTitulos()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace trazel::ui {
@@ -12,5 +14,10 @@ void VigilarAnchoDeTitulos();
 
 // The width a window needs for its title, in pixels.
 int AnchoParaTitulo(const QWidget* ventana);
+
+// `titulo` with its part `parte` (a path, say) cut in the middle ("...")
+// just enough for the window's present width to hold it: a window whose
+// title carries a name of any length keeps its size.
+QString TituloQueCabe(const QWidget* ventana, const QString& titulo, const QString& parte);
 
 } // namespace trazel::ui

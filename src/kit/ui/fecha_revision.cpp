@@ -8,12 +8,15 @@
 
 namespace trazel::ui {
 
-QString TextoFechaRevision(double fecha)
+QString TextoFechaRevision(double fecha, Idioma idioma)
 {
     const FechaHora f = FechaDeSerial(fecha);
     const QDate dia(f.anio, f.mes, f.dia);
     const QTime hora(f.hora, f.minuto, f.segundo);
-    const QLocale local;  // the user's, unless the program chose another
+    // A date amid Spanish text reads in Spanish whatever the system speaks;
+    // a user whose locale speaks the program's language keeps its formats.
+    const QLocale::Language lengua = idioma == Idioma::Ingles ? QLocale::English : QLocale::Spanish;
+    const QLocale local = QLocale().language() == lengua ? QLocale() : QLocale(lengua);
     return local.toString(dia, QLocale::LongFormat) + " " + local.toString(hora, QLocale::LongFormat);
 }
 

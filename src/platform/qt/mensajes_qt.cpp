@@ -20,13 +20,35 @@ QWidget* DuenaDeCaja()
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     return QApplication::activeWindow();
 }
+
+// A path has no space to wrap at: the box grows to its limit and cuts it.
+// A zero-width space after each folder separator, and within any run still
+// too long to wrap (a long file name), lets it wrap in a box of normal
+// width; the user reads the same text.
+QString ConCortes(const QString& texto)
+{
+    constexpr QChar kCorte(0x200B);
+    constexpr int kTramo = 30;
+    QString r;
+    int seguidos = 0;
+    for (const QChar c : texto) {
+        r += c;
+        if (c.isSpace()) {
+            seguidos = 0;
+        } else if (c == QLatin1Char('/') || ++seguidos >= kTramo) {
+            r += kCorte;
+            seguidos = 0;
+        }
+    }
+    return r;
+}
 } // namespace
 
 Respuesta MensajesQt::Mostrar(const std::string& texto, Botones botones, Icono icono, const std::string& titulo)
 {
     QMessageBox caja(DuenaDeCaja());
     caja.setWindowTitle(Q(titulo.empty() ? std::string(kTituloPrograma) : titulo));
-    caja.setText(Q(texto));
+    caja.setText(ConCortes(Q(texto)));
     switch (icono) {
     case Icono::Ninguno: caja.setIcon(QMessageBox::NoIcon); break;
     case Icono::Exclamacion: caja.setIcon(QMessageBox::Warning); break;

@@ -141,7 +141,7 @@ void propaganda::CargarValores()
     info.FullPathName(ejecutable);
     RevisionDel->setText(RevisionDel->text() +
                          QString::fromStdString(junta_.T(Clave(" del:    "))) +
-                         TextoFechaRevision(info.ModifyTime()));
+                         TextoFechaRevision(info.ModifyTime(), junta_.IdiomaActual()));
 }
 
 void propaganda::Form_Activate()

@@ -21,6 +21,7 @@
 #include "shell/ui/inicio.h"
 #include "shell/ui/leng.h"
 #include "shell/ui/llamadas.h"
+#include "common/ui/ancho_titulo.h"
 #include "common/ui/traduccion_ventana.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -297,7 +299,21 @@ void VentanaPrincipal::MostrarEstado()
 {
     Guardar0_->setEnabled(e_.sesion->GuardarHabilitado);
     guardar1_->setEnabled(e_.sesion->GuardarComoHabilitado);
-    setWindowTitle(Q(TituloPrincipal(*e_.sesion)));
+    PonerTitulo();
+}
+
+// Every window widens to its title, and none shrinks back: a long design
+// name would push this one past the screen for the rest of the session. The
+// name gives way instead, and shows more when the user widens the window.
+void VentanaPrincipal::PonerTitulo()
+{
+    setWindowTitle(TituloQueCabe(this, Q(TituloPrincipal(*e_.sesion)), Q(e_.sesion->ArchivoActual)));
+}
+
+void VentanaPrincipal::resizeEvent(QResizeEvent* evento)
+{
+    QMainWindow::resizeEvent(evento);
+    if (cargaCompleta_) PonerTitulo();
 }
 
 void VentanaPrincipal::Form_Activate()

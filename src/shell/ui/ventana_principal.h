@@ -87,6 +87,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -96,6 +97,7 @@ private:
     void CrearBotones();
     // The save commands and the caption from the session.
     void MostrarEstado();
+    void PonerTitulo();
     bool Terminar();
     std::string T(Clave clave) const;
     plataforma::IMensajes& Mensajes();

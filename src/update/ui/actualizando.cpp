@@ -145,7 +145,7 @@ void Actualizando::Progreso(int maximo, int valor)
     PBar1->setValue(valor);
 }
 
-std::string Actualizando::TextoFecha(double fecha) { return TextoFechaRevision(fecha).toStdString(); }
+std::string Actualizando::TextoFecha(double fecha) { return TextoFechaRevision(fecha, junta_.IdiomaActual()).toStdString(); }
 
 void Actualizando::Cerrar()
 {

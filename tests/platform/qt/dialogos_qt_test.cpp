@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -89,9 +90,20 @@ TEST(DialogosQt, UnNombreSinExtensionRecibeLaDelTipo)
 {
     CarpetaActual guardia;
     prueba::CarpetaTemporal dir;
-    const QString sinExtension = QString::fromStdString((dir.Ruta() / "casa").string());
     AlAbrirse([&](QFileDialog* d) {
-        d->selectFile(sinExtension);
+        // Typed into the name box, as the user does. selectFile would leave
+        // alone a name box that has the focus, which it gets whenever the
+        // dialog's window happens to be active already: the dialog would
+        // then take the folder for the answer and stay open.
+        d->setDirectory(QString::fromStdString(dir.Ruta().string()));
+        auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nombre) {
+            ADD_FAILURE() << "the dialog has no name box";
+            d->reject();
+            return;
+        }
+        nombre->setFocus();
+        nombre->setText(QStringLiteral("casa"));
         static_cast<QDialog*>(d)->accept();
     });
     DialogosQt dialogos;

@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,37 @@ TEST(MensajesQt, UnaCajaDeTextoCortoCabeSuTitulo)
     });
     m.Mostrar("Sí", Botones::Aceptar, Icono::Informacion, titulo);
     EXPECT_GE(ancho, necesario);
+}
+
+// A message naming a long path wraps it inside a box of normal width
+// instead of growing to the screen's width and cutting it.
+TEST(MensajesQt, UnaRutaLargaSeParteDentroDeLaCaja)
+{
+    MensajesQt m;
+    const std::string ruta = "/home/usuario/proyectos/" + std::string(251, 'a') + ".tz1";
+    const std::string texto = "No se pudo guardar el diseño en el archivo " + ruta + ": El disco está lleno";
+    int ancho = 0, alto = 0, altoNecesario = 0, anchoPantalla = 0;
+    QString mostrado;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible()) {
+                auto* etiqueta = caja->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                ancho = caja->width();
+                anchoPantalla = caja->screen()->availableGeometry().width();
+                if (etiqueta) {
+                    mostrado = etiqueta->text();
+                    alto = etiqueta->height();
+                    altoNecesario = etiqueta->heightForWidth(etiqueta->width());
+                }
+                caja->button(QMessageBox::Ok)->click();
+                return;
+            }
+        ADD_FAILURE() << "no message box";
+    });
+    m.Mostrar(texto, Botones::Aceptar, Icono::Exclamacion);
+    EXPECT_LE(ancho, anchoPantalla * 3 / 4);
+    EXPECT_GE(alto, altoNecesario) << "the label cuts its text";
+    EXPECT_EQ(mostrado.remove(QChar(0x200B)).toStdString(), texto);
 }
 
 TEST(IdiomaQt, LosTextosPropiosDeQtEnEspanol)

@@ -59,8 +59,11 @@ TEST_F(Acerca, RevisionEnAmbosIdiomas)
         propaganda p(sesion, servicios, nullptr, exe);
         EXPECT_EQ(p.windowTitle(), "Trazel V1.0");
         const QString texto = p.RevisionDel->text();
-        EXPECT_TRUE(texto.startsWith("Trazel V1.0c del:    Saturday, June 1, 2024 10:20:30")) << texto.toStdString();
-        EXPECT_EQ(texto, "Trazel V1.0c del:    " + TextoFechaRevision(SerialDeFecha({2024, 6, 1, 10, 20, 30})));
+        // The date speaks the program's language, not the system's English.
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8("Trazel V1.0c del:    sábado, 1 de junio de 2024 10:20:30")))
+            << texto.toStdString();
+        EXPECT_EQ(texto, "Trazel V1.0c del:    " +
+                             TextoFechaRevision(SerialDeFecha({2024, 6, 1, 10, 20, 30}), Idioma::Espanol));
     }
     sesion.Idioma = Idioma::Ingles;
     propaganda p(sesion, servicios, nullptr, exe);
@@ -75,7 +78,7 @@ TEST_F(Acerca, ElProgramaEnMarcha)
     propaganda p(sesion, servicios);
     CFileInfo info;
     info.FullPathName(RutaEjecutable());
-    EXPECT_TRUE(p.RevisionDel->text().endsWith(TextoFechaRevision(info.ModifyTime())));
+    EXPECT_TRUE(p.RevisionDel->text().endsWith(TextoFechaRevision(info.ModifyTime(), sesion.Idioma)));
 }
 
 TEST_F(Acerca, SonidoEnlaceYActualizacion)

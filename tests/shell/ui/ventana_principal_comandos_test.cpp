@@ -411,6 +411,32 @@ TEST_F(Comandos, GuardarComoYSalirSinPregunta)
     EXPECT_EQ(procesos.codigoFin, 0);
 }
 
+// A design saved under a long name: the window keeps its size and the title
+// shows the name cut in its middle; "&Nuevo" leaves the size as it was.
+TEST_F(Comandos, UnNombreLargoNoEnsanchaLaVentana)
+{
+    CasaQueGuarda();
+    auto& w = Cargada();
+    const int ancho = w.width();
+    Boton("Command1")->click();
+    Eventos();
+    const std::string ruta = (dir.Ruta() / (std::string(200, 'a') + "-casa-final.tz1")).string();
+    dialogos.respuestas = {ruta};
+    w.guardar1()->trigger();
+    Eventos();
+    ASSERT_EQ(sesion.ArchivoActual, ruta);
+    EXPECT_EQ(w.width(), ancho);
+    const QString titulo = w.windowTitle();
+    EXPECT_TRUE(titulo.startsWith("Trazel V1.0 (/")) << titulo.toStdString();
+    EXPECT_TRUE(titulo.endsWith("-casa-final.tz1)")) << titulo.toStdString();
+    EXPECT_TRUE(titulo.contains(QChar(0x2026))) << titulo.toStdString();
+
+    Accion("nuevo")->trigger();
+    Eventos();
+    EXPECT_EQ(w.windowTitle().toStdString(), "Trazel V1.0 ");
+    EXPECT_EQ(w.width(), ancho);
+}
+
 TEST_F(Comandos, AbrirYNuevoDesdeElMenu)
 {
     CasaQueGuarda();
