@@ -82,6 +82,10 @@ TablasMotor TablasMotorIntegradas();
 // file is missing. Both loaders above are this one with another source.
 TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas);
 
+// More rows than any engineering table or catalogue holds (the longest
+// has a few hundred): a table or catalogue above it is refused as damaged.
+inline constexpr size_t kMaximoFilasTabla = 10000;
+
 // What the calculations need of one table, stated once for every way a table
 // arrives (the conversion of a pasted NEC text, the editors, a configuration
 // package, a file edited by hand and read for a calculation): `lineas` are
