@@ -113,17 +113,20 @@ TEST(AvisosVivienda, CatalogoSinPanelMonofasico)
     EXPECT_EQ(Advertencia(e), "El catálogo de paneles no tiene ningún panel monofásico (de 1 fase).");
 }
 
-// A one-phase panel without spaces never serves: the search gives up after
-// a bounded number of panels instead of running forever.
+// A one-phase panel without spaces never serves: the search gives up at
+// once instead of running forever, however long the catalogue.
 TEST(AvisosVivienda, CatalogoQueNuncaSirve)
 {
-    EntradaVivienda e = prueba::EntradaBase();
-    e.Aparatos = {Aparato("Horno", 3000, 240, 12.5)};
-    e.Tablas.PanelesCatalogo = {{Valor(1.0), Valor(0.0), Valor(400.0), Valor("Vacío")}};
-    const auto inicio = std::chrono::steady_clock::now();
-    EXPECT_EQ(Advertencia(e), "Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la "
-                              "carga entre 100000 paneles.");
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    for (size_t paneles : {size_t{1}, kMaximoFilasTabla}) {
+        SCOPED_TRACE(paneles);
+        EntradaVivienda e = prueba::EntradaBase();
+        e.Aparatos = {Aparato("Horno", 3000, 240, 12.5)};
+        e.Tablas.PanelesCatalogo.assign(paneles, {Valor(1.0), Valor(0.0), Valor(400.0), Valor("Vacío")});
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_EQ(Advertencia(e), "Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la "
+                                  "carga entre 100000 paneles.");
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    }
 }
 
 // With 54 kA or more the equipment ground alone (ten bare 800 kcmil) fills
