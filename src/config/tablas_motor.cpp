@@ -434,16 +434,19 @@ TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas)
     return t;
 }
 
+std::vector<std::string> LeerLineasTabla(const std::filesystem::path& ruta, const char* relativo)
+{
+    try {
+        LectorLineas l(ruta);
+        return l.Lineas();
+    } catch (const ErrorArchivo&) {
+        throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
+    }
+}
+
 FuenteTablas TablasDelPrograma(const std::filesystem::path& programa)
 {
-    return [programa](const char* relativo) {
-        try {
-            LectorLineas l(RutaReal(programa, relativo));
-            return l.Lineas();
-        } catch (const ErrorArchivo&) {
-            throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
-        }
-    };
+    return [programa](const char* relativo) { return LeerLineasTabla(RutaReal(programa, relativo), relativo); };
 }
 
 TablasMotor CargarTablasMotor(const std::filesystem::path& programa)

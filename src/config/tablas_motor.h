@@ -64,6 +64,11 @@ struct TablasMotor {
 // when it cannot be had.
 using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
 
+// The lines of the file `ruta` holding the table `relativo`; ErrorArchivo
+// naming the table when it cannot be read (a folder in its place, a file
+// the user may not read).
+std::vector<std::string> LeerLineasTabla(const std::filesystem::path& ruta, const char* relativo);
+
 // The tables of the sistema folder of the program folder; a file that cannot
 // be read throws ErrorArchivo naming the table by its relative name.
 FuenteTablas TablasDelPrograma(const std::filesystem::path& programa);
