@@ -1,6 +1,7 @@
 #include "building/caso_edificio.h"
 
 #include "common/archivo.h"
+#include "common/cp1252.h"
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/numero.h"
@@ -42,17 +43,21 @@ SalidaCaso EjecutarCasoEdificio(const OpcionesCaso& opciones)
 
 SalidaCaso EjecutarCasoDiseno(const OpcionesCaso& opciones)
 {
+    bool edificio = false;
     try {
-        LectorLineas archivo(opciones.Diseno);
-        if (!archivo.Fin() && archivo.SiguienteTexto() == kCabeceraDiseno && !archivo.Fin()) {
-            const Valor tipo = LeerLinea(archivo);
-            if (tipo.EsNumero() && tipo.Numero() == kDisenoEdificio) return EjecutarCasoEdificio(opciones);
+        // Only the opening is split here: the reader of the kind splits the
+        // whole file, and a file of millions of lines is split once.
+        const std::vector<std::string> inicio = PartirLineas(LeerBytes(opciones.Diseno), 2);
+        if (inicio.size() == 2 && Cp1252AUtf8(inicio[0]) == kCabeceraDiseno) {
+            const Valor tipo = ValorLeido(Cp1252AUtf8(inicio[1]));
+            edificio = tipo.EsNumero() && tipo.Numero() == kDisenoEdificio;
         }
     } catch (const Error& e) {
         return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }
-    // A residence, or a file the residence reader refuses with its own message.
-    return EjecutarCaso(opciones);
+    // Otherwise a residence, or a file the residence reader refuses with its
+    // own message.
+    return edificio ? EjecutarCasoEdificio(opciones) : EjecutarCaso(opciones);
 }
 
 } // namespace trazel

@@ -5,6 +5,8 @@
 #include "common/error.h"
 #include "common/numero.h"
 
+#include <algorithm>
+
 namespace trazel {
 
 double Valor::Numero() const
@@ -31,12 +33,18 @@ std::string CitaLinea(std::string_view linea)
     return std::string(linea);
 }
 
-std::vector<std::string> PartirLineas(const std::string& texto)
+std::vector<std::string> PartirLineas(const std::string& texto, size_t hasta)
 {
     std::vector<std::string> lineas;
+    // Counted first, the lines go into their final place at once: a file of
+    // millions of empty lines would otherwise be moved again at every growth.
+    size_t finales = 0;
+    for (size_t i = 0; i < texto.size() && finales < hasta; ++i)
+        if (texto[i] == '\n' || (texto[i] == '\r' && (i + 1 == texto.size() || texto[i + 1] != '\n'))) ++finales;
+    lineas.reserve(std::min(hasta, finales + 1));
     std::string actual;
     bool pendiente = false;
-    for (size_t i = 0; i < texto.size(); ++i) {
+    for (size_t i = 0; i < texto.size() && lineas.size() < hasta; ++i) {
         char c = texto[i];
         if (c == '\r' || c == '\n') {
             lineas.push_back(std::move(actual));
@@ -48,7 +56,7 @@ std::vector<std::string> PartirLineas(const std::string& texto)
             pendiente = true;
         }
     }
-    if (pendiente) lineas.push_back(std::move(actual));
+    if (pendiente && lineas.size() < hasta) lineas.push_back(std::move(actual));
     return lineas;
 }
 
