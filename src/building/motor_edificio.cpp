@@ -69,6 +69,7 @@ public:
         r_.RespEdificio = resp.Bytes();
         r_.CabTierraTorre = cabT.Bytes();
         r_.CabTierraEdificio = cabE.Bytes();
+        ComprobarResultadosLegibles({r_.RespEdificio, r_.CabTierraTorre, r_.CabTierraEdificio, r_.Descripcion});
         r_.Detalle = d_;
         return std::move(r_);
     }

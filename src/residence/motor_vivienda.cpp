@@ -59,6 +59,7 @@ public:
         }
         r_.Resuelto = res_.Bytes();
         r_.CabTierra = cab_.Bytes();
+        ComprobarResultadosLegibles({r_.Resuelto, r_.CabTierra});
         r_.Detalle = d_;
         r_.NumAparatos = d_.NumAparatos;
         return std::move(r_);
@@ -505,6 +506,16 @@ private:
 };
 
 } // namespace
+
+void ComprobarResultadosLegibles(std::initializer_list<std::string_view> archivos, unsigned long long limite)
+{
+    constexpr unsigned long long kMB = 1024 * 1024;
+    for (std::string_view bytes : archivos)
+        if (bytes.size() > limite)
+            throw Error(Clave("Los resultados de este diseño ocuparían %1 MB, y el programa no abre archivos de más de "
+                              "%2 MB: el diseño es demasiado grande."),
+                        {std::to_string((bytes.size() + kMB - 1) / kMB), std::to_string(limite / kMB)});
+}
 
 ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const ProgresoVivienda& progreso)
 {

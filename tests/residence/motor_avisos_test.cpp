@@ -129,6 +129,25 @@ TEST(AvisosVivienda, CatalogoQueNuncaSirve)
     }
 }
 
+// A result is refused when one of its files would be larger than the
+// program reads (a design near the largest file it opens writes more than
+// that), at the byte past the limit and not before.
+TEST(AvisosVivienda, ResultadosQueElProgramaNoPodriaAbrir)
+{
+    constexpr unsigned long long kMB = 1024 * 1024;
+    const std::string limite(kMB, 'x'), pasado(kMB + 1, 'x');
+    EXPECT_NO_THROW(ComprobarResultadosLegibles({"", limite}, kMB));
+    try {
+        ComprobarResultadosLegibles({"", limite, pasado}, kMB);
+        ADD_FAILURE() << "a file one byte too large passes";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Los resultados de este diseño ocuparían 2 MB, y el programa no abre archivos de más de 1 "
+                               "MB: el diseño es demasiado grande.");
+    }
+    // Unless told otherwise, the limit is the one the program's file reader has.
+    EXPECT_THROW(ComprobarResultadosLegibles({std::string(kLimiteArchivo + 1, 'x')}), Error);
+}
+
 // With 54 kA or more the equipment ground alone (ten bare 800 kcmil) fills
 // more than the largest PVC conduit: no number of sets can carry it.
 TEST(AvisosVivienda, CorrienteQueNingunaTuberiaPuedeLlevar)
