@@ -1,5 +1,7 @@
 #include "config/tablas_motor.h"
 
+#include "common/archivo.h"
+#include "common/cp1252.h"
 #include "common/error.h"
 #include "common/linea.h"
 #include "common/nombres.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <span>
 #include <utility>
 
 namespace trazel {
@@ -25,10 +28,13 @@ bool Blanca(const std::string& l) { return l.find_first_not_of(' ') == std::stri
 // An editor or a hand edit easily leaves an empty line after the last one;
 // every table ends where its values end. Not the panel catalogue, whose
 // description may be an empty line.
-std::vector<std::string> SinBlancasAlFinal(std::vector<std::string> l)
+using VistaLineas = std::span<const std::string>;
+
+VistaLineas SinBlancasAlFinal(const std::vector<std::string>& l)
 {
-    while (!l.empty() && Blanca(l.back())) l.pop_back();
-    return l;
+    size_t n = l.size();
+    while (n > 0 && Blanca(l[n - 1])) --n;
+    return VistaLineas(l).first(n);
 }
 
 std::string Texto(size_t n) { return std::to_string(n); }
@@ -120,7 +126,7 @@ constexpr Clave kCalibreConductores = Clave(
     "La tabla de conductores está dañada: en la fila %1, columna %2, el calibre \"%3\" no es un número ni 1/0, 2/0, "
     "3/0 o 4/0");
 
-void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
+void LeerConductores(VistaLineas l, TablasMotor& t)
 {
     const char* rel = archivos::kConductores;
     if (l.size() < 4) Danada(rel, Clave("La tabla de conductores está dañada: le faltan líneas de encabezado"));
@@ -176,7 +182,7 @@ void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
         Danada(rel, Clave("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero"));
 }
 
-void LeerBreakers(const std::vector<std::string>& l, TablasMotor& t)
+void LeerBreakers(VistaLineas l, TablasMotor& t)
 {
     const char* rel = archivos::kBreakers;
     if (l.size() < 2) Danada(rel, Clave("La tabla de breakers no tiene capacidades"));
@@ -210,10 +216,10 @@ void LeerBreakers(const std::vector<std::string>& l, TablasMotor& t)
 void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
 {
     const char* rel = archivos::kPaneles;
+    FilasAlAlcance(rel, l.size() / 4,
+                   Clave("El catálogo de paneles tiene %1 registros; ningún catálogo real pasa de %2"));
     const CatalogoLeido c = PartirCatalogo(l);
     if (c.registros.empty() && !c.colaIncompleta) Danada(rel, Clave("El catálogo de paneles está vacío"));
-    FilasAlAlcance(rel, c.registros.size() + (c.colaIncompleta ? 1 : 0),
-                   Clave("El catálogo de paneles tiene %1 registros; ningún catálogo real pasa de %2"));
     if (c.colaIncompleta)
         Danada(rel,
                Clave("El catálogo de paneles está dañado: el registro %1 está incompleto (tiene %2 de sus 4 líneas)"),
@@ -240,7 +246,7 @@ void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
     }
 }
 
-void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
+void LeerCargaGeneral(VistaLineas l, TablasMotor& t)
 {
     const char* rel = archivos::kCargaGeneral;
     if (l.empty()) Danada(rel, Clave("La tabla de carga general está vacía"));
@@ -271,7 +277,7 @@ constexpr Clave kCalibreTierra = Clave(
     "La tabla de puesta a tierra está dañada: en la fila %1, columna %2, el calibre \"%3\" no es un número ni 1/0, "
     "2/0, 3/0 o 4/0");
 
-void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
+void LeerTierra(VistaLineas l, TablasMotor& t)
 {
     const char* rel = archivos::kTierra;
     if (l.empty()) Danada(rel, Clave("La tabla de puesta a tierra está vacía"));
@@ -309,7 +315,7 @@ void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
 // size in every row, each size once, and in the two chosen columns a
 // resistance above zero (it divides by them) or a cell the NEC leaves empty,
 // with at least one resistance in each.
-void ComprobarResistencias(const std::vector<std::string>& l)
+void ComprobarResistencias(VistaLineas l)
 {
     const char* rel = archivos::kResistencias;
     if (l.size() < 5) Danada(rel, Clave("La tabla de resistencias está dañada: le faltan líneas de encabezado"));
@@ -381,7 +387,7 @@ bool ClaveSecadoras(const std::string& v)
 
 // Pairs of a number of dryers (or a range such as 11-13) and its demand
 // factor in percent.
-void ComprobarSecadoras(const std::vector<std::string>& l)
+void ComprobarSecadoras(VistaLineas l)
 {
     const char* rel = archivos::kDemandaSecadoras;
     if (l.size() < 2 || l.size() % 2 != 0)
@@ -437,8 +443,7 @@ TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas)
 std::vector<std::string> LeerLineasTabla(const std::filesystem::path& ruta, const char* relativo)
 {
     try {
-        LectorLineas l(ruta);
-        return l.Lineas();
+        return PartirLineas(Cp1252AUtf8(LeerBytes(ruta)));
     } catch (const ErrorArchivo&) {
         throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
     }
