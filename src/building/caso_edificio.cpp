@@ -1,6 +1,7 @@
 #include "building/caso_edificio.h"
 
 #include "common/archivo.h"
+#include "common/cp1252.h"
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/numero.h"
@@ -39,14 +40,18 @@ SalidaCaso EjecutarCasoEdificio(const OpcionesCaso& opciones)
 
 SalidaCaso EjecutarCasoDiseno(const OpcionesCaso& opciones)
 {
+    bool edificio = false;
     try {
-        LectorLineas archivo(opciones.Diseno);
-        if (LeerCabeceraDiseno(archivo).tipo == kTipoEdificio) return EjecutarCasoEdificio(opciones);
+        // Only the header is split here: the reader of the kind splits the
+        // whole file, and a file of millions of lines is split once.
+        LectorLineas cabecera = LectorLineas::Primeras(opciones.Diseno, 2);
+        edificio = LeerCabeceraDiseno(cabecera).tipo == kTipoEdificio;
     } catch (const Error& e) {
         return {kCasoAviso, TraducirError(e, opciones.Lengua)};
     }
-    // A residence, or a file the residence reader refuses with its own message.
-    return EjecutarCaso(opciones);
+    // Otherwise a residence, or a file the residence reader refuses with its
+    // own message.
+    return edificio ? EjecutarCasoEdificio(opciones) : EjecutarCaso(opciones);
 }
 
 } // namespace trazel

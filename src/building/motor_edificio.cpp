@@ -69,6 +69,7 @@ public:
         r_.RespEdificio = resp.Bytes();
         r_.CabTierraTorre = cabT.Bytes();
         r_.CabTierraEdificio = cabE.Bytes();
+        ComprobarResultadosLegibles({r_.RespEdificio, r_.CabTierraTorre, r_.CabTierraEdificio, r_.Descripcion});
         r_.Detalle = d_;
         return std::move(r_);
     }
@@ -380,22 +381,13 @@ private:
     void Panel(EscritorLineas& resp, const char* clave, double espacios, double corriente) const
     {
         resp.Texto(clave);
-        int k = 1;
-        double s = espacios, c = corriente;
-        std::optional<size_t> elegido;
-        for (;;) {
-            elegido = BuscarPanel(s, c, tb_.PanelesCatalogo, 3);
-            if (elegido) break;
-            if (k >= kMaxPaneles)
-                Parar(Clave("Ningún panel trifásico del catálogo sirve para este alimentador, ni repartiendo la carga "
-                            "entre %1 paneles."),
-                      {std::to_string(kMaxPaneles)});
-            k = k + 1;
-            s = std::ceil(espacios / k);
-            c = corriente / k;
-        }
-        resp.Numero(k);
-        const PanelCatalogo& p = tb_.PanelesCatalogo[*elegido];
+        const auto paneles = RepartirPaneles(espacios, corriente, tb_.PanelesCatalogo, 3, kMaxPaneles);
+        if (!paneles)
+            Parar(Clave("Ningún panel trifásico del catálogo sirve para este alimentador, ni repartiendo la carga "
+                        "entre %1 paneles."),
+                  {std::to_string(kMaxPaneles)});
+        resp.Numero(paneles->cuantos);
+        const PanelCatalogo& p = tb_.PanelesCatalogo[paneles->panel];
         for (const Valor* v : {&p.fases, &p.espacios, &p.amperios, &p.descripcion}) EscribirValorLeido(resp, *v);
     }
 

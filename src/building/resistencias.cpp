@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace trazel {
 
@@ -29,11 +30,13 @@ int EnteroCabecera(const std::string& linea)
 
 TablaResistencias LeerTablaResistencias(const std::vector<std::string>& original)
 {
-    std::vector<std::string> l = original;
-    // An editor easily leaves blank lines after the last cell.
-    while (!l.empty() && l.back().find_first_not_of(' ') == std::string::npos) l.pop_back();
     const char* rel = archivos::kResistencias;
-    ComprobarTabla(rel, l);
+    ComprobarTabla(rel, original);
+    // An editor easily leaves blank lines after the last cell. A view, not a
+    // copy: the table may be long before it is refused.
+    size_t n = original.size();
+    while (n > 0 && original[n - 1].find_first_not_of(' ') == std::string::npos) --n;
+    const std::span<const std::string> l = std::span(original).first(n);
     if (l.size() < 5)
         throw ErrorArchivo(rel, Clave("La tabla de resistencias está dañada: le faltan líneas de encabezado"));
     const int columnas = EnteroCabecera(l[0]);

@@ -5,6 +5,8 @@
 #include "common/error.h"
 #include "common/numero.h"
 
+#include <algorithm>
+
 namespace trazel {
 
 double Valor::Numero() const
@@ -37,12 +39,18 @@ std::vector<std::string> CitasLineas(std::vector<std::string> datos)
     return datos;
 }
 
-std::vector<std::string> PartirLineas(const std::string& texto)
+std::vector<std::string> PartirLineas(const std::string& texto, size_t hasta)
 {
     std::vector<std::string> lineas;
+    // Counted first, the lines go into their final place at once: a file of
+    // millions of empty lines would otherwise be moved again at every growth.
+    size_t finales = 0;
+    for (size_t i = 0; i < texto.size() && finales < hasta; ++i)
+        if (texto[i] == '\n' || (texto[i] == '\r' && (i + 1 == texto.size() || texto[i + 1] != '\n'))) ++finales;
+    lineas.reserve(std::min(hasta, finales + 1));
     std::string actual;
     bool pendiente = false;
-    for (size_t i = 0; i < texto.size(); ++i) {
+    for (size_t i = 0; i < texto.size() && lineas.size() < hasta; ++i) {
         char c = texto[i];
         if (c == '\r' || c == '\n') {
             lineas.push_back(std::move(actual));
@@ -54,13 +62,23 @@ std::vector<std::string> PartirLineas(const std::string& texto)
             pendiente = true;
         }
     }
-    if (pendiente) lineas.push_back(std::move(actual));
+    if (pendiente && lineas.size() < hasta) lineas.push_back(std::move(actual));
     return lineas;
 }
 
 LectorLineas::LectorLineas(const std::filesystem::path& ruta)
     : lineas_(PartirLineas(Cp1252AUtf8(LeerBytes(ruta)))), nombre_(ruta.string())
 {
+}
+
+LectorLineas LectorLineas::Primeras(const std::filesystem::path& ruta, size_t cuantas)
+{
+    // Windows-1252 keeps every line end as it is, so the lines split before
+    // the conversion are the same; only the lines wanted are converted.
+    LectorLineas l;
+    for (const std::string& linea : PartirLineas(LeerBytes(ruta), cuantas)) l.lineas_.push_back(Cp1252AUtf8(linea));
+    l.nombre_ = ruta.string();
+    return l;
 }
 
 LectorLineas LectorLineas::DesdeTexto(const std::string& utf8, std::string nombre)

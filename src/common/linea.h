@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,6 +36,9 @@ class LectorLineas {
 public:
     // Throws ErrorArchivo when the file cannot be opened.
     explicit LectorLineas(const std::filesystem::path& ruta);
+    // The first `cuantas` lines of a file only (a header read before the
+    // whole file is).
+    static LectorLineas Primeras(const std::filesystem::path& ruta, size_t cuantas);
     // For text already in memory (UTF-8).
     static LectorLineas DesdeTexto(const std::string& utf8, std::string nombre = "");
 
@@ -64,7 +68,9 @@ void LeerLinea(LectorLineas& archivo, Valor& valor);
 Valor LeerLinea(LectorLineas& archivo);
 
 // Splits text on CR LF, LF or a lone CR; a final line end adds no empty line.
-std::vector<std::string> PartirLineas(const std::string& texto);
+// Only the first `hasta` lines when a file's opening is all that is wanted.
+std::vector<std::string> PartirLineas(const std::string& texto,
+                                      std::size_t hasta = std::numeric_limits<std::size_t>::max());
 
 // A line of a file as a message quotes it: a damaged file's line can be
 // megabytes long, so at most the first 80 characters (UTF-8 is cut between

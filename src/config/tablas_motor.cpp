@@ -1,5 +1,7 @@
 #include "config/tablas_motor.h"
 
+#include "common/archivo.h"
+#include "common/cp1252.h"
 #include "common/error.h"
 #include "common/linea.h"
 #include "common/nombres.h"
@@ -13,6 +15,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <numeric>
+#include <span>
+#include <utility>
 
 namespace trazel {
 
@@ -23,10 +28,13 @@ bool Blanca(const std::string& l) { return l.find_first_not_of(' ') == std::stri
 // An editor or a hand edit easily leaves an empty line after the last one;
 // every table ends where its values end. Not the panel catalogue, whose
 // description may be an empty line.
-std::vector<std::string> SinBlancasAlFinal(std::vector<std::string> l)
+using VistaLineas = std::span<const std::string>;
+
+VistaLineas SinBlancasAlFinal(const std::vector<std::string>& l)
 {
-    while (!l.empty() && Blanca(l.back())) l.pop_back();
-    return l;
+    size_t n = l.size();
+    while (n > 0 && Blanca(l[n - 1])) --n;
+    return VistaLineas(l).first(n);
 }
 
 std::string Texto(size_t n) { return std::to_string(n); }
@@ -44,6 +52,51 @@ int Entero(const char* relativo, const std::string& linea, int minimo, Clave que
     auto n = LeerNumero(linea);
     if (!n || *n != std::floor(*n) || *n < minimo || *n > 1e6) Danada(relativo, que, {linea});
     return static_cast<int>(*n);
+}
+
+// No engineering table nor catalogue comes near this many rows: a longer one
+// is a damaged or hostile file, refused before its rows are looked at.
+void FilasAlAlcance(const char* relativo, size_t filas, Clave que)
+{
+    if (filas > kMaximoFilasTabla) Danada(relativo, que, {Texto(filas), Texto(kMaximoFilasTabla)});
+}
+
+constexpr Clave kDemasiadasFilas = Clave("La tabla tiene %1 filas; ninguna tabla real pasa de %2");
+
+// The first row (from 0, in table order) whose value an earlier row already
+// holds, with the first row holding it. Sorting keeps a long table from
+// taking hours, as a search per row would.
+std::optional<std::pair<size_t, size_t>> PrimeraRepeticion(const std::vector<double>& valores)
+{
+    std::vector<size_t> orden(valores.size());
+    std::iota(orden.begin(), orden.end(), size_t{0});
+    std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return valores[a] < valores[b]; });
+    std::optional<std::pair<size_t, size_t>> primera;
+    size_t inicio = 0;  // where the run of equal values begins in `orden`
+    for (size_t i = 1; i < orden.size(); ++i) {
+        if (valores[orden[i]] != valores[orden[inicio]]) {
+            inicio = i;
+        } else if (!primera || orden[i] < primera->first) {
+            primera = std::make_pair(orden[i], orden[inicio]);
+        }
+    }
+    return primera;
+}
+
+// Reads the rows with `filas`, which fills `vistos` row by row, and reports a
+// repeated value with `repetida(fila, anterior)` as a reading that checked
+// each row against the earlier ones would: a repeat before the first other
+// fault is the fault named.
+template <class Filas, class Repetida>
+void FilasSinRepetir(const std::vector<double>& vistos, Filas filas, Repetida repetida)
+{
+    try {
+        filas();
+    } catch (const ErrorArchivo&) {
+        if (const auto r = PrimeraRepeticion(vistos)) repetida(r->first, r->second);
+        throw;
+    }
+    if (const auto r = PrimeraRepeticion(vistos)) repetida(r->first, r->second);
 }
 
 // A cell the NEC leaves empty is written with dots or dashes ("....", "--",
@@ -73,7 +126,7 @@ constexpr Clave kCalibreConductores = Clave(
     "La tabla de conductores está dañada: en la fila %1, columna %2, el calibre \"%3\" no es un número ni 1/0, 2/0, "
     "3/0 o 4/0");
 
-void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
+void LeerConductores(VistaLineas l, TablasMotor& t)
 {
     const char* rel = archivos::kConductores;
     if (l.size() < 4) Danada(rel, Clave("La tabla de conductores está dañada: le faltan líneas de encabezado"));
@@ -92,6 +145,7 @@ void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
     if (celdas % n != 0)
         Danada(rel, Clave("La tabla de conductores está dañada: sus %1 celdas no llenan filas completas de %2"),
                {Texto(celdas), Texto(n)});
+    FilasAlAlcance(rel, celdas / n, kDemasiadasFilas);
     // The size search takes the first row, in table order, whose ampacity
     // carries the current: the rows must run from the thinnest size up.
     double kcmilAnterior = 0;
@@ -128,35 +182,42 @@ void LeerConductores(const std::vector<std::string>& l, TablasMotor& t)
         Danada(rel, Clave("La tabla de conductores está dañada: la última fila no tiene una ampacidad mayor que cero"));
 }
 
-void LeerBreakers(const std::vector<std::string>& l, TablasMotor& t)
+void LeerBreakers(VistaLineas l, TablasMotor& t)
 {
     const char* rel = archivos::kBreakers;
     if (l.size() < 2) Danada(rel, Clave("La tabla de breakers no tiene capacidades"));
+    FilasAlAlcance(rel, l.size() - 1, kDemasiadasFilas);
     t.DescTablaBreakers = l[0];
     // The breaker is the smallest rating above the current wherever it
     // stands in the list, so the order is free; a rating twice is a slip.
-    for (size_t i = 1; i < l.size(); ++i) {
-        const std::string fila = Texto(i);
-        const auto r = LeerNumero(l[i]);
-        if (!r)
-            Danada(rel, Clave("La tabla de breakers está dañada: en la fila %1, la capacidad \"%2\" no es un número"),
-                   {fila, l[i]});
-        if (!(*r > 0))
-            Danada(rel,
-                   Clave("La tabla de breakers está dañada: en la fila %1, la capacidad \"%2\" no es mayor que cero"),
-                   {fila, l[i]});
-        const auto igual = std::find(t.CapacidadesBreaker.begin(), t.CapacidadesBreaker.end(), *r);
-        if (igual != t.CapacidadesBreaker.end())
-            Danada(rel,
-                   Clave("La tabla de breakers está dañada: en la fila %1, la capacidad \"%2\" repite la de la fila %3"),
-                   {fila, l[i], Texto(static_cast<size_t>(igual - t.CapacidadesBreaker.begin()) + 1)});
-        t.CapacidadesBreaker.push_back(*r);
-    }
+    auto filas = [&] {
+        for (size_t i = 1; i < l.size(); ++i) {
+            const std::string fila = Texto(i);
+            const auto r = LeerNumero(l[i]);
+            if (!r)
+                Danada(rel,
+                       Clave("La tabla de breakers está dañada: en la fila %1, la capacidad \"%2\" no es un número"),
+                       {fila, l[i]});
+            if (!(*r > 0))
+                Danada(rel,
+                       Clave("La tabla de breakers está dañada: en la fila %1, la capacidad \"%2\" no es mayor que "
+                             "cero"),
+                       {fila, l[i]});
+            t.CapacidadesBreaker.push_back(*r);
+        }
+    };
+    FilasSinRepetir(t.CapacidadesBreaker, filas, [&](size_t fila, size_t anterior) {
+        Danada(rel,
+               Clave("La tabla de breakers está dañada: en la fila %1, la capacidad \"%2\" repite la de la fila %3"),
+               {Texto(fila + 1), l[fila + 1], Texto(anterior + 1)});
+    });
 }
 
 void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
 {
     const char* rel = archivos::kPaneles;
+    FilasAlAlcance(rel, l.size() / 4,
+                   Clave("El catálogo de paneles tiene %1 registros; ningún catálogo real pasa de %2"));
     const CatalogoLeido c = PartirCatalogo(l);
     if (c.registros.empty() && !c.colaIncompleta) Danada(rel, Clave("El catálogo de paneles está vacío"));
     if (c.colaIncompleta)
@@ -185,7 +246,7 @@ void LeerPaneles(const std::vector<std::string>& l, TablasMotor& t)
     }
 }
 
-void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
+void LeerCargaGeneral(VistaLineas l, TablasMotor& t)
 {
     const char* rel = archivos::kCargaGeneral;
     if (l.empty()) Danada(rel, Clave("La tabla de carga general está vacía"));
@@ -194,6 +255,7 @@ void LeerCargaGeneral(const std::vector<std::string>& l, TablasMotor& t)
     const int filas = Entero(
         rel, l[0], 0, Clave("La tabla está dañada: el número de bloques no es un número entero válido (\"%1\")"));
     if (filas == 0) Danada(rel, Clave("La tabla de carga general no tiene bloques"));
+    FilasAlAlcance(rel, static_cast<size_t>(filas), kDemasiadasFilas);
     if (l.size() < 1 + 2 * static_cast<size_t>(filas))
         Danada(rel, Clave("La tabla de carga general está dañada: anuncia %1 bloques y tiene menos"),
                {std::to_string(filas)});
@@ -215,13 +277,14 @@ constexpr Clave kCalibreTierra = Clave(
     "La tabla de puesta a tierra está dañada: en la fila %1, columna %2, el calibre \"%3\" no es un número ni 1/0, "
     "2/0, 3/0 o 4/0");
 
-void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
+void LeerTierra(VistaLineas l, TablasMotor& t)
 {
     const char* rel = archivos::kTierra;
     if (l.empty()) Danada(rel, Clave("La tabla de puesta a tierra está vacía"));
     t.DescTablaTierra = l[0];
     if ((l.size() - 1) % 3 != 0)
         Danada(rel, Clave("La tabla de puesta a tierra está dañada: su última fila está incompleta"));
+    FilasAlAlcance(rel, (l.size() - 1) / 3, kDemasiadasFilas);
     // The calculation takes the first row whose range holds the feeder: the
     // ranges run from the thinnest feeder up.
     double inferiorAnterior = 0;
@@ -252,7 +315,7 @@ void LeerTierra(const std::vector<std::string>& l, TablasMotor& t)
 // size in every row, each size once, and in the two chosen columns a
 // resistance above zero (it divides by them) or a cell the NEC leaves empty,
 // with at least one resistance in each.
-void ComprobarResistencias(const std::vector<std::string>& l)
+void ComprobarResistencias(VistaLineas l)
 {
     const char* rel = archivos::kResistencias;
     if (l.size() < 5) Danada(rel, Clave("La tabla de resistencias está dañada: le faltan líneas de encabezado"));
@@ -268,44 +331,47 @@ void ComprobarResistencias(const std::vector<std::string>& l)
     if (celdas % n != 0)
         Danada(rel, Clave("La tabla de resistencias está dañada: sus %1 celdas no llenan filas completas de %2"),
                {Texto(celdas), Texto(n)});
+    FilasAlAlcance(rel, celdas / n, kDemasiadasFilas);
     std::vector<double> vistos;
     std::array<bool, 2> conValor = {false, false};
-    for (size_t fila = 0; fila < celdas / n; ++fila) {
-        auto celda = [&](int c) -> const std::string& { return l[5 + fila * n + static_cast<size_t>(c - 1)]; };
-        const std::string numeroFila = Texto(fila + 1);
-        const std::string& calibre = celda(col[0]);
-        const auto kcmil = KcmilDeCalibre(calibre);
-        if (!kcmil)
-            Danada(rel,
-                   Clave("La tabla de resistencias está dañada: en la fila %1, columna %2, el calibre \"%3\" no es un "
-                         "número ni 1/0, 2/0, 3/0 o 4/0"),
-                   {numeroFila, Texto(static_cast<size_t>(col[0])), calibre});
-        const auto igual = std::find(vistos.begin(), vistos.end(), *kcmil);
-        if (igual != vistos.end())
-            Danada(rel,
-                   Clave("La tabla de resistencias está dañada: en la fila %1, columna %2, el calibre \"%3\" ya está en "
-                         "la fila %4"),
-                   {numeroFila, Texto(static_cast<size_t>(col[0])), calibre,
-                    Texto(static_cast<size_t>(igual - vistos.begin()) + 1)});
-        vistos.push_back(*kcmil);
-        for (size_t k = 1; k < 3; ++k) {
-            const std::string& r = celda(col[k]);
-            const auto ohm = LeerNumero(r);
-            if (!ohm) {
-                if (SinValor(r)) continue;
+    auto filas = [&] {
+        for (size_t fila = 0; fila < celdas / n; ++fila) {
+            auto celda = [&](int c) -> const std::string& { return l[5 + fila * n + static_cast<size_t>(c - 1)]; };
+            const std::string numeroFila = Texto(fila + 1);
+            const std::string& calibre = celda(col[0]);
+            const auto kcmil = KcmilDeCalibre(calibre);
+            if (!kcmil)
                 Danada(rel,
-                       Clave("La tabla de resistencias está dañada: en la fila %1, columna %2, la resistencia \"%3\" no "
-                             "es un número"),
-                       {numeroFila, Texto(static_cast<size_t>(col[k])), r});
+                       Clave("La tabla de resistencias está dañada: en la fila %1, columna %2, el calibre \"%3\" no es "
+                             "un número ni 1/0, 2/0, 3/0 o 4/0"),
+                       {numeroFila, Texto(static_cast<size_t>(col[0])), calibre});
+            vistos.push_back(*kcmil);
+            for (size_t k = 1; k < 3; ++k) {
+                const std::string& r = celda(col[k]);
+                const auto ohm = LeerNumero(r);
+                if (!ohm) {
+                    if (SinValor(r)) continue;
+                    Danada(rel,
+                           Clave("La tabla de resistencias está dañada: en la fila %1, columna %2, la resistencia "
+                                 "\"%3\" no es un número"),
+                           {numeroFila, Texto(static_cast<size_t>(col[k])), r});
+                }
+                if (!(*ohm > 0) || !std::isfinite(*ohm))
+                    Danada(rel,
+                           Clave("La tabla de resistencias está dañada: en la fila %1, columna %2, la resistencia "
+                                 "\"%3\" no es mayor que cero"),
+                           {numeroFila, Texto(static_cast<size_t>(col[k])), r});
+                conValor[k - 1] = true;
             }
-            if (!(*ohm > 0) || !std::isfinite(*ohm))
-                Danada(rel,
-                       Clave("La tabla de resistencias está dañada: en la fila %1, columna %2, la resistencia \"%3\" no "
-                             "es mayor que cero"),
-                       {numeroFila, Texto(static_cast<size_t>(col[k])), r});
-            conValor[k - 1] = true;
         }
-    }
+    };
+    FilasSinRepetir(vistos, filas, [&](size_t fila, size_t anterior) {
+        const std::string& calibre = l[5 + fila * n + static_cast<size_t>(col[0] - 1)];
+        Danada(rel,
+               Clave("La tabla de resistencias está dañada: en la fila %1, columna %2, el calibre \"%3\" ya está en "
+                     "la fila %4"),
+               {Texto(fila + 1), Texto(static_cast<size_t>(col[0])), calibre, Texto(anterior + 1)});
+    });
     for (size_t k = 1; k < 3; ++k)
         if (!conValor[k - 1])
             Danada(rel, Clave("Ninguna fila tiene una resistencia numérica en la columna %1."),
@@ -321,7 +387,7 @@ bool ClaveSecadoras(const std::string& v)
 
 // Pairs of a number of dryers (or a range such as 11-13) and its demand
 // factor in percent.
-void ComprobarSecadoras(const std::vector<std::string>& l)
+void ComprobarSecadoras(VistaLineas l)
 {
     const char* rel = archivos::kDemandaSecadoras;
     if (l.size() < 2 || l.size() % 2 != 0)
@@ -329,6 +395,7 @@ void ComprobarSecadoras(const std::vector<std::string>& l)
                Clave("El texto da %1 valores que empiezan con una cifra; la tabla necesita pares de cantidad de "
                      "secadoras y porcentaje."),
                {Texto(l.size())});
+    FilasAlAlcance(rel, l.size() / 2, kDemasiadasFilas);
     for (size_t i = 0; i < l.size(); i += 2) {
         if (!ClaveSecadoras(l[i]))
             Danada(rel, Clave("La cantidad de secadoras \"%1\" no es un número ni un intervalo como 11-13."), {l[i]});
@@ -373,16 +440,18 @@ TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas)
     return t;
 }
 
+std::vector<std::string> LeerLineasTabla(const std::filesystem::path& ruta, const char* relativo)
+{
+    try {
+        return PartirLineas(Cp1252AUtf8(LeerBytes(ruta)));
+    } catch (const ErrorArchivo&) {
+        throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
+    }
+}
+
 FuenteTablas TablasDelPrograma(const std::filesystem::path& programa)
 {
-    return [programa](const char* relativo) {
-        try {
-            LectorLineas l(RutaReal(programa, relativo));
-            return l.Lineas();
-        } catch (const ErrorArchivo&) {
-            throw ErrorArchivo(relativo, Clave("No se puede leer la tabla"));
-        }
-    };
+    return [programa](const char* relativo) { return LeerLineasTabla(RutaReal(programa, relativo), relativo); };
 }
 
 TablasMotor CargarTablasMotor(const std::filesystem::path& programa)

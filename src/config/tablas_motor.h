@@ -64,6 +64,11 @@ struct TablasMotor {
 // when it cannot be had.
 using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
 
+// The lines of the file `ruta` holding the table `relativo`; ErrorArchivo
+// naming the table when it cannot be read (a folder in its place, a file
+// the user may not read).
+std::vector<std::string> LeerLineasTabla(const std::filesystem::path& ruta, const char* relativo);
+
 // The tables of the sistema folder of the program folder; a file that cannot
 // be read throws ErrorArchivo naming the table by its relative name.
 FuenteTablas TablasDelPrograma(const std::filesystem::path& programa);
@@ -88,6 +93,10 @@ TablasMotor TablasMotorIntegradas();
 // the function gives the lines of one file or throws ErrorArchivo when the
 // file is missing. Both loaders above are this one with another source.
 TablasMotor CargarTablasMotorDe(const FuenteTablas& lineas);
+
+// More rows than any engineering table or catalogue holds (the longest
+// has a few hundred): a table or catalogue above it is refused as damaged.
+inline constexpr size_t kMaximoFilasTabla = 10000;
 
 // What the calculations need of one table, stated once for every way a table
 // arrives (the conversion of a pasted NEC text, the editors, a configuration

@@ -6,6 +6,7 @@
 #include "common/rutas.h"
 #include "config/prefijar.h"
 #include "config/tablas_integradas.h"
+#include "config/tablas_motor.h"
 #include "residence/entrada_casa.h"
 
 #include <random>
@@ -62,21 +63,40 @@ std::optional<OpcionesCaso> LeerArgumentosCaso(const std::vector<std::string>& a
     return o;
 }
 
-std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path& carpeta, std::string_view nombre)
+namespace {
+
+// An entry of a folder by name, the case of the letters aside; with
+// `soloArchivos`, regular files only.
+std::optional<std::filesystem::path> BuscarEntrada(const std::filesystem::path& carpeta, std::string_view nombre,
+                                                   bool soloArchivos)
 {
     std::error_code ec;
+    auto sirve = [&](const std::filesystem::path& p) {
+        return soloArchivos ? std::filesystem::is_regular_file(p, ec)
+                            : std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+    };
     auto exacto = carpeta / std::string(nombre);
-    if (std::filesystem::is_regular_file(exacto, ec)) return exacto;
+    if (sirve(exacto)) return exacto;
     for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        if (MismoNombreSinMayusculas(it->path().filename().string(), nombre) && it->is_regular_file(ec)) return it->path();
+        if (MismoNombreSinMayusculas(it->path().filename().string(), nombre) && sirve(it->path())) return it->path();
     }
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path& carpeta, std::string_view nombre)
+{
+    return BuscarEntrada(carpeta, nombre, true);
+}
+
 std::vector<std::string> LineasTablaCaso(const std::optional<std::filesystem::path>& sistema, const char* relativo)
 {
+    // Whatever stands under the table's name is the table, as in the
+    // program's own sistema folder: a folder or a file that cannot be read
+    // is refused, never replaced by the built-in table.
     if (sistema) {
-        if (auto ruta = BuscarEnCarpeta(*sistema, NombreFinal(relativo))) return LectorLineas(*ruta).Lineas();
+        if (auto ruta = BuscarEntrada(*sistema, NombreFinal(relativo), false)) return LeerLineasTabla(*ruta, relativo);
     }
     return LineasIntegradas(relativo);
 }

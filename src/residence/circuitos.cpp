@@ -4,7 +4,9 @@
 #include "common/numero.h"
 #include "config/tablas_motor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace trazel {
 
@@ -276,6 +278,60 @@ std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::
         }
     }
     return elegido;
+}
+
+namespace {
+
+// The first k of [desde, hasta] for which `cumple` holds, where it holds from
+// some k on or nowhere; hasta + 1 when nowhere.
+template <class Cumple>
+long long PrimeroQueCumple(int desde, int hasta, Cumple cumple)
+{
+    long long bajo = desde, alto = static_cast<long long>(hasta) + 1;
+    while (bajo < alto) {
+        const long long medio = bajo + (alto - bajo) / 2;
+        if (cumple(static_cast<int>(medio))) alto = medio;
+        else bajo = medio + 1;
+    }
+    return bajo;
+}
+
+// The counts of [desde, hasta] for which `cumple` holds, as [first, last],
+// for a test that holds from some count on when `crece` and up to some count
+// otherwise.
+template <class Cumple>
+std::pair<long long, long long> Cuentas(int desde, int hasta, bool crece, Cumple cumple)
+{
+    if (crece) return {PrimeroQueCumple(desde, hasta, cumple), hasta};
+    return {desde, PrimeroQueCumple(desde, hasta, [&](int k) { return !cumple(k); }) - 1};
+}
+
+} // namespace
+
+std::optional<PanelesRepartidos> RepartirPaneles(double espacios, double corriente,
+                                                 const std::vector<PanelCatalogo>& catalogo, double fases, int maximo)
+{
+    if (maximo < 1) return std::nullopt;
+    if (const auto uno = BuscarPanel(espacios, corriente, catalogo, fases)) return PanelesRepartidos{1, *uno};
+    // From two panels on, each panel's share of the spaces and of the current
+    // moves one way as the count grows (down for a positive need, up for a
+    // negative one), so the counts one panel serves form one run, found by
+    // halving. The answer is the lowest count any panel serves.
+    long long menor = static_cast<long long>(maximo) + 1;
+    for (const PanelCatalogo& p : catalogo) {
+        const double f = p.fases.Numero(), e = p.espacios.Numero(), a = p.amperios.Numero();
+        if (f != fases || !(e < 1e20) || !(a < 1e20)) continue;
+        const auto porEspacios = Cuentas(2, maximo, espacios >= 0, [&](int k) { return std::ceil(espacios / k) <= e; });
+        const auto porCorriente = Cuentas(2, maximo, corriente >= 0, [&](int k) { return corriente / k <= a; });
+        const long long desde = std::max(porEspacios.first, porCorriente.first);
+        const long long hasta = std::min(porEspacios.second, porCorriente.second);
+        if (desde <= hasta) menor = std::min(menor, desde);
+    }
+    if (menor > maximo) return std::nullopt;
+    const int k = static_cast<int>(menor);
+    const auto elegido = BuscarPanel(std::ceil(espacios / k), corriente / k, catalogo, fases);
+    if (!elegido) return std::nullopt;
+    return PanelesRepartidos{k, *elegido};
 }
 
 double DemandaPorBloques(double carga, const std::vector<BloqueCarga>& bloques)

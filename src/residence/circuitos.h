@@ -138,6 +138,19 @@ std::string TextoTuberia(int conductos, std::string_view tamano, const Traductor
 std::optional<size_t> BuscarPanel(double espacios, double corriente, const std::vector<PanelCatalogo>& catalogo,
                                   double fases = 1);
 
+// How many equal panels share a load no one panel of the catalogue takes, and
+// which one: the first count k from 1 for which BuscarPanel finds a panel for
+// ceil(espacios / k) spaces (espacios itself for one panel) and corriente / k
+// amperes, and that panel. Nothing when no count up to `maximo` will do. The
+// work grows with the catalogue, not with the count: a catalogue that can
+// never serve is answered at once.
+struct PanelesRepartidos {
+    int cuantos = 1;
+    size_t panel = 0;
+};
+std::optional<PanelesRepartidos> RepartirPaneles(double espacios, double corriente,
+                                                 const std::vector<PanelCatalogo>& catalogo, double fases, int maximo);
+
 // The demand of a load by the block table: each block before the last at its
 // percentage until the load is used up, the last block on whatever remains.
 double DemandaPorBloques(double carga, const std::vector<BloqueCarga>& bloques);

@@ -59,6 +59,7 @@ public:
         }
         r_.Resuelto = res_.Bytes();
         r_.CabTierra = cab_.Bytes();
+        ComprobarResultadosLegibles({r_.Resuelto, r_.CabTierra});
         r_.Detalle = d_;
         r_.NumAparatos = d_.NumAparatos;
         return std::move(r_);
@@ -458,25 +459,16 @@ private:
             t0 = 2 * (std::max(ua, ub) + (n - ua - ub) + r + g) * (1 + p / 100);
         }
         d_.EspaciosPanel = t0;
-        int k = 1;
-        double t = t0, j = d_.CorrienteAlimentador;
-        std::optional<size_t> elegido;
-        for (;;) {
-            elegido = BuscarPanel(t, j, tb_.PanelesCatalogo);
-            if (elegido) break;
-            if (k >= kMaxPaneles)
-                Parar(Clave("Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la carga "
-                            "entre %1 paneles."),
-                      {std::to_string(kMaxPaneles)});
-            k = k + 1;
-            t = std::ceil(t0 / k);
-            j = d_.CorrienteAlimentador / k;
-        }
-        d_.NumPaneles = k;
-        d_.PanelElegido = static_cast<int>(*elegido);
-        const PanelCatalogo& panel = tb_.PanelesCatalogo[*elegido];
+        const auto paneles = RepartirPaneles(t0, d_.CorrienteAlimentador, tb_.PanelesCatalogo, 1, kMaxPaneles);
+        if (!paneles)
+            Parar(Clave("Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la carga "
+                        "entre %1 paneles."),
+                  {std::to_string(kMaxPaneles)});
+        d_.NumPaneles = paneles->cuantos;
+        d_.PanelElegido = static_cast<int>(paneles->panel);
+        const PanelCatalogo& panel = tb_.PanelesCatalogo[paneles->panel];
         res_.Texto("panel");
-        res_.Numero(k);
+        res_.Numero(paneles->cuantos);
         for (const Valor* v : {&panel.fases, &panel.espacios, &panel.amperios, &panel.descripcion}) {
             if (v->EsNumero()) res_.Numero(v->Numero());
             else res_.Texto(v->Texto());
@@ -523,6 +515,16 @@ private:
 };
 
 } // namespace
+
+void ComprobarResultadosLegibles(std::initializer_list<std::string_view> archivos, unsigned long long limite)
+{
+    constexpr unsigned long long kMB = 1024 * 1024;
+    for (std::string_view bytes : archivos)
+        if (bytes.size() > limite)
+            throw Error(Clave("Los resultados de este diseño ocuparían %1 MB, y el programa no abre archivos de más de "
+                              "%2 MB: el diseño es demasiado grande."),
+                        {std::to_string((bytes.size() + kMB - 1) / kMB), std::to_string(limite / kMB)});
+}
 
 ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const ProgresoVivienda& progreso)
 {

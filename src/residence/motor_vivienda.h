@@ -1,4 +1,5 @@
 #pragma once
+#include "common/archivo.h"
 #include "common/error.h"
 #include "common/fijo.h"
 #include "common/linea.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +123,12 @@ struct ResultadoVivienda {
 // range, a catalogue without a one-phase panel, a current no conduit can
 // carry ...) gives a result holding only the warning.
 ResultadoVivienda CalculoVivienda(const EntradaVivienda& entrada, const ProgresoVivienda& progreso = {});
+
+// Results the program could not open again would be results lost: a
+// calculation whose files (their bytes) pass what the program reads, `limite`,
+// stops with a warning before anything is written.
+void ComprobarResultadosLegibles(std::initializer_list<std::string_view> archivos,
+                                 unsigned long long limite = kLimiteArchivo);
 
 // What the residence window's boxes hold when the user asks for the results.
 struct CajasVivienda {

@@ -143,6 +143,36 @@ TEST(TrazelCase, DisenosYFactoresQueSeRechazan)
     EXPECT_EQ(SinFinDeLinea(err), SinFinDeLinea(Bytes(lavanderia / "warning.txt")));
     EXPECT_FALSE(fs::exists(salida));
 }
+
+// A folder where a table should be is a table the program cannot read: the
+// run is refused as the program refuses it, never calculated with the
+// built-in table in its place.
+TEST(TrazelCaseEdificio, UnaCarpetaEnLugarDeUnaTablaSeRechaza)
+{
+    const struct {
+        fs::path diseno;
+        const char* carpeta;  // the name as a copy from Windows may spell it
+        const char* aviso;
+    } casos[] = {
+        {prueba::CarpetaCasos("dwelling") / "horno-240v-no-metalica", "tipo_bk.bak",
+         "No se puede leer la tabla: \\sistema\\tipo_bk.bak"},
+        {CarpetaCasos() / "torre-4x4-120-208", "RESIST.BAK", "No se puede leer la tabla: \\sistema\\resist.bak"},
+        {CarpetaCasos() / "torre-4x4-120-208", "paneles.bak", "No se puede leer la tabla: \\sistema\\paneles.bak"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.carpeta);
+        prueba::CarpetaTemporal dir;
+        fs::create_directories(dir.Ruta() / "sistema" / c.carpeta);
+        const fs::path salida = dir.Ruta() / "salida";
+        std::string err;
+        EXPECT_EQ(prueba::EjecutarTrazelCase({(c.diseno / "design.tz1").string(), salida.string(), "--sistema",
+                                              (dir.Ruta() / "sistema").string()},
+                                             &err),
+                  2);
+        EXPECT_EQ(SinFinDeLinea(err), c.aviso);
+        EXPECT_FALSE(fs::exists(salida));
+    }
+}
 #endif
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace trazel {
 namespace {
 
@@ -15,6 +17,33 @@ TEST(PartirLineas, AceptaCualquierFinDeLinea)
     EXPECT_EQ(PartirLineas("a\rb\r"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(PartirLineas("\r\n\r\n"), (std::vector<std::string>{"", ""}));
     EXPECT_TRUE(PartirLineas("").empty());
+}
+
+// The opening of a file is its first lines exactly as the whole split gives
+// them, whatever ends them.
+TEST(PartirLineas, SoloLasPrimeras)
+{
+    using Lineas = std::vector<std::string>;
+    const struct {
+        std::string texto;
+        size_t hasta;
+        Lineas lineas;
+    } casos[] = {
+        {"a\r\nb\r\nc\r\n", 2, {"a", "b"}},
+        {"a\r\r\nc", 2, {"a", ""}},
+        {"a\rb", 2, {"a", "b"}},
+        {"a\nb", 5, {"a", "b"}},
+        {"\n\n\n\n", 3, {"", "", ""}},
+        {"a\r\nb", 0, {}},
+        {"uno", 1, {"uno"}},
+        {"", 2, {}},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(PartirLineas(c.texto, c.hasta), c.lineas) << ::testing::PrintToString(c.texto);
+        const Lineas todas = PartirLineas(c.texto);
+        EXPECT_EQ(Lineas(todas.begin(), todas.begin() + static_cast<std::ptrdiff_t>(std::min(c.hasta, todas.size()))),
+                  c.lineas);
+    }
 }
 
 TEST(LeerLinea, DaNumerosYTextosYFallaTrasElFinal)

@@ -135,17 +135,39 @@ TEST(AvisosVivienda, CatalogoSinPanelMonofasico)
     EXPECT_EQ(Advertencia(e), "El catálogo de paneles no tiene ningún panel monofásico (de 1 fase).");
 }
 
-// A one-phase panel without spaces never serves: the search gives up after
-// a bounded number of panels instead of running forever.
+// A one-phase panel without spaces never serves: the search gives up at
+// once instead of running forever, however long the catalogue.
 TEST(AvisosVivienda, CatalogoQueNuncaSirve)
 {
-    EntradaVivienda e = prueba::EntradaBase();
-    e.Aparatos = {Aparato("Horno", 3000, 240, 12.5)};
-    e.Tablas.PanelesCatalogo = {{Valor(1.0), Valor(0.0), Valor(400.0), Valor("Vacío")}};
-    const auto inicio = std::chrono::steady_clock::now();
-    EXPECT_EQ(Advertencia(e), "Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la "
-                              "carga entre 100000 paneles.");
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    for (size_t paneles : {size_t{1}, kMaximoFilasTabla}) {
+        SCOPED_TRACE(paneles);
+        EntradaVivienda e = prueba::EntradaBase();
+        e.Aparatos = {Aparato("Horno", 3000, 240, 12.5)};
+        e.Tablas.PanelesCatalogo.assign(paneles, {Valor(1.0), Valor(0.0), Valor(400.0), Valor("Vacío")});
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_EQ(Advertencia(e), "Ningún panel monofásico del catálogo sirve para esta vivienda, ni repartiendo la "
+                                  "carga entre 100000 paneles.");
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    }
+}
+
+// A result is refused when one of its files would be larger than the
+// program reads (a design near the largest file it opens writes more than
+// that), at the byte past the limit and not before.
+TEST(AvisosVivienda, ResultadosQueElProgramaNoPodriaAbrir)
+{
+    constexpr unsigned long long kMB = 1024 * 1024;
+    const std::string limite(kMB, 'x'), pasado(kMB + 1, 'x');
+    EXPECT_NO_THROW(ComprobarResultadosLegibles({"", limite}, kMB));
+    try {
+        ComprobarResultadosLegibles({"", limite, pasado}, kMB);
+        ADD_FAILURE() << "a file one byte too large passes";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Los resultados de este diseño ocuparían 2 MB, y el programa no abre archivos de más de 1 "
+                               "MB: el diseño es demasiado grande.");
+    }
+    // Unless told otherwise, the limit is the one the program's file reader has.
+    EXPECT_THROW(ComprobarResultadosLegibles({std::string(kLimiteArchivo + 1, 'x')}), Error);
 }
 
 // With 54 kA or more the equipment ground alone (ten bare 800 kcmil) fills

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace trazel {
 namespace {
@@ -280,6 +281,49 @@ TEST(BuscarPanelTest, ReemplazaSoloSiAmbosSonMenores)
     EXPECT_EQ(BuscarPanel(4, 50, {Panel(1, 6, 100, "a"), Panel(1, 6, 100, "b")}), 0u);
     EXPECT_EQ(BuscarPanel(4, 50, {Panel(3, 6, 100), Panel(1, 3, 100), Panel(1, 6, 40)}), std::nullopt);
     EXPECT_EQ(BuscarPanel(16.8, 50, {Panel(1, 16, 125), Panel(1, 18, 125)}), 1u);
+}
+
+// The count of panels as the plain search finds it: one count after another
+// until one panel serves.
+std::optional<PanelesRepartidos> RepartirUnoAUno(double espacios, double corriente,
+                                                 const std::vector<PanelCatalogo>& catalogo, double fases, int maximo)
+{
+    double s = espacios, c = corriente;
+    for (int k = 1; k <= maximo; ++k) {
+        if (k > 1) {
+            s = std::ceil(espacios / k);
+            c = corriente / k;
+        }
+        if (const auto p = BuscarPanel(s, c, catalogo, fases)) return PanelesRepartidos{k, *p};
+    }
+    return std::nullopt;
+}
+
+TEST(RepartirPanelesTest, DaLaCuentaYElPanelDeLaBusquedaUnoAUno)
+{
+    const std::vector<PanelCatalogo> catalogos[] = {
+        {Panel(1, 12, 225), Panel(1, 8, 400), Panel(3, 42, 800)},
+        {Panel(1, 4, 60), Panel(1, 2, 100), Panel(1, 6, 30)},
+        {Panel(1, 0, 400), Panel(1, 3, 0.5)},
+        {Panel(1, -2, 50), Panel(1, 1, 1e30), Panel(3, 1, 10)},
+        {Panel(3, 30, 225), Panel(3, 18, 125), Panel(1, 100, 1000)},
+        {},
+    };
+    const double espacios[] = {0, 0.5, 3, 16.8, 37, 250, -3, -40};
+    const double corrientes[] = {0, 7.5, 99, 1000, 31415.9, -12};
+    for (const auto& catalogo : catalogos)
+        for (double fases : {1.0, 3.0})
+            for (double e : espacios)
+                for (double c : corrientes) {
+                    SCOPED_TRACE(testing::Message() << catalogo.size() << " paneles, " << fases << " fases, " << e
+                                                    << " espacios, " << c << " A");
+                    const auto esperado = RepartirUnoAUno(e, c, catalogo, fases, 60);
+                    const auto r = RepartirPaneles(e, c, catalogo, fases, 60);
+                    ASSERT_EQ(r.has_value(), esperado.has_value());
+                    if (!r) continue;
+                    EXPECT_EQ(r->cuantos, esperado->cuantos);
+                    EXPECT_EQ(r->panel, esperado->panel);
+                }
 }
 
 TEST(DemandaPorBloquesTest, BloquesIntegrados)

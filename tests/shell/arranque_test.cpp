@@ -178,7 +178,7 @@ TEST_F(Arranque, SimboloDecimalComaDetieneElPrograma)
     EXPECT_FALSE(fs::exists(programa / "sistema"));
 
     // In the language the user chose, like every start-up warning.
-    ajustes.Guardar(kSetup, "Lenguaje", "2");
+    ajustes.Guardar(kClaveSetup, "Lenguaje", "2");
     mensajes.mostradas.clear();
     EXPECT_FALSE(Arrancar(e));
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
@@ -487,8 +487,8 @@ TEST_F(Arranque, ElAvisoDeUnTmpAjenoVaEnElIdiomaElegido)
 {
     const fs::path casa = dir.Ruta() / "casa";
     PonerBytes(casa / "tmp" / "notas.txt", "mias");
-    ajustes.Guardar(kSetup, "Path", casa.string());
-    ajustes.Guardar(kSetup, "Lenguaje", "2");
+    ajustes.Guardar(kClaveSetup, "Path", casa.string());
+    ajustes.Guardar(kClaveSetup, "Lenguaje", "2");
     ASSERT_TRUE(Arrancar(e));
     ASSERT_EQ(mensajes.mostradas.size(), 1u);
     EXPECT_EQ(mensajes.mostradas[0].texto.rfind("The scratch folder " + (casa / "tmp").string() +

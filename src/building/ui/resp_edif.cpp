@@ -248,16 +248,20 @@ void resp_Edif::Form_Activate()
         return;
     }
 
+    // The user's tower stays chosen when a note, the diagram or the
+    // apartment closes; a new count of towers starts again from the first.
+    const int torre = torres == torresMostradas_ ? VScroll1->value() : 1;
+    torresMostradas_ = torres;
     {
         QSignalBlocker b(VScroll1);
         VScroll1->setRange(1, torres);
-        VScroll1->setValue(1);
+        VScroll1->setValue(torre);
     }
     Frame1->setVisible(torres != 1);
     VScroll1->setVisible(torres != 1);
 
     vista_ = std::move(v);
-    VScroll1_Change(1);
+    VScroll1_Change(torre);
     // The frames were sized for the "**" placeholders; asked again, they
     // give the window the room their values need, so none is cut.
     Frame1->updateGeometry();

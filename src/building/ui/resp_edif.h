@@ -30,7 +30,8 @@ namespace trazel::ui {
 // building with neutral, conduit, protection, panel and grounding, the
 // grounding electrode and the common-use circuit. Every activation reads the
 // result files again (so it is fresh after the diagram or the apartment
-// window closes) and goes back to tower 1.
+// window closes) and keeps the chosen tower; tower 1 when the window first
+// opens or the count of towers has changed.
 class resp_Edif : public QDialog {
     Q_OBJECT
 public:
@@ -76,6 +77,8 @@ private:
     // never from the labels: the tower frame holds the selected tower's
     // feeder. Until the result files are read it holds the placeholders.
     VistaEdificio vista_;
+    // The count of towers the selector was last set for; 0 until then.
+    int torresMostradas_ = 0;
 };
 
 } // namespace trazel::ui

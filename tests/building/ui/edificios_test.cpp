@@ -503,6 +503,65 @@ TEST_F(VentanaEdificios, LosResultadosDelEdificioPorTorre)
     EXPECT_EQ(informeGarabateado, informe) << prueba::Diferencia(informe, informeGarabateado);
 }
 
+// The tower the user chose stays chosen when the window becomes active again
+// (a window it opened has closed), and printing then prints that tower.
+TEST_F(VentanaEdificios, LosResultadosConservanLaTorreElegida)
+{
+    edificios& w = Mostrar();
+    Llenar(w);
+    Agregar({{"Horno", "", "3000", "240", ""}});
+    struct Visto {
+        std::string via;
+        int torre = 0;
+        std::string titulo, conductor;
+        std::vector<std::string> informe;
+    };
+    std::vector<Visto> vistos;
+    std::vector<std::string> informeTorre2;
+    alVerResultados = [&](resp_Edif& r) {
+        auto imprimir = [&] {
+            impresora.documentos.clear();
+            impresora.copias = {1};
+            r.Command2->click();
+            return impresora.documentos.empty() ? std::vector<std::string>{} : impresora.documentos[0].lineas;
+        };
+        r.VScroll1->setValue(2);
+        informeTorre2 = imprimir();
+        const std::pair<const char*, std::function<void()>> vias[] = {
+            {"apartamento",
+             [&] {
+                 AlAbrirse<presento20>([](presento20& a) { a.Command1->click(); });
+                 r.Command4->click();
+             }},
+            {"diagrama",
+             [&] {
+                 AlAbrirse<Unifilar_Edif>([](Unifilar_Edif& u) { u.Command2->click(); });
+                 r.Command1->click();
+             }},
+        };
+        for (const auto& [via, abrirYCerrar] : vias) {
+            abrirYCerrar();
+            Procesar();
+            vistos.push_back({via, r.VScroll1->value(), r.Frame1->title().toStdString(), r.Label5->text().toStdString(),
+                              imprimir()});
+        }
+    };
+    CerrarResultados();
+    w.Command3->click();
+    Procesar();
+    ASSERT_EQ(resultadosMostrados, 1) << (mensajes.mostradas.empty() ? "" : mensajes.mostradas[0].texto);
+    ASSERT_EQ(sesion.AlimTorres.size(), 3u);
+    ASSERT_EQ(vistos.size(), 2u);
+    ASSERT_FALSE(informeTorre2.empty());
+    for (const Visto& v : vistos) {
+        SCOPED_TRACE(v.via);
+        EXPECT_EQ(v.torre, 2);
+        EXPECT_EQ(v.titulo, "Cada Torre(#2)...");
+        EXPECT_EQ(v.conductor, sesion.AlimTorres[2][0]);
+        EXPECT_EQ(v.informe, informeTorre2) << prueba::Diferencia(informeTorre2, v.informe);
+    }
+}
+
 namespace fs = std::filesystem;
 
 const fs::path kCaso = fs::path(TRAZEL_TEST_DATA) / "cases" / "building" / "torre-lejana-paralelo-20";
