@@ -134,6 +134,8 @@ TEST(CasosEdificio, ElTipoDeDisenoEsUnoDeLosQueEscribeElPrograma)
         const std::string motivo = "La línea 2 (el tipo de diseño) no es \"0\" ni \"1\": \"" + CitaLinea(linea) + "\"";
         SCOPED_TRACE(motivo);
         for (const fs::path& diseno : {casa, edificio}) {
+            // Megabytes are slow to read, and both bodies quote them the same.
+            if (linea.size() > kMaximoCita && diseno == edificio) continue;
             prueba::PonerBytes(ruta, ConLinea(diseno, 2, linea));
             const ComprobacionDiseno c = ComprobarArchivoDiseno(ruta, Idioma::Espanol);
             EXPECT_EQ(c.estado, ComprobacionDiseno::Estado::Danado);
@@ -190,6 +192,12 @@ TEST(TrazelCase, DisenosYFactoresQueSeRechazan)
     prueba::PonerBytes(tuberia, ConLinea(horno, 4, "No Metalica"));
     EXPECT_EQ(prueba::EjecutarTrazelCase({tuberia.string(), salida.string()}, &err), 2);
     EXPECT_NE(err.find("La línea 4 (el tipo de tubería)"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(salida));
+
+    const fs::path tipo = dir.Ruta() / "tipo.tz1";
+    prueba::PonerBytes(tipo, ConLinea(horno, 2, "2"));
+    EXPECT_EQ(prueba::EjecutarTrazelCase({tipo.string(), salida.string()}, &err), 2);
+    EXPECT_NE(err.find("La línea 2 (el tipo de diseño) no es \"0\" ni \"1\": \"2\""), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(salida));
 
     const fs::path enorme = dir.Ruta() / "enorme.tz1";
