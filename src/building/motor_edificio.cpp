@@ -8,6 +8,7 @@
 #include "residence/caida_tension.h"
 #include "common/unidades.h"
 #include "residence/circuitos.h"
+#include "residence/entrada_casa.h"
 #include "common/traduccion.h"
 
 #include <algorithm>
@@ -123,6 +124,7 @@ private:
         if (!in_.PorcentajeExpansion.EsNumero())
             Parar(Clave("El porcentaje de expansión no es un número: \"%1\""), {in_.PorcentajeExpansion.Texto()});
         expansion_ = in_.PorcentajeExpansion.Numero();
+        noMetalica_ = TuberiaNoMetalica(in_.TipoTuberia);
         if (in_.DistanciaTorresPies.size() != static_cast<size_t>(torres_))
             Parar(Clave("Hay %1 distancias de torre para %2 torres"),
                   {std::to_string(in_.DistanciaTorresPies.size()), TextoNumero(torres_)});
@@ -149,16 +151,10 @@ private:
         niveles_ = pisos_ + torres_;
     }
 
-    bool NoMetalica() const
-    {
-        return in_.TipoTuberia == T(Clave("No Metálica")) || NombreEspanol(in_.TipoTuberia) == "No Metálica";
-    }
-
     // ---- the apartment ----
 
     void Apartamento()
     {
-        noMetalica_ = NoMetalica();
         material_ = noMetalica_ ? MaterialTuberia::NoMetalica : MaterialTuberia::Metalica;
         // Resistance of every row of the conductor table, once: every drop
         // test of the run looks its row up.

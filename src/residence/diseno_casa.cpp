@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "residence/entrada_casa.h"
 #include "residence/expansion.h"
 
 #include <array>
@@ -47,10 +48,7 @@ std::string SiguienteTuberiaDiseno(LectorLineas& archivo, Idioma idioma)
 {
     const std::string nombre =
         SiguienteLineaDiseno(archivo, Clave("El archivo de diseño termina antes de el tipo de tubería")).Texto();
-    for (Clave tipo : {Clave("Metálica"), Clave("No Metálica")}) {
-        if (nombre == tipo.Texto() || nombre == TraducirCorrecto(tipo, Idioma::Ingles))
-            return TraducirCorrecto(tipo, idioma);
-    }
+    if (const std::optional<Clave> tipo = ClaveTuberia(nombre)) return TraducirCorrecto(*tipo, idioma);
     throw ErrorArchivo(archivo.Nombre(),
                        Clave("La línea %1 (el tipo de tubería) no es \"Metálica\" ni \"No Metálica\": \"%2\""),
                        {std::to_string(archivo.Posicion()), CitaLinea(nombre)});

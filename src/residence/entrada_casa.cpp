@@ -85,6 +85,21 @@ std::optional<std::string> NormalizarVoltaje(std::string_view texto)
 
 std::string VoltajeDeDiseno(const std::string& texto) { return NormalizarVoltaje(texto).value_or(texto); }
 
+std::optional<Clave> ClaveTuberia(std::string_view texto)
+{
+    for (Clave tipo : {Clave("Metálica"), Clave("No Metálica")})
+        if (texto == tipo.Texto() || texto == TraducirCorrecto(tipo, Idioma::Ingles)) return tipo;
+    return std::nullopt;
+}
+
+bool TuberiaNoMetalica(const std::string& texto)
+{
+    const std::optional<Clave> tipo = ClaveTuberia(texto);
+    if (!tipo)
+        throw Error(Clave("El tipo de tubería no es \"Metálica\" ni \"No Metálica\": \"%1\""), {CitaLinea(texto)});
+    return *tipo == Clave("No Metálica");
+}
+
 std::string LineaListaAparato(const FilaAparato& fila, const Traductor& t)
 {
     auto campo = [&](std::size_t k) { return k < fila.size() ? fila[k] : Valor(std::string()); };

@@ -53,6 +53,15 @@ std::optional<std::string> NormalizarVoltaje(std::string_view texto);
 // for the calculation to refuse with its own warning.
 std::string VoltajeDeDiseno(const std::string& texto);
 
+// The conduit kind a text names: Clave("Metálica") or Clave("No Metálica"),
+// the text in Spanish or in English. Nothing for any other text: the two
+// kinds differ in the grounding conductor, so no other text may pass for one.
+std::optional<Clave> ClaveTuberia(std::string_view texto);
+// Whether a calculation's conduit text is non-metallic. Throws Error quoting
+// the text when it names neither kind: every caller of a calculation is
+// guarded, not only the windows and the design readers.
+bool TuberiaNoMetalica(const std::string& texto);
+
 // The line of an appliance in the residence window's list: the kind, " de "
 // through `traducir`, then power, voltage and current rounded down, each in
 // the file form of a number (a blank before and after):

@@ -11,6 +11,7 @@
 #include "residence/balanceo.h"
 #include "residence/caida_tension.h"
 #include "residence/circuitos.h"
+#include "residence/entrada_casa.h"
 #include "common/traduccion.h"
 
 #include <algorithm>
@@ -108,6 +109,7 @@ private:
         if (in_.Salidas > kMaximoFijo)
             Parar(Clave("El número de salidas es demasiado grande: %1"), {TextoNumero(in_.Salidas)});
         NoNegativo(in_.PorcentajeExpansion, Clave("El porcentaje de expansión no puede ser negativo: %1"));
+        noMetalica_ = TuberiaNoMetalica(in_.TipoTuberia);
 
         const ConjuntoFactores& f = in_.Factores;
         if (!f.BalanceoLimitado.EsNumero())
@@ -313,11 +315,6 @@ private:
     }
 
     // ---- The feeder: line and neutral currents, conductors, conduit, protection ----
-    bool NoMetalica() const
-    {
-        return in_.TipoTuberia == T(Clave("No Metálica")) || NombreEspanol(in_.TipoTuberia) == "No Metálica";
-    }
-
     // Ranges, ovens and dryers: the loads NEC 220-22 lets the neutral carry
     // at a reduced share.
     bool CargaNeutral(const std::string& tipo) const
@@ -355,7 +352,7 @@ private:
         d_.CorrienteNeutral = in;
         if (!std::isfinite(i) || !std::isfinite(in)) Parar(Clave("La corriente del alimentador es demasiado grande"));
 
-        const MaterialTuberia material = NoMetalica() ? MaterialTuberia::NoMetalica : MaterialTuberia::Metalica;
+        const MaterialTuberia material = noMetalica_ ? MaterialTuberia::NoMetalica : MaterialTuberia::Metalica;
         const Clave polos = in_.Variante == VarianteVivienda::Apartamento ? Clave("A, 3 Polos") : Clave("A, 2 Polos");
         const std::optional<double> breaker = ElegirBreaker(i, tb_.CapacidadesBreaker);
         const std::string proteccion = TextoProteccion(breaker, polos, t_);
@@ -510,6 +507,7 @@ private:
     EscritorLineas res_, cab_;
     double vPrimario_ = 0, vSecundario_ = 0;
     bool economizar_ = false;
+    bool noMetalica_ = false;
     std::vector<Fijo> potencias120V_;
     double pies2_ = 0, ng_ = 0;
 };

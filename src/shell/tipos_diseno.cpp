@@ -1,5 +1,7 @@
 #include "shell/tipos_diseno.h"
 
+#include "common/error.h"
+
 #include <map>
 
 namespace trazel {
@@ -19,9 +21,17 @@ CabeceraDiseno LeerCabeceraDiseno(LectorLineas& archivo)
     c.deTrazel = !archivo.Fin() && archivo.SiguienteTexto() == kCabeceraDiseno;
     if (!c.deTrazel || archivo.Fin()) return c;
     c.conTipo = true;
-    const Valor tipo = LeerLinea(archivo);
-    for (ModoDiseno m : {kTipoCasa, kTipoEdificio})
-        if (tipo.EsNumero() && tipo.Numero() == NumeroModo(m)) c.tipo = m;
+    // Compared as text, not as a number: "2", "0.5" or "-1" must not open as
+    // a kind, and each kind stands for a different file body. The number
+    // output's form, a blank either side, is the program's too.
+    const std::string linea = archivo.SiguienteTexto();
+    for (ModoDiseno m : {kTipoCasa, kTipoEdificio}) {
+        const std::string numero = std::to_string(NumeroModo(m));
+        if (linea == numero || linea == " " + numero + " ") c.tipo = m;
+    }
+    if (!c.tipo)
+        throw ErrorArchivo(archivo.Nombre(), Clave("La línea %1 (el tipo de diseño) no es \"0\" ni \"1\": \"%2\""),
+                           {std::to_string(archivo.Posicion()), CitaLinea(linea)});
     return c;
 }
 

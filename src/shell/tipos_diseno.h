@@ -22,9 +22,12 @@ inline constexpr ModoDiseno kTipoNinguno = ModoDiseno::Ninguno;
 struct CabeceraDiseno {
     bool deTrazel = false;           // the first line is exactly kCabeceraDiseno
     bool conTipo = false;            // a second line follows it
-    std::optional<ModoDiseno> tipo;  // that line is the number of a kind
+    std::optional<ModoDiseno> tipo;  // the kind that line holds
 };
-// Reads the header lines, no further than the first that does not fit.
+// Reads the header lines, no further than the first that does not fit. A
+// second line holding anything but a kind as the program writes it ("0" or
+// "1", or the number output's " 0 " or " 1 ") throws ErrorArchivo naming the
+// line and quoting it: it is never read as either kind.
 CabeceraDiseno LeerCabeceraDiseno(LectorLineas& archivo);
 
 // Whether the dwelling the dwelling windows show is an apartment of a

@@ -3,6 +3,10 @@
 // trazel-case run as a program on a building.
 
 #include "building/caso_edificio.h"
+#include "building/diseno_edificio.h"
+#include "common/error.h"
+#include "residence/diseno_casa.h"
+#include "shell/archivos_diseno.h"
 #include "common/cp1252.h"
 #include "common/linea.h"
 #include "support/casos.h"
@@ -97,6 +101,67 @@ INSTANTIATE_TEST_SUITE_P(Lineas, ValorEnorme, ::testing::ValuesIn(LineasDeCajas(
                              return std::string(i.param.tipo) + "_linea_" + std::to_string(i.param.linea);
                          });
 
+// Line 2 says which body follows: only a kind as the program writes it opens,
+// and anything else is refused naming the line and the value, by the shell,
+// by each design reader and by the case runner, never read as either kind.
+TEST(CasosEdificio, ElTipoDeDisenoEsUnoDeLosQueEscribeElPrograma)
+{
+    prueba::CarpetaTemporal dir;
+    const fs::path casa = prueba::CarpetaCasos("dwelling") / "horno-240v-no-metalica" / "design.tz1";
+    const fs::path edificio = CarpetaCasos() / "torre-4x4-120-208" / "design.tz1";
+    const fs::path ruta = dir.Ruta() / "d.tz1";
+
+    const struct {
+        const char* linea;
+        ModoDiseno tipo;
+    } buenos[] = {{"0", kTipoCasa}, {" 0 ", kTipoCasa}, {"1", kTipoEdificio}, {" 1 ", kTipoEdificio}};
+    for (const auto& b : buenos) {
+        SCOPED_TRACE(b.linea);
+        prueba::PonerBytes(ruta, ConLinea(b.tipo == kTipoCasa ? casa : edificio, 2, b.linea));
+        const ComprobacionDiseno c = ComprobarArchivoDiseno(ruta, Idioma::Espanol);
+        EXPECT_EQ(c.estado, ComprobacionDiseno::Estado::Valido);
+        EXPECT_EQ(c.tipo, b.tipo);
+        if (b.tipo == kTipoCasa) {
+            EXPECT_NO_THROW(LeerArchivoDisenoCasa(ruta, Idioma::Espanol));
+        } else {
+            EXPECT_NO_THROW(LeerArchivoDisenoEdificio(ruta, Idioma::Espanol));
+        }
+    }
+
+    for (const std::string& linea : {std::string("2"), std::string("-1"), std::string("0.5"), std::string("1.0"),
+                                     std::string("01"), std::string(" 1"), std::string("x"), std::string(""),
+                                     ValorDeDiezMegas()}) {
+        const std::string motivo = "La línea 2 (el tipo de diseño) no es \"0\" ni \"1\": \"" + CitaLinea(linea) + "\"";
+        SCOPED_TRACE(motivo);
+        for (const fs::path& diseno : {casa, edificio}) {
+            // Megabytes are slow to read, and both bodies quote them the same.
+            if (linea.size() > kMaximoCita && diseno == edificio) continue;
+            prueba::PonerBytes(ruta, ConLinea(diseno, 2, linea));
+            const ComprobacionDiseno c = ComprobarArchivoDiseno(ruta, Idioma::Espanol);
+            EXPECT_EQ(c.estado, ComprobacionDiseno::Estado::Danado);
+            if (c.fallo) {
+                EXPECT_EQ(std::string(c.fallo->what()), motivo);
+            }
+            for (auto leer : {+[](const fs::path& r) { LeerArchivoDisenoCasa(r, Idioma::Espanol); },
+                              +[](const fs::path& r) { LeerArchivoDisenoEdificio(r, Idioma::Espanol); }}) {
+                try {
+                    leer(ruta);
+                    ADD_FAILURE() << "read as a design";
+                } catch (const ErrorArchivo& e) {
+                    EXPECT_EQ(std::string(e.what()), motivo + ": " + ruta.string());
+                }
+            }
+            OpcionesCaso o;
+            o.Diseno = ruta;
+            o.Salida = dir.Ruta() / "salida";
+            const SalidaCaso r = EjecutarCasoDiseno(o);
+            EXPECT_EQ(r.Codigo, kCasoAviso);
+            EXPECT_EQ(r.Mensaje, motivo + ": " + ruta.string());
+            EXPECT_FALSE(fs::exists(o.Salida));
+        }
+    }
+}
+
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
 TEST(TrazelCaseEdificio, EscribeLosOchoArchivosOElAvisoEnLaSalidaDeErrores)
 {
@@ -127,6 +192,12 @@ TEST(TrazelCase, DisenosYFactoresQueSeRechazan)
     prueba::PonerBytes(tuberia, ConLinea(horno, 4, "No Metalica"));
     EXPECT_EQ(prueba::EjecutarTrazelCase({tuberia.string(), salida.string()}, &err), 2);
     EXPECT_NE(err.find("La línea 4 (el tipo de tubería)"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(salida));
+
+    const fs::path tipo = dir.Ruta() / "tipo.tz1";
+    prueba::PonerBytes(tipo, ConLinea(horno, 2, "2"));
+    EXPECT_EQ(prueba::EjecutarTrazelCase({tipo.string(), salida.string()}, &err), 2);
+    EXPECT_NE(err.find("La línea 2 (el tipo de diseño) no es \"0\" ni \"1\": \"2\""), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(salida));
 
     const fs::path enorme = dir.Ruta() / "enorme.tz1";

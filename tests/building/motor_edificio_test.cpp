@@ -137,6 +137,35 @@ TEST(CalculoEdificio, RechazaLoQueNoPuedeCalcularYDaSuProgreso)
     EXPECT_EQ(r.AlimTorres.size(), 2u);
 }
 
+// Metallic conduit drops the equipment grounding conductors of the tower and
+// the building: a conduit text the calculation does not know is refused,
+// never taken for metallic.
+TEST(CalculoEdificio, UnTipoDeTuberiaDesconocidoSeRechaza)
+{
+    for (const char* tuberia : {"PVC", "No Metalica", ""}) {
+        SCOPED_TRACE(tuberia);
+        EntradaEdificio e = Base();
+        e.TipoTuberia = tuberia;
+        const ResultadoEdificio r = CalculoEdificio(e);
+        ASSERT_FALSE(r.Ok());
+        EXPECT_EQ(std::string(r.Aviso->what()),
+                  std::string("El tipo de tubería no es \"Metálica\" ni \"No Metálica\": \"") + tuberia + "\"");
+        EXPECT_TRUE(r.RespEdificio.empty() && r.CabTierraTorre.empty() && r.CabTierraEdificio.empty());
+    }
+    const struct {
+        const char* tuberia;
+        bool conTierra;
+    } buenos[] = {{"Metálica", false}, {"Metallic", false}, {"No Metálica", true}, {"NonMetallic", true}};
+    for (const auto& b : buenos) {
+        SCOPED_TRACE(b.tuberia);
+        EntradaEdificio e = Base();
+        e.TipoTuberia = b.tuberia;
+        const ResultadoEdificio r = CalculoEdificio(e);
+        ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
+        EXPECT_EQ(r.CabTierraEdificio != "No Ground\r\n", b.conTierra);
+    }
+}
+
 std::vector<std::string> Resp(const ResultadoEdificio& r) { return PartirLineas(Cp1252AUtf8(r.RespEdificio)); }
 
 // Base building: G x t x n = 13500 VA, demand 6675 VA, 18.528 A at 208 V

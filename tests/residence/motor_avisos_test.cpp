@@ -49,6 +49,35 @@ TEST(AvisosVivienda, VoltajesDeAlimentacion)
     EXPECT_EQ(Advertencia(e), "El voltaje de alimentación no es un número: \"120V\"");
 }
 
+// Metallic conduit drops the equipment grounding conductor: a conduit text
+// the calculation does not know is refused, never taken for metallic.
+TEST(AvisosVivienda, UnTipoDeTuberiaDesconocidoSeRechaza)
+{
+    for (const std::string tuberia : {"PVC", "No Metalica", "", "no metálica", "NonMetallic "}) {
+        SCOPED_TRACE(tuberia);
+        EntradaVivienda e = prueba::EntradaBase();
+        e.TipoTuberia = tuberia;
+        EXPECT_EQ(Advertencia(e), "El tipo de tubería no es \"Metálica\" ni \"No Metálica\": \"" + tuberia + "\"");
+    }
+    EntradaVivienda e = prueba::EntradaBase();
+    e.TipoTuberia = std::string(std::size_t{10} << 20, 'p');
+    EXPECT_EQ(Advertencia(e),
+              "El tipo de tubería no es \"Metálica\" ni \"No Metálica\": \"" + std::string(80, 'p') + "...\"");
+
+    const struct {
+        const char* tuberia;
+        bool conTierra;
+    } buenos[] = {{"Metálica", false}, {"Metallic", false}, {"No Metálica", true}, {"NonMetallic", true}};
+    for (const auto& b : buenos) {
+        SCOPED_TRACE(b.tuberia);
+        e = prueba::EntradaBase();
+        e.TipoTuberia = b.tuberia;
+        const ResultadoVivienda r = CalculoVivienda(e);
+        ASSERT_TRUE(r.Ok()) << (r.Aviso ? r.Aviso->what() : "");
+        EXPECT_EQ(r.CabTierra != prueba::ConCrLf({"No Ground"}), b.conTierra);
+    }
+}
+
 TEST(AvisosVivienda, FactoresDeDisenoQueDividenOCuentan)
 {
     EntradaVivienda e = prueba::EntradaBase();

@@ -83,8 +83,8 @@ TEST(ComprobarArchivoDiseno, ClasificaCadaArchivo)
         {"building body damaged", ConCrLf({"Trazel V1.0", "1", "whatever"}), E::Danado, 1},
         {"header in another case", ConCrLf({"trazel V1.0", "0"}), E::Ajeno, 0},
         {"empty file", "", E::Ajeno, 0},
-        {"kind 7", ConCrLf({"Trazel V1.0", "7"}), E::Ajeno, 0},
-        {"kind not a number", ConCrLf({"Trazel V1.0", "casa"}), E::Ajeno, 0},
+        {"kind 7", ConCrLf({"Trazel V1.0", "7"}), E::Danado, 0},
+        {"kind not a number", ConCrLf({"Trazel V1.0", "casa"}), E::Danado, 0},
         {"appliance record cut short", kCasa.substr(0, kCasa.size() - 6), E::Danado, 0},
         {"header only", ConCrLf({"Trazel V1.0", "0"}), E::Danado, 0},
     };
@@ -196,7 +196,8 @@ TEST_F(Comandos, UnArchivoRechazadoNoCambiaNada)
     const Caso casos[] = {
         {"missing", "", "El archivo " + danado + " no existe."},
         {"foreign header", ConCrLf({"TRAZEL V1.0", "0"}), "El archivo " + danado + " no puede ser abierto por Trazel V1.0."},
-        {"kind 3", ConCrLf({"Trazel V1.0", "3"}), "El archivo " + danado + " no puede ser abierto por Trazel V1.0."},
+        {"kind 3", ConCrLf({"Trazel V1.0", "3"}),
+         "El archivo " + danado + " no se abrió: La línea 2 (el tipo de diseño) no es \"0\" ni \"1\": \"3\""},
         {"damaged body", kCasa.substr(0, kCasa.size() - 6), ""},
         {"building", kEdificio,
          "Los diseños de edificios todavía no están disponibles: el archivo " + danado + " no se abrió."},

@@ -561,7 +561,7 @@ void edificios::LeerDisenoAbierto()
     if (!leido) return;
     const RegistroDisenoEdificio& d = *leido;
     ajustando_ = true;
-    Combo1->setEditText(Q(d.TipoTuberia));
+    ElegirTuberia(Combo1, d.TipoTuberia);
     PonerCaja(ntorres, d.Torres);
     PonerCaja(npiso, d.PisosPorTorre);
     PonerCaja(axpiso, d.AptosPorPiso);
@@ -594,7 +594,7 @@ void edificios::LeerDisenoAbierto()
 void edificios::Form_Activate()
 {
     // 1. The language may have changed while the window was hidden.
-    TraducirDiseno(this, sesion_.Idioma, Combo1, primario, secundario);
+    TraducirDiseno(this, sesion_.Idioma, primario, secundario);
 
     // 2. The selector and the distances follow the tower count.
     const int torres = Torres(sesion_);
@@ -611,7 +611,7 @@ void edificios::Form_Activate()
         for (NumCombo* c : {area, axpiso, hpiso, nn, npiso, perdida, tapart, comun}) c->PonerTexto("");
         primario->setEditText(kPrimarioPredeterminado);
         secundario->setEditText(kSecundarioPredeterminado);
-        Combo1->setEditText(Q(junta_.T(Clave("No Metálica"))));
+        ElegirTuberia(Combo1, Clave("No Metálica").Texto());
         ajustando_ = false;
         sesion_.NumTorres = Fijo::DesdeDouble(1);
         sesion_.DistanciaTorres.assign(2, Fijo());

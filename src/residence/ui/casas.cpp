@@ -305,7 +305,7 @@ void casas::LeerDisenoAbierto()
         DisenoDeArchivoAbierto(this, sesion_, &LeerDisenoCasa, &AplicarDisenoCasa, avisar_);
     if (!leido) return;
     const RegistroDisenoCasa& diseno = *leido;
-    Combo1->setEditText(Q(diseno.TipoTuberia));
+    ElegirTuberia(Combo1, diseno.TipoTuberia);
     PonerCaja(area, diseno.Area);
     PonerCaja(nn, diseno.Salidas);
     primario->setEditText(Q(diseno.TextoVoltajePrimario));
@@ -316,7 +316,7 @@ void casas::LeerDisenoAbierto()
 void casas::Form_Activate()
 {
     // The language may have changed while the window was hidden.
-    TraducirDiseno(this, sesion_.Idioma, Combo1, primario, secundario);
+    TraducirDiseno(this, sesion_.Idioma, primario, secundario);
 
     // A design file waits to be read.
     if (sesion_.AbriendoArchivo() && sesion_.ArchivoDisenoAbierto) LeerDisenoAbierto();
@@ -327,7 +327,7 @@ void casas::Form_Activate()
         nn->PonerTexto("");
         primario->setEditText(kPrimarioPredeterminado);
         secundario->setEditText(kSecundarioPredeterminado);
-        Combo1->setEditText(Q(junta_.T(Clave("No Metálica"))));
+        ElegirTuberia(Combo1, Clave("No Metálica").Texto());
         EmpezarSinExpansion(sesion_, avisar_);
         sesion_.Pendiente = AccionPendiente::VaciarLista;  // emptied at the end
     }

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace trazel::ui {
 
 // ---- building ----
@@ -54,13 +56,31 @@ QHBoxLayout* FilaVoltajes(QComboBox* primario, QLabel* y, QComboBox* secundario)
     return fila;
 }
 
+namespace {
+// The conduit box's items, in its order.
+constexpr std::array<Clave, 2> kTuberias = {Clave("Metálica"), Clave("No Metálica")};
+} // namespace
+
 QComboBox* ComboTuberia(QWidget* padre)
 {
-    QComboBox* c = ComboEditable(padre, "Combo1", "", Clave("Seleccione el Tipo de Tubería"));
-    c->addItem(Q(Clave("Metálica")));
-    c->addItem(Q(Clave("No Metálica")));
-    c->setEditText(Q(Clave("No Metálica")));
+    // A list, not a box to type in: the calculation and the design file take
+    // these two kinds alone, and a typed text would be saved in a design that
+    // could not be opened again.
+    auto* c = new QComboBox(padre);
+    c->setObjectName("Combo1");
+    c->setToolTip(Q(Clave("Seleccione el Tipo de Tubería")));
+    for (Clave tipo : kTuberias) c->addItem(Q(tipo));
+    ElegirTuberia(c, Clave("No Metálica").Texto());
     return c;
+}
+
+void ElegirTuberia(QComboBox* tuberia, std::string_view tipo)
+{
+    // Non-metallic conduit keeps the grounding conductor: the safe side for a
+    // text naming neither kind, which the design readers never give.
+    const Clave clave = ClaveTuberia(tipo).value_or(Clave("No Metálica"));
+    for (std::size_t i = 0; i < kTuberias.size(); ++i)
+        if (kTuberias[i] == clave) tuberia->setCurrentIndex(static_cast<int>(i));
 }
 
 QCheckBox* CajaExpansion(QWidget* padre)
@@ -126,16 +146,12 @@ void CargarDiseno(QWidget* ventana, Sesion& sesion, QComboBox* primario, const c
 
 // ---- activation ----
 
-void TraducirDiseno(QWidget* ventana, Idioma idioma, QComboBox* tuberia, QComboBox* primario, QComboBox* secundario)
+void TraducirDiseno(QWidget* ventana, Idioma idioma, QComboBox* primario, QComboBox* secundario)
 {
-    const std::string material = NombreEspanol(S(tuberia->currentText()));
     const QString p = primario->currentText(), s = secundario->currentText();
     TraducirVentana(ventana, idioma);
-    tuberia->setEditText(Q(TraducirCorrectoVentana(ventana, Clave(material))));
     primario->setEditText(p);
     secundario->setEditText(s);
-    if (tuberia->currentText().isEmpty())
-        tuberia->setEditText(Q(TraducirCorrectoVentana(ventana, Clave("No Metálica"))));
 }
 
 bool LeerArchivoAbierto(const QWidget* ventana, Sesion& sesion,

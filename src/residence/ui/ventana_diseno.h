@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QComboBox;
 class QDialog;
@@ -45,8 +46,11 @@ using AvisoDeError = std::function<void(const Error&)>;
 // The caption "Area c/Apart. (m²):" as three labels, the "2" small and high.
 QHBoxLayout* FilaArea(QWidget* padre, const char* nombreTexto, const char* nombreUnidad, const char* nombreCuadrado);
 QHBoxLayout* FilaVoltajes(QComboBox* primario, QLabel* y, QComboBox* secundario);
-// The conduit material, "No Metálica" shown.
+// The conduit material: a list of "Metálica" and "No Metálica", nothing
+// typed, "No Metálica" chosen.
 QComboBox* ComboTuberia(QWidget* padre);
+// Chooses in that list the kind `tipo` names, in either language.
+void ElegirTuberia(QComboBox* tuberia, std::string_view tipo);
 QCheckBox* CajaExpansion(QWidget* padre);
 QListWidget* ListaDeAparatos(QWidget* padre);
 
@@ -90,8 +94,8 @@ void CargarDiseno(QWidget* ventana, Sesion& sesion, QComboBox* primario, const c
 // ---- activation ----
 
 // The window in the session's language. The conduit box keeps its material
-// in the new language (none: "No Metálica"); the voltages stay as typed.
-void TraducirDiseno(QWidget* ventana, Idioma idioma, QComboBox* tuberia, QComboBox* primario, QComboBox* secundario);
+// in the new language; the voltages stay as typed.
+void TraducirDiseno(QWidget* ventana, Idioma idioma, QComboBox* primario, QComboBox* secundario);
 
 // Reads the design file the session holds open through `leer` and lets the
 // file go whatever happens; false, after `avisar`, when it is refused.

@@ -391,6 +391,16 @@ TEST_F(VentanaEdificios, SalirGuardaElDisenoQueSeAbreIgual)
     EXPECT_EQ(Archivo(archivos::kInstantanea), guardado);
 }
 
+TEST_F(VentanaEdificios, LaTuberiaEsUnaDeSusDosOpcionesYElDisenoGuardadoSeAbre)
+{
+    edificios& w = Mostrar();
+    Llenar(w);
+    Agregar({{"Horno", "", "3000", "240", ""}});
+    ComprobarCajaTuberia(w, [this] { Mostrar(); }, [this] {
+        return LeerArchivoDisenoEdificio(Ruta(archivos::kInstantanea), Idioma::Espanol).TipoTuberia;
+    });
+}
+
 TEST_F(VentanaEdificios, SalirConservaLaExpansion)
 {
     edificios& w = Mostrar();

@@ -3,6 +3,7 @@
 #include "common/linea.h"
 #include "config/tablas_integradas.h"
 #include "residence/aparato.h"
+#include "residence/diseno_casa.h"
 #include "residence/ui/aparatos.h"
 #include "residence/ui/expan.h"
 #include "kit/ui/num_combo.h"
@@ -541,6 +542,16 @@ TEST_F(VentanaCasas, AbrirUnDisenoLlenaLaVentanaYRecreaLosArchivos)
 // A design file opened after "&Nuevo" asked nothing (so the main window was
 // not activated in between): read, the file fills the list; cut short, the
 // list is as empty as the new design left it, never the design before.
+TEST_F(VentanaCasas, LaTuberiaEsUnaDeSusDosOpcionesYElDisenoGuardadoSeAbre)
+{
+    casas& w = Mostrar();
+    Confirmar(w.area, "100");
+    Agregar({{"Horno", "", "3000", "240", ""}});
+    ComprobarCajaTuberia(w, [this] { Mostrar(); }, [this] {
+        return LeerArchivoDisenoCasa(Ruta(archivos::kInstantanea), Idioma::Espanol).TipoTuberia;
+    });
+}
+
 TEST_F(VentanaCasas, UnArchivoAbiertoTrasUnDisenoNuevoNoDejaLaListaAnterior)
 {
     const struct {

@@ -1,7 +1,9 @@
 #pragma once
 // What the residence window tests share: the windows' test environment, and
 // ways to act on the windows as a user does.
+#include "common/error.h"
 #include "common/nombres.h"
+#include "shell/traspaso.h"
 #include "support/core_test_support.h"
 #include "support/ventanas_prueba.h"
 
@@ -66,6 +68,15 @@ inline void Confirmar(QLineEdit* caja, const QString& texto)
     QApplication::sendEvent(caja, &pulsa);
 }
 
+// Types a text key by key into the control that has the focus, as a user does.
+inline void Teclear(QWidget* control, const QString& texto)
+{
+    for (const QChar letra : texto) {
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letra));
+        QApplication::sendEvent(control, &pulsa);
+    }
+}
+
 class VentanasCasa : public ::testing::Test, public EntornoVentanas {
 protected:
     explicit VentanasCasa(unsigned contenido = kCarpetas) : EntornoVentanas(contenido) {}
@@ -102,6 +113,51 @@ protected:
         // Windows whose modal display a failed test left open.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isModal() && w->isVisible()) w->hide();
+    }
+
+    // The calculation and the design file take the two conduit kinds alone:
+    // the conduit box of the design window `w` offers them and nothing typed,
+    // so a design saved from it opens again, in either language. `mostrar`
+    // shows the window as the main window does; `guardada` reads the conduit
+    // kind of the design it saved, throwing Error when that does not open.
+    template <typename V>
+    void ComprobarCajaTuberia(V& w, const std::function<void()>& mostrar,
+                              const std::function<std::string()>& guardada)
+    {
+        EXPECT_FALSE(w.Combo1->isEditable());
+        ASSERT_EQ(w.Combo1->count(), 2);
+        EXPECT_EQ(w.Combo1->itemText(0).toStdString(), "Metálica");
+        EXPECT_EQ(w.Combo1->itemText(1).toStdString(), "No Metálica");
+        EXPECT_EQ(w.Combo1->toolTip().toStdString(), "Seleccione el Tipo de Tubería");
+        const struct {
+            Idioma idioma;
+            int elegida;  // -1: the box left as it is
+            const char* tecleado;
+            const char* mostrada;
+            const char* guardada;
+        } casos[] = {
+            {Idioma::Espanol, -1, "PVC", "No Metálica", "No Metálica"},
+            {Idioma::Espanol, 0, "", "Metálica", "Metálica"},
+            {Idioma::Ingles, -1, "xyz", "Metallic", "Metálica"},  // the choice kept across the language change
+            {Idioma::Ingles, 1, "", "NonMetallic", "No Metálica"},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.guardada);
+            sesion.Idioma = c.idioma;
+            ActivacionPrincipal(sesion);
+            mostrar();
+            if (c.elegida >= 0) w.Combo1->setCurrentIndex(c.elegida);
+            w.Combo1->setFocus();
+            Teclear(w.Combo1, c.tecleado);
+            EXPECT_EQ(w.Combo1->currentText().toStdString(), c.mostrada);
+            w.Command2->click();
+            try {
+                EXPECT_EQ(guardada(), c.guardada);
+            } catch (const Error& e) {
+                ADD_FAILURE() << "the saved design does not open: " << e.what();
+            }
+        }
+        sesion.Idioma = Idioma::Espanol;
     }
 
     // The user opens the appliance dialog D with `abrir`, does `antes`, adds
