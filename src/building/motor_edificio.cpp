@@ -29,12 +29,6 @@ struct ApartamentoParado {
     std::shared_ptr<const Error> aviso;
 };
 
-void EscribirValorLeido(EscritorLineas& e, const Valor& v)
-{
-    if (v.EsNumero()) e.Numero(v.Numero());
-    else e.Texto(v.Texto());
-}
-
 // What a sizing loop of a three-phase or level feeder ends with.
 struct Dimensionado {
     EleccionConductor Fase;
@@ -388,7 +382,7 @@ private:
                   {std::to_string(kMaxPaneles)});
         resp.Numero(paneles->cuantos);
         const PanelCatalogo& p = tb_.PanelesCatalogo[paneles->panel];
-        for (const Valor* v : {&p.fases, &p.espacios, &p.amperios, &p.descripcion}) EscribirValorLeido(resp, *v);
+        for (const Valor* v : {&p.fases, &p.espacios, &p.amperios, &p.descripcion}) EscribirComoLeido(resp, *v);
     }
 
     // Equipment grounding conductor of a feeder in non-metallic conduit, and
@@ -533,10 +527,10 @@ private:
     {
         EscritorLineas e;
         e.Texto("1");
-        EscribirValorLeido(e, in_.PorcentajeExpansion);
+        EscribirComoLeido(e, in_.PorcentajeExpansion);
         for (const Valor* v : {&in_.Torres, &in_.PisosPorTorre, &in_.AptosPorPiso, &in_.AptosPorTorre,
                                &in_.AlturaPiso, &in_.Area, &in_.Salidas, &in_.CargaComun, &in_.Perdida})
-            EscribirValorLeido(e, *v);
+            EscribirComoLeido(e, *v);
         e.Texto(in_.TextoVoltajePrimario);
         e.Texto(in_.TextoVoltajeSecundario);
         r_.Descripcion = e.Bytes();
