@@ -469,10 +469,8 @@ private:
         const PanelCatalogo& panel = tb_.PanelesCatalogo[paneles->panel];
         res_.Texto("panel");
         res_.Numero(paneles->cuantos);
-        for (const Valor* v : {&panel.fases, &panel.espacios, &panel.amperios, &panel.descripcion}) {
-            if (v->EsNumero()) res_.Numero(v->Numero());
-            else res_.Texto(v->Texto());
-        }
+        for (const Valor* v : {&panel.fases, &panel.espacios, &panel.amperios, &panel.descripcion})
+            EscribirComoLeido(res_, *v);
     }
 
     // ---- The grounding electrode conductor ----
