@@ -350,19 +350,11 @@ private:
                f.nlavanderia.Double() * f.caplavanderia.Double();
     }
 
-    // Ranges, ovens and dryers, whose share the neutral carries reduced.
-    bool CargaNeutral(const std::string& tipo) const
-    {
-        for (Clave clave : {Clave("Estufa Eléctrica"), Clave("Horno"), Clave("Secadora de Ropa")})
-            if (NombreEspanol(tipo) == clave.Texto() || tipo == T(clave)) return true;
-        return false;
-    }
-
     double CargaNeutralEdificio(bool edificio) const
     {
         double w = 0;
         for (const RegistroAparatoEdificio& a : in_.Aparatos) {
-            if (!CargaNeutral(a.Aparato.tipo)) continue;
+            if (!CargaNeutralReducida(a.Aparato.tipo, t_)) continue;
             const double f = edificio ? a.fedif_t : a.fedif;
             const double k = edificio ? aptosTorre_ * torres_ : aptosTorre_;
             w = w + a.Aparato.potencia * a.Aparato.motprin * a.Aparato.futil * f / 100 * k;

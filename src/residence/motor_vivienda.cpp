@@ -318,15 +318,6 @@ private:
         return in_.TipoTuberia == T(Clave("No Metálica")) || NombreEspanol(in_.TipoTuberia) == "No Metálica";
     }
 
-    // Ranges, ovens and dryers: the loads NEC 220-22 lets the neutral carry
-    // at a reduced share.
-    bool CargaNeutral(const std::string& tipo) const
-    {
-        for (Clave clave : {Clave("Estufa Eléctrica"), Clave("Horno"), Clave("Secadora de Ropa")})
-            if (NombreEspanol(tipo) == clave.Texto() || tipo == T(clave)) return true;
-        return false;
-    }
-
     void DimensionarAlimentador()
     {
         const double vl = d_.VoltajeBajo, vh = d_.VoltajeAlto, dem = d_.DemandaGeneral;
@@ -348,7 +339,7 @@ private:
 
         double wn = 0;
         for (const RegistroAparato& a : in_.Aparatos)
-            if (CargaNeutral(a.tipo)) wn = wn + a.potencia * a.motprin * a.futil;
+            if (CargaNeutralReducida(a.tipo, t_)) wn = wn + a.potencia * a.motprin * a.futil;
         const double bn = dem / vl / 2 + wn / vh + h / vl;
         const double en = dem / vl + wn / vh + h / vl;
         const double in = std::floor(bn + p / 100 * en) + 1;
