@@ -56,6 +56,15 @@ void SinAbortarAlIniciar(QtMsgType tipo, const QMessageLogContext& contexto, con
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
     if (tipo == QtFatalMsg) std::_Exit(1);
 }
+
+// Every window another part opens is built from the session and services.
+template <class Dialogo>
+void RegistrarDialogo(trazel::ui::Ventana ventana, trazel::Sesion& sesion, trazel::plataforma::Servicios& servicios)
+{
+    trazel::ui::RegistrarVentana(ventana,
+                                 [&](QWidget* padre) -> QDialog* { return new Dialogo(sesion, servicios, padre); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,25 +120,17 @@ int main(int argc, char** argv)
 
     // The windows one part opens from another: each part registers its own
     // here (see common/ui/ventanas.h). One not registered is "not available yet".
-    ui::RegistrarVentana(ui::Ventana::Setups,
-                         [&](QWidget* padre) -> QDialog* { return new ui::Setup(sesion, servicios, padre); });
-    ui::RegistrarVentana(ui::Ventana::Propaganda,
-                         [&](QWidget* padre) -> QDialog* { return new ui::propaganda(sesion, servicios, padre); });
-    ui::RegistrarVentana(ui::Ventana::Casas,
-                         [&](QWidget* padre) -> QDialog* { return new ui::casas(sesion, servicios, padre); });
-    ui::RegistrarVentana(ui::Ventana::Cortos,
-                         [&](QWidget* padre) -> QDialog* { return new ui::Corto(sesion, servicios, padre); });
-    ui::RegistrarVentana(ui::Ventana::Edificios,
-                         [&](QWidget* padre) -> QDialog* { return new ui::edificios(sesion, servicios, padre); });
-    ui::RegistrarVentana(ui::Ventana::Necform,
-                         [&](QWidget* padre) -> QDialog* { return new ui::necform(sesion, servicios, padre); });
-    ui::RegistrarVentana(ui::Ventana::Leng,
-                         [&](QWidget* padre) -> QDialog* { return new ui::CambioIdioma(sesion, servicios, padre); });
+    RegistrarDialogo<ui::Setup>(ui::Ventana::Setups, sesion, servicios);
+    RegistrarDialogo<ui::propaganda>(ui::Ventana::Propaganda, sesion, servicios);
+    RegistrarDialogo<ui::casas>(ui::Ventana::Casas, sesion, servicios);
+    RegistrarDialogo<ui::Corto>(ui::Ventana::Cortos, sesion, servicios);
+    RegistrarDialogo<ui::edificios>(ui::Ventana::Edificios, sesion, servicios);
+    RegistrarDialogo<ui::necform>(ui::Ventana::Necform, sesion, servicios);
+    RegistrarDialogo<ui::CambioIdioma>(ui::Ventana::Leng, sesion, servicios);
     // The design kinds the shell opens, saves and hands over.
     RegistrarDisenoCasa();
     RegistrarDisenoEdificio();
-    ui::RegistrarVentana(ui::Ventana::Actualizando,
-                         [&](QWidget* padre) -> QDialog* { return new ui::Actualizando(sesion, servicios, padre); });
+    RegistrarDialogo<ui::Actualizando>(ui::Ventana::Actualizando, sesion, servicios);
 
     EntornoArranque entorno = EntornoDesdeServicios(servicios, sesion);
     entorno.localeSistema = QLocale::system().name().toStdString();

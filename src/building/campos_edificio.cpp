@@ -6,6 +6,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "residence/entrada_casa.h"
 
 #include <cmath>
 
@@ -155,11 +156,7 @@ FactoresTipoEdificio FactoresDeTipoEdificio(std::string_view tipo, const Conjunt
 std::string DetallesAparatoEdificio(const RegistroAparatoEdificio& r, const Traductor& t)
 {
     const RegistroAparato& a = r.Aparato;
-    auto entero = [](double v) { return TextoNumero(std::floor(v)); };
-    std::string s = a.tipo + t(Clave(" de ")) + entero(a.potencia) + t(Clave(" W, alimentado con ")) +
-                    entero(a.voltaje) + t(Clave(" V y una corriente de ")) + entero(a.amperio) +
-                    t(Clave(" A; con factores de seguridad de ")) + TextoNumero(a.motramal) +
-                    t(Clave(" para su circuito ramal y ")) + TextoNumero(a.motprin);
+    std::string s = DetallesAparatoInicio(a, t);
     if (EsTipoResistivo(a.tipo))
         s += t(Clave(" para el alimentador principal y un factor de utilización de ")) + TextoNumero(a.futil) +
              t(Clave(" (Factor de demanda/torre: "));

@@ -13,12 +13,6 @@ namespace trazel {
 
 namespace {
 
-void EscribirComoLeido(EscritorLineas& e, const Valor& v)
-{
-    if (v.EsNumero()) e.Numero(v.Numero());
-    else e.Texto(v.Texto());
-}
-
 double Numero(const FilaAparato& fila, size_t i, const std::string& origen)
 {
     if (!fila[i].EsNumero())

@@ -30,12 +30,6 @@ struct ApartamentoParado {
     std::shared_ptr<const Error> aviso;
 };
 
-void EscribirValorLeido(EscritorLineas& e, const Valor& v)
-{
-    if (v.EsNumero()) e.Numero(v.Numero());
-    else e.Texto(v.Texto());
-}
-
 // What a sizing loop of a three-phase or level feeder ends with.
 struct Dimensionado {
     EleccionConductor Fase;
@@ -352,19 +346,11 @@ private:
                f.nlavanderia.Double() * f.caplavanderia.Double();
     }
 
-    // Ranges, ovens and dryers, whose share the neutral carries reduced.
-    bool CargaNeutral(const std::string& tipo) const
-    {
-        for (Clave clave : {Clave("Estufa Eléctrica"), Clave("Horno"), Clave("Secadora de Ropa")})
-            if (NombreEspanol(tipo) == clave.Texto() || tipo == T(clave)) return true;
-        return false;
-    }
-
     double CargaNeutralEdificio(bool edificio) const
     {
         double w = 0;
         for (const RegistroAparatoEdificio& a : in_.Aparatos) {
-            if (!CargaNeutral(a.Aparato.tipo)) continue;
+            if (!CargaNeutralReducida(a.Aparato.tipo, t_)) continue;
             const double f = edificio ? a.fedif_t : a.fedif;
             const double k = edificio ? aptosTorre_ * torres_ : aptosTorre_;
             w = w + a.Aparato.potencia * a.Aparato.motprin * a.Aparato.futil * f / 100 * k;
@@ -384,7 +370,7 @@ private:
                   {std::to_string(kMaxPaneles)});
         resp.Numero(paneles->cuantos);
         const PanelCatalogo& p = tb_.PanelesCatalogo[paneles->panel];
-        for (const Valor* v : {&p.fases, &p.espacios, &p.amperios, &p.descripcion}) EscribirValorLeido(resp, *v);
+        for (const Valor* v : {&p.fases, &p.espacios, &p.amperios, &p.descripcion}) EscribirComoLeido(resp, *v);
     }
 
     // Equipment grounding conductor of a feeder in non-metallic conduit, and
@@ -529,10 +515,10 @@ private:
     {
         EscritorLineas e;
         e.Texto("1");
-        EscribirValorLeido(e, in_.PorcentajeExpansion);
+        EscribirComoLeido(e, in_.PorcentajeExpansion);
         for (const Valor* v : {&in_.Torres, &in_.PisosPorTorre, &in_.AptosPorPiso, &in_.AptosPorTorre,
                                &in_.AlturaPiso, &in_.Area, &in_.Salidas, &in_.CargaComun, &in_.Perdida})
-            EscribirValorLeido(e, *v);
+            EscribirComoLeido(e, *v);
         e.Texto(in_.TextoVoltajePrimario);
         e.Texto(in_.TextoVoltajeSecundario);
         r_.Descripcion = e.Bytes();

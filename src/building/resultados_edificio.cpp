@@ -4,6 +4,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
+#include "residence/resultados_vista.h"
 
 #include <cmath>
 
@@ -31,11 +32,7 @@ void Registro(LectorLineas& l, std::string& valor)
 }
 
 // A count shown "× 1": as a number in its shortest form.
-std::string CuentaMostrada(const std::string& t)
-{
-    if (auto n = LeerNumero(t)) return TextoNumero(*n);
-    return t;
-}
+std::string CuentaMostrada(const std::string& t) { return ValorLeido(t).Texto(); }
 
 } // namespace
 
@@ -80,7 +77,7 @@ std::string TextoCorrienteEdificio(std::string_view corriente, std::string_view 
 
 std::array<std::string, 4> LineasPanel(const std::array<std::string, 5>& p, const Traductor& T)
 {
-    auto uno = [](const std::string& t) { auto n = LeerNumero(t); return n && *n == 1; };
+    auto uno = [](const std::string& t) { return EsUnaUnidad(ValorLeido(t)); };
     return {CuentaMostrada(p[0]) + (uno(p[0]) ? std::string(" Panel") : T(Clave(" Paneles"))),
             T(Clave("de ")) + CuentaMostrada(p[1]) + (uno(p[1]) ? T(Clave(" Fase")) : T(Clave(" Fases"))),
             T(Clave("con ")) + CuentaMostrada(p[2]) + (uno(p[2]) ? T(Clave(" Espacio")) : T(Clave(" Espacios"))),

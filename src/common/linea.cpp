@@ -101,6 +101,12 @@ Valor ValorLeido(std::string linea)
     return Valor(std::move(linea));
 }
 
+void EscribirComoLeido(EscritorLineas& e, const Valor& v)
+{
+    if (v.EsNumero()) e.Numero(v.Numero());
+    else e.Texto(v.Texto());
+}
+
 void LeerLinea(LectorLineas& archivo, Valor& valor) { valor = ValorLeido(archivo.SiguienteTexto()); }
 
 Valor LeerLinea(LectorLineas& archivo)

@@ -9,6 +9,8 @@
 
 namespace trazel {
 
+class EscritorLineas;
+
 // What one line of a text file holds once read: a number when the line reads
 // as one, the text otherwise.
 class Valor {
@@ -61,6 +63,10 @@ private:
 // One line's text as the line reader takes it: a number when it reads as one,
 // the text otherwise.
 Valor ValorLeido(std::string linea);
+// Writes a value back as one line that the line reader reads as the same
+// value: a number in the program's own writing, a text as it stands (a text
+// that happens to read as a number stays as typed, unlike NumeroOTexto).
+void EscribirComoLeido(EscritorLineas& e, const Valor& v);
 
 // The line reader: the next line into valor, as a number when it reads as one.
 // Reading past the last line throws ErrorArchivo.

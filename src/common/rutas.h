@@ -20,7 +20,7 @@ bool CarpetaProgramaAceptable(const std::filesystem::path& carpeta);
 // files written on another system name them.
 std::string NombreFinal(std::string_view ruta);
 // Two file names that Windows takes as one: equal but for the case of ASCII
-// letters.
+// letters. The registry's key and value names compare the same way.
 bool MismoNombreSinMayusculas(std::string_view a, std::string_view b);
 
 } // namespace trazel

@@ -3,6 +3,7 @@
 #include "common/archivo.h"
 #include "common/error.h"
 #include "common/linea.h"
+#include "common/rutas.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,19 +12,12 @@ namespace trazel::plataforma {
 
 namespace {
 
-// The registry compares key and value names without regard to case; so must
-// the file, or a hand-edited "[software\...]" would silently be another key.
-bool IgualSinCaso(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
+// The registry compares key and value names without regard to case, as
+// Windows compares file names; so must the file, or a hand-edited
+// "[software\...]" would silently be another key.
 bool EmpiezaSinCaso(const std::string& texto, const std::string& prefijo)
 {
-    return texto.size() >= prefijo.size() && IgualSinCaso(texto.substr(0, prefijo.size()), prefijo);
+    return texto.size() >= prefijo.size() && MismoNombreSinMayusculas(texto.substr(0, prefijo.size()), prefijo);
 }
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
@@ -133,7 +127,7 @@ std::vector<AjustesIni::Seccion> AjustesIni::Analizar(const std::string& texto)
         std::string dato = i < linea.size() && linea[i] == '"' ? LeerEntrecomillado(linea, i) : linea.substr(i);
         auto& valores = secciones.back().valores;
         auto previo = std::find_if(valores.begin(), valores.end(),
-                                   [&](const auto& v) { return IgualSinCaso(v.first, nombre); });
+                                   [&](const auto& v) { return MismoNombreSinMayusculas(v.first, nombre); });
         if (previo != valores.end()) previo->second = dato;
         else valores.emplace_back(nombre, dato);
     }
@@ -188,7 +182,7 @@ bool AjustesIni::ExisteClave(const std::string& clave)
     std::vector<Seccion> secciones;
     if (!Cargar(secciones)) return false;
     for (const auto& s : secciones)
-        if (IgualSinCaso(s.nombre, clave) || EmpiezaSinCaso(s.nombre, clave + "\\")) return true;
+        if (MismoNombreSinMayusculas(s.nombre, clave) || EmpiezaSinCaso(s.nombre, clave + "\\")) return true;
     return false;
 }
 
@@ -197,9 +191,9 @@ std::optional<std::string> AjustesIni::Leer(const std::string& clave, const std:
     std::vector<Seccion> secciones;
     if (!Cargar(secciones)) return std::nullopt;
     for (const auto& s : secciones) {
-        if (!IgualSinCaso(s.nombre, clave)) continue;
+        if (!MismoNombreSinMayusculas(s.nombre, clave)) continue;
         for (const auto& [nombre, dato] : s.valores)
-            if (IgualSinCaso(nombre, valor)) return dato;
+            if (MismoNombreSinMayusculas(nombre, valor)) return dato;
     }
     return std::nullopt;
 }
@@ -208,12 +202,12 @@ bool AjustesIni::Guardar(const std::string& clave, const std::string& valor, con
 {
     std::vector<Seccion> secciones;
     if (!Cargar(secciones)) return false;
-    auto s = std::find_if(secciones.begin(), secciones.end(), [&](const Seccion& x) { return IgualSinCaso(x.nombre, clave); });
+    auto s = std::find_if(secciones.begin(), secciones.end(), [&](const Seccion& x) { return MismoNombreSinMayusculas(x.nombre, clave); });
     if (s == secciones.end()) {
         secciones.push_back({clave, {}});
         s = std::prev(secciones.end());
     }
-    auto v = std::find_if(s->valores.begin(), s->valores.end(), [&](const auto& x) { return IgualSinCaso(x.first, valor); });
+    auto v = std::find_if(s->valores.begin(), s->valores.end(), [&](const auto& x) { return MismoNombreSinMayusculas(x.first, valor); });
     if (v != s->valores.end()) v->second = dato;
     else s->valores.emplace_back(valor, dato);
     return Grabar(secciones);
@@ -224,8 +218,8 @@ bool AjustesIni::BorrarValor(const std::string& clave, const std::string& valor)
     std::vector<Seccion> secciones;
     if (!Cargar(secciones)) return false;
     for (auto& s : secciones) {
-        if (!IgualSinCaso(s.nombre, clave)) continue;
-        auto v = std::find_if(s.valores.begin(), s.valores.end(), [&](const auto& x) { return IgualSinCaso(x.first, valor); });
+        if (!MismoNombreSinMayusculas(s.nombre, clave)) continue;
+        auto v = std::find_if(s.valores.begin(), s.valores.end(), [&](const auto& x) { return MismoNombreSinMayusculas(x.first, valor); });
         if (v == s.valores.end()) return false;
         s.valores.erase(v);
         return Grabar(secciones);
@@ -243,10 +237,10 @@ bool AjustesIni::BorrarSubclave(const std::string& clave, const std::string& sub
     for (const auto& s : secciones) {
         // Like the registry, a key that still has subkeys is not deleted.
         if (EmpiezaSinCaso(s.nombre, objetivo + "\\")) return false;
-        if (IgualSinCaso(s.nombre, objetivo)) existe = true;
+        if (MismoNombreSinMayusculas(s.nombre, objetivo)) existe = true;
     }
     if (!existe) return false;
-    std::erase_if(secciones, [&](const Seccion& s) { return IgualSinCaso(s.nombre, objetivo); });
+    std::erase_if(secciones, [&](const Seccion& s) { return MismoNombreSinMayusculas(s.nombre, objetivo); });
     return Grabar(secciones);
 }
 

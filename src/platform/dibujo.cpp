@@ -6,9 +6,6 @@
 namespace trazel::plataforma {
 namespace {
 
-// Rounding in a font's measures must not push a word to the next row.
-constexpr double kHolgura = 1e-6;
-
 std::vector<std::string> Palabras(std::string_view texto)
 {
     std::vector<std::string> r;
@@ -30,7 +27,7 @@ std::vector<std::string> Envolver(const std::vector<std::string>& palabras, doub
     std::string actual;
     for (const std::string& p : palabras) {
         const std::string junto = actual.empty() ? p : actual + ' ' + p;
-        if (actual.empty() || m.ancho(junto, puntos) <= ancho + kHolgura) {
+        if (actual.empty() || m.ancho(junto, puntos) <= ancho + kHolguraMedida) {
             actual = junto;
         } else {
             lineas.push_back(std::move(actual));
@@ -56,14 +53,14 @@ TextoEnCaja DisponerTextoEnCaja(std::string_view texto, double ancho, double alt
     TextoEnCaja r;
     // From the largest size down, a quarter point at a time: the first size
     // whose lines fit both ways wins.
-    const int pasos = std::max(0, static_cast<int>(std::floor((puntos - minimo) * 4 + kHolgura)));
+    const int pasos = std::max(0, static_cast<int>(std::floor((puntos - minimo) * 4 + kHolguraMedida)));
     for (int k = 0; k <= pasos; ++k) {
         r.puntos = puntos - k * 0.25;
         r.altoLinea = medidas.altoLinea(r.puntos);
         r.lineas = Envolver(palabras, ancho, r.puntos, medidas);
-        bool cabe = r.lineas.size() * r.altoLinea <= alto + kHolgura;
+        bool cabe = r.lineas.size() * r.altoLinea <= alto + kHolguraMedida;
         for (const std::string& l : r.lineas)
-            cabe = cabe && medidas.ancho(l, r.puntos) <= ancho + kHolgura;
+            cabe = cabe && medidas.ancho(l, r.puntos) <= ancho + kHolguraMedida;
         if (cabe) break;
     }
     return r;

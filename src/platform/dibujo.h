@@ -51,6 +51,11 @@ struct MedidasFuente {
     std::function<double(double puntos)> altoLinea;
 };
 
+// A font's measures are rounded: a text, a row or a tab stop compared with
+// the room it has gets this much more, so rounding never pushes a word to
+// the next row, stop or page by a hair.
+inline constexpr double kHolguraMedida = 1e-6;
+
 // A text set in its box: the size chosen and its lines, top to bottom, each
 // one `altoLinea` below the one before.
 struct TextoEnCaja {

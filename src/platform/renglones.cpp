@@ -1,22 +1,20 @@
 #include "platform/renglones.h"
 
+#include "platform/dibujo.h"
+
 #include <cmath>
 
 namespace trazel::plataforma {
 namespace {
 
-// Rounding in the font's measures must not push a piece to the next stop or
-// row by a hair.
-constexpr double kHolguraTabulacion = 1e-6;
-
 double SiguienteTab(double x, double tabulacion)
 {
-    return (std::floor(x / tabulacion + kHolguraTabulacion) + 1) * tabulacion;
+    return (std::floor(x / tabulacion + kHolguraMedida) + 1) * tabulacion;
 }
 
 double ParadaDesde(double x, double tabulacion)
 {
-    return std::ceil(x / tabulacion - kHolguraTabulacion) * tabulacion;
+    return std::ceil(x / tabulacion - kHolguraMedida) * tabulacion;
 }
 
 // Bytes of the UTF-8 character that starts with c.
@@ -53,7 +51,7 @@ public:
                                            ? SiguienteTab(Fin(), tabulacion_)
                                            : ParadaDesde(Fin() + Medir(blancos_) + medir_(" "), tabulacion_);
                 Cerrar();
-                if (despues >= ancho_ - kHolguraTabulacion)
+                if (despues >= ancho_ - kHolguraMedida)
                     NuevaFila();
                 else
                     trozo_.x = despues;
@@ -100,7 +98,7 @@ private:
     {
         while (!palabra.empty()) {
             const std::string junto = trozo_.texto + blancos_ + std::string(palabra);
-            if (trozo_.x + medir_(junto) <= ancho_ + kHolguraTabulacion) {
+            if (trozo_.x + medir_(junto) <= ancho_ + kHolguraMedida) {
                 trozo_.texto = junto;
                 blancos_.clear();
                 return;
@@ -120,7 +118,7 @@ private:
             size_t corte = LargoCaracter(static_cast<unsigned char>(palabra[0]));
             while (corte < palabra.size()) {
                 const size_t siguiente = corte + LargoCaracter(static_cast<unsigned char>(palabra[corte]));
-                if (trozo_.x + medir_(blancos_ + std::string(palabra.substr(0, siguiente))) > ancho_ + kHolguraTabulacion)
+                if (trozo_.x + medir_(blancos_ + std::string(palabra.substr(0, siguiente))) > ancho_ + kHolguraMedida)
                     break;
                 corte = siguiente;
             }
@@ -170,7 +168,7 @@ std::vector<int> Paginar(const std::vector<FilaPagina>& filas, double altoPagina
     size_t inicio = 0;  // first row of the current page
     double y = 0;
     for (size_t i = 0; i < filas.size(); ++i) {
-        if (i > inicio && y + filas[i].alto > altoPagina + kHolguraTabulacion) {
+        if (i > inicio && y + filas[i].alto > altoPagina + kHolguraMedida) {
             size_t corte = i;
             while (corte > inicio && conAnterior[corte]) --corte;
             if (corte == inicio) corte = i;  // one group fills the page

@@ -28,12 +28,6 @@ std::vector<std::string> LineasSiExiste(const std::filesystem::path& ruta)
     return PartirLineas(Cp1252AUtf8(LeerBytes(ruta)));
 }
 
-void EscribirValor(EscritorLineas& e, const Valor& v)
-{
-    if (v.EsNumero()) e.Numero(v.Numero());
-    else e.Texto(v.Texto());
-}
-
 std::size_t ContarNoVacias(const std::vector<std::string>& lineas)
 {
     return static_cast<std::size_t>(
@@ -172,7 +166,7 @@ void AgregarFilaAparato(const std::filesystem::path& programa, const FilaAparato
         // before a file is replaced, not halfway through the renames.
         std::string bytes = std::filesystem::exists(ruta, ec) ? LeerBytes(ruta) : std::string();
         EscritorLineas e;
-        for (int v = 0; v < veces; ++v) EscribirValor(e, fila[k]);
+        for (int v = 0; v < veces; ++v) EscribirComoLeido(e, fila[k]);
         bytes += e.Bytes();
         salida.push_back({ruta, std::move(bytes)});
     }
@@ -193,7 +187,7 @@ void EscribirFilasAparatos(const std::filesystem::path& programa, const std::vec
     std::vector<ArchivoNuevo> salida;
     for (std::size_t k = 0; k < nombres.size(); ++k) {
         EscritorLineas e;
-        for (const auto& f : filas) EscribirValor(e, f[k]);
+        for (const auto& f : filas) EscribirComoLeido(e, f[k]);
         salida.push_back({RutaReal(programa, nombres[k]), e.Bytes()});
     }
     EscribirVariosAtomico(salida);

@@ -13,16 +13,6 @@
 
 namespace trazel {
 
-namespace {
-
-void EscribirComoLeido(EscritorLineas& e, const Valor& v)
-{
-    if (v.EsNumero()) e.Numero(v.Numero());
-    else e.Texto(v.Texto());
-}
-
-} // namespace
-
 Valor SiguienteLineaDiseno(LectorLineas& archivo, Clave termina)
 {
     if (archivo.Fin())

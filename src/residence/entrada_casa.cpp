@@ -109,12 +109,16 @@ std::string LineaListaAparato(const FilaAparato& fila, const Traductor& t)
     return NormalizarTexto(linea);
 }
 
+std::string DetallesAparatoInicio(const RegistroAparato& r, const Traductor& t)
+{
+    return r.tipo + t(Clave(" de ")) + Entero(r.potencia) + t(Clave(" W, alimentado con ")) + Entero(r.voltaje) +
+           t(Clave(" V y una corriente de ")) + Entero(r.amperio) + t(Clave(" A; con factores de seguridad de ")) +
+           TextoNumero(r.motramal) + t(Clave(" para su circuito ramal y ")) + TextoNumero(r.motprin);
+}
+
 std::string DetallesAparato(const RegistroAparato& r, const Traductor& t)
 {
-    std::string s = r.tipo + t(Clave(" de ")) + Entero(r.potencia) + t(Clave(" W, alimentado con ")) +
-                    Entero(r.voltaje) + t(Clave(" V y una corriente de ")) + Entero(r.amperio) +
-                    t(Clave(" A; con factores de seguridad de ")) + TextoNumero(r.motramal) +
-                    t(Clave(" para su circuito ramal y ")) + TextoNumero(r.motprin);
+    std::string s = DetallesAparatoInicio(r, t);
     if (EsTipoResistivo(r.tipo))
         s += t(Clave(" para el alimentador principal y un factor de utilización de ")) + TextoNumero(r.futil) +
              t(Clave("."));

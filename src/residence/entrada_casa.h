@@ -71,6 +71,10 @@ std::string LineaListaAparato(const FilaAparato& fila, const Traductor& traducir
 // The details of an appliance as the window tells them, every fixed piece
 // in the language of `traducir`.
 std::string DetallesAparato(const RegistroAparato& r, const Traductor& traducir);
+// Their opening, which the building's details share: the kind, power,
+// voltage and current rounded down, and the two safety factors. Each kind
+// ends the sentence with its own factors.
+std::string DetallesAparatoInicio(const RegistroAparato& r, const Traductor& traducir);
 
 // The tooltip of the expansion check box for the percentage in force.
 std::string AyudaExpansion(const Valor& porcentaje, const Traductor& traducir);

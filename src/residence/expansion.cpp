@@ -33,8 +33,7 @@ double PorcentajeExpansionNumero(const std::filesystem::path& programa)
 void EscribirPorcentajeExpansion(const std::filesystem::path& programa, const Valor& valor)
 {
     EscritorLineas e;
-    if (valor.EsNumero()) e.Numero(valor.Numero());
-    else e.Texto(valor.Texto());
+    EscribirComoLeido(e, valor);
     Escribir(RutaReal(programa, archivos::kExpansion), e);
 }
 

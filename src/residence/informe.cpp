@@ -11,10 +11,6 @@
 namespace trazel {
 namespace {
 
-std::string N(double v) { return TextoNumero(v); }
-
-bool EsUno(const Valor& v) { return v.EsNumero() && v.Numero() == 1; }
-
 class Informe {
 public:
     void Linea(std::string texto = {}) { lineas_.push_back({{std::move(texto)}}); }
@@ -63,9 +59,9 @@ void ImprimirLineas(plataforma::IImpresora& impresora, const std::vector<LineaIn
 std::string TextoArea(Fijo areaM2, long areaPies2)
 {
     if (areaM2.Crudo() != 0)
-        return N(areaM2.Double()) + " m^2";
+        return TextoNumero(areaM2.Double()) + " m^2";
     const double m2 = std::round(Pies2AM2(static_cast<double>(areaPies2)) * 100) / 100;
-    return N(m2) + " m^2";
+    return TextoNumero(m2) + " m^2";
 }
 
 std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traductor& T)
@@ -79,7 +75,7 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     inf.Titulo(e.apartamento ? T(Clave("DESCRIPCIÓN DEL APARTAMENTO:")) : T(Clave("DESCRIPCIÓN DE LA RESIDENCIA:")));
     inf.Tab(T(Clave("Alimentación con voltajes de: ")) + e.voltajePrimario + "/" + e.voltajeSecundario + " V.");
     inf.Tab(T(Clave("Area: ")) + e.area);
-    inf.Tab(T(Clave("Cantidad de salidas deseadas para carga general: ")) + N(e.salidas.Double()));
+    inf.Tab(T(Clave("Cantidad de salidas deseadas para carga general: ")) + TextoNumero(e.salidas.Double()));
     if (!SinExpansion(e.expansion))
         inf.Tab(T(Clave("Se considera que la propiedad va a crecer en un futuro en un ")) + e.expansion.Texto() + " %");
     inf.Linea();
@@ -123,16 +119,16 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
         else
             inf.Tab(T(Clave("Conectado a la Barra #1 y a la Barra #2.")));
         inf.Tab(T(Clave("Potencia:")) + "\t" + TextoEntero(c.potencia) + (dosPolos ? "W" : " W"));
-        inf.Tab(T(Clave("Circuito:")) + "\t" + T(Clave("1 Circuito de ")) + N(dosPolos ? 2 * c.sets : c.sets) + " # " +
-                c.calibre);
+        inf.Tab(T(Clave("Circuito:")) + "\t" + T(Clave("1 Circuito de ")) +
+                TextoNumero(dosPolos ? 2 * c.sets : c.sets) + " # " + c.calibre);
         inf.Tab(T(Clave("Protección:")) + "\t" + c.proteccion);
     }
 
     const CargaGeneralLeida& g = r.general;
     inf.Titulo(T(Clave("CARGA GENERAL:")));
     inf.Tab(T(Clave("Demanda:")) + "\t" + TextoEntero(g.demanda) + "W");
-    inf.Tab(T(Clave("Circuito:")) + "\t" + N(g.circuitos) + T(Clave(" Circuitos de ")) + N(g.sets) + " # " + g.calibre +
-            T(Clave(" (c/u)")));
+    inf.Tab(T(Clave("Circuito:")) + "\t" + TextoNumero(g.circuitos) + T(Clave(" Circuitos de ")) +
+            TextoNumero(g.sets) + " # " + g.calibre + T(Clave(" (c/u)")));
     inf.Tab(T(Clave("Protección:")) + "\t" + g.proteccion);
     inf.Linea();
 
@@ -140,23 +136,24 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     inf.Titulo(T(Clave("ALIMENTADOR:")));
     inf.Tab(T(Clave("Corriente:")) + "\t" + e.ILinea);
     inf.Tab(T(Clave("Conductor (c/canalización):")) + "\t" +
-            (e.apartamento ? e.alimentadorPiso : N(a.conductores) + " # " + a.calibre));
+            (e.apartamento ? e.alimentadorPiso : TextoNumero(a.conductores) + " # " + a.calibre));
     inf.Tab(T(Clave("Tubería:")) + "\t" + e.tuberia);
     inf.Tab(T(Clave("Protección:")) + "\t" + a.proteccion);
     inf.Titulo(T(Clave("NEUTRAL:")));
     inf.Tab(T(Clave("Corriente:")) + "\t" + e.INeutral);
-    inf.Tab(T(Clave("Conductor (c/canalización):")) + "\t" + N(r.neutral.conductores) + " # " + r.neutral.calibre);
+    inf.Tab(T(Clave("Conductor (c/canalización):")) + "\t" + TextoNumero(r.neutral.conductores) + " # " +
+            r.neutral.calibre);
     if (!e.tierra.sinTierra) {
         inf.Titulo(T(Clave("Conductor de Tierra en Cada Canalización:")));
-        inf.Tab(T(Clave("Conductor:")) + "\t" + N(e.tierra.cantidad) + " # " + e.tierra.calibre + " (" +
+        inf.Tab(T(Clave("Conductor:")) + "\t" + TextoNumero(e.tierra.cantidad) + " # " + e.tierra.calibre + " (" +
                 e.tierra.material + ")");
     }
 
     const PanelLeido& p = r.panel;
     inf.Titulo(T(Clave("Panel de Distribución:")));
-    inf.Piezas({" " + N(p.cantidad) + (p.cantidad == 1 ? T(Clave(" Panel")) : T(Clave(" Paneles"))),
-                " de " + p.fases.Texto() + (EsUno(p.fases) ? T(Clave(" Fase")) : T(Clave(" Fases"))),
-                " con " + p.espacios.Texto() + (EsUno(p.espacios) ? T(Clave(" Espacio")) : T(Clave(" Espacios"))),
+    inf.Piezas({" " + TextoNumero(p.cantidad) + (p.cantidad == 1 ? T(Clave(" Panel")) : T(Clave(" Paneles"))),
+                " de " + p.fases.Texto() + (EsUnaUnidad(p.fases) ? T(Clave(" Fase")) : T(Clave(" Fases"))),
+                " con " + p.espacios.Texto() + (EsUnaUnidad(p.espacios) ? T(Clave(" Espacio")) : T(Clave(" Espacios"))),
                 " " + T(Clave("y Barra de ")) + p.amperios.Texto() + "A."});
     inf.Linea(" " + T(Clave("Descripción: ")) + p.descripcion.Texto());
 

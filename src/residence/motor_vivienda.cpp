@@ -315,15 +315,6 @@ private:
     }
 
     // ---- The feeder: line and neutral currents, conductors, conduit, protection ----
-    // Ranges, ovens and dryers: the loads NEC 220-22 lets the neutral carry
-    // at a reduced share.
-    bool CargaNeutral(const std::string& tipo) const
-    {
-        for (Clave clave : {Clave("Estufa Eléctrica"), Clave("Horno"), Clave("Secadora de Ropa")})
-            if (NombreEspanol(tipo) == clave.Texto() || tipo == T(clave)) return true;
-        return false;
-    }
-
     void DimensionarAlimentador()
     {
         const double vl = d_.VoltajeBajo, vh = d_.VoltajeAlto, dem = d_.DemandaGeneral;
@@ -345,7 +336,7 @@ private:
 
         double wn = 0;
         for (const RegistroAparato& a : in_.Aparatos)
-            if (CargaNeutral(a.tipo)) wn = wn + a.potencia * a.motprin * a.futil;
+            if (CargaNeutralReducida(a.tipo, t_)) wn = wn + a.potencia * a.motprin * a.futil;
         const double bn = dem / vl / 2 + wn / vh + h / vl;
         const double en = dem / vl + wn / vh + h / vl;
         const double in = std::floor(bn + p / 100 * en) + 1;
@@ -466,10 +457,8 @@ private:
         const PanelCatalogo& panel = tb_.PanelesCatalogo[paneles->panel];
         res_.Texto("panel");
         res_.Numero(paneles->cuantos);
-        for (const Valor* v : {&panel.fases, &panel.espacios, &panel.amperios, &panel.descripcion}) {
-            if (v->EsNumero()) res_.Numero(v->Numero());
-            else res_.Texto(v->Texto());
-        }
+        for (const Valor* v : {&panel.fases, &panel.espacios, &panel.amperios, &panel.descripcion})
+            EscribirComoLeido(res_, *v);
     }
 
     // ---- The grounding electrode conductor ----

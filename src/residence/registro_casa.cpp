@@ -3,23 +3,29 @@
 #include "residence/aparato.h"
 #include "residence/diseno_casa.h"
 #include "residence/expansion.h"
-#include "shell/tipos_diseno.h"
 
 namespace trazel {
 
-void RegistrarDisenoCasa()
+TipoDiseno TipoDisenoConAparatos(std::function<void(LectorLineas& archivo, Idioma idioma)> comprobar)
 {
-    TipoDiseno casa;
-    casa.Comprobar = [](LectorLineas& archivo, Idioma idioma) { LeerDisenoCasa(archivo, idioma); };
+    TipoDiseno tipo;
+    tipo.Comprobar = std::move(comprobar);
     // The building's appliance list holds the residence's seven files and
     // four more: emptying the longer list leaves no unit of either kind.
-    casa.VaciarRegistros = [](const std::filesystem::path& programa) {
+    tipo.VaciarRegistros = [](const std::filesystem::path& programa) {
         VaciarAparatos(programa, ListaAparatos::Edificio);
     };
-    casa.EmpezarNuevo = [](const std::filesystem::path& programa) {
+    tipo.EmpezarNuevo = [](const std::filesystem::path& programa) {
         EscribirPorcentajeExpansion(programa, Valor("0"));
     };
-    RegistrarTipoDiseno(kTipoCasa, std::move(casa));
+    return tipo;
+}
+
+void RegistrarDisenoCasa()
+{
+    RegistrarTipoDiseno(kTipoCasa, TipoDisenoConAparatos([](LectorLineas& archivo, Idioma idioma) {
+                            LeerDisenoCasa(archivo, idioma);
+                        }));
 }
 
 } // namespace trazel

@@ -21,23 +21,19 @@ const std::array<ColumnaGrid, kColumnasGrid> kColumnasResultados = {{
 
 namespace {
 
-std::string Cifra(double v) { return TextoNumero(v); }
-
-// "1 Panel" / "3 Paneles": a count read as a number is singular only at 1; a
-// catalogue value that is text is never "one".
-bool EsUnaUnidad(const Valor& v) { return v.EsNumero() && v.Numero() == 1; }
-
 std::string Corriente(double corriente, double expansion, const char* cola)
 {
     if (expansion == 0)
-        return Cifra(corriente) + " A";
+        return TextoNumero(corriente) + " A";
     // The bracket shows the current without the allowance for growth.
-    return Cifra(corriente) + " A (" + TextoEntero(corriente / (1 + expansion / 100)) + cola;
+    return TextoNumero(corriente) + " A (" + TextoEntero(corriente / (1 + expansion / 100)) + cola;
 }
 
 } // namespace
 
 std::string TextoEntero(double valor) { return TextoNumero(std::floor(valor)); }
+
+bool EsUnaUnidad(const Valor& v) { return v.EsNumero() && v.Numero() == 1; }
 
 bool EsTipoAparato(std::string_view tipo, Clave claveEspanol, const Traductor& T)
 {
@@ -52,7 +48,7 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
 
     if (!tierra.sinTierra) {
         v.Label6 = T(Clave("Conductor de Tierra en Cada Canalización:"));
-        v.Label8 = Cifra(tierra.cantidad) + " # " + tierra.calibre + " (" + tierra.material + ")";
+        v.Label8 = TextoNumero(tierra.cantidad) + " # " + tierra.calibre + " (" + tierra.material + ")";
     }
     v.Resultados = apartamento ? T(Clave("RESULTADOS POR APARTAMENTO")) : T(Clave("RESULTADOS DE RESIDENCIA"));
 
@@ -66,7 +62,7 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
     double espacios = 1;
     for (const CircuitoLeido& c : r.circuitos) {
         if (EsTipoAparato(c.nombre, Clave("[Ningún Aparato]"), T)) continue;
-        const std::string circuito = Cifra(c.sets) + " # " + c.calibre;
+        const std::string circuito = TextoNumero(c.sets) + " # " + c.calibre;
         if (c.clave == "e1") {
             barra1 += c.potencia;
             v.filas.push_back(
@@ -79,7 +75,8 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
             barra1 += c.potencia / 2;
             barra2 += c.potencia / 2;
             v.filas.push_back({c.nombre, TextoEntero(c.potencia / 2), TextoEntero(c.potencia / 2),
-                               T(Clave("2 Circuito con ")) + Cifra(2 * c.sets) + " # " + c.calibre, c.proteccion});
+                               T(Clave("2 Circuito con ")) + TextoNumero(2 * c.sets) + " # " + c.calibre,
+                               c.proteccion});
             espacios += 1;
         }
         espacios += 1;
@@ -89,7 +86,8 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
     const double mitadGeneral = cargaGeneralVA.Double() / 2;
     v.filas.push_back(
         {T(Clave("CARGA GENERAL")), TextoEntero(mitadGeneral), TextoEntero(mitadGeneral),
-         Cifra(g.circuitos) + T(Clave(" Circuito(s) con ")) + Cifra(g.sets) + " # " + g.calibre + T(Clave(" (c/u)")),
+         TextoNumero(g.circuitos) + T(Clave(" Circuito(s) con ")) + TextoNumero(g.sets) + " # " + g.calibre +
+             T(Clave(" (c/u)")),
          g.proteccion + T(Clave("(c/u)"))});
     const std::string demandaMitad = "(" + TextoEntero(g.demanda / 2) + ")";
     v.filas.push_back({" ", demandaMitad, demandaMitad, "", ""});
@@ -99,10 +97,10 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
     v.filas.push_back({std::string(56, '-'), std::string(26, '-'), std::string(24, '-'), std::string(66, '-'),
                        std::string(81, '-')});
     v.filas.push_back({T(Clave("CARGA TOTAL")), TextoEntero(barra1), TextoEntero(barra2),
-                       Cifra(espacios + g.circuitos - 1) + T(Clave(" Circuito(s)")), ""});
+                       TextoNumero(espacios + g.circuitos - 1) + T(Clave(" Circuito(s)")), ""});
 
     const AlimentadorLeido& a = r.alimentador;
-    v.Label11 = Cifra(a.conductores) + " # " + a.calibre;
+    v.Label11 = TextoNumero(a.conductores) + " # " + a.calibre;
     v.Label13 = a.proteccion;
     // Bus #2 shows its appliance load with the general demand in place of
     // the general load; bus #1 the feeder's design load as calculated.
@@ -111,13 +109,13 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
 
     v.ILinea = Corriente(a.corriente, expansion, "A )");
     v.INeutral = Corriente(r.neutral.corriente, expansion, " A)");
-    v.neutral = Cifra(r.neutral.conductores) + " # " + r.neutral.calibre;
+    v.neutral = TextoNumero(r.neutral.conductores) + " # " + r.neutral.calibre;
 
     const std::string material = tierra.sinTierra ? T(Clave(" (Metálica)")) : T(Clave(" (No Metálica)"));
     v.tuberia = r.tuberia + T(Clave(" plg ")) + material;
 
     const PanelLeido& p = r.panel;
-    v.nPanel = Cifra(p.cantidad) + (p.cantidad == 1 ? T(Clave(" Panel")) : T(Clave(" Paneles")));
+    v.nPanel = TextoNumero(p.cantidad) + (p.cantidad == 1 ? T(Clave(" Panel")) : T(Clave(" Paneles")));
     v.nFase = T(Clave("de ")) + p.fases.Texto() + (EsUnaUnidad(p.fases) ? T(Clave(" Fase")) : T(Clave(" Fases")));
     v.nBK = T(Clave("con ")) + p.espacios.Texto() + (EsUnaUnidad(p.espacios) ? T(Clave(" Espacio")) : T(Clave(" Espacios")));
     v.Ibarra2200 = T(Clave("y Barra de ")) + p.amperios.Texto() + "A.";

@@ -57,6 +57,10 @@ struct VistaResultados {
 // integer part: the greatest whole number not above it.
 std::string TextoEntero(double valor);
 
+// "1 Panel" / "3 Paneles": a count read as a number is singular only at 1; a
+// catalogue value that is text is never "one".
+bool EsUnaUnidad(const Valor& v);
+
 // Builds the view. `cargaGeneralVA` is the general load the calculation kept
 // (the grid shows half of it on each bus); `expansion` the percentage of
 // "\tmp\expans.tm$" (0 for none). Appliance kinds are recognised in either

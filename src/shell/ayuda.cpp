@@ -13,13 +13,6 @@
 namespace trazel {
 namespace {
 
-std::string Minusculas(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Help files live on disk like every other text file of the program:
 // Windows-1252 with CR LF.
 std::string BytesEnDisco(std::string_view utf8)
@@ -142,9 +135,8 @@ std::optional<std::filesystem::path> IndiceDeAyuda(const std::filesystem::path& 
     std::error_code ec;
     if (std::filesystem::is_regular_file(carpeta / buscado, ec))
         return carpeta / buscado;
-    const std::string nombre = Minusculas(buscado.string());
     for (const auto& e : std::filesystem::directory_iterator(carpeta, ec))
-        if (Minusculas(e.path().filename().string()) == nombre && e.is_regular_file(ec))
+        if (MismoNombreSinMayusculas(e.path().filename().string(), buscado.string()) && e.is_regular_file(ec))
             return e.path();
     return std::nullopt;
 }

@@ -11,7 +11,6 @@
 #include "common/traduccion.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -19,18 +18,6 @@ namespace fs = std::filesystem;
 namespace trazel {
 
 namespace {
-
-void EscribirComoLeido(EscritorLineas& e, const Valor& v)
-{
-    if (v.EsNumero()) e.Numero(v.Numero());
-    else e.Texto(v.Texto());
-}
-
-std::string MinusculasPaquete(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // The bare name of a program constant ("\sistema\Conductor.amp" -> "Conductor.amp").
 // Packages made where names do not depend on case may spell a table
@@ -41,7 +28,7 @@ std::string NombreCanonico(const std::string& nombre)
                           archivos::kTierra, archivos::kDemandaSecadoras, archivos::kResistencias, archivos::kVisorNec,
                           archivos::kPresetNec96, archivos::kPresetPersonal, archivos::kPresetActivo}) {
         const std::string propio = NombreFinal(c);
-        if (MinusculasPaquete(propio) == MinusculasPaquete(nombre)) return propio;
+        if (MismoNombreSinMayusculas(propio, nombre)) return propio;
     }
     return nombre;
 }

@@ -104,6 +104,25 @@ TEST(EscritorLineas, CadaByteDeUnaLineaSobreviveUnaLecturaYUnaEscritura)
     EXPECT_EQ(perdidos, 0);
 }
 
+TEST(EscribirComoLeido, UnNumeroEnLaEscrituraDelProgramaYUnTextoTalCual)
+{
+    // A text that reads as a number came from a box or a file as typed: the
+    // designs keep it so, where NumeroOTexto would rewrite it as a number.
+    const struct {
+        Valor valor;
+        const char* linea;
+    } casos[] = {
+        {Valor(0.5), " .5 "}, {Valor(-20.0), "-20 "}, {Valor("1/0"), "1/0"}, {Valor("0"), "0"}, {Valor(""), ""},
+    };
+    for (const auto& c : casos) {
+        EscritorLineas e;
+        EscribirComoLeido(e, c.valor);
+        EXPECT_EQ(e.Utf8(), std::string(c.linea) + "\r\n");
+        auto l = LectorLineas::DesdeTexto(e.Utf8());
+        EXPECT_EQ(LeerLinea(l).Texto(), c.valor.Texto()) << c.linea;
+    }
+}
+
 TEST(EscribirBytesAtomico, UnFalloDejaEnteroElArchivoAnterior)
 {
     prueba::CarpetaTemporal dir;

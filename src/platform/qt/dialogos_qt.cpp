@@ -1,5 +1,6 @@
 #include "platform/qt/dialogos_qt.h"
 
+#include "platform/qt/duena_qt.h"
 #include "platform/qt/texto_qt.h"
 
 #include <QApplication>
@@ -12,13 +13,6 @@ namespace trazel::plataforma::qt {
 
 namespace {
 
-QWidget* Duena()
-{
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    return QApplication::activeWindow();
-}
-
-
 // Qt reads the patterns of an entry from its last parentheses.
 QString Entrada(const FiltroArchivo& f) { return Q(f.descripcion) + QStringLiteral(" (") + Q(f.patrones) + ')'; }
 
@@ -29,7 +23,7 @@ std::string Mostrar(bool guardar, const std::string& titulo, const std::vector<F
     // does while browsing, the folder the program relies on comes back.
     const QString carpeta = QDir::currentPath();
 
-    QFileDialog dialogo(Duena(), Q(titulo));
+    QFileDialog dialogo(DuenaDeCaja(), Q(titulo));
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setOption(QFileDialog::HideNameFilterDetails, true);

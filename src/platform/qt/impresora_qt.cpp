@@ -1,5 +1,6 @@
 #include "platform/qt/impresora_qt.h"
 
+#include "platform/qt/duena_qt.h"
 #include "platform/qt/texto_qt.h"
 
 #include "common/error.h"
@@ -47,10 +48,7 @@ int ImpresoraQt::Dialogo()
     if (eleccion_) {
         aceptado = eleccion_(p);
     } else {
-        QWidget* padre = QApplication::activeModalWidget();
-        if (!padre)
-            padre = QApplication::activeWindow();
-        QPrintDialog dialogo(&p, padre);
+        QPrintDialog dialogo(&p, DuenaDeCaja());
         dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialogo.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
         aceptado = dialogo.exec() == QDialog::Accepted;

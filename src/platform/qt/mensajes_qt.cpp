@@ -1,5 +1,6 @@
 #include "platform/qt/mensajes_qt.h"
 
+#include "platform/qt/duena_qt.h"
 #include "platform/qt/texto_qt.h"
 
 #include "common/ui/ancho_titulo.h"
@@ -15,12 +16,6 @@
 namespace trazel::plataforma::qt {
 
 namespace {
-QWidget* DuenaDeCaja()
-{
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    return QApplication::activeWindow();
-}
-
 // A path has no space to wrap at: the box grows to its limit and cuts it.
 // A zero-width space after each folder separator, and within any run still
 // too long to wrap (a long file name), lets it wrap in a box of normal

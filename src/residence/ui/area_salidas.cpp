@@ -13,38 +13,38 @@ void Guardar(const CargaGeneral& carga, EntradasCasa& entradas)
     entradas.AreaPies2 = static_cast<long>(carga.Pies2);
 }
 
+// Either box may be typed in: the other follows from it, and a value the
+// general load cannot take empties both.
+using CalcularCarga = std::optional<CargaGeneral> (*)(double, const ConjuntoFactores&);
+
+void Confirmar(NumCombo* escrita, NumCombo* otra, CalcularCarga calcular, double CargaGeneral::*mostrada,
+               const ConjuntoFactores& factores, EntradasCasa& entradas, const std::function<void()>& avisar)
+{
+    if (escrita->Vacio()) return;
+    const auto valor = escrita->Valor();
+    const auto carga = valor ? calcular(*valor, factores) : std::nullopt;
+    if (!carga) {
+        avisar();
+        escrita->PonerTexto("");
+        otra->PonerTexto("");
+        return;
+    }
+    otra->PonerValor((*carga).*mostrada);
+    Guardar(*carga, entradas);
+}
+
 } // namespace
 
 void ConfirmarArea(NumCombo* area, NumCombo* nn, const ConjuntoFactores& factores, EntradasCasa& entradas,
                    const std::function<void()>& avisar)
 {
-    if (area->Vacio()) return;
-    const auto valor = area->Valor();
-    const auto carga = valor ? CargaGeneralDeArea(*valor, factores) : std::nullopt;
-    if (!carga) {
-        avisar();
-        area->PonerTexto("");
-        nn->PonerTexto("");
-        return;
-    }
-    nn->PonerValor(carga->Salidas);
-    Guardar(*carga, entradas);
+    Confirmar(area, nn, &CargaGeneralDeArea, &CargaGeneral::Salidas, factores, entradas, avisar);
 }
 
 void ConfirmarSalidas(NumCombo* area, NumCombo* nn, const ConjuntoFactores& factores, EntradasCasa& entradas,
                       const std::function<void()>& avisar)
 {
-    if (nn->Vacio()) return;
-    const auto valor = nn->Valor();
-    const auto carga = valor ? CargaGeneralDeSalidas(*valor, factores) : std::nullopt;
-    if (!carga) {
-        avisar();
-        nn->PonerTexto("");
-        area->PonerTexto("");
-        return;
-    }
-    area->PonerValor(carga->AreaM2);
-    Guardar(*carga, entradas);
+    Confirmar(nn, area, &CargaGeneralDeSalidas, &CargaGeneral::AreaM2, factores, entradas, avisar);
 }
 
 } // namespace trazel::ui
