@@ -152,11 +152,7 @@ TEST(CalculoEdificio, UnTipoDeTuberiaDesconocidoSeRechaza)
                   std::string("El tipo de tubería no es \"Metálica\" ni \"No Metálica\": \"") + tuberia + "\"");
         EXPECT_TRUE(r.RespEdificio.empty() && r.CabTierraTorre.empty() && r.CabTierraEdificio.empty());
     }
-    const struct {
-        const char* tuberia;
-        bool conTierra;
-    } buenos[] = {{"Metálica", false}, {"Metallic", false}, {"No Metálica", true}, {"NonMetallic", true}};
-    for (const auto& b : buenos) {
+    for (const auto& b : prueba::kTuberiasAceptadas) {
         SCOPED_TRACE(b.tuberia);
         EntradaEdificio e = Base();
         e.TipoTuberia = b.tuberia;

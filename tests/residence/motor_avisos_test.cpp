@@ -64,11 +64,7 @@ TEST(AvisosVivienda, UnTipoDeTuberiaDesconocidoSeRechaza)
     EXPECT_EQ(Advertencia(e),
               "El tipo de tubería no es \"Metálica\" ni \"No Metálica\": \"" + std::string(80, 'p') + "...\"");
 
-    const struct {
-        const char* tuberia;
-        bool conTierra;
-    } buenos[] = {{"Metálica", false}, {"Metallic", false}, {"No Metálica", true}, {"NonMetallic", true}};
-    for (const auto& b : buenos) {
+    for (const auto& b : prueba::kTuberiasAceptadas) {
         SCOPED_TRACE(b.tuberia);
         e = prueba::EntradaBase();
         e.TipoTuberia = b.tuberia;

@@ -60,4 +60,13 @@ std::string Diferencia(const std::vector<std::string>& esperadas, const std::vec
 // The same for two files' bytes (Windows-1252), each line with its line end.
 std::string Diferencia(const std::string& esperado, const std::string& obtenido);
 
+// The conduit texts the program writes, in either language, and whether each
+// is non-metallic (a copper grounding conductor goes with it).
+struct TuberiaAceptada {
+    const char* tuberia;
+    bool conTierra;
+};
+inline constexpr TuberiaAceptada kTuberiasAceptadas[] = {
+    {"Metálica", false}, {"Metallic", false}, {"No Metálica", true}, {"NonMetallic", true}};
+
 } // namespace trazel::prueba
