@@ -41,6 +41,10 @@ public:
     // Prints a heading line: it never stays last on a page, but goes to the
     // next one with the first lines that follow it.
     virtual void Titulo(std::string_view texto) = 0;
+    // Prints a footer line: whole on one row against the right edge of the
+    // printable area (the blanks around it do not count), and never at the
+    // top of a page without the last line of text before it.
+    virtual void Pie(std::string_view texto) = 0;
     // Prints a drawing on a page of its own, as strokes and text, as large as
     // the printable area allows with its proportions kept.
     virtual void Dibujar(const Dibujo& dibujo) = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/dibujo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trazel::plataforma {
@@ -146,6 +147,20 @@ std::vector<Renglon> DisponerLinea(std::string_view texto, double ancho, double 
     return Disposicion(ancho, tabulacion, medir).Disponer(texto);
 }
 
+std::vector<Renglon> DisponerPie(std::string_view texto, double ancho, double tabulacion, const MedirTexto& medir)
+{
+    const size_t inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string_view::npos)
+        return {Renglon{}};
+    const std::string_view t = texto.substr(inicio, texto.find_last_not_of(" \t") + 1 - inicio);
+    if (t.find('\t') == std::string_view::npos) {
+        const double w = medir(t);
+        if (w <= ancho + kHolguraMedida)
+            return {Renglon{{std::max(0.0, ancho - w), std::string(t)}}};
+    }
+    return DisponerLinea(t, ancho, tabulacion, medir);
+}
+
 std::vector<int> Paginar(const std::vector<FilaPagina>& filas, double altoPagina)
 {
     // Which rows must stay on the page of the row before them: the rows
@@ -161,6 +176,18 @@ std::vector<int> Paginar(const std::vector<FilaPagina>& filas, double altoPagina
             trasTitulo = 0;
         else if (trasTitulo >= 0 && !f.vacia && ++trasTitulo >= kFilasTrasTitulo)
             trasTitulo = -1;
+    }
+    // A footer goes where the report's last line goes: the blank rows between
+    // them and every row of that line but its first stay with the footer.
+    for (size_t i = 1; i < filas.size(); ++i) {
+        if (!filas[i].pie)
+            continue;
+        conAnterior[i] = true;
+        if (filas[i - 1].pie)
+            continue;
+        size_t j = i - 1;
+        while (j > 0 && filas[j].vacia) conAnterior[j--] = true;
+        while (j > 0 && filas[j].seguida) conAnterior[j--] = true;
     }
 
     std::vector<int> pagina(filas.size(), 0);

@@ -28,11 +28,18 @@ using MedirTexto = std::function<double(std::string_view)>;
 std::vector<Renglon> DisponerLinea(std::string_view texto, double ancho, double tabulacion,
                                    const MedirTexto& medir);
 
+// Lays a footer line out: its text, without the blanks and tabs around it,
+// ends at the right edge of the paper, on one row. A text wider than the
+// paper, or split by a tab, is laid out as DisponerLinea lays it.
+std::vector<Renglon> DisponerPie(std::string_view texto, double ancho, double tabulacion, const MedirTexto& medir);
+
 // A printed row as the page breaking sees it.
 struct FilaPagina {
     double alto = 0;
     bool titulo = false;  // a row of a heading line
     bool vacia = false;
+    bool seguida = false;  // a further row of the line of the row before
+    bool pie = false;      // a row of a footer line
 };
 
 // A heading goes to the next page together with this many rows of text
@@ -42,8 +49,9 @@ inline constexpr int kFilasTrasTitulo = 2;
 
 // The page (from 0) of each row, filling pages `altoPagina` high one after
 // the other. A row that does not fit starts a new page, and takes along the
-// heading it belongs to with the rows between; only a group taller than a
-// whole page is broken where it must be.
+// heading it belongs to with the rows between; a footer row takes along every
+// row of the last line of text before it, so a footer never stands alone on a
+// page. Only a group taller than a whole page is broken where it must be.
 std::vector<int> Paginar(const std::vector<FilaPagina>& filas, double altoPagina);
 
 } // namespace trazel::plataforma

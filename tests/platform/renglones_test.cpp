@@ -104,12 +104,37 @@ TEST(DisponerLinea, NadaPasaDelBordeDelPapel)
     EXPECT_EQ(cortada[2], (Renglon{{0, "ñ"}}));
 }
 
+TEST(DisponerPie, EnteroContraElBordeDerecho)
+{
+    struct Caso {
+        std::string texto;
+        std::vector<Renglon> filas;
+    } casos[] = {
+        {"Trazel V1.0", {{{29, "Trazel V1.0"}}}},
+        // The blanks and tabs around the text do not push it anywhere.
+        {std::string(116, ' ') + "Trazel V1.0", {{{29, "Trazel V1.0"}}}},
+        {"\t de Morva  ", {{{32, "de Morva"}}}},
+        {std::string(40, 'x'), {{{0, std::string(40, 'x')}}}},
+        {"ñandú", {{{35, "ñandú"}}}},
+        {"   ", {{}}},
+        // Too wide for the paper, or split by a tab: laid out as any line,
+        // from the margin.
+        {std::string(30, ' ') + "Informe de Trazel, de Morva Tessand - http://morva.example",
+         {{{0, "Informe de Trazel, de Morva Tessand -"}}, {{0, "http://morva.example"}}}},
+        {"a\tb", {{{0, "a"}, {8, "b"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(DisponerPie(c.texto, 40, 8, Caracteres), c.filas);
+    }
+}
+
 // Rows of one unit, described by letters: T a heading row, x a row of text,
-// _ a blank row.
+// + a further row of the line before, _ a blank row, P a footer row.
 std::vector<FilaPagina> Filas(std::string_view d)
 {
     std::vector<FilaPagina> f;
-    for (char c : d) f.push_back({1, c == 'T', c == '_'});
+    for (char c : d) f.push_back({1, c == 'T', c == '_', c == '+', c == 'P'});
     return f;
 }
 
@@ -148,6 +173,35 @@ TEST(Paginar, UnTituloNuncaQuedaAlPieDeLaPagina)
         // A group taller than a page breaks where it must.
         {"T____xx", 4, {"T___", "_xx"}},
         {"", 4, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filas);
+        EXPECT_EQ(Paginas(c.filas, c.alto), c.paginas);
+    }
+}
+
+TEST(Paginar, ElPieNuncaQuedaSoloEnUnaPagina)
+{
+    using V = std::vector<std::string>;
+    struct Caso {
+        const char* filas;
+        double alto;
+        V paginas;
+    } casos[] = {
+        {"xxx__PP", 7, {"xxx__PP"}},
+        // The footer that does not fit takes the last line of text along,
+        // with the blanks between them.
+        {"xxxx__PP", 5, {"xxx", "x__PP"}},
+        {"xxxxxPP", 6, {"xxxx", "xPP"}},
+        // Every row of that line, not only its last.
+        {"xxx+_PP", 5, {"xx", "x+_PP"}},
+        // And the heading that line belongs to.
+        {"xxTx_PP", 5, {"xx", "Tx_PP"}},
+        // The second footer line takes the first along, and the text too.
+        {"xxx_PP", 5, {"xx", "x_PP"}},
+        // Only a group taller than a page breaks where it must.
+        {"xPPPPP", 4, {"xPPP", "PP"}},
+        {"PP", 1, {"P", "P"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.filas);

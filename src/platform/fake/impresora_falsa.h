@@ -1,8 +1,8 @@
 #pragma once
 // A printer for tests: the print dialog answers from a queue, every document
-// is recorded line by line (pieces joined into their line) with its headings
-// and drawings, and a failure can be scheduled at a given line or drawing. Header-only so
-// core tests can use it without Qt.
+// is recorded line by line (pieces joined into their line) with its headings,
+// footer lines and drawings, and a failure can be scheduled at a given line
+// or drawing. Header-only so core tests can use it without Qt.
 #include "common/error.h"
 #include "platform/impresora.h"
 
@@ -19,6 +19,7 @@ public:
         std::vector<std::string> fuentes;
         std::vector<std::string> lineas;
         std::vector<size_t> titulos;  // the lines printed as headings
+        std::vector<size_t> pies;     // the lines printed as footer lines
         std::vector<plataforma::Dibujo> dibujos;
         bool terminado = false;
         bool abortado = false;
@@ -46,7 +47,7 @@ public:
     void Empezar(const std::string& titulo) override
     {
         if (abierto_) throw Error(Clave("La impresora no pudo empezar el documento"));
-        documentos.push_back({titulo, {}, {}, {}, {}, false, false});
+        documentos.push_back({titulo, {}, {}, {}, {}, {}, false, false});
         abierto_ = true;
         pendiente_.clear();
     }
@@ -65,6 +66,12 @@ public:
     {
         Linea(texto);
         Actual().titulos.push_back(Actual().lineas.size() - 1);
+    }
+
+    void Pie(std::string_view texto) override
+    {
+        Linea(texto);
+        Actual().pies.push_back(Actual().lineas.size() - 1);
     }
 
     void Pieza(std::string_view texto) override

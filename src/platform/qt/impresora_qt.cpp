@@ -124,11 +124,13 @@ void ImpresoraQt::Pieza(std::string_view texto)
     pendiente_ += Q(texto);
 }
 
-void ImpresoraQt::Linea(std::string_view texto) { Disponer(texto, false); }
+void ImpresoraQt::Linea(std::string_view texto) { Disponer(texto, Clase::Linea); }
 
-void ImpresoraQt::Titulo(std::string_view texto) { Disponer(texto, true); }
+void ImpresoraQt::Titulo(std::string_view texto) { Disponer(texto, Clase::Titulo); }
 
-void ImpresoraQt::Disponer(std::string_view texto, bool titulo)
+void ImpresoraQt::Pie(std::string_view texto) { Disponer(texto, Clase::Pie); }
+
+void ImpresoraQt::Disponer(std::string_view texto, Clase clase)
 {
     Comprobar();
     const QByteArray linea = (pendiente_ + Q(texto)).toUtf8();
@@ -139,10 +141,15 @@ void ImpresoraQt::Disponer(std::string_view texto, bool titulo)
     const auto medir = [&m](std::string_view t) { return m.horizontalAdvance(Q(t)); };
     // Tab stops every half inch, like a typewriter's.
     const double tabulacion = TwipsAUnidades(kTwipsPorPulgada / 2.0, impresora_->resolution());
-    for (Renglon& r : DisponerLinea(std::string_view(linea.constData(), static_cast<size_t>(linea.size())),
-                                    impresora_->width(), tabulacion, medir)) {
+    const std::string_view utf8(linea.constData(), static_cast<size_t>(linea.size()));
+    const bool pie = clase == Clase::Pie;
+    bool seguida = false;
+    for (Renglon& r : pie ? DisponerPie(utf8, impresora_->width(), tabulacion, medir)
+                          : DisponerLinea(utf8, impresora_->width(), tabulacion, medir)) {
         const bool vacia = r.empty();
-        filas_.push_back({std::move(r), pintor_->font(), {m.lineSpacing(), titulo, vacia}});
+        filas_.push_back(
+            {std::move(r), pintor_->font(), {m.lineSpacing(), clase == Clase::Titulo, vacia, seguida, pie}});
+        seguida = true;
     }
 }
 

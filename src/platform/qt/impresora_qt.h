@@ -35,6 +35,7 @@ public:
     void Fuente(const std::string& nombre) override;
     void Linea(std::string_view texto) override;
     void Titulo(std::string_view texto) override;
+    void Pie(std::string_view texto) override;
     void Pieza(std::string_view texto) override;
     void Dibujar(const plataforma::Dibujo& dibujo) override;
     void Terminar() override;
@@ -53,7 +54,8 @@ private:
 
     void Comprobar() const;
     void NuevaPagina();
-    void Disponer(std::string_view texto, bool titulo);
+    enum class Clase { Linea, Titulo, Pie };
+    void Disponer(std::string_view texto, Clase clase);
     // Breaks the rows waiting into pages and paints them.
     void Vaciar();
 
