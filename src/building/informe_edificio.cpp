@@ -82,7 +82,7 @@ std::vector<LineaInforme> ConstruirInformeEdificio(const EntradaInformeEdificio&
     valor(v.ProteccionUsoComun);
     linea("");
     linea("");
-    linea(T(fabricante::kPieInformeEdificio));
+    r.push_back(LineaPie(T(fabricante::kPieInformeEdificio)));
     return r;
 }
 

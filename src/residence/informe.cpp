@@ -17,6 +17,7 @@ public:
     void Titulo(std::string texto) { lineas_.push_back({{std::move(texto)}, true}); }
     void Tab(std::string texto) { Linea("\t" + texto); }
     void Piezas(std::vector<std::string> piezas) { lineas_.push_back({std::move(piezas)}); }
+    void Pie(std::string texto) { lineas_.push_back(LineaPie(std::move(texto))); }
     std::vector<LineaInforme> Lineas() && { return std::move(lineas_); }
 
 private:
@@ -30,6 +31,13 @@ std::string V(const FilaAparato& fila, size_t i) { return i < fila.size() ? fila
 bool SinExpansion(const Valor& v) { return v.EsNumero() ? v.Numero() == 0 : v.Texto() == "0"; }
 
 } // namespace
+
+LineaInforme LineaPie(std::string texto)
+{
+    LineaInforme l{{std::move(texto)}};
+    l.pie = true;
+    return l;
+}
 
 std::string LineaInforme::Texto() const
 {
@@ -51,6 +59,8 @@ void ImprimirLineas(plataforma::IImpresora& impresora, const std::vector<LineaIn
             impresora.Pieza(l.piezas[i]);
         if (l.titulo)
             impresora.Titulo(l.piezas.back());
+        else if (l.pie)
+            impresora.Pie(l.piezas.back());
         else
             impresora.Linea(l.piezas.back());
     }
@@ -164,9 +174,12 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
         inf.Linea();
     }
 
+    // The blanks are how the report has always pushed its footer to the
+    // right; the printer sets a footer line against the right edge itself,
+    // whatever blanks lead it.
     const std::string margen(116, ' ');
-    inf.Linea(margen + "Trazel V1.0");
-    inf.Linea(margen + T(e.apartamento ? fabricante::kPieInformeApartamento : fabricante::kPieInformeResidencia));
+    inf.Pie(margen + "Trazel V1.0");
+    inf.Pie(margen + T(e.apartamento ? fabricante::kPieInformeApartamento : fabricante::kPieInformeResidencia));
     return std::move(inf).Lineas();
 }
 

@@ -19,8 +19,14 @@ struct LineaInforme {
     std::vector<std::string> piezas;
     // A heading of the lines after it, kept on their page.
     bool titulo = false;
+    // A footer line: set at the right of the page, kept on the page of the
+    // report's last line.
+    bool pie = false;
     std::string Texto() const;
 };
+
+// A footer line of a printed report, one piece.
+LineaInforme LineaPie(std::string texto);
 
 // What one copy of the residence (or apartment) report is built from: the
 // session's values, the texts the results window shows, the appliance list
@@ -44,8 +50,8 @@ struct EntradaInforme {
 std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traductor& T);
 
 // Sends the lines of one copy to the printer's document under way, in the
-// report's font; the pieces of a line stay on one line, and a heading is
-// printed as one.
+// report's font; the pieces of a line stay on one line, and a heading or a
+// footer line is printed as one.
 void ImprimirLineas(plataforma::IImpresora& impresora, const std::vector<LineaInforme>& lineas);
 
 // The area line's text: square metres with " m^2". A residence knows the

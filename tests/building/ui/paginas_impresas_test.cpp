@@ -203,6 +203,18 @@ TEST(PaginasImpresas, TodoDentroDeLosMargenesYNingunTituloAlPie)
                 }
                 if (doc.dibujo) {
                     EXPECT_EQ(paginas.size(), 1u);
+                } else {
+                    // The footer lines end the report, each whole on one line
+                    // against the right margin.
+                    EXPECT_FALSE(enviado.pies.empty());
+                    const auto lineas = prueba::LineasPdf(paginas.back());
+                    ASSERT_GT(lineas.size(), enviado.pies.size());
+                    for (size_t i = 0; i < enviado.pies.size(); ++i) {
+                        const auto& linea = lineas[lineas.size() - enviado.pies.size() + i];
+                        EXPECT_EQ(SinLigaduras(Unir(linea)), UnirPalabras(enviado.lineas[enviado.pies[i]]));
+                        EXPECT_NEAR(linea.back().caja.right(), paginas.back().tamano.width() - kMargenPuntos, 1)
+                            << Unir(linea);
+                    }
                 }
 
                 std::vector<std::string> leido;

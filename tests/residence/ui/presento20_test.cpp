@@ -1,5 +1,6 @@
 #include "residence/ui/presento20.h"
 
+#include "common/fabricante.h"
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace trazel::ui {
@@ -519,6 +521,125 @@ TEST_F(VentanaResultados, ElInformeImpresoCabeEnLaPagina)
             EXPECT_TRUE(k == leido.size() && k == esperado.size())
                 << "word " << k << " on paper: \"" << (k < leido.size() ? leido[k] : "(end)") << "\", sent: \""
                 << (k < esperado.size() ? esperado[k] : "(end)") << "\" after \"" << (k ? esperado[k - 1] : "") << '"';
+        }
+    }
+}
+
+// The footer's words are the last words of the report. Each footer line lies
+// on one baseline, its last word against the right edge of the printable
+// area, and the report's last line is on the footer's page: no page holds
+// the footer alone.
+void ComprobarPie(const std::vector<prueba::PaginaPdf>& paginas, const QRectF& imprimible,
+                  const std::vector<std::vector<std::string>>& lineasPie)
+{
+    struct Lugar {
+        size_t pagina;
+        prueba::PalabraPdf palabra;
+    };
+    std::vector<Lugar> todas;
+    for (size_t n = 0; n < paginas.size(); ++n)
+        for (const auto& linea : prueba::LineasPdf(paginas[n]))
+            for (const auto& w : linea) todas.push_back({n, w});
+    size_t enPie = 0;
+    for (const auto& l : lineasPie) enPie += l.size();
+    ASSERT_GT(todas.size(), enPie);
+    size_t k = todas.size() - enPie;
+    std::vector<size_t> delInforme(paginas.size(), 0);
+    for (size_t i = 0; i < k; ++i) ++delInforme[todas[i].pagina];
+    EXPECT_EQ(todas[k - 1].pagina, todas[k].pagina)
+        << "the footer starts page " << todas[k].pagina + 1 << " without \"" << todas[k - 1].palabra.texto << '"';
+    for (const auto& linea : lineasPie) {
+        const Lugar& primera = todas[k];
+        const Lugar& ultima = todas[k + linea.size() - 1];
+        for (const std::string& esperada : linea) {
+            const Lugar& l = todas[k++];
+            EXPECT_EQ(l.palabra.texto, esperada);
+            const bool enSuLinea = l.pagina == primera.pagina &&
+                                   std::abs(l.palabra.caja.bottom() - primera.palabra.caja.bottom()) < 0.1;
+            EXPECT_TRUE(enSuLinea)
+                << '"' << l.palabra.texto << "\" at y " << l.palabra.caja.bottom() << " on page " << l.pagina + 1
+                << ", not on the line of \"" << primera.palabra.texto << "\" at y " << primera.palabra.caja.bottom()
+                << " on page " << primera.pagina + 1;
+        }
+        EXPECT_NEAR(ultima.palabra.caja.right(), imprimible.right(), 1)
+            << "footer line ending \"" << ultima.palabra.texto << "\" not against the right edge";
+        EXPECT_GE(primera.palabra.caja.left(), imprimible.left() - 0.5) << primera.palabra.texto;
+    }
+    for (size_t n = 0; n < paginas.size(); ++n)
+        EXPECT_GT(delInforme[n], 0u) << "page " << n + 1 << " holds only the footer";
+}
+
+// The footer whatever the length of the report, residence and apartment, in
+// both languages, on Letter and A4: the appliance count is sought where the
+// report stops fitting on one page, so that its footer ends the first page at
+// its very foot, and with one unit more cannot stay there.
+TEST_F(VentanaResultados, ElPieSeImprimeEnteroALaDerechaYNuncaSoloEnUnaPagina)
+{
+    const RegistroAparato refrigerador{"Refrigerador", 500, 120, 4.2, 1.25, 1.25, 1};
+    const struct {
+        const char* nombre;
+        bool apartamento;
+        Clave credito;
+    } tipos[] = {
+        {"residence", false, fabricante::kPieInformeResidencia},
+        {"apartment", true, fabricante::kPieInformeApartamento},
+    };
+    for (const auto& tipo : tipos) {
+        if (tipo.apartamento) Apartamento();
+        for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+            sesion.Idioma = idioma;
+            const std::vector<std::vector<std::string>> pie = {
+                {"Trazel", "V1.0"}, prueba::Palabras(TraducirCorrecto(tipo.credito, idioma))};
+            presento20 w(sesion, servicios);
+            w.show();
+            ProcesarPendientes();
+            ASSERT_TRUE(w.isVisible());
+            for (const auto papel : {QPageSize::Letter, QPageSize::A4}) {
+                SCOPED_TRACE(std::string(tipo.nombre) + (idioma == Idioma::Ingles ? ", English" : ", Spanish") +
+                             (papel == QPageSize::A4 ? ", A4" : ", Letter"));
+                QRectF imprimible;
+                // Every copy reads the appliance files afresh.
+                const auto imprimir = [&](int unidades) {
+                    EscribirAparatos(carpeta.Ruta(), std::vector<RegistroAparato>(size_t(unidades), refrigerador));
+                    const fs::path pdf = carpeta.Ruta() / "pie.pdf";
+                    fs::remove(pdf);
+                    plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
+                    servicios.impresora = &papelPdf;
+                    w.Command3->click();
+                    servicios.impresora = &impresora;
+                    imprimible = papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
+                    std::string error;
+                    auto paginas = prueba::LeerPdf(pdf, &error);
+                    EXPECT_EQ(error, "");
+                    return paginas;
+                };
+                int corto = 0, largo = 24;
+                auto enUna = imprimir(corto);
+                auto enMas = imprimir(largo);
+                ASSERT_EQ(enUna.size(), 1u);
+                ASSERT_GE(enMas.size(), 2u);
+                while (largo - corto > 1) {
+                    const int medio = (corto + largo) / 2;
+                    auto p = imprimir(medio);
+                    ASSERT_FALSE(p.empty());
+                    if (p.size() == 1) {
+                        corto = medio;
+                        enUna = std::move(p);
+                    } else {
+                        largo = medio;
+                        enMas = std::move(p);
+                    }
+                }
+                EXPECT_TRUE(mensajes.mostradas.empty());
+                {
+                    SCOPED_TRACE(std::to_string(corto) + " units, on one page");
+                    ComprobarPie(enUna, imprimible, pie);
+                }
+                {
+                    SCOPED_TRACE(std::to_string(largo) + " units, on more");
+                    ComprobarPie(enMas, imprimible, pie);
+                }
+            }
         }
     }
 }
