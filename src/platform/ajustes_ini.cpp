@@ -136,15 +136,18 @@ std::vector<AjustesIni::Seccion> AjustesIni::Analizar(const std::string& texto)
 
 std::string AjustesIni::Componer(const std::vector<Seccion>& secciones)
 {
+    // CR LF, as every text file of the program ends its lines; the reader
+    // takes LF and CR too, so a file a user edits elsewhere still reads.
+    constexpr const char* kFin = "\r\n";
     std::string r;
     for (const auto& s : secciones) {
-        if (!r.empty()) r += "\n";
-        r += "[" + s.nombre + "]\n";
+        if (!r.empty()) r += kFin;
+        r += "[" + s.nombre + "]" + kFin;
         for (const auto& [nombre, dato] : s.valores) {
             r += nombre.empty() ? kSinNombre : NombreNecesitaComillas(nombre) ? Entrecomillar(nombre) : nombre;
             r += "=";
             r += NecesitaComillas(dato) ? Entrecomillar(dato) : dato;
-            r += "\n";
+            r += kFin;
         }
     }
     return r;

@@ -46,6 +46,16 @@ constexpr Clave kSinPantalla =
 
 CRegSettings NuevoRegConfig(EntornoArranque& e) { return CRegSettings::DelPrograma(e.ajustes); }
 
+// The command line's text as the session keeps it, read here only: a
+// relative path made full against the folder the program was started from.
+std::string LineaComandoInicial(const EntornoArranque& e)
+{
+    std::string linea = e.procesos ? e.procesos->ArgumentosLinea() : std::string();
+    if (linea.empty() || e.carpetaInicial.empty()) return linea;
+    const fs::path ruta(linea);
+    return ruta.is_relative() ? (e.carpetaInicial / ruta).lexically_normal().string() : linea;
+}
+
 // A message of the program's own in the session's language, its paths put in.
 std::string Texto(const EntornoArranque& e, Clave clave, const std::vector<std::string>& datos)
 {
@@ -379,14 +389,6 @@ void BorrandoDir(const fs::path& programa)
     if (ec || otras > 0) return;
     fs::remove(RutaReal(programa, archivos::kMarcaTmp), ec);
     fs::remove(tmp, ec);  // only when empty
-}
-
-std::string LineaComandoInicial(const EntornoArranque& e)
-{
-    std::string linea = e.procesos ? e.procesos->ArgumentosLinea() : std::string();
-    if (linea.empty() || e.carpetaInicial.empty()) return linea;
-    const fs::path ruta(linea);
-    return ruta.is_relative() ? (e.carpetaInicial / ruta).lexically_normal().string() : linea;
 }
 
 } // namespace trazel

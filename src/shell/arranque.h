@@ -100,9 +100,6 @@ bool PruebaSimboloDecimal(const std::filesystem::path& programa, const std::func
 // failures are left. A "tmp" the program did not make, or one that is a
 // link, is not touched.
 void VaciarTmp(const std::filesystem::path& programa);
-// The command line's text as the session keeps it: a relative path made
-// full against the folder the program was started from.
-std::string LineaComandoInicial(const EntornoArranque& e);
 // Loads the preset the active-preset pointer names into the session; a
 // missing pointer, a pointer naming a missing file or a damaged preset gives
 // the NEC 1996 factors and a warning naming the file.

@@ -9,12 +9,19 @@
 //
 //   comprobar_lotes <salida> <raiz> <objetivo> <archivo.cpp>...
 //
-// File-local: what an anonymous namespace declares at its own level, and what
-// a namespace declares `static` (or `const`/`constexpr`, for a variable).
-// Members, function bodies and macros (names in capitals, as TEST_F) are not
-// looked at. When every name is the file's own, <salida> is written (the
-// build's mark that the check passed); otherwise every clash is listed and the
-// exit code is 1.
+// File-local: what an anonymous namespace declares at its own level (a
+// typedef and a `using` alias among it), and what a namespace declares
+// `static` (or `const`/`constexpr`, for a variable), whatever the case of its
+// name. A name called at the head of a declaration with no type before it
+// (`TEST_F(...)`, `Q_DECLARE_METATYPE(...)`) is a macro's use and declares
+// nothing. A macro a file defines (`#define`, not `#undef`ined again before
+// the file ends) is a name of the whole batch from there on: it would rewrite
+// a later file's name of its own, and two files that each define it clash
+// even when the definitions agree, since one would change the other file's
+// meaning. So it is held against the other files' file-local names and
+// macros alike. Members and function bodies are not looked at. When every
+// name is the file's own, <salida> is written (the build's mark that the
+// check passed); otherwise every clash is listed and the exit code is 1.
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -29,15 +36,38 @@
 namespace {
 
 struct Token {
-    enum Tipo { Nombre, Signo, Literal } tipo;
+    // Define and Deja: a `#define` and an `#undef` of the name in `texto`.
+    enum Tipo { Nombre, Signo, Literal, Define, Deja } tipo;
     std::string texto;
 };
 
 bool EsInicioNombre(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool EsParteNombre(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// The tokens of a C++ source, without comments, preprocessor lines and the
-// contents of literals (which could hold anything that looks like code).
+// The name a preprocessor line starting at `i` (on its '#') defines or
+// undefines, as a Define or Deja token; nothing for any other directive.
+std::optional<Token> Directiva(const std::string& s, size_t i, size_t fin)
+{
+    auto saltarBlancos = [&] {
+        while (i < fin && (s[i] == ' ' || s[i] == '\t')) ++i;
+    };
+    ++i;
+    saltarBlancos();
+    size_t j = i;
+    while (j < fin && EsParteNombre(s[j])) ++j;
+    const std::string directiva = s.substr(i, j - i);
+    if (directiva != "define" && directiva != "undef") return std::nullopt;
+    i = j;
+    saltarBlancos();
+    j = i;
+    while (j < fin && EsParteNombre(s[j])) ++j;
+    if (j == i || !EsInicioNombre(s[i])) return std::nullopt;
+    return Token{directiva == "define" ? Token::Define : Token::Deja, s.substr(i, j - i)};
+}
+
+// The tokens of a C++ source, without comments and the contents of literals
+// (which could hold anything that looks like code); of the preprocessor lines
+// only the names they define and undefine.
 std::vector<Token> Tokens(const std::string& s)
 {
     std::vector<Token> t;
@@ -63,11 +93,13 @@ std::vector<Token> Tokens(const std::string& s)
             continue;
         }
         if (c == '#' && inicioLinea) {
+            const size_t inicio = i;
             while (i < s.size() && s[i] != '\n') {
                 if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
                 else if (s[i] == '\\' && i + 2 < s.size() && s[i + 1] == '\r' && s[i + 2] == '\n') i += 2;
                 ++i;
             }
+            if (auto d = Directiva(s, inicio, i)) t.push_back(std::move(*d));
             continue;
         }
         inicioLinea = false;
@@ -131,7 +163,7 @@ std::vector<Token> Tokens(const std::string& s)
     return t;
 }
 
-enum class Clase { Funcion, Tipo, Variable };
+enum class Clase { Funcion, Tipo, Variable, Macro };
 
 const char* NombreClase(Clase c)
 {
@@ -139,16 +171,9 @@ const char* NombreClase(Clase c)
     case Clase::Funcion: return "function";
     case Clase::Tipo: return "type";
     case Clase::Variable: return "variable";
+    case Clase::Macro: return "macro";
     }
     return "";
-}
-
-// A macro's name, as the code writes them (TEST_F, Q_OBJECT): capitals only,
-// and long enough not to be a one-letter helper such as N.
-bool EsMacro(const std::string& n)
-{
-    return (n.size() >= 4 || n.find('_') != std::string::npos) &&
-           std::none_of(n.begin(), n.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
 }
 
 bool Tiene(const std::vector<Token>& d, const char* palabra)
@@ -200,29 +225,88 @@ std::optional<std::string> NombreDeClase(const std::vector<Token>& h)
     return h[i].texto;
 }
 
+// The `)` that closes the `(` at `i`, or the end.
+size_t Cierre(const std::vector<Token>& h, size_t i)
+{
+    int nivel = 0;
+    for (; i < h.size(); ++i) {
+        if (h[i].texto == "(") ++nivel;
+        else if (h[i].texto == ")" && --nivel == 0) return i;
+    }
+    return h.size();
+}
+
+// Words whose parentheses are part of a declaration's type, not a call.
+bool EsParteDelTipo(const std::string& n) { return n == "decltype" || n == "alignas" || n == "__attribute__"; }
+
+// Where a declaration's own words start: past the calls at its head with no
+// type before them, which are macros' (`TEST(A, B)`, `Q_DECLARE_METATYPE(X)`
+// left without its `;`), since a function or a variable that C++ declares
+// has a type before its name.
+size_t PasadasLasLlamadas(const std::vector<Token>& h)
+{
+    size_t i = 0;
+    while (i + 1 < h.size() && h[i].tipo == Token::Nombre && !EsParteDelTipo(h[i].texto) && h[i + 1].texto == "(")
+        i = Cierre(h, i + 1) + 1;
+    return std::min(i, h.size());
+}
+
 // What a declaration names: a function (its name before the first `(`), or
 // a variable (its name before `=`, `[`, `(` of a direct initializer or the
 // end). Qualified names are members or another namespace's: none of the
 // file's own.
 std::optional<Declarado> NombreDeclarado(const std::vector<Token>& h)
 {
-    static const std::set<std::string> kNoNombres = {"decltype", "sizeof", "alignof", "alignas", "noexcept",
-                                                    "static_assert", "__attribute__", "requires", "operator"};
+    static const std::set<std::string> kNoNombres = {"sizeof", "alignof", "noexcept", "static_assert",
+                                                    "requires", "operator"};
+    const size_t inicio = PasadasLasLlamadas(h);
     int angulo = 0;
-    for (size_t i = 0; i < h.size(); ++i) {
+    for (size_t i = inicio; i < h.size(); ++i) {
         const std::string& x = h[i].texto;
         if (x == "<" && i > 0 && h[i - 1].tipo == Token::Nombre) ++angulo;
         else if (x == ">" && angulo > 0) --angulo;
         if (angulo > 0 || (x != "(" && x != "=" && x != "[")) continue;
-        if (i == 0 || h[i - 1].tipo != Token::Nombre) return std::nullopt;
+        if (x == "(" && i > 0 && EsParteDelTipo(h[i - 1].texto)) {
+            i = Cierre(h, i);
+            continue;
+        }
+        if (i <= inicio + 1 || h[i - 1].tipo != Token::Nombre) return std::nullopt;
         const std::string& nombre = h[i - 1].texto;
-        if (kNoNombres.count(nombre) || EsMacro(nombre) || (i >= 2 && h[i - 2].texto == "::"))
-            return std::nullopt;
+        if (kNoNombres.count(nombre) || h[i - 2].texto == "::") return std::nullopt;
         return Declarado{nombre, x == "(" ? Clase::Funcion : Clase::Variable};
     }
-    if (h.size() >= 2 && h.back().tipo == Token::Nombre && !EsMacro(h.back().texto) && h[h.size() - 2].texto != "::")
+    if (h.size() >= inicio + 2 && h.back().tipo == Token::Nombre && h[h.size() - 2].texto != "::")
         return Declarado{h.back().texto, Clase::Variable};
     return std::nullopt;
+}
+
+// The name a typedef gives (`h` starts with `typedef`): the last name before
+// the end or an array's `[`, or, for a pointer to a function or a member
+// (`typedef void (*Llamada)(int)`), the last name inside its parentheses.
+std::optional<std::string> NombreDeTypedef(const std::vector<Token>& h)
+{
+    auto antes = [&](size_t i) -> std::optional<std::string> {
+        if (i < 3 || h[i - 1].tipo != Token::Nombre || h[i - 2].texto == "::") return std::nullopt;
+        return h[i - 1].texto;
+    };
+    int angulo = 0;
+    for (size_t i = 1; i < h.size(); ++i) {
+        const std::string& x = h[i].texto;
+        if (x == "<" && h[i - 1].tipo == Token::Nombre) ++angulo;
+        else if (x == ">" && angulo > 0) --angulo;
+        if (angulo > 0) continue;
+        if (x == "[") return antes(i);
+        if (x != "(") continue;
+        const bool puntero = i + 1 < h.size() &&
+            (h[i + 1].texto == "*" || h[i + 1].texto == "&" ||
+             (h[i + 1].tipo == Token::Nombre && i + 2 < h.size() && h[i + 2].texto == "::"));
+        if (!puntero) return antes(i);
+        std::optional<std::string> nombre;
+        for (size_t j = i + 1; j < h.size() && h[j].texto != ")"; ++j)
+            if (h[j].tipo == Token::Nombre) nombre = h[j].texto;
+        return nombre;
+    }
+    return antes(h.size());
 }
 
 // The file-local names of one source, each with what it is.
@@ -252,8 +336,10 @@ std::map<std::string, Clase> NombresLocales(const std::string& fuente)
     auto terminar = [&] {
         const std::vector<Token> h = Cabeza(decl);
         if (!h.empty() && !conCuerpoDeClase && h[0].texto != "namespace" && h[0].texto != "friend" &&
-            h[0].texto != "typedef" && !EsClaveDeClase(h[0].texto)) {
-            if (h[0].texto == "using") {
+            !EsClaveDeClase(h[0].texto)) {
+            if (h[0].texto == "typedef") {
+                if (auto n = NombreDeTypedef(h)) anotar({*n, Clase::Tipo}, pila.back().local);
+            } else if (h[0].texto == "using") {
                 if (h.size() >= 3 && h[1].tipo == Token::Nombre && h[2].texto == "=")
                     anotar({h[1].texto, Clase::Tipo}, pila.back().local);
             } else if (auto d = NombreDeclarado(h)) {
@@ -264,7 +350,12 @@ std::map<std::string, Clase> NombresLocales(const std::string& fuente)
         conCuerpoDeClase = false;
     };
 
+    std::map<std::string, bool> macros;  // each name a directive names: defined when the file ends
     for (const Token& t : Tokens(fuente)) {
+        if (t.tipo == Token::Define || t.tipo == Token::Deja) {
+            macros[t.texto] = t.tipo == Token::Define;
+            continue;
+        }
         if (!pila.back().espacio) {
             if (t.texto == "{") {
                 pila.push_back({false, false});
@@ -300,6 +391,11 @@ std::map<std::string, Clase> NombresLocales(const std::string& fuente)
                 if (auto n = NombreDeClase(h)) anotar({*n, Clase::Tipo}, pila.back().local);
                 conCuerpoDeClase = true;
                 pila.push_back({false, false});
+            } else if (h.size() > 2 && h[0].texto == "typedef" && EsClaveDeClase(h[1].texto)) {
+                // `typedef struct Etiqueta {...} Nombre;`: the tag here, the
+                // typedef's own name at its `;`.
+                if (auto n = NombreDeClase({h.begin() + 1, h.end()})) anotar({*n, Clase::Tipo}, pila.back().local);
+                pila.push_back({false, false});
             } else {
                 // A body after parentheses and no initializer is a function's
                 // (or a macro's that makes one, as a test does): the
@@ -328,6 +424,8 @@ std::map<std::string, Clase> NombresLocales(const std::string& fuente)
         }
         decl.push_back(t);
     }
+    for (const auto& [nombre, definida] : macros)
+        if (definida) nombres.emplace(nombre, Clase::Macro);
     return nombres;
 }
 

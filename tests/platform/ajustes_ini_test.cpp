@@ -25,7 +25,7 @@ TEST(AjustesIni, GuardaYLeeCreandoCarpetaYArchivo)
 
     ASSERT_TRUE(a.Guardar(kSetup, "Sonido", "1"));
     ASSERT_TRUE(a.Guardar(kSetup, "Path", "/home/ana/Trazel"));
-    EXPECT_EQ(Bytes(a.Archivo()), "[Software\\Morva Tessand\\Trazel\\Setup]\nSonido=1\nPath=/home/ana/Trazel\n");
+    EXPECT_EQ(Bytes(a.Archivo()), "[Software\\Morva Tessand\\Trazel\\Setup]\r\nSonido=1\r\nPath=/home/ana/Trazel\r\n");
     EXPECT_TRUE(a.ExisteClave(kSetup));
     EXPECT_TRUE(a.ExisteClave("Software\\Morva Tessand"));  // a parent key exists through its child
     EXPECT_FALSE(a.ExisteClave("Software\\Morva"));
@@ -68,6 +68,23 @@ TEST(AjustesIni, ArchivoEditadoAMano)
     EXPECT_EQ(a.Leer("Software\\A\\B\\Setup", ""), "defecto");
     EXPECT_FALSE(a.Leer("Software\\A\\B\\Setup", "suelto"));
     EXPECT_EQ(a.Leer("URL", "http"), "x");
+}
+
+TEST(AjustesIni, LeeCualquierFinDeLineaYLoReescribeConCrLf)
+{
+    const std::pair<const char*, const char*> finales[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+    for (const auto& [que, fin] : finales) {
+        SCOPED_TRACE(que);
+        CarpetaTemporal dir;
+        const auto ruta = dir.Ruta() / "Trazel.ini";
+        const std::string f = fin;
+        PonerBytes(ruta, "[" + kSetup + "]" + f + "Lenguaje=2" + f + f + "[URL]" + f + "http=https://x/" + f);
+        AjustesIni a(ruta);
+        EXPECT_EQ(a.Leer(kSetup, "Lenguaje"), "2");
+        EXPECT_EQ(a.Leer("URL", "http"), "https://x/");
+        ASSERT_TRUE(a.Guardar(kSetup, "Sonido", "1"));
+        EXPECT_EQ(Bytes(ruta), "[" + kSetup + "]\r\nLenguaje=2\r\nSonido=1\r\n\r\n[URL]\r\nhttp=https://x/\r\n");
+    }
 }
 
 TEST(AjustesIni, Borrar)

@@ -64,7 +64,7 @@ TEST_F(ConAlmacen, GuardarCreaLaClaveYElValor)
     auto r = Nuevo();
     EXPECT_TRUE(r.SaveSetting("Setup", "Sonido", "1"));
     EXPECT_EQ(r.GetSetting("Setup", "Sonido", ""), "1");
-    EXPECT_EQ(Bytes(almacen.Archivo()), "[Software\\Morva Tessand\\Trazel\\Setup]\nSonido=1\n");
+    EXPECT_EQ(Bytes(almacen.Archivo()), "[Software\\Morva Tessand\\Trazel\\Setup]\r\nSonido=1\r\n");
     // Another window's store, same names: same key.
     EXPECT_EQ(Nuevo().GetSetting("Setup", "Sonido", ""), "1");
 }

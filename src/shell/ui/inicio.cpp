@@ -121,11 +121,6 @@ int inicio::exec()
     return result();
 }
 
-void inicio::GetCommandLine()
-{
-    e_.sesion->LineaComando = LineaComandoInicial(e_);
-}
-
 void inicio::GlassifyForm(QWidget* frm) { plataforma::qt::AjustarRegionAControles(frm); }
 
 void inicio::closeEvent(QCloseEvent* evento)

@@ -25,8 +25,6 @@ public:
 
     // Shapes a window to its frame and the controls placed directly on it.
     void GlassifyForm(QWidget* frm);
-    // Notes the command line's argument text in the session.
-    void GetCommandLine();
 
     QTimer* Timer1() const { return timer_; }
 
