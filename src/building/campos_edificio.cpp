@@ -137,10 +137,10 @@ FactoresTipoEdificio FactoresDeTipoEdificio(std::string_view tipo, const Conjunt
     if (r.base.ninguno) {
         r.demandaTorre = r.demandaEdificio = 0;
         r.torreNec = r.edificioNec = true;
-    } else if (EsTipo(tipo, Clave("Acondicionador de Aire"))) {
+    } else if (EsTipoAparato(tipo, Clave("Acondicionador de Aire"))) {
         r.demandaTorre = r.demandaEdificio = 100;
         r.torreNec = r.edificioNec = true;
-    } else if (EsTipo(tipo, Clave("Secadora de Ropa"))) {
+    } else if (EsTipoAparato(tipo, Clave("Secadora de Ropa"))) {
         if (auto t = FactorDemandaSecadoras(programa, aptosTorre)) {
             r.demandaTorre = *t;
             r.torreNec = true;

@@ -21,8 +21,13 @@ EntradaEdificio EntradaCasoEdificio(const RegistroDisenoEdificio& diseno,
     // Opened as the building window opens a design, captured as it captures.
     CarpetaTrabajo trabajo;
     AplicarDisenoEdificio(trabajo.Ruta(), diseno);
-    return CapturarEntradaEdificio(trabajo.Ruta(), cajas, factores, idioma,
-                                   [&](const char* relativo) { return LineasTablaCaso(sistema, relativo); });
+    EntradaEdificio e =
+        CapturarEntradaEdificio(trabajo.Ruta(), cajas, factores, idioma,
+                                [&](const char* relativo) { return LineasTablaCaso(sistema, relativo); });
+    // A warning about a size the resistance table cannot give names the file
+    // it was read from.
+    e.ArchivoResistencias = RutaTablaCaso(sistema, archivos::kResistencias);
+    return e;
 }
 
 SalidaCaso EjecutarCasoEdificio(const OpcionesCaso& opciones)

@@ -350,7 +350,7 @@ private:
     {
         double w = 0;
         for (const RegistroAparatoEdificio& a : in_.Aparatos) {
-            if (!CargaNeutralReducida(a.Aparato.tipo, t_)) continue;
+            if (!EsTipoResistivo(a.Aparato.tipo)) continue;  // the loads NEC 220-22 reduces on the neutral
             const double f = edificio ? a.fedif_t : a.fedif;
             const double k = edificio ? aptosTorre_ * torres_ : aptosTorre_;
             w = w + a.Aparato.potencia * a.Aparato.motprin * a.Aparato.futil * f / 100 * k;

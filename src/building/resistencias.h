@@ -1,33 +1,11 @@
 #pragma once
-#include "common/linea.h"
+#include "config/tablas_motor.h"
 
-#include <filesystem>
-#include <functional>
-#include <string>
 #include <vector>
 
-// The conductor resistance table ("\sistema\resist.bak") and the resistance
-// the voltage-drop test takes for a conductor size.
+// The resistance the voltage-drop test takes for a conductor size, from the
+// resistance table (read in config: TablaResistencias).
 namespace trazel {
-
-struct TablaResistencias {
-    std::string DescTablaResist;        // the note line
-    // One entry per whole row of the table, in file order, cells as read.
-    std::vector<Valor> Calibres;
-    std::vector<Valor> NoMetalica;      // ohm per 1000 ft in non-metallic conduit
-    std::vector<Valor> Metalica;        // ohm per 1000 ft in metallic conduit
-};
-
-// Reads the table from its lines: column count, size column, non-metallic
-// column, metallic column, note, then the cells row by row. Throws
-// ErrorArchivo naming the table when a header line is not a whole number, a
-// column lies beyond the column count, the cells do not fill whole rows, or a
-// size cannot be read as a conductor size.
-TablaResistencias LeerTablaResistencias(const std::vector<std::string>& lineas);
-
-// The table of the sistema folder of the program folder; ErrorArchivo naming
-// it when it is missing or damaged.
-TablaResistencias CargarTablaResistencias(const std::filesystem::path& programa);
 
 // One point of the table for one conduit material: a size in kcmil and the
 // resistance of one conductor of that size.

@@ -9,7 +9,6 @@
 #include "common/diccionario.h"
 
 #include <array>
-#include <utility>
 
 namespace trazel {
 
@@ -46,25 +45,20 @@ std::string NormalizarTexto(std::string_view texto)
 std::string NombreEspanol(std::string_view texto)
 {
     // Design files keep Spanish names whatever the language they were entered
-    // in; these are the English names the dictionary shows for them.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kNombres{{
-        {"Rest", "Resto"},
-        {"Metallic", "Metálica"},
-        {"NonMetallic", "No Metálica"},
-        {"Oven", "Horno"},
-        {"Clothes Washer", "Lavadora de Ropa"},
-        {"Dish Washer", "Lavaplatos"},
-        {"Refrigerator", "Refrigerador"},
-        {"Clothes Dryer", "Secadora de Ropa"},
-        {"Garbage Crusher", "Triturador de Basura"},
-        {"Electric Stove", "Estufa Eléctrica"},
-        {"Air Conditioner", "Acondicionador de Aire"},
-        {"Water Heater", "Calentador de Agua"},
-        {"[Any Appliance]", "[Ningún Aparato]"},
-    }};
-    for (const auto& [ingles, espanol] : kNombres)
-        if (texto == ingles)
-            return std::string(espanol);
+    // in; an English window shows these as the dictionary writes them.
+    static constexpr std::array<Clave, 13> kNombres = {
+        Clave("Resto"),        Clave("Metálica"),         Clave("No Metálica"),
+        Clave("Horno"),        Clave("Lavadora de Ropa"), Clave("Lavaplatos"),
+        Clave("Refrigerador"), Clave("Secadora de Ropa"), Clave("Triturador de Basura"),
+        Clave("Estufa Eléctrica"), Clave("Acondicionador de Aire"), Clave("Calentador de Agua"),
+        Clave("[Ningún Aparato]")};
+    static const std::array<std::string, kNombres.size()> kIngles = [] {
+        std::array<std::string, kNombres.size()> r;
+        for (size_t i = 0; i < kNombres.size(); ++i) r[i] = TraducirCorrecto(kNombres[i], Idioma::Ingles);
+        return r;
+    }();
+    for (size_t i = 0; i < kNombres.size(); ++i)
+        if (texto == kIngles[i]) return std::string(kNombres[i].Texto());
     return std::string(texto);
 }
 

@@ -315,7 +315,7 @@ void LeerTierra(VistaLineas l, TablasMotor& t)
 // size in every row, each size once, and in the two chosen columns a
 // resistance above zero (it divides by them) or a cell the NEC leaves empty,
 // with at least one resistance in each.
-void ComprobarResistencias(VistaLineas l)
+void LeerResistencias(VistaLineas l, TablaResistencias& t)
 {
     const char* rel = archivos::kResistencias;
     if (l.size() < 5) Danada(rel, Clave("La tabla de resistencias está dañada: le faltan líneas de encabezado"));
@@ -326,6 +326,7 @@ void ComprobarResistencias(VistaLineas l)
     for (int c : col)
         if (c > columnas)
             Danada(rel, Clave("La tabla de resistencias está dañada: una columna elegida pasa del número de columnas"));
+    t.DescTablaResist = l[4];
     const size_t n = static_cast<size_t>(columnas);
     const size_t celdas = l.size() - 5;
     if (celdas % n != 0)
@@ -363,6 +364,9 @@ void ComprobarResistencias(VistaLineas l)
                            {numeroFila, Texto(static_cast<size_t>(col[k])), r});
                 conValor[k - 1] = true;
             }
+            t.Calibres.push_back(ValorLeido(calibre));
+            t.NoMetalica.push_back(ValorLeido(celda(col[1])));
+            t.Metalica.push_back(ValorLeido(celda(col[2])));
         }
     };
     FilasSinRepetir(vistos, filas, [&](size_t fila, size_t anterior) {
@@ -415,7 +419,10 @@ void LeerTabla(const char* relativo, const std::vector<std::string>& lineas, Tab
     else if (Es(relativo, archivos::kPaneles)) LeerPaneles(lineas, t);
     else if (Es(relativo, archivos::kCargaGeneral)) LeerCargaGeneral(SinBlancasAlFinal(lineas), t);
     else if (Es(relativo, archivos::kTierra)) LeerTierra(SinBlancasAlFinal(lineas), t);
-    else if (Es(relativo, archivos::kResistencias)) ComprobarResistencias(SinBlancasAlFinal(lineas));
+    else if (Es(relativo, archivos::kResistencias)) {
+        TablaResistencias r;
+        LeerResistencias(SinBlancasAlFinal(lineas), r);
+    }
     else if (Es(relativo, archivos::kDemandaSecadoras)) ComprobarSecadoras(SinBlancasAlFinal(lineas));
 }
 
@@ -477,6 +484,22 @@ ErrorArchivo EnCarpetaPrograma(const ErrorArchivo& x, const std::filesystem::pat
     const std::string& nombre = x.ruta();
     if (nombre.empty() || nombre[0] != '\\') return x;
     return ErrorArchivo(RutaReal(programa, nombre).string(), Clave(x.clave()), x.datos());
+}
+
+TablaResistencias LeerTablaResistencias(const std::vector<std::string>& lineas)
+{
+    TablaResistencias t;
+    LeerResistencias(SinBlancasAlFinal(lineas), t);
+    return t;
+}
+
+TablaResistencias CargarTablaResistencias(const std::filesystem::path& programa)
+{
+    try {
+        return LeerTablaResistencias(TablasDelPrograma(programa)(archivos::kResistencias));
+    } catch (const ErrorArchivo& x) {
+        throw EnCarpetaPrograma(x, programa);
+    }
 }
 
 TablasMotor TablasMotorIntegradas()

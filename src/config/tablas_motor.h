@@ -1,4 +1,5 @@
 #pragma once
+#include "common/error.h"
 #include "common/linea.h"
 
 #include <filesystem>
@@ -60,6 +61,16 @@ struct TablasMotor {
     std::vector<FilaTierra> TablaTierra;
 };
 
+// The conductor resistance table ("\sistema\resist.bak"), which the
+// building's voltage-drop test reads.
+struct TablaResistencias {
+    std::string DescTablaResist;        // the note line
+    // One entry per row of the table, in file order, cells as read.
+    std::vector<Valor> Calibres;
+    std::vector<Valor> NoMetalica;      // ohm per 1000 ft in non-metallic conduit
+    std::vector<Valor> Metalica;        // ohm per 1000 ft in metallic conduit
+};
+
 // The lines of one table by relative name ("\sistema\..."), or ErrorArchivo
 // when it cannot be had.
 using FuenteTablas = std::function<std::vector<std::string>(const char* relativo)>;
@@ -85,6 +96,16 @@ TablasMotor CargarTablasMotor(const std::filesystem::path& programa);
 // the user is shown the file's path as the system writes it. An error naming
 // any other file is given back as it is.
 ErrorArchivo EnCarpetaPrograma(const ErrorArchivo& x, const std::filesystem::path& programa);
+
+// The resistance table from its lines: column count, size column,
+// non-metallic column, metallic column, note, then the cells row by row.
+// Throws ErrorArchivo naming the table by its relative name where
+// ComprobarTabla refuses it.
+TablaResistencias LeerTablaResistencias(const std::vector<std::string>& lineas);
+
+// The resistance table of the sistema folder of the program folder;
+// ErrorArchivo naming the file by its path when it is missing or damaged.
+TablaResistencias CargarTablaResistencias(const std::filesystem::path& programa);
 
 // The same tables from their built-in contents, without any folder.
 TablasMotor TablasMotorIntegradas();

@@ -7,6 +7,7 @@
 #include "common/numero.h"
 #include "common/linea.h"
 #include "common/rutas.h"
+#include "common/traduccion.h"
 
 #include <algorithm>
 #include <optional>
@@ -41,6 +42,18 @@ void ComprobarAncho(const FilaAparato& fila, ListaAparatos lista)
 }
 
 } // namespace
+
+bool EsTipoAparato(std::string_view tipo, Clave claveEspanola)
+{
+    return tipo == claveEspanola.Texto() || tipo == TraducirCorrecto(claveEspanola, Idioma::Ingles);
+}
+
+bool EsTipoResistivo(std::string_view tipo)
+{
+    for (Clave clave : {Clave("Secadora de Ropa"), Clave("Estufa Eléctrica"), Clave("Horno")})
+        if (EsTipoAparato(tipo, clave)) return true;
+    return false;
+}
 
 const std::vector<const char*>& ArchivosAparatos(ListaAparatos lista)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/clave.h"
 #include "common/error.h"
 #include "common/linea.h"
 
@@ -6,9 +7,20 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trazel {
+
+// Whether an appliance kind, as stored or shown in either language, is the
+// kind of this Spanish key: a design keeps a kind as it was typed, so "Oven"
+// and "Horno" are both the oven, whatever language is in use now.
+bool EsTipoAparato(std::string_view tipo, Clave claveEspanola);
+
+// Dryers, stoves and ovens, in either language: the resistive loads a
+// utilization factor applies to, and whose share of the neutral NEC 220-22
+// lets the calculations reduce.
+bool EsTipoResistivo(std::string_view tipo);
 
 // One special-appliance unit: the same line number of the seven parallel
 // appliance files of tmp (tipo, potencia, voltaje, amperio, motramal, motprin,

@@ -101,6 +101,27 @@ std::vector<std::string> LineasTablaCaso(const std::optional<std::filesystem::pa
     return LineasIntegradas(relativo);
 }
 
+std::string RutaTablaCaso(const std::optional<std::filesystem::path>& sistema, const std::string& relativo)
+{
+    const std::string carpeta = std::string(archivos::kSistema) + "\\";
+    if (!sistema || relativo.compare(0, carpeta.size(), carpeta) != 0) return relativo;
+    const auto ruta = BuscarEntrada(*sistema, NombreFinal(relativo), false);
+    return ruta ? ruta->string() : relativo;
+}
+
+std::string MensajeCaso(const Error& e, const OpcionesCaso& opciones)
+{
+    // The readers name a table by its relative name, which the runs of the
+    // program and of trazel-case share; only here is it known which file
+    // that was.
+    if (const auto* x = dynamic_cast<const ErrorArchivo*>(&e)) {
+        const std::string ruta = RutaTablaCaso(opciones.Sistema, x->ruta());
+        if (ruta != x->ruta())
+            return TraducirError(ErrorArchivo(ruta, Clave(x->clave()), x->datos()), opciones.Lengua);
+    }
+    return TraducirError(e, opciones.Lengua);
+}
+
 ConjuntoFactores FactoresCaso(const std::optional<std::filesystem::path>& sistema)
 {
     if (!sistema) return ConjuntoFactores::Nec96();

@@ -63,6 +63,17 @@ std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path
 // as start-up would have written the missing table.
 std::vector<std::string> LineasTablaCaso(const std::optional<std::filesystem::path>& sistema, const char* relativo);
 
+// The name by which the run's messages call a file given by its relative
+// name ("\sistema\..."): the file of the sistema folder it was read from,
+// as the system writes its path; the relative name itself when the folder
+// has no such file (a built-in table) or there is no folder.
+std::string RutaTablaCaso(const std::optional<std::filesystem::path>& sistema, const std::string& relativo);
+
+// A refusal or warning of a run in the run's language, naming a table by
+// the file it was read from (RutaTablaCaso), as the program names the file
+// of its own sistema folder.
+std::string MensajeCaso(const Error& e, const OpcionesCaso& opciones);
+
 // The active design factors of a sistema folder, read by start-up's own
 // reader in a program folder holding the folder's presets: nomsetup.bak names
 // the preset by a full path of the machine the folder comes from, and a path
@@ -101,12 +112,12 @@ SalidaCaso EjecutarCasoCon(const OpcionesCaso& opciones, Calcular calcular, Escr
                 TraducirMensaje(Clave("No existe la carpeta %1"), opciones.Lengua, {opciones.Sistema->string()})};
     try {
         const auto r = calcular(opciones);
-        if (!r.Ok()) return {kCasoAviso, TraducirError(*r.Aviso, opciones.Lengua)};
+        if (!r.Ok()) return {kCasoAviso, MensajeCaso(*r.Aviso, opciones)};
         std::filesystem::create_directories(opciones.Salida, ec);
         if (ec) throw ErrorArchivo(opciones.Salida.string(), Clave("No se puede crear la carpeta"));
         escribir(r);
     } catch (const Error& e) {
-        return {kCasoAviso, TraducirError(e, opciones.Lengua)};
+        return {kCasoAviso, MensajeCaso(e, opciones)};
     }
     return {};
 }

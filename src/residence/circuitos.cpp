@@ -2,7 +2,6 @@
 
 #include "common/linea.h"
 #include "common/numero.h"
-#include "common/traduccion.h"
 #include "config/tablas_motor.h"
 
 #include <algorithm>
@@ -353,13 +352,6 @@ double DemandaPorBloques(double carga, const std::vector<BloqueCarga>& bloques)
         d = d + b * p / 100;
     }
     return d;
-}
-
-bool CargaNeutralReducida(const std::string& tipo, const Traductor& T)
-{
-    for (Clave clave : {Clave("Estufa Eléctrica"), Clave("Horno"), Clave("Secadora de Ropa")})
-        if (NombreEspanol(tipo) == clave.Texto() || tipo == T(clave)) return true;
-    return false;
 }
 
 } // namespace trazel

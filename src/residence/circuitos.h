@@ -155,8 +155,4 @@ std::optional<PanelesRepartidos> RepartirPaneles(double espacios, double corrien
 // percentage until the load is used up, the last block on whatever remains.
 double DemandaPorBloques(double carga, const std::vector<BloqueCarga>& bloques);
 
-// Ranges, ovens and dryers, named in the language of `T` or in Spanish: the
-// loads NEC 220-22 lets the neutral carry at a reduced share.
-bool CargaNeutralReducida(const std::string& tipo, const Traductor& T);
-
 } // namespace trazel

@@ -95,10 +95,8 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     for (size_t i = 0; i < e.aparatos.size(); ++i) {
         const FilaAparato& a = e.aparatos[i];
         const std::string tipo = V(a, 0);
-        if (EsTipoAparato(tipo, Clave("[Ningún Aparato]"), T)) continue;
-        const bool resistivo = EsTipoAparato(tipo, Clave("Secadora de Ropa"), T) ||
-                               EsTipoAparato(tipo, Clave("Estufa Eléctrica"), T) ||
-                               EsTipoAparato(tipo, Clave("Horno"), T);
+        if (EsTipoAparato(tipo, Clave("[Ningún Aparato]"))) continue;
+        const bool resistivo = EsTipoResistivo(tipo);
         const std::string numero = std::to_string(i + 1);
         inf.Titulo(resistivo ? numero + "- " + tipo + ":" : numero + T(Clave("- Un ")) + tipo + ":");
         inf.Tab(V(a, 1) + " W, " + V(a, 2) + " V, " + V(a, 3) + " A.");
@@ -118,7 +116,7 @@ std::vector<LineaInforme> ConstruirInforme(const EntradaInforme& e, const Traduc
     const ResultadosLeidos& r = e.resultados;
     for (const CircuitoLeido& c : r.circuitos) {
         const std::string nombre = c.nombre.empty() ? std::string(29, ' ') : c.nombre;
-        if (EsTipoAparato(nombre, Clave("[Ningún Aparato]"), T))
+        if (EsTipoAparato(nombre, Clave("[Ningún Aparato]")))
             continue;
         const bool dosPolos = c.clave == "e3";
         inf.Titulo(nombre + ":");

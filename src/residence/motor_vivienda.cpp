@@ -334,9 +334,10 @@ private:
         d_.CorrienteAlimentador = i;
         res_.Numero(i);
 
+        // The neutral carries only the resistive loads NEC 220-22 reduces.
         double wn = 0;
         for (const RegistroAparato& a : in_.Aparatos)
-            if (CargaNeutralReducida(a.tipo, t_)) wn = wn + a.potencia * a.motprin * a.futil;
+            if (EsTipoResistivo(a.tipo)) wn = wn + a.potencia * a.motprin * a.futil;
         const double bn = dem / vl / 2 + wn / vh + h / vl;
         const double en = dem / vl + wn / vh + h / vl;
         const double in = std::floor(bn + p / 100 * en) + 1;

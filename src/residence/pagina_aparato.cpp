@@ -1,7 +1,6 @@
 #include "residence/pagina_aparato.h"
 
 #include "common/numero.h"
-#include "common/traduccion.h"
 
 #include <cmath>
 
@@ -36,18 +35,6 @@ std::string UnaLinea(std::string t)
 
 } // namespace
 
-bool EsTipo(std::string_view tipo, Clave claveEspanola)
-{
-    return tipo == claveEspanola.Texto() || NombreEspanol(tipo) == claveEspanola.Texto() ||
-           tipo == TraducirCorrecto(claveEspanola, Idioma::Ingles);
-}
-
-bool EsTipoResistivo(std::string_view tipo)
-{
-    return EsTipo(tipo, Clave("Secadora de Ropa")) || EsTipo(tipo, Clave("Estufa Eléctrica")) ||
-           EsTipo(tipo, Clave("Horno"));
-}
-
 FactoresTipo FactoresDeTipo(std::string_view tipo, const ConjuntoFactores& f)
 {
     FactoresTipo r{f.fsramalgen, f.fsalimgen, kUno, false, false};
@@ -57,11 +44,11 @@ FactoresTipo FactoresDeTipo(std::string_view tipo, const ConjuntoFactores& f)
         r.motprin = f.falim;
         r.futilVisible = true;
     }
-    if (EsTipo(tipo, Clave("Triturador de Basura"))) {
+    if (EsTipoAparato(tipo, Clave("Triturador de Basura"))) {
         r.motramal = f.motramal;
         r.motprin = f.motprincipal;
     }
-    if (EsTipo(tipo, Clave("[Ningún Aparato]"))) {
+    if (EsTipoAparato(tipo, Clave("[Ningún Aparato]"))) {
         r.motramal = r.motprin = r.futil = Fijo();
         r.futilVisible = false;
         r.ninguno = true;

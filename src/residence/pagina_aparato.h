@@ -17,14 +17,6 @@ inline constexpr std::array<Clave, 10> kTiposAparato = {
     Clave("Calentador de Agua"),   Clave("Lavaplatos"),         Clave("Triturador de Basura"),
     Clave("[Ningún Aparato]")};
 
-// Whether a kind, as shown in either language, is the kind of this Spanish
-// key: "Oven" and "Horno" are both the oven, whatever language is in use now.
-bool EsTipo(std::string_view tipo, Clave claveEspanola);
-
-// Dryers, stoves and ovens: resistive loads whose neutral share the
-// utilization factor lowers.
-bool EsTipoResistivo(std::string_view tipo);
-
 // The factors a page starts with when its kind is chosen or typed.
 struct FactoresTipo {
     Fijo motramal;              // branch-circuit protection

@@ -5,7 +5,7 @@
 #include "common/nombres.h"
 #include "common/numero.h"
 #include "common/rutas.h"
-#include "common/traduccion.h"
+#include "residence/aparato.h"
 
 #include <cmath>
 
@@ -35,11 +35,6 @@ std::string TextoEntero(double valor) { return TextoNumero(std::floor(valor)); }
 
 bool EsUnaUnidad(const Valor& v) { return v.EsNumero() && v.Numero() == 1; }
 
-bool EsTipoAparato(std::string_view tipo, Clave claveEspanol, const Traductor& T)
-{
-    return tipo == T(claveEspanol) || NombreEspanol(tipo) == claveEspanol.Texto();
-}
-
 VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableTierraLeido& tierra, double expansion,
                                          Fijo cargaGeneralVA, bool apartamento, const Traductor& T)
 {
@@ -61,7 +56,7 @@ VistaResultados ConstruirVistaResultados(const ResultadosLeidos& r, const CableT
     double barra1 = 0, barra2 = 0;
     double espacios = 1;
     for (const CircuitoLeido& c : r.circuitos) {
-        if (EsTipoAparato(c.nombre, Clave("[Ningún Aparato]"), T)) continue;
+        if (EsTipoAparato(c.nombre, Clave("[Ningún Aparato]"))) continue;
         const std::string circuito = TextoNumero(c.sets) + " # " + c.calibre;
         if (c.clave == "e1") {
             barra1 += c.potencia;

@@ -81,8 +81,4 @@ void EscribirTextosUnifilar(const std::filesystem::path& programa, const std::ar
 // Reads them back; throws ErrorArchivo when the file is missing or short.
 std::array<std::string, 10> LeerTextosUnifilar(const std::filesystem::path& programa);
 
-// Whether an appliance kind as stored is the kind of the Spanish key, in the
-// language of the window or the other one.
-bool EsTipoAparato(std::string_view tipo, Clave claveEspanol, const Traductor& T);
-
 } // namespace trazel

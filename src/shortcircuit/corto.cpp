@@ -160,7 +160,7 @@ ResultadoCorto CalculoCorto(const EntradaCorto& entrada, const ProgresoCorto& pr
         const double anterior = r.Corrientes.back().Double();
         const double c = *ConstanteConductor(t.Calibre);
         const double k = *FactorAlimentacion(t.Alimentacion);
-        const double f = *LeerNumero(t.Longitud) * k * kPiesPorMetro * anterior / c / *LeerNumero(t.Voltaje);
+        const double f = MetrosAPies(*LeerNumero(t.Longitud)) * k * anterior / c / *LeerNumero(t.Voltaje);
         r.Corrientes.push_back(Guardar(anterior / (1 + f), i));
     }
     return r;

@@ -30,8 +30,6 @@ inline constexpr const char* kFaseLineaNeutro = kTiposAlimentacion[2].Texto().da
 // is). Nothing for a text that is not one of the three kinds.
 std::optional<double> FactorAlimentacion(std::string_view tipo);
 
-inline constexpr double kPiesPorMetro = 3.28083989501;
-
 // A conductor size as the user writes it: a number (below 100 an AWG gauge,
 // from 100 up kcmil) or "1/0" to "4/0". Blanks around it are allowed.
 bool CalibreValido(std::string_view calibre);

@@ -9,12 +9,15 @@
 #include "shell/archivos_diseno.h"
 #include "common/cp1252.h"
 #include "common/linea.h"
+#include "common/nombres.h"
+#include "config/tablas_integradas.h"
 #include "support/casos.h"
 #include "support/core_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace trazel {
@@ -225,10 +228,9 @@ TEST(TrazelCaseEdificio, UnaCarpetaEnLugarDeUnaTablaSeRechaza)
         const char* carpeta;  // the name as a copy from Windows may spell it
         const char* aviso;
     } casos[] = {
-        {prueba::CarpetaCasos("dwelling") / "horno-240v-no-metalica", "tipo_bk.bak",
-         "No se puede leer la tabla: \\sistema\\tipo_bk.bak"},
-        {CarpetaCasos() / "torre-4x4-120-208", "RESIST.BAK", "No se puede leer la tabla: \\sistema\\resist.bak"},
-        {CarpetaCasos() / "torre-4x4-120-208", "paneles.bak", "No se puede leer la tabla: \\sistema\\paneles.bak"},
+        {prueba::CarpetaCasos("dwelling") / "horno-240v-no-metalica", "tipo_bk.bak", "No se puede leer la tabla"},
+        {CarpetaCasos() / "torre-4x4-120-208", "RESIST.BAK", "No se puede leer la tabla"},
+        {CarpetaCasos() / "torre-4x4-120-208", "paneles.bak", "No se puede leer la tabla"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.carpeta);
@@ -240,7 +242,61 @@ TEST(TrazelCaseEdificio, UnaCarpetaEnLugarDeUnaTablaSeRechaza)
                                               (dir.Ruta() / "sistema").string()},
                                              &err),
                   2);
-        EXPECT_EQ(SinFinDeLinea(err), c.aviso);
+        EXPECT_EQ(SinFinDeLinea(err), std::string(c.aviso) + ": " + (dir.Ruta() / "sistema" / c.carpeta).string());
+        EXPECT_FALSE(fs::exists(salida));
+    }
+}
+
+// A table of the sistema folder that is refused is named by the file the run
+// read, as the program names the file of its own sistema folder: the user
+// has no "\sistema\" of the program to look in.
+TEST(TrazelCase, UnaTablaRechazadaSeNombraPorElArchivoLeido)
+{
+    std::vector<std::string> conductores = LineasIntegradas(archivos::kConductores);
+    conductores.at(4 + 2 * 8) = "14*";  // the size of the third row; the table has 8 columns, sizes in the first
+    std::string conCalibreMalo;
+    for (const std::string& l : conductores) conCalibreMalo += l + "\r\n";
+
+    const fs::path vivienda = prueba::CarpetaCasos("dwelling") / "horno-240v-no-metalica" / "design.tz1";
+    const fs::path edificio = CarpetaCasos() / "torre-4x4-120-208" / "design.tz1";
+    const struct {
+        fs::path diseno;
+        const char* archivo;
+        std::optional<std::string> bytes;  // a folder in the file's place when none
+        const char* lengua;
+        std::string motivo;
+    } casos[] = {
+        {vivienda, "tierra.bak", std::nullopt, "1", "No se puede leer la tabla"},
+        {vivienda, "tierra.bak", std::nullopt, "2", "The table cannot be read"},
+        {edificio, "tierra.bak", std::nullopt, "1", "No se puede leer la tabla"},
+        {edificio, "tierra.bak", std::nullopt, "2", "The table cannot be read"},
+        {vivienda, "Conductor.amp", conCalibreMalo, "1",
+         "La tabla de conductores está dañada: en la fila 3, columna 1, el calibre \"14*\" no es un número ni 1/0, "
+         "2/0, 3/0 o 4/0"},
+        {vivienda, "Conductor.amp", conCalibreMalo, "2",
+         "The conductor table is damaged: in row 3, column 1, the size \"14*\" is neither a number nor 1/0, 2/0, 3/0 "
+         "or 4/0"},
+        {edificio, "Conductor.amp", conCalibreMalo, "1",
+         "La tabla de conductores está dañada: en la fila 3, columna 1, el calibre \"14*\" no es un número ni 1/0, "
+         "2/0, 3/0 o 4/0"},
+        {edificio, "Conductor.amp", conCalibreMalo, "2",
+         "The conductor table is damaged: in row 3, column 1, the size \"14*\" is neither a number nor 1/0, 2/0, 3/0 "
+         "or 4/0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.diseno.string() + " " + c.archivo + " --lang " + c.lengua);
+        prueba::CarpetaTemporal dir;
+        const fs::path tabla = dir.Ruta() / "sistema" / c.archivo;
+        fs::create_directories(dir.Ruta() / "sistema");
+        if (c.bytes) prueba::PonerBytes(tabla, *c.bytes);
+        else fs::create_directories(tabla);
+        const fs::path salida = dir.Ruta() / "salida";
+        std::string err;
+        EXPECT_EQ(prueba::EjecutarTrazelCase({c.diseno.string(), salida.string(), "--sistema",
+                                              (dir.Ruta() / "sistema").string(), "--lang", c.lengua},
+                                             &err),
+                  2);
+        EXPECT_EQ(SinFinDeLinea(err), c.motivo + ": " + tabla.string());
         EXPECT_FALSE(fs::exists(salida));
     }
 }

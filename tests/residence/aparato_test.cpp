@@ -1,6 +1,7 @@
 #include "common/error.h"
 #include "common/nombres.h"
 #include "common/rutas.h"
+#include "common/traduccion.h"
 #include "residence/aparato.h"
 #include "support/core_test_support.h"
 
@@ -16,6 +17,44 @@ namespace fs = std::filesystem;
 using prueba::Bytes;
 using prueba::ConCrLf;
 using prueba::PonerBytes;
+
+TEST(EsTipoAparato, ElTipoEnCualquieraDeLosDosIdiomas)
+{
+    // A design keeps a kind as it was typed, in either language, whichever
+    // language the program speaks now; only the exact text names the kind.
+    const struct {
+        const char* tipo;
+        Clave clave;
+        bool es;
+    } casos[] = {
+        {"Horno", Clave("Horno"), true},
+        {"Oven", Clave("Horno"), true},
+        {"[Ningún Aparato]", Clave("[Ningún Aparato]"), true},
+        {"[Any Appliance]", Clave("[Ningún Aparato]"), true},
+        {"Garbage Crusher", Clave("Triturador de Basura"), true},
+        {"oven", Clave("Horno"), false},
+        {"Oven ", Clave("Horno"), false},
+        {"Horno", Clave("Estufa Eléctrica"), false},
+        {"Electric Stove", Clave("Horno"), false},
+        {"", Clave("[Ningún Aparato]"), false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(EsTipoAparato(c.tipo, c.clave), c.es) << c.tipo << " / " << c.clave.Texto();
+}
+
+TEST(EsTipoResistivo, EstufasHornosYSecadorasEnCualquierIdioma)
+{
+    const Traductor ingles = [](Clave k) { return TraducirCorrecto(k, Idioma::Ingles); };
+    for (Clave c : {Clave("Estufa Eléctrica"), Clave("Horno"), Clave("Secadora de Ropa")}) {
+        ASSERT_NE(ingles(c), c.Texto());
+        EXPECT_TRUE(EsTipoResistivo(c.Texto())) << c.Texto();
+        EXPECT_TRUE(EsTipoResistivo(ingles(c))) << ingles(c);
+    }
+    for (Clave c : {Clave("Refrigerador"), Clave("Lavadora de Ropa"), Clave("Triturador de Basura"),
+                    Clave("[Ningún Aparato]")}) {
+        EXPECT_FALSE(EsTipoResistivo(c.Texto())) << c.Texto();
+        EXPECT_FALSE(EsTipoResistivo(ingles(c))) << ingles(c);
+    }
+}
 
 class ListaAparatosTest : public ::testing::Test {
 protected:

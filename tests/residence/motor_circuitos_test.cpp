@@ -339,24 +339,5 @@ TEST(DemandaPorBloquesTest, BloquesIntegrados)
     EXPECT_DOUBLE_EQ(DemandaPorBloques(1000, {{Valor("Resto"), 25}}), 250);
 }
 
-TEST(CargaNeutralReducida, EstufasHornosYSecadorasEnCualquierIdioma)
-{
-    // A design keeps a kind as it was typed, in either language, whichever
-    // language the program speaks now.
-    const Traductor espanol = [](Clave k) { return TraducirCorrecto(k, Idioma::Espanol); };
-    const Traductor ingles = [](Clave k) { return TraducirCorrecto(k, Idioma::Ingles); };
-    for (Clave c : {Clave("Estufa Eléctrica"), Clave("Horno"), Clave("Secadora de Ropa")}) {
-        ASSERT_NE(ingles(c), c.Texto());
-        for (const Traductor* t : {&espanol, &ingles}) {
-            EXPECT_TRUE(CargaNeutralReducida(std::string(c.Texto()), *t)) << c.Texto();
-            EXPECT_TRUE(CargaNeutralReducida(ingles(c), *t)) << ingles(c);
-        }
-    }
-    for (Clave c : {Clave("Refrigerador"), Clave("Lavadora de Ropa"), Clave("[Ningún Aparato]")}) {
-        EXPECT_FALSE(CargaNeutralReducida(std::string(c.Texto()), ingles)) << c.Texto();
-        EXPECT_FALSE(CargaNeutralReducida(ingles(c), espanol)) << ingles(c);
-    }
-}
-
 } // namespace
 } // namespace trazel

@@ -394,10 +394,8 @@ TEST(Alimentador, ElNeutroCuentaLosTiposResistivosASuUtilizacion)
 TEST(Alimentador, TiposDelNeutroEnElIdiomaDelCalculo)
 {
     EntradaVivienda e = prueba::EntradaDemanda(12000);
-    e.Aparatos = {Aparato("Dryer", 4800, 240, 20, 1, 1, 0.5)};
-    e.Traducir = [](Clave k) {
-        return k.Texto() == "Secadora de Ropa" ? std::string("Dryer") : std::string(k.Texto());
-    };
+    e.Aparatos = {Aparato("Clothes Dryer", 4800, 240, 20, 1, 1, 0.5)};
+    e.Traducir = [](Clave k) { return TraducirCorrecto(k, Idioma::Ingles); };
     EXPECT_EQ(Calcular(e).Detalle.CorrienteNeutral, 61);  // 50 + 2400 / 240 = 60 -> 61
 }
 

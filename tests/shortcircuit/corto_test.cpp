@@ -79,15 +79,15 @@ TEST(CalculoCorto, CadenaDeTramosDeDistintaAlimentacionConUnCalibreEntreDosFilas
     // Hand calculation, each current rounded to four decimals before the next:
     // I0 = 100 × (500000 / 480 / √3) / 5 = 12028.1306
     // 1: 250 kcmil (C = 13500, a row of the table), 30 m, 480 V, 3 phases (k = √3):
-    //    f = 30 × 1.7320508 × 3.28083989501 × 12028.1306 / 13500 / 480 = 0.3164390
+    //    f = 30 × 1.7320508 × (1 / 0.3048) × 12028.1306 / 13500 / 480 = 0.3164390
     //    I1 = 12028.1306 / 1.3164390 = 9136.8687
     // 2: 225 kcmil, between 4/0 (211.4383 kcmil, C = 12300) and 250 (C = 13500):
     //    C = 12300 + 1200 × (225 − 211.4383) / (250 − 211.4383) = 12722.026
     //    20 m, 240 V, single phase line to line (k = 2):
-    //    f = 20 × 2 × 3.28083989501 × 9136.8687 / 12722.026 / 240 = 0.3927126
+    //    f = 20 × 2 × (1 / 0.3048) × 9136.8687 / 12722.026 / 240 = 0.3927126
     //    I2 = 9136.8687 / 1.3927126 = 6560.4837
     // 3: 12 AWG (C = 617), 10 m, 120 V, single phase line to neutral (k = 3):
-    //    f = 10 × 3 × 3.28083989501 × 6560.4837 / 617 / 120 = 8.7211899
+    //    f = 10 × 3 × (1 / 0.3048) × 6560.4837 / 617 / 120 = 8.7211899
     //    I3 = 6560.4837 / 9.7211899 = 674.8643
     const ResultadoCorto r = CalculoCorto(Trafo500({Cable("250", "30", "480", kTresFases),
                                                     Cable("225", "20", "240", kFaseLineaLinea),

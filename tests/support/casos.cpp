@@ -65,6 +65,15 @@ std::string SinFinDeLinea(std::string s)
     return s;
 }
 
+std::string MensajeComoEnCaso(std::string mensaje, const fs::path& caso)
+{
+    const std::string carpeta = (caso / "sistema").string() + static_cast<char>(fs::path::preferred_separator);
+    const std::string enCaso = "\\sistema\\";
+    for (auto i = mensaje.find(carpeta); i != std::string::npos; i = mensaje.find(carpeta, i + enCaso.size()))
+        mensaje.replace(i, carpeta.size(), enCaso);
+    return mensaje;
+}
+
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
 int EjecutarTrazelCase(const std::vector<std::string>& argumentos, std::string* errores)
 {

@@ -29,6 +29,11 @@ std::vector<std::string> ArchivosEsperados(const std::filesystem::path& caso);
 
 std::string SinFinDeLinea(std::string s);
 
+// A run's message as a case's warning.txt writes it: a run names a table of
+// the case's sistema folder by its path, which differs from one checkout to
+// the next, so the case writes "\sistema\" for that folder.
+std::string MensajeComoEnCaso(std::string mensaje, const std::filesystem::path& caso);
+
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
 // Runs the trazel-case program as a user would; its exit code, and what it
 // printed on standard error into `errores` when one is given.

@@ -28,7 +28,7 @@ TEST_P(CasoDeReferencia, DaLosArchivosEsperados)
 
     if (fs::exists(caso / "warning.txt")) {
         EXPECT_EQ(r.Codigo, kCasoAviso);
-        EXPECT_EQ(r.Mensaje, prueba::SinFinDeLinea(Bytes(caso / "warning.txt")));
+        EXPECT_EQ(prueba::MensajeComoEnCaso(r.Mensaje, caso), prueba::SinFinDeLinea(Bytes(caso / "warning.txt")));
         EXPECT_FALSE(fs::exists(salida)) << "a refused calculation writes nothing";
         return;
     }
