@@ -32,9 +32,13 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 std::string Recurso(const char* nombre)
@@ -45,16 +49,82 @@ std::string Recurso(const char* nombre)
     return std::string(datos.constData(), static_cast<size_t>(datos.size()));
 }
 
+// No display to show the program on: one line in the user's language. Read
+// before Qt and the program folder: only the settings, for the language.
+void DecirSinPantalla()
+{
+    trazel::plataforma::AjustesIni ajustes(trazel::plataforma::AjustesIni::RutaPredeterminada());
+    std::cerr << trazel::MensajeSinPantalla(trazel::IdiomaInicial(&ajustes, "")) << std::endl;
+}
+
 QtMessageHandler manejadorQt = nullptr;
 
-// A start Qt cannot make (a display named but not there, a platform plugin
-// that does not load) is a message to the user, not a crash to dump: Qt's own
-// words, then the program ends with 1 instead of aborting.
+// What Qt says while it starts, held until it is known whether it starts at
+// all: a display that is named but does not answer is then the same line as
+// none, not Qt's several about platform plugins.
+struct AvisoQt {
+    QtMsgType tipo;
+    std::string archivo, funcion, categoria;
+    int linea;
+    QString texto;
+};
+std::mutex cerrojoAvisos;
+std::vector<AvisoQt> avisosRetenidos;
+bool retenerAvisos = true;
+
+bool PantallaSinRespuesta(const std::vector<AvisoQt>& avisos)
+{
+    // xcb's words, and Wayland's, when the display they were given is not there.
+    return std::any_of(avisos.begin(), avisos.end(), [](const AvisoQt& a) {
+        return a.texto.contains(QLatin1String("could not connect to display")) ||
+               a.texto.contains(QLatin1String("Failed to create wl_display"));
+    });
+}
+
+void Avisar(const AvisoQt& a)
+{
+    auto nulo = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
+    const QMessageLogContext contexto(nulo(a.archivo), a.linea, nulo(a.funcion), nulo(a.categoria));
+    manejadorQt(a.tipo, contexto, a.texto);
+}
+
+// A start Qt cannot make is a message to the user, not a crash to dump: the
+// program's own line when the display does not answer, Qt's words otherwise
+// (a platform plugin that does not load), then the program ends with 1
+// instead of aborting.
 void SinAbortarAlIniciar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
 {
-    if (tipo != QtFatalMsg && manejadorQt) return manejadorQt(tipo, contexto, texto);
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
-    if (tipo == QtFatalMsg) std::_Exit(1);
+    std::unique_lock<std::mutex> cerrojo(cerrojoAvisos);
+    if (tipo != QtFatalMsg) {
+        AvisoQt aviso{tipo, contexto.file ? contexto.file : "", contexto.function ? contexto.function : "",
+                      contexto.category ? contexto.category : "", contexto.line, texto};
+        if (retenerAvisos) {
+            avisosRetenidos.push_back(std::move(aviso));
+        } else {
+            cerrojo.unlock();
+            Avisar(aviso);
+        }
+        return;
+    }
+    if (PantallaSinRespuesta(avisosRetenidos)) {
+        DecirSinPantalla();
+    } else {
+        for (const AvisoQt& a : avisosRetenidos) Avisar(a);
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
+    }
+    std::_Exit(1);
+}
+
+// Qt started: what it said meanwhile is said now, the usual way.
+void SoltarAvisos()
+{
+    std::vector<AvisoQt> avisos;
+    {
+        const std::lock_guard<std::mutex> cerrojo(cerrojoAvisos);
+        retenerAvisos = false;
+        avisos.swap(avisosRetenidos);
+    }
+    for (const AvisoQt& a : avisos) Avisar(a);
 }
 
 // Every window another part opens is built from the session and services.
@@ -72,15 +142,14 @@ int main(int argc, char** argv)
     using namespace trazel;
 #if defined(__unix__) && !defined(__APPLE__)
     if (!HayPantalla(std::vector<std::string>(argv + 1, argv + argc), std::getenv)) {
-        // Before Qt and the program folder: only the settings, for the language.
-        plataforma::AjustesIni ajustes(plataforma::AjustesIni::RutaPredeterminada());
-        std::cerr << MensajeSinPantalla(IdiomaInicial(&ajustes, "")) << std::endl;
+        DecirSinPantalla();
         return 1;
     }
 #endif
     manejadorQt = qInstallMessageHandler(SinAbortarAlIniciar);
     QApplication app(argc, argv);
     qInstallMessageHandler(manejadorQt);
+    SoltarAvisos();
     QApplication::setApplicationName(QStringLiteral("Trazel"));
     QApplication::setOrganizationName(QStringLiteral("Morva Tessand"));
     // The resources live in a static library: pull them in explicitly.

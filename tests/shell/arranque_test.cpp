@@ -594,8 +594,11 @@ TEST(SinPantalla, SoloFaltaCuandoNadaLaNombra)
 }
 
 #if defined(TRAZEL_PROGRAMA_EXE) && defined(__linux__)
-// The program itself, started as on a machine with no display: one line in
-// the user's language and exit code 1, never Qt's abort (a signal, a core).
+// The program itself, started as on a machine with no display, or with one
+// named that does not answer (nothing listens on :97): one line in the
+// user's language and nothing else, never Qt's own words about platform
+// plugins. A platform that does not load is not a missing display: Qt's
+// words then. Exit code 1 in each case, never Qt's abort (a signal, a core).
 TEST(SinPantalla, ElProgramaLoDiceEnUnaLineaYTerminaSinAbortar)
 {
     prueba::CarpetaTemporal dir;
@@ -608,24 +611,33 @@ TEST(SinPantalla, ElProgramaLoDiceEnUnaLineaYTerminaSinAbortar)
                                   (dir.Ruta() / "err").string() + "' </dev/null >/dev/null";
         return std::system(linea.c_str());
     };
-    for (auto [lenguaje, idioma] : {std::pair{"1", Idioma::Espanol}, std::pair{"2", Idioma::Ingles}}) {
-        SCOPED_TRACE(lenguaje);
-        ajustes.Guardar(kClaveSetup, "Lenguaje", lenguaje);
-        const int estado = ejecutar("");
-        ASSERT_TRUE(WIFEXITED(estado));
-        EXPECT_EQ(WEXITSTATUS(estado), 1) << "134: Qt's abort";
-        EXPECT_EQ(Bytes(dir.Ruta() / "err"), MensajeSinPantalla(idioma) + "\n");
-    }
     EXPECT_NE(MensajeSinPantalla(Idioma::Espanol), MensajeSinPantalla(Idioma::Ingles));
     EXPECT_NE(MensajeSinPantalla(Idioma::Ingles).find("Xvfb :1 & DISPLAY=:1 scripts/run.sh"), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir.Ruta() / "datos")) << "the program folder was made before the display was checked";
-
-    // A display named but not there: Qt's own words, then 1, not an abort.
-    if (fs::exists("/tmp/.X11-unix/X97")) GTEST_SKIP() << "display :97 exists here";
-    const int estado = ejecutar("DISPLAY=:97");
-    ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), 1) << "134: Qt's abort";
-    EXPECT_NE(Bytes(dir.Ruta() / "err"), "");
+    const bool hayX97 = fs::exists("/tmp/.X11-unix/X97");
+    struct Caso {
+        std::string entorno;
+        bool sinPantalla;  // else Qt's words, naming the platform
+    };
+    for (const Caso& c : {Caso{"", true}, Caso{"DISPLAY=:97", true}, Caso{"QT_QPA_PLATFORM=ninguna", false}}) {
+        if (c.entorno == "DISPLAY=:97" && hayX97) continue;
+        for (auto [lenguaje, idioma] : {std::pair{"1", Idioma::Espanol}, std::pair{"2", Idioma::Ingles}}) {
+            SCOPED_TRACE(c.entorno + " " + lenguaje);
+            ajustes.Guardar(kClaveSetup, "Lenguaje", lenguaje);
+            const int estado = ejecutar(c.entorno);
+            ASSERT_TRUE(WIFEXITED(estado));
+            EXPECT_EQ(WEXITSTATUS(estado), 1) << "134: Qt's abort";
+            const std::string err = Bytes(dir.Ruta() / "err");
+            if (c.sinPantalla) {
+                EXPECT_EQ(err, MensajeSinPantalla(idioma) + "\n");
+            } else {
+                EXPECT_NE(err.find("\"ninguna\""), std::string::npos) << err;
+                EXPECT_EQ(err.find(MensajeSinPantalla(idioma)), std::string::npos) << err;
+            }
+            EXPECT_FALSE(fs::exists(dir.Ruta() / "datos"))
+                << "the program folder was made before the display was checked";
+        }
+    }
+    if (hayX97) GTEST_SKIP() << "display :97 exists here";
 }
 #endif
 

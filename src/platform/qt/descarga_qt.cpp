@@ -11,6 +11,11 @@
 
 namespace trazel::plataforma::qt {
 
+namespace {
+// What Qt's network thread may hold of a reply before this thread has read it.
+constexpr qint64 kLecturaAdelantada = qint64{1} << 20;
+} // namespace
+
 DescargaQt::DescargaQt(QList<QSslCertificate> autoridadesExtra, int esperaMaximaMs, std::uint64_t tamanoMaximo,
                        QObject* parent)
     : QObject(parent), autoridadesExtra_(std::move(autoridadesExtra)), esperaMaximaMs_(esperaMaximaMs),
@@ -59,12 +64,22 @@ void DescargaQt::Descargar(const std::string& direccion, const std::filesystem::
     // Redirections are looked at one by one: only to https.
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     pedido.setTransferTimeout(esperaMaximaMs_);
+    // Over HTTP/2 Qt's network thread keeps granting the server more to send
+    // however little of it this thread has read, so the read buffer below
+    // would bound nothing: a few files are fetched as well over HTTP/1.1.
+    pedido.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (!autoridadesExtra_.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificates(autoridadesExtra_);
         pedido.setSslConfiguration(ssl);
     }
     QNetworkReply* r = red_.get(pedido);
+    // Left unbounded, the network thread reads on as fast as the server sends
+    // while this thread writes and counts: a body that never ends piles up in
+    // memory, and goes on arriving, well past the limit before the count here
+    // reaches it. Bounded, the transfer waits for every read, so what the
+    // count stops is what the server could send.
+    r->setReadBufferSize(kLecturaAdelantada);
     respuesta_ = r;
     connect(r, &QNetworkReply::redirected, this, [this, r](const QUrl& hacia) {
         if (r != respuesta_) return;

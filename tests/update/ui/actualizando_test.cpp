@@ -31,7 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 namespace trazel::ui {
 namespace {
@@ -217,7 +220,11 @@ public:
 // signature, which never ends: as fast as it can, no length given, and the
 // count of what it managed to send kept in "<name>.enviados" beside the files
 // (every MiB, and when the connection is gone). "/enorme/<name>" is the same
-// with a signature that announces 8 GiB.
+// with a signature that announces 8 GiB; "/parte-sin-fin/<name>" with the
+// first part (".001") endless instead of the signature. "/anuncia/<n>/<name>"
+// announces n bytes, sends 16 and hangs up. Like the servers an update comes
+// from, it offers HTTP/2 first, though it speaks only HTTP/1.1: a fetch that
+// takes HTTP/2 fails.
 const char* const kScriptServidor = R"(
 import functools, http.server, os, ssl, sys
 raiz, cert, clave = sys.argv[1:4]
@@ -235,14 +242,24 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
             self.send_header('Content-Length', '0')
             self.end_headers()
             return
-        for prefijo, largo in (('/sin-fin/', None), ('/enorme/', 8 << 30)):
+        if self.path.startswith('/anuncia/'):
+            self.anuncia(int(self.path.split('/')[2]))
+            return
+        for prefijo, largo, final in (('/sin-fin/', None, '.sig'), ('/enorme/', 8 << 30, '.sig'),
+                                      ('/parte-sin-fin/', None, '.001')):
             if not self.path.startswith(prefijo):
                 continue
-            if self.path.endswith('.sig'):
+            if self.path.endswith(final):
                 self.sin_fin(largo)
                 return
             self.path = self.path[len(prefijo) - 1:]
         super().do_GET()
+    def anuncia(self, largo):
+        self.protocol_version = 'HTTP/1.0'
+        self.send_response(200)
+        self.send_header('Content-Length', str(largo))
+        self.end_headers()
+        self.wfile.write(b'x' * 16)
     def sin_fin(self, largo):
         self.protocol_version = 'HTTP/1.0'
         self.send_response(200)
@@ -264,6 +281,7 @@ servidor = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(M
 servidor.daemon_threads = True
 contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 contexto.load_cert_chain(cert, clave)
+contexto.set_alpn_protocols(['h2', 'http/1.1'])
 servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
 print(servidor.server_address[1], flush=True)
 servidor.serve_forever()
@@ -307,6 +325,41 @@ std::uint64_t EnviadosSinFin(const fs::path& raiz, const std::string& nombre)
 // Near a small limit: what the socket buffers of both ends can hold on the
 // loopback, and no more. A transfer left running passes that within a second.
 constexpr std::uint64_t kCercaDelLimite = std::uint64_t{16} << 20;
+
+// A field of /proc/self/status, in bytes (the kernel gives kB); 0 if missing.
+std::uint64_t MemoriaDelProceso(const std::string& campo)
+{
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    while (std::getline(estado, linea))
+        if (linea.rfind(campo + ":", 0) == 0) return std::stoull(linea.substr(campo.size() + 1)) * 1024;
+    return 0;
+}
+
+// The most memory this process held at once while this lives: the kernel's
+// own peak, reset at the start where the kernel allows it, and besides the
+// resident size sampled meanwhile, so a peak shows where it does not.
+class PicoDeMemoria {
+public:
+    PicoDeMemoria()
+    {
+        std::ofstream reinicio("/proc/self/clear_refs");
+        reinicio << "5" << std::flush;
+        reiniciado_ = reinicio.good();
+        muestra_.callOnTimeout([this] { pico_ = std::max(pico_, MemoriaDelProceso("VmRSS")); });
+        muestra_.start(5);
+    }
+    std::uint64_t Bytes() const
+    {
+        return std::max({pico_, MemoriaDelProceso("VmRSS"), reiniciado_ ? MemoriaDelProceso("VmHWM") : 0});
+    }
+
+private:
+    bool reiniciado_ = false;
+    std::uint64_t pico_ = 0;
+    QTimer muestra_;
+};
+constexpr std::uint64_t kMemoriaMaxima = std::uint64_t{200} << 20;
 
 // Runs one fetch to its end (bounded) and gives its result.
 std::optional<plataforma::ResultadoDescarga> Bajar(plataforma::IDescarga& d, const std::string& direccion,
@@ -395,6 +448,19 @@ TEST(DescargaHttps, LimitesEsperasYDirecciones)
         EXPECT_FALSE(fs::exists(web.Ruta() / "otro")) << servida;
         EXPECT_LT(EnviadosSinFin(raiz, "Guia.inf.sig"), kCercaDelLimite) << servida;
     }
+    // The limit in force is the one the program ships with: its fetcher made
+    // as the program makes it, asked for a part as the update asks, takes a
+    // part announced at 1 GiB and refuses one a byte longer at once.
+    plataforma::qt::DescargaQt comoElPrograma(autoridad);
+    for (auto [largo, causa] : {std::pair{std::uint64_t{1} << 30, CausaDescarga::Otra},
+                                std::pair{(std::uint64_t{1} << 30) + 1, CausaDescarga::DemasiadoGrande}}) {
+        r = Bajar(comoElPrograma, base + "anuncia/" + std::to_string(largo) + "/Trazel.001", web.Ruta() / "otro",
+                  20000, actualizacion::kTamanoMaximo);
+        ASSERT_TRUE(r) << largo;
+        EXPECT_FALSE(r->bien) << largo << ": only 16 bytes come";
+        EXPECT_EQ(r->causa, causa) << largo << ": " << r->motivo;
+        EXPECT_FALSE(fs::exists(web.Ruta() / "otro")) << largo;
+    }
 
     // A certificate nobody vouches for is refused.
     plataforma::qt::DescargaQt sinAutoridad({}, 5000);
@@ -441,7 +507,11 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
     const std::string base = "https://127.0.0.1:" + std::to_string(servidor.puerto) + "/";
 
     prueba::ParClaves editor, intruso;
-    plataforma::qt::DescargaQt descarga(QSslCertificate::fromPath(QString::fromStdString(cert.string())), 10000);
+    // Every fetch stops at a limit lower than the program's, for a transfer
+    // that never ends to reach it soon.
+    constexpr std::uint64_t kLimite = std::uint64_t{256} << 20;
+    plataforma::qt::DescargaQt descarga(QSslCertificate::fromPath(QString::fromStdString(cert.string())), 10000,
+                                        kLimite);
     MensajesLeidos mensajes;
     ProcesosPrueba procesos;
 
@@ -469,6 +539,7 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
          Fin::Rechazo, kNoVerificados},
         // The refusal stays open long enough for a transfer left running to show.
         {"a signature that never ends", {}, {}, base + "sin-fin/", Fin::Rechazo, kNoVerificados, 1500},
+        {"a part that never ends", {}, {}, base + "parte-sin-fin/", Fin::Rechazo, kNoVerificados, 1500},
         {"an http address", {}, {}, http, Fin::FalloConexion, kHttps},
         {"a redirection to http", {}, {}, base + "a-http/", Fin::FalloConexion, kHttps},
         {"a part the server does not have (404)", [](prueba::Edicion& e) { e.archivos.erase("Trazel.003"); }, {},
@@ -512,6 +583,12 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
         for (const auto& [nombre, bytes] : ed.archivos) prueba::PonerBytes(raiz / nombre, bytes);
         prueba::PonerBytes(raiz / "sub" / "Trazel.001", ed.archivos["Trazel.001"]);
 
+        PicoDeMemoria pico;
+        // A window whose thread is busy most of the time (painting, the
+        // user's clicks): the network thread can run ahead of it.
+        QTimer ocupada;
+        ocupada.callOnTimeout([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+        if (c.direccion == base + "parte-sin-fin/") ocupada.start(1);
         Actualizando v(sesion, s, nullptr, {editor.PublicaPem(), exe});
         v.show();
         ASSERT_TRUE(Esperar([&] { return !v.isVisible() || v.si->isVisible(); })) << v.Flujo().Motivo();
@@ -556,7 +633,14 @@ TEST(ActualizacionHttps, DeExtremoAExtremo)
             if (c.direccion == base + "sin-fin/") {
                 EXPECT_LT(EnviadosSinFin(raiz, "Guia.inf.sig"), kCercaDelLimite);
             }
+            if (c.direccion == base + "parte-sin-fin/") {
+                const std::uint64_t enviados = EnviadosSinFin(raiz, "Trazel.001");
+                EXPECT_GE(enviados, kLimite);
+                EXPECT_LT(enviados, kLimite + kCercaDelLimite);
+            }
         }
+        // What comes over the network is written as it comes, never held.
+        EXPECT_LT(pico.Bytes(), kMemoriaMaxima) << pico.Bytes() / (1 << 20) << " MiB";
     }
 }
 
