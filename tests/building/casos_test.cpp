@@ -162,6 +162,41 @@ TEST(CasosEdificio, ElTipoDeDisenoEsUnoDeLosQueEscribeElPrograma)
     }
 }
 
+// A number next to the largest double, in any line of a design that must be
+// a number, goes through the run's scratch files and back as it was: a
+// refusal, if the calculation makes one, names what the design holds, never a
+// scratch file of the run (deleted when it ends) nor a value the design does
+// not hold.
+TEST(CasosEdificio, UnNumeroJuntoAlMayorDoubleNoSeRechazaEnLosArchivosDeTrabajo)
+{
+    std::vector<LineaDeCaja> lineas;
+    // The expansion percentage and the six numbers of the first appliance.
+    for (int n : {3, 11, 12, 13, 14, 15, 16})
+        lineas.push_back({"dwelling", "horno-240v-no-metalica", static_cast<std::size_t>(n)});
+    // The same and the four a building adds.
+    for (int n : {3, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+        lineas.push_back({"building", "torre-4x4-120-208", static_cast<std::size_t>(n)});
+    prueba::CarpetaTemporal dir;
+    OpcionesCaso o;
+    o.Diseno = dir.Ruta() / "enorme.tz1";
+    o.Salida = dir.Ruta() / "salida";
+    for (const LineaDeCaja& c : lineas) {
+        for (const char* valor : {"1.7976931348623157e308", "-1.797693134862315e308"}) {
+            SCOPED_TRACE(::testing::PrintToString(c) + " " + valor);
+            prueba::PonerBytes(o.Diseno,
+                               ConLinea(prueba::CarpetaCasos(c.tipo) / c.caso / "design.tz1", c.linea, valor));
+            const SalidaCaso r = EjecutarCasoDiseno(o);
+            EXPECT_EQ(r.Mensaje.find(".tm$"), std::string::npos) << r.Mensaje;
+            EXPECT_EQ(r.Mensaje.find("1.79769313486232"), std::string::npos) << r.Mensaje;
+            if (r.Codigo != kCasoBien) {
+                EXPECT_EQ(r.Codigo, kCasoAviso) << r.Mensaje;
+                EXPECT_FALSE(fs::exists(o.Salida));
+            }
+            fs::remove_all(o.Salida);
+        }
+    }
+}
+
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
 TEST(TrazelCaseEdificio, EscribeLosOchoArchivosOElAvisoEnLaSalidaDeErrores)
 {
