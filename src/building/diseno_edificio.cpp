@@ -2,7 +2,6 @@
 
 #include "common/error.h"
 #include "common/nombres.h"
-#include "common/numero.h"
 #include "common/rutas.h"
 #include "residence/diseno_casa.h"
 #include "residence/expansion.h"
@@ -113,9 +112,12 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
         try {
             d.DistanciaTorres.push_back(Fijo::DesdeDouble(pies));
         } catch (const Error&) {
+            // Quoted as written: the number's own writing of a huge value is
+            // not what the user typed.
             throw ErrorArchivo(archivo.Nombre(),
                                Clave("La línea %1 (la distancia de una torre) no es un número: \"%2\""),
-                               {std::to_string(archivo.Posicion()), TextoNumero(pies)});
+                               {std::to_string(archivo.Posicion()),
+                                CitaLinea(archivo.Lineas()[archivo.Posicion() - 1])});
         }
     }
 

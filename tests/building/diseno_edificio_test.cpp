@@ -170,5 +170,23 @@ TEST(DisenoEdificio, AbrirEscribeLosOnceArchivosYLaExpansion)
     EXPECT_EQ(prueba::Bytes(dir.Ruta() / "tmp" / "expans.tm$"), " 15 \r\n");
 }
 
+// A tower distance too large to keep is refused quoting the line as the file
+// holds it, not as the program would write the number.
+TEST(DisenoEdificio, UnaDistanciaQueNoCabeSeCitaComoEstaEscrita)
+{
+    prueba::CarpetaTemporal dir;
+    for (const char* linea : {"1e300", "-1.7976931348623157e308", " 9000000000000000 "}) {
+        SCOPED_TRACE(linea);
+        const fs::path ruta = EjemploCon(dir.Ruta() / "d.tz1", 15, linea);
+        try {
+            LeerArchivoDisenoEdificio(ruta, Idioma::Espanol);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErrorArchivo& e) {
+            EXPECT_EQ(std::string(e.what()), "La línea 16 (la distancia de una torre) no es un número: \"" +
+                                                 std::string(linea) + "\": " + ruta.string());
+        }
+    }
+}
+
 } // namespace
 } // namespace trazel
