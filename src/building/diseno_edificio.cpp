@@ -10,17 +10,6 @@
 
 namespace trazel {
 
-namespace {
-
-double Numero(const FilaAparato& fila, size_t i, const std::string& origen)
-{
-    if (!fila[i].EsNumero())
-        throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {CitaLinea(fila[i].Texto())});
-    return fila[i].Numero();
-}
-
-} // namespace
-
 FilaAparato FilaDeEdificio(const RegistroAparatoEdificio& r)
 {
     const RegistroAparato& a = r.Aparato;
@@ -34,19 +23,18 @@ RegistroAparatoEdificio RegistroEdificioDe(const FilaAparato& fila, const std::s
         throw ErrorArchivo(origen, Clave("Faltan valores del aparato"));
     RegistroAparatoEdificio r;
     r.Aparato = RegistroDe(FilaAparato(fila.begin(), fila.begin() + 7), origen);
-    r.fedif = Numero(fila, 7, origen);
-    r.fedif_t = Numero(fila, 8, origen);
-    r.n_torre = Numero(fila, 9, origen);
-    r.n_edif = Numero(fila, 10, origen);
+    r.fedif = NumeroDeFila(fila, 7, origen);
+    r.fedif_t = NumeroDeFila(fila, 8, origen);
+    r.n_torre = NumeroDeFila(fila, 9, origen);
+    r.n_edif = NumeroDeFila(fila, 10, origen);
     return r;
 }
 
 std::vector<RegistroAparatoEdificio> LeerAparatosEdificio(const std::filesystem::path& programa)
 {
-    LecturaAparatos l = LeerFilasAparatos(programa, ListaAparatos::Edificio);
-    if (l.fallo) throw *l.fallo;
     std::vector<RegistroAparatoEdificio> r;
-    for (const FilaAparato& f : l.filas) r.push_back(RegistroEdificioDe(f, RutaReal(programa, archivos::kPotencia).string()));
+    for (const FilaAparato& f : LeerFilasNumericas(programa, ListaAparatos::Edificio))
+        r.push_back(RegistroEdificioDe(f, RutaReal(programa, archivos::kTipo).string()));
     return r;
 }
 
