@@ -5,6 +5,7 @@
 #include "common/rutas.h"
 #include "residence/diseno_casa.h"
 #include "residence/expansion.h"
+#include "shell/tipos_diseno.h"
 
 #include <cmath>
 
@@ -48,8 +49,7 @@ void EscribirAparatosEdificio(const std::filesystem::path& programa, const std::
 EscritorLineas LineasDisenoEdificio(const RegistroDisenoEdificio& d)
 {
     EscritorLineas e;
-    e.Texto(kCabeceraDiseno);
-    e.Texto("1");
+    EscribirCabeceraDiseno(e, kTipoEdificio);
     EscribirComoLeido(e, d.PorcentajeExpansion);
     e.Texto(NombreEspanol(d.TipoTuberia));
     for (const Valor* v : {&d.Torres, &d.PisosPorTorre, &d.AptosPorPiso, &d.AptosPorTorre, &d.AlturaPiso, &d.Area,

@@ -97,8 +97,7 @@ std::vector<AparatoLeido> LeerAparatosDiseno(LectorLineas& archivo, Idioma idiom
 EscritorLineas LineasDisenoCasa(const RegistroDisenoCasa& d)
 {
     EscritorLineas e;
-    e.Texto(kCabeceraDiseno);
-    e.Texto("0");
+    EscribirCabeceraDiseno(e, kTipoCasa);
     EscribirComoLeido(e, d.PorcentajeExpansion);
     e.Texto(NombreEspanol(d.TipoTuberia));
     EscribirComoLeido(e, d.Area);
