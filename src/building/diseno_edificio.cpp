@@ -2,25 +2,14 @@
 
 #include "common/error.h"
 #include "common/nombres.h"
-#include "common/numero.h"
 #include "common/rutas.h"
 #include "residence/diseno_casa.h"
 #include "residence/expansion.h"
+#include "shell/tipos_diseno.h"
 
 #include <cmath>
 
 namespace trazel {
-
-namespace {
-
-double Numero(const FilaAparato& fila, size_t i, const std::string& origen)
-{
-    if (!fila[i].EsNumero())
-        throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {CitaLinea(fila[i].Texto())});
-    return fila[i].Numero();
-}
-
-} // namespace
 
 FilaAparato FilaDeEdificio(const RegistroAparatoEdificio& r)
 {
@@ -35,19 +24,18 @@ RegistroAparatoEdificio RegistroEdificioDe(const FilaAparato& fila, const std::s
         throw ErrorArchivo(origen, Clave("Faltan valores del aparato"));
     RegistroAparatoEdificio r;
     r.Aparato = RegistroDe(FilaAparato(fila.begin(), fila.begin() + 7), origen);
-    r.fedif = Numero(fila, 7, origen);
-    r.fedif_t = Numero(fila, 8, origen);
-    r.n_torre = Numero(fila, 9, origen);
-    r.n_edif = Numero(fila, 10, origen);
+    r.fedif = NumeroDeFila(fila, 7, origen);
+    r.fedif_t = NumeroDeFila(fila, 8, origen);
+    r.n_torre = NumeroDeFila(fila, 9, origen);
+    r.n_edif = NumeroDeFila(fila, 10, origen);
     return r;
 }
 
 std::vector<RegistroAparatoEdificio> LeerAparatosEdificio(const std::filesystem::path& programa)
 {
-    LecturaAparatos l = LeerFilasAparatos(programa, ListaAparatos::Edificio);
-    if (l.fallo) throw *l.fallo;
     std::vector<RegistroAparatoEdificio> r;
-    for (const FilaAparato& f : l.filas) r.push_back(RegistroEdificioDe(f, RutaReal(programa, archivos::kPotencia).string()));
+    for (const FilaAparato& f : LeerFilasNumericas(programa, ListaAparatos::Edificio))
+        r.push_back(RegistroEdificioDe(f, RutaReal(programa, archivos::kTipo).string()));
     return r;
 }
 
@@ -61,8 +49,7 @@ void EscribirAparatosEdificio(const std::filesystem::path& programa, const std::
 EscritorLineas LineasDisenoEdificio(const RegistroDisenoEdificio& d)
 {
     EscritorLineas e;
-    e.Texto(kCabeceraDiseno);
-    e.Texto("1");
+    EscribirCabeceraDiseno(e, kTipoEdificio);
     EscribirComoLeido(e, d.PorcentajeExpansion);
     e.Texto(NombreEspanol(d.TipoTuberia));
     for (const Valor* v : {&d.Torres, &d.PisosPorTorre, &d.AptosPorPiso, &d.AptosPorTorre, &d.AlturaPiso, &d.Area,
@@ -113,9 +100,12 @@ RegistroDisenoEdificio LeerDisenoEdificio(LectorLineas& archivo, Idioma idioma)
         try {
             d.DistanciaTorres.push_back(Fijo::DesdeDouble(pies));
         } catch (const Error&) {
+            // Quoted as written: the number's own writing of a huge value is
+            // not what the user typed.
             throw ErrorArchivo(archivo.Nombre(),
                                Clave("La línea %1 (la distancia de una torre) no es un número: \"%2\""),
-                               {std::to_string(archivo.Posicion()), TextoNumero(pies)});
+                               {std::to_string(archivo.Posicion()),
+                                CitaLinea(archivo.Lineas()[archivo.Posicion() - 1])});
         }
     }
 

@@ -2,17 +2,43 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 namespace trazel {
 namespace {
 
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
+// The largest 15-digit decimal not above `magnitud`, as a double: what a
+// magnitude whose rounded 15 digits lie above the largest double is written as.
+double HaciaCero15(double magnitud)
+{
+    // Exactly 15 digits, "d.dddddddddddddde+XXX"; rounding up made it too
+    // large, so taking one from its last digit gives the digits cut short.
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, magnitud, std::chars_format::scientific, 14);
+    std::string s(buf, r.ptr);
+    for (std::size_t i = s.find('e'); i-- > 0;) {
+        if (s[i] == '.') continue;
+        if (s[i] != '0') { --s[i]; break; }
+        s[i] = '9';
+    }
+    double cortado = 0;
+    std::from_chars(s.data(), s.data() + s.size(), cortado);
+    return cortado;
+}
+
 // Digits of |valor| rounded to 15 significant digits, e.g. "0.5", "14.425", "9.99E+15".
+// Every finite value's digits read back: the few values next to the largest
+// double, whose digits would round up past it, are cut toward zero instead.
 std::string Digitos15(double valor)
 {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::general, 15);
+    double leido = 0;
+    if (std::isfinite(valor) && std::from_chars(buf, r.ptr, leido).ec == std::errc::result_out_of_range)
+        r = std::to_chars(buf, buf + sizeof buf, HaciaCero15(std::fabs(valor)), std::chars_format::general, 15);
     std::string s(buf, r.ptr);
     auto e = s.find('e');
     if (e != std::string::npos) {

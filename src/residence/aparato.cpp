@@ -128,29 +128,32 @@ FilaAparato FilaDe(const RegistroAparato& r)
             Valor(r.motramal), Valor(r.motprin),  Valor(r.futil)};
 }
 
+double NumeroDeFila(const FilaAparato& fila, std::size_t k, const std::string& origen)
+{
+    if (!fila.at(k).EsNumero())
+        throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {CitaLinea(fila[k].Texto())});
+    return fila[k].Numero();
+}
+
 RegistroAparato RegistroDe(const FilaAparato& fila, const std::string& origen)
 {
     if (fila.size() < 7) throw ErrorArchivo(origen, Clave("Faltan valores del aparato"));
-    for (std::size_t k = 1; k < 7; ++k)
-        if (!fila[k].EsNumero())
-            throw ErrorArchivo(origen, Clave("El valor \"%1\" del aparato no es un número"), {CitaLinea(fila[k].Texto())});
     RegistroAparato r;
     r.tipo = fila[0].Texto();
-    r.potencia = fila[1].Numero();
-    r.voltaje = fila[2].Numero();
-    r.amperio = fila[3].Numero();
-    r.motramal = fila[4].Numero();
-    r.motprin = fila[5].Numero();
-    r.futil = fila[6].Numero();
+    r.potencia = NumeroDeFila(fila, 1, origen);
+    r.voltaje = NumeroDeFila(fila, 2, origen);
+    r.amperio = NumeroDeFila(fila, 3, origen);
+    r.motramal = NumeroDeFila(fila, 4, origen);
+    r.motprin = NumeroDeFila(fila, 5, origen);
+    r.futil = NumeroDeFila(fila, 6, origen);
     return r;
 }
 
-std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa)
+std::vector<FilaAparato> LeerFilasNumericas(const std::filesystem::path& programa, ListaAparatos lista)
 {
-    const auto& nombres = ArchivosAparatos(ListaAparatos::Casa);
-    auto lectura = LeerFilasAparatos(programa, ListaAparatos::Casa);
+    const auto& nombres = ArchivosAparatos(lista);
+    auto lectura = LeerFilasAparatos(programa, lista);
     if (lectura.fallo) throw *lectura.fallo;
-    std::vector<RegistroAparato> registros;
     for (std::size_t i = 0; i < lectura.filas.size(); ++i) {
         const auto& fila = lectura.filas[i];
         for (std::size_t k = 1; k < nombres.size(); ++k)
@@ -158,8 +161,15 @@ std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa)
                 throw ErrorArchivo(RutaReal(programa, nombres[k]).string(),
                                    Clave("La línea %1 (\"%2\") no es un número"),
                                    {std::to_string(i + 1), CitaLinea(fila[k].Texto())});
-        registros.push_back(RegistroDe(fila, RutaReal(programa, nombres[0]).string()));
     }
+    return std::move(lectura.filas);
+}
+
+std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa)
+{
+    std::vector<RegistroAparato> registros;
+    for (const FilaAparato& fila : LeerFilasNumericas(programa, ListaAparatos::Casa))
+        registros.push_back(RegistroDe(fila, RutaReal(programa, archivos::kTipo).string()));
     return registros;
 }
 

@@ -84,15 +84,22 @@ struct ListaReparada {
 std::optional<ListaReparada> RepararAparatos(const std::filesystem::path& programa,
                                              ListaAparatos lista = ListaAparatos::Casa);
 
-// The residence records, for the engine and the design record. Throws
-// ErrorArchivo naming the file when the files disagree in length or a value
-// that must be a number is not one.
+// The units of a list for the engines and the design records: the rows of
+// LeerFilasAparatos with every value but the kind a number. Throws
+// ErrorArchivo naming the file when the files disagree in length, or the file
+// and the line of the first value that must be a number and is not.
+std::vector<FilaAparato> LeerFilasNumericas(const std::filesystem::path& programa, ListaAparatos lista);
+
+// The residence records, read by LeerFilasNumericas.
 std::vector<RegistroAparato> LeerAparatos(const std::filesystem::path& programa);
 
 // A record as the row of the seven files (numbers as numbers), and back.
 FilaAparato FilaDe(const RegistroAparato& r);
 // Throws ErrorArchivo naming `origen` when a numeric value is a text.
 RegistroAparato RegistroDe(const FilaAparato& fila, const std::string& origen);
+// Value `k` of a row, which must be a number: ErrorArchivo naming `origen`
+// when it is a text.
+double NumeroDeFila(const FilaAparato& fila, std::size_t k, const std::string& origen);
 
 // Appends `veces` identical units: all lines of one copy before the next, a
 // number in number form, a text unchanged. A file that does not exist yet is

@@ -6,23 +6,48 @@
 #include "residence/entrada_casa.h"
 #include "residence/expansion.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace trazel {
 
-Valor SiguienteLineaDiseno(LectorLineas& archivo, Clave termina)
+namespace {
+
+Valor LineaDiseno(LectorLineas& archivo, Clave termina)
 {
     if (archivo.Fin())
         throw ErrorArchivo(archivo.Nombre(), termina);
     return LeerLinea(archivo);
 }
 
+// Characters as the file holds them, one byte each in Windows-1252: the line
+// is UTF-8 here, where a byte that continues a sequence starts none.
+std::size_t CaracteresDeLinea(std::string_view linea)
+{
+    return static_cast<std::size_t>(std::count_if(linea.begin(), linea.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+} // namespace
+
+Valor SiguienteLineaDiseno(LectorLineas& archivo, Clave termina)
+{
+    Valor v = LineaDiseno(archivo, termina);
+    if (!v.EsNumero() && CaracteresDeLinea(v.Texto()) > kMaximoTextoDiseno)
+        throw ErrorArchivo(archivo.Nombre(), Clave("La línea %1 tiene un texto de más de %2 caracteres: \"%3\""),
+                           {std::to_string(archivo.Posicion()), std::to_string(kMaximoTextoDiseno),
+                            CitaLinea(v.Texto())});
+    return v;
+}
+
 double SiguienteNumeroDiseno(LectorLineas& archivo, Clave termina, Clave noNumero)
 {
-    Valor v = SiguienteLineaDiseno(archivo, termina);
+    Valor v = LineaDiseno(archivo, termina);
     if (!v.EsNumero())
         throw ErrorArchivo(archivo.Nombre(), noNumero, {std::to_string(archivo.Posicion()), CitaLinea(v.Texto())});
     return v.Numero();
@@ -97,8 +122,7 @@ std::vector<AparatoLeido> LeerAparatosDiseno(LectorLineas& archivo, Idioma idiom
 EscritorLineas LineasDisenoCasa(const RegistroDisenoCasa& d)
 {
     EscritorLineas e;
-    e.Texto(kCabeceraDiseno);
-    e.Texto("0");
+    EscribirCabeceraDiseno(e, kTipoCasa);
     EscribirComoLeido(e, d.PorcentajeExpansion);
     e.Texto(NombreEspanol(d.TipoTuberia));
     EscribirComoLeido(e, d.Area);

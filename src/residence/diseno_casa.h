@@ -15,8 +15,15 @@ namespace trazel {
 // Reading a design file, the residence's and the building's alike. Each
 // throws ErrorArchivo naming the file and the fault.
 
+// The longest text a line of a design file may hold, in characters: the
+// design windows' boxes take no more, so whatever the program saves it opens
+// again, and a name megabytes long never reaches a window, a report or a
+// results file.
+inline constexpr std::size_t kMaximoTextoDiseno = 255;
+
 // The next line of a design body; a file that stops early is damaged, never
-// read past its end. `termina` is the message naming the line missed.
+// read past its end. `termina` is the message naming the line missed. A text
+// longer than kMaximoTextoDiseno is refused naming the line.
 Valor SiguienteLineaDiseno(LectorLineas& archivo, Clave termina);
 // The same for a line that must be a number: `noNumero` names the line and
 // marks where its position (%1) and its text (%2) go.

@@ -1,8 +1,10 @@
 #include "shell/tipos_diseno.h"
 
+#include "common/archivo.h"
 #include "common/error.h"
 
 #include <map>
+#include <string>
 
 namespace trazel {
 
@@ -12,7 +14,15 @@ std::map<ModoDiseno, TipoDiseno>& Tipos()
     static std::map<ModoDiseno, TipoDiseno> tipos;
     return tipos;
 }
+
+std::string LineaDelTipo(ModoDiseno tipo) { return std::to_string(NumeroModo(tipo)); }
 } // namespace
+
+void EscribirCabeceraDiseno(EscritorLineas& e, ModoDiseno tipo)
+{
+    e.Texto(kCabeceraDiseno);
+    e.Texto(LineaDelTipo(tipo));
+}
 
 CabeceraDiseno LeerCabeceraDiseno(LectorLineas& archivo)
 {
@@ -26,7 +36,7 @@ CabeceraDiseno LeerCabeceraDiseno(LectorLineas& archivo)
     // output's form, a blank either side, is the program's too.
     const std::string linea = archivo.SiguienteTexto();
     for (ModoDiseno m : {kTipoCasa, kTipoEdificio}) {
-        const std::string numero = std::to_string(NumeroModo(m));
+        const std::string numero = LineaDelTipo(m);
         if (linea == numero || linea == " " + numero + " ") c.tipo = m;
     }
     if (!c.tipo)

@@ -38,6 +38,10 @@ inline constexpr bool EsApartamento(ModoDiseno modo) { return modo == ModoDiseno
 // The number a design file writes for a kind.
 inline constexpr int NumeroModo(ModoDiseno modo) { return static_cast<int>(modo); }
 
+// The two header lines of a design of kind `tipo`, as LeerCabeceraDiseno
+// reads them: kCabeceraDiseno, then the kind's number.
+void EscribirCabeceraDiseno(EscritorLineas& e, ModoDiseno tipo);
+
 // What the shell needs of a kind of design. Each design module registers its
 // kind at start (the program's main, and the test programs), so opening,
 // saving and the hand-over between windows work for every kind while the

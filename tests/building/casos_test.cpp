@@ -165,6 +165,85 @@ TEST(CasosEdificio, ElTipoDeDisenoEsUnoDeLosQueEscribeElPrograma)
     }
 }
 
+// A text line of a design file holds at most what a box of the design windows
+// takes: one character more is refused naming the line, when the program
+// opens the design and when trazel-case runs it, and nothing is written.
+TEST(CasosEdificio, UnTextoMasLargoQueElDeUnaCajaSeRechazaNombrandoLaLinea)
+{
+    std::vector<LineaDeCaja> lineas = LineasDeCajas();
+    // The first appliance's name, of each kind.
+    lineas.push_back({"dwelling", "horno-240v-no-metalica", 10});
+    lineas.push_back({"building", "torre-4x4-120-208", 18});
+    prueba::CarpetaTemporal dir;
+    const fs::path ruta = dir.Ruta() / "largo.tz1";
+    for (const LineaDeCaja& c : lineas) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        const fs::path diseno = prueba::CarpetaCasos(c.tipo) / c.caso / "design.tz1";
+
+        // As long as a box takes, in a character Windows-1252 holds in one
+        // byte and UTF-8 in two: characters are counted, not bytes.
+        prueba::PonerBytes(ruta, ConLinea(diseno, c.linea, std::string(kMaximoTextoDiseno, '\xF1')));
+        EXPECT_EQ(ComprobarArchivoDiseno(ruta, Idioma::Espanol).estado, ComprobacionDiseno::Estado::Valido);
+
+        const std::string largo(kMaximoTextoDiseno + 1, 'n');
+        prueba::PonerBytes(ruta, ConLinea(diseno, c.linea, largo));
+        const std::string motivo = "La línea " + std::to_string(c.linea) + " tiene un texto de más de 255 caracteres: \"" +
+                                   std::string(80, 'n') + "...\"";
+        const ComprobacionDiseno k = ComprobarArchivoDiseno(ruta, Idioma::Espanol);
+        EXPECT_EQ(k.estado, ComprobacionDiseno::Estado::Danado);
+        if (k.fallo) {
+            EXPECT_EQ(std::string(k.fallo->what()), motivo);
+        }
+        OpcionesCaso o;
+        o.Diseno = ruta;
+        o.Salida = dir.Ruta() / "salida";
+        for (Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
+            o.Lengua = idioma;
+            const SalidaCaso r = EjecutarCasoDiseno(o);
+            EXPECT_EQ(r.Codigo, kCasoAviso);
+            EXPECT_EQ(r.Mensaje, TraducirMensaje(Clave("La línea %1 tiene un texto de más de %2 caracteres: \"%3\""),
+                                                 idioma, {std::to_string(c.linea), "255", CitaLinea(largo)}) +
+                                     ": " + ruta.string());
+            EXPECT_FALSE(fs::exists(o.Salida));
+        }
+    }
+}
+
+// A number next to the largest double, in any line of a design that must be
+// a number, goes through the run's scratch files and back as it was: a
+// refusal, if the calculation makes one, names what the design holds, never a
+// scratch file of the run (deleted when it ends) nor a value the design does
+// not hold.
+TEST(CasosEdificio, UnNumeroJuntoAlMayorDoubleNoSeRechazaEnLosArchivosDeTrabajo)
+{
+    std::vector<LineaDeCaja> lineas;
+    // The expansion percentage and the six numbers of the first appliance.
+    for (int n : {3, 11, 12, 13, 14, 15, 16})
+        lineas.push_back({"dwelling", "horno-240v-no-metalica", static_cast<std::size_t>(n)});
+    // The same and the four a building adds.
+    for (int n : {3, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+        lineas.push_back({"building", "torre-4x4-120-208", static_cast<std::size_t>(n)});
+    prueba::CarpetaTemporal dir;
+    OpcionesCaso o;
+    o.Diseno = dir.Ruta() / "enorme.tz1";
+    o.Salida = dir.Ruta() / "salida";
+    for (const LineaDeCaja& c : lineas) {
+        for (const char* valor : {"1.7976931348623157e308", "-1.797693134862315e308"}) {
+            SCOPED_TRACE(::testing::PrintToString(c) + " " + valor);
+            prueba::PonerBytes(o.Diseno,
+                               ConLinea(prueba::CarpetaCasos(c.tipo) / c.caso / "design.tz1", c.linea, valor));
+            const SalidaCaso r = EjecutarCasoDiseno(o);
+            EXPECT_EQ(r.Mensaje.find(".tm$"), std::string::npos) << r.Mensaje;
+            EXPECT_EQ(r.Mensaje.find("1.79769313486232"), std::string::npos) << r.Mensaje;
+            if (r.Codigo != kCasoBien) {
+                EXPECT_EQ(r.Codigo, kCasoAviso) << r.Mensaje;
+                EXPECT_FALSE(fs::exists(o.Salida));
+            }
+            fs::remove_all(o.Salida);
+        }
+    }
+}
+
 #if defined(TRAZEL_CASE_EXE) && !defined(_WIN32)
 TEST(TrazelCaseEdificio, EscribeLosOchoArchivosOElAvisoEnLaSalidaDeErrores)
 {
@@ -207,6 +286,14 @@ TEST(TrazelCase, DisenosYFactoresQueSeRechazan)
     prueba::PonerBytes(enorme, ConLinea(horno, 5, ValorDeDiezMegas()));
     EXPECT_EQ(prueba::EjecutarTrazelCase({enorme.string(), salida.string()}, &err), 2);
     EXPECT_LT(err.size(), 400u) << err.substr(0, 200);
+    EXPECT_FALSE(fs::exists(salida));
+
+    // An appliance's name goes into the results file: one of megabytes is
+    // refused before anything is calculated.
+    prueba::PonerBytes(enorme, ConLinea(horno, 10, ValorDeDiezMegas()));
+    EXPECT_EQ(prueba::EjecutarTrazelCase({enorme.string(), salida.string()}, &err), 2);
+    EXPECT_EQ(SinFinDeLinea(err), "La línea 10 tiene un texto de más de 255 caracteres: \"" + std::string(80, 'z') +
+                                      "...\": " + enorme.string());
     EXPECT_FALSE(fs::exists(salida));
 
     const fs::path lavanderia = prueba::CarpetaCasos("dwelling") / "lavanderia-fraccionaria";

@@ -170,5 +170,58 @@ TEST(DisenoEdificio, AbrirEscribeLosOnceArchivosYLaExpansion)
     EXPECT_EQ(prueba::Bytes(dir.Ruta() / "tmp" / "expans.tm$"), " 15 \r\n");
 }
 
+// The building's list is read as the dwelling's is: a text where a number
+// belongs is refused naming the file that holds it and its line, whichever of
+// the eleven files it is in.
+TEST(DisenoEdificio, UnTextoEnLaListaDeAparatosNombraSuArchivoYSuLinea)
+{
+    const struct {
+        const char* archivo;
+        const char* texto;
+    } casos[] = {
+        {"voltaje.tm$", "mucho"},
+        {"fedif.tm$", "x"},
+        {"n_edif.tm$", "dieciseis"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        prueba::CarpetaPrograma dir;
+        RegistroDisenoEdificio d = Ejemplo();
+        d.Aparatos.push_back(d.Aparatos[0]);
+        AplicarDisenoEdificio(dir.Ruta(), d);
+        const fs::path ruta = dir.Ruta() / "tmp" / c.archivo;
+        std::vector<std::string> l = PartirLineas(prueba::Bytes(ruta));
+        l.at(1) = c.texto;
+        std::string bytes;
+        for (const auto& x : l) bytes += x + "\r\n";
+        prueba::PonerBytes(ruta, bytes);
+        try {
+            LeerAparatosEdificio(dir.Ruta());
+            ADD_FAILURE() << "read";
+        } catch (const ErrorArchivo& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "La línea 2 (\"" + std::string(c.texto) + "\") no es un número: " + ruta.string());
+        }
+    }
+}
+
+// A tower distance too large to keep is refused quoting the line as the file
+// holds it, not as the program would write the number.
+TEST(DisenoEdificio, UnaDistanciaQueNoCabeSeCitaComoEstaEscrita)
+{
+    prueba::CarpetaTemporal dir;
+    for (const char* linea : {"1e300", "-1.7976931348623157e308", " 9000000000000000 "}) {
+        SCOPED_TRACE(linea);
+        const fs::path ruta = EjemploCon(dir.Ruta() / "d.tz1", 15, linea);
+        try {
+            LeerArchivoDisenoEdificio(ruta, Idioma::Espanol);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErrorArchivo& e) {
+            EXPECT_EQ(std::string(e.what()), "La línea 16 (la distancia de una torre) no es un número: \"" +
+                                                 std::string(linea) + "\": " + ruta.string());
+        }
+    }
+}
+
 } // namespace
 } // namespace trazel

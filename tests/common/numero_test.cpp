@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace trazel {
@@ -72,6 +73,36 @@ TEST(EscribirNumero, VuelveIgualPorElLectorDeLineas)
         ASSERT_TRUE(leido) << v;
         EXPECT_EQ(*leido, v) << v;
         EXPECT_EQ(*LeerNumero(TextoNumero(v)), v) << v;
+    }
+}
+
+// Next to the largest double the 15 rounded digits lie above it and would not
+// read back: those values are written cut toward zero, every other one rounded.
+TEST(EscribirNumero, JuntoAlMayorDoubleVuelveALeerse)
+{
+    const double mayor = std::numeric_limits<double>::max();
+    struct Caso {
+        double valor;
+        const char* archivo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {mayor, " 1.79769313486231E+308 ", "1.79769313486231E+308"},
+        {-mayor, "-1.79769313486231E+308 ", "-1.79769313486231E+308"},
+        {1.797693134862315e308, " 1.79769313486231E+308 ", "1.79769313486231E+308"},
+        {std::nextafter(1.797693134862315e308, 0.0), " 1.79769313486231E+308 ", "1.79769313486231E+308"},
+        {1.79769313486231e308, " 1.79769313486231E+308 ", "1.79769313486231E+308"},
+        {1.7976931348623e308, " 1.7976931348623E+308 ", "1.7976931348623E+308"},
+        {9.999999999999996e307, " 1E+308 ", "1E+308"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(EscribirNumero(c.valor), c.archivo) << c.valor;
+        EXPECT_EQ(TextoNumero(c.valor), c.texto) << c.valor;
+        const auto archivo = LeerNumero(EscribirNumero(c.valor));
+        const auto texto = LeerNumero(TextoNumero(c.valor));
+        ASSERT_TRUE(archivo && texto) << c.valor;
+        EXPECT_EQ(EscribirNumero(*archivo), EscribirNumero(c.valor)) << c.valor;
+        EXPECT_EQ(*texto, *archivo) << c.valor;
     }
 }
 

@@ -121,6 +121,8 @@ void edificios::CrearControles()
     auto* Label4 = Etiqueta(this, "Label4", Clave("y"));
     secundario = ComboEditable(this, "secundario", kSecundarioPredeterminado,
                                Clave("Sleccione o escriba el voltaje de alimentción (3 hilos)"));
+    LimitarTextosDiseno({ntorres, npiso, axpiso, tapart, hpiso, area, nn, comun, perdida, primario->lineEdit(),
+                         secundario->lineEdit()});
     auto* Label7 = Etiqueta(this, "Label7", Clave("Tipo de Tubería:"));
     Combo1 = ComboTuberia(this);
     Check1 = CajaExpansion(this);

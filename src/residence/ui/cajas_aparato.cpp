@@ -4,6 +4,7 @@
 #include "common/ui/al_confirmar.h"
 #include "platform/qt/texto_qt.h"
 #include "residence/pagina_aparato.h"
+#include "residence/ui/ventana_diseno.h"
 #include "kit/ui/controles.h"
 #include "kit/ui/num_combo.h"
 #include "shell/sesion.h"
@@ -56,6 +57,7 @@ ControlesAparato CrearControlesAparato(QWidget* dialogo)
     c.descripcion = ComboEditable(dialogo, "descripción", "", Clave("Seleccione o escriba la descripción"));
     for (Clave clave : kTiposAparato) c.descripcion->addItem(Q(clave));
     c.descripcion->setEditText(QString());
+    LimitarTextosDiseno({c.descripcion->lineEdit()});
     c.Label2 = Etiqueta(dialogo, "Label2", Clave("Cantidad:"));
     c.cantidad = CajaNumero(dialogo, "cantidad", Clave("Cantidad de aparatos de este tipo"));
     c.Label3 = Etiqueta(dialogo, "Label3", Clave("Potencia (W):"));

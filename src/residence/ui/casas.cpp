@@ -70,6 +70,7 @@ void casas::CrearControles()
     auto* Label6 = Etiqueta(this, "Label6", Clave("y"));
     secundario = ComboEditable(this, "secundario", kSecundarioPredeterminado,
                                Clave("Selccione o escriba el voltaje de alimentación (3 hilos)"));
+    LimitarTextosDiseno({area, nn, primario->lineEdit(), secundario->lineEdit()});
     auto* Label7 = Etiqueta(this, "Label7", Clave("Tipo de Tubería:"));
     Combo1 = ComboTuberia(this);
     Check1 = CajaExpansion(this);

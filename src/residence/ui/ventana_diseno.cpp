@@ -8,6 +8,7 @@
 #include "platform/mensajes.h"
 #include "platform/plataforma.h"
 #include "platform/qt/texto_qt.h"
+#include "residence/diseno_casa.h"
 #include "residence/entrada_casa.h"
 #include "residence/expansion.h"
 #include "kit/ui/controles.h"
@@ -19,6 +20,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -81,6 +83,11 @@ void ElegirTuberia(QComboBox* tuberia, std::string_view tipo)
     const Clave clave = ClaveTuberia(tipo).value_or(Clave("No Metálica"));
     for (std::size_t i = 0; i < kTuberias.size(); ++i)
         if (kTuberias[i] == clave) tuberia->setCurrentIndex(static_cast<int>(i));
+}
+
+void LimitarTextosDiseno(std::initializer_list<QLineEdit*> cajas)
+{
+    for (QLineEdit* caja : cajas) caja->setMaxLength(static_cast<int>(kMaximoTextoDiseno));
 }
 
 QCheckBox* CajaExpansion(QWidget* padre)

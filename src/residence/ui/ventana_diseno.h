@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class QComboBox;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QWidget;
 
@@ -53,6 +55,10 @@ QComboBox* ComboTuberia(QWidget* padre);
 void ElegirTuberia(QComboBox* tuberia, std::string_view tipo);
 QCheckBox* CajaExpansion(QWidget* padre);
 QListWidget* ListaDeAparatos(QWidget* padre);
+// Boxes whose text a design file keeps as typed take no more characters than
+// a line of a design file may hold, so a design the program saves is one it
+// opens again.
+void LimitarTextosDiseno(std::initializer_list<QLineEdit*> cajas);
 
 struct BotonesDiseno {
     QPushButton* Command4;  // "&Añadir..."

@@ -116,6 +116,13 @@ TEST_F(VentanaEdificios, CadaCajaRechazaLoQueNoSirve)
     EXPECT_EQ(sesion.DistanciaTorres[1], Fijo());
 }
 
+TEST_F(VentanaEdificios, LasCajasNoTomanMasTextoDelQueAbreUnDiseno)
+{
+    edificios& w = Mostrar();
+    ComprobarLargoDeCajas({w.ntorres, w.npiso, w.axpiso, w.tapart, w.hpiso, w.area, w.nn, w.comun, w.perdida,
+                           w.primario->lineEdit(), w.secundario->lineEdit()});
+}
+
 TEST_F(VentanaEdificios, AreaYSalidasYLasCuentasDeLaTorre)
 {
     edificios& w = Mostrar();

@@ -552,6 +552,22 @@ TEST_F(VentanaCasas, LaTuberiaEsUnaDeSusDosOpcionesYElDisenoGuardadoSeAbre)
     });
 }
 
+// What a design file keeps as typed, an appliance's name above all, is never
+// longer than a design file may hold: the boxes take no more, and the design
+// the window saves opens again.
+TEST_F(VentanaCasas, LosTextosDeLasCajasCabenEnElDisenoQueSeGuarda)
+{
+    casas& w = Mostrar();
+    ComprobarLargoDeCajas({w.area, w.nn, w.primario->lineEdit(), w.secundario->lineEdit()});
+    Confirmar(w.area, "100");
+    const std::string nombre(kMaximoTextoDiseno + 45, 'x');
+    Agregar({{nombre.c_str(), "", "3000", "240", ""}});
+    w.Command2->click();
+    const RegistroDisenoCasa d = LeerArchivoDisenoCasa(Ruta(archivos::kInstantanea), Idioma::Espanol);
+    ASSERT_EQ(d.Aparatos.size(), 1u);
+    EXPECT_EQ(d.Aparatos[0].tipo, std::string(kMaximoTextoDiseno, 'x'));
+}
+
 TEST_F(VentanaCasas, UnArchivoAbiertoTrasUnDisenoNuevoNoDejaLaListaAnterior)
 {
     const struct {

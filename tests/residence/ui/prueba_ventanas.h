@@ -3,6 +3,7 @@
 // ways to act on the windows as a user does.
 #include "common/error.h"
 #include "common/nombres.h"
+#include "residence/diseno_casa.h"
 #include "shell/traspaso.h"
 #include "support/core_test_support.h"
 #include "support/ventanas_prueba.h"
@@ -13,13 +14,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -158,6 +162,23 @@ protected:
             }
         }
         sesion.Idioma = Idioma::Espanol;
+    }
+
+    // A box's text goes into the design file as it stands: none of `cajas`
+    // takes more than a line of a design file may hold, however much is
+    // pasted into it. Each is left as it was.
+    static void ComprobarLargoDeCajas(std::initializer_list<QLineEdit*> cajas)
+    {
+        for (QLineEdit* caja : cajas) {
+            const QWidget* nombrada = caja->objectName().isEmpty() ? caja->parentWidget() : caja;
+            SCOPED_TRACE(nombrada->objectName().toStdString());
+            const QSignalBlocker bloqueo(caja);
+            const QString antes = caja->text();
+            caja->clear();
+            caja->insert(QString(static_cast<qsizetype>(kMaximoTextoDiseno) + 45, QLatin1Char('x')));
+            EXPECT_EQ(static_cast<std::size_t>(caja->text().size()), kMaximoTextoDiseno);
+            caja->setText(antes);
+        }
     }
 
     // The user opens the appliance dialog D with `abrir`, does `antes`, adds
