@@ -347,44 +347,37 @@ TEST(TrazelCase, UnaTablaRechazadaSeNombraPorElArchivoLeido)
     const fs::path vivienda = prueba::CarpetaCasos("dwelling") / "horno-240v-no-metalica" / "design.tz1";
     const fs::path edificio = CarpetaCasos() / "torre-4x4-120-208" / "design.tz1";
     const struct {
-        fs::path diseno;
         const char* archivo;
         std::optional<std::string> bytes;  // a folder in the file's place when none
         const char* lengua;
         std::string motivo;
     } casos[] = {
-        {vivienda, "tierra.bak", std::nullopt, "1", "No se puede leer la tabla"},
-        {vivienda, "tierra.bak", std::nullopt, "2", "The table cannot be read"},
-        {edificio, "tierra.bak", std::nullopt, "1", "No se puede leer la tabla"},
-        {edificio, "tierra.bak", std::nullopt, "2", "The table cannot be read"},
-        {vivienda, "Conductor.amp", conCalibreMalo, "1",
+        {"tierra.bak", std::nullopt, "1", "No se puede leer la tabla"},
+        {"tierra.bak", std::nullopt, "2", "The table cannot be read"},
+        {"Conductor.amp", conCalibreMalo, "1",
          "La tabla de conductores está dañada: en la fila 3, columna 1, el calibre \"14*\" no es un número ni 1/0, "
          "2/0, 3/0 o 4/0"},
-        {vivienda, "Conductor.amp", conCalibreMalo, "2",
-         "The conductor table is damaged: in row 3, column 1, the size \"14*\" is neither a number nor 1/0, 2/0, 3/0 "
-         "or 4/0"},
-        {edificio, "Conductor.amp", conCalibreMalo, "1",
-         "La tabla de conductores está dañada: en la fila 3, columna 1, el calibre \"14*\" no es un número ni 1/0, "
-         "2/0, 3/0 o 4/0"},
-        {edificio, "Conductor.amp", conCalibreMalo, "2",
+        {"Conductor.amp", conCalibreMalo, "2",
          "The conductor table is damaged: in row 3, column 1, the size \"14*\" is neither a number nor 1/0, 2/0, 3/0 "
          "or 4/0"},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.diseno.string() + " " + c.archivo + " --lang " + c.lengua);
-        prueba::CarpetaTemporal dir;
-        const fs::path tabla = dir.Ruta() / "sistema" / c.archivo;
-        fs::create_directories(dir.Ruta() / "sistema");
-        if (c.bytes) prueba::PonerBytes(tabla, *c.bytes);
-        else fs::create_directories(tabla);
-        const fs::path salida = dir.Ruta() / "salida";
-        std::string err;
-        EXPECT_EQ(prueba::EjecutarTrazelCase({c.diseno.string(), salida.string(), "--sistema",
-                                              (dir.Ruta() / "sistema").string(), "--lang", c.lengua},
-                                             &err),
-                  2);
-        EXPECT_EQ(SinFinDeLinea(err), c.motivo + ": " + tabla.string());
-        EXPECT_FALSE(fs::exists(salida));
+    for (const fs::path& diseno : {vivienda, edificio}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(diseno.string() + " " + c.archivo + " --lang " + c.lengua);
+            prueba::CarpetaTemporal dir;
+            const fs::path tabla = dir.Ruta() / "sistema" / c.archivo;
+            fs::create_directories(dir.Ruta() / "sistema");
+            if (c.bytes) prueba::PonerBytes(tabla, *c.bytes);
+            else fs::create_directories(tabla);
+            const fs::path salida = dir.Ruta() / "salida";
+            std::string err;
+            EXPECT_EQ(prueba::EjecutarTrazelCase({diseno.string(), salida.string(), "--sistema",
+                                                  (dir.Ruta() / "sistema").string(), "--lang", c.lengua},
+                                                 &err),
+                      2);
+            EXPECT_EQ(SinFinDeLinea(err), c.motivo + ": " + tabla.string());
+            EXPECT_FALSE(fs::exists(salida));
+        }
     }
 }
 #endif

@@ -150,14 +150,24 @@ std::vector<std::string> Paginas(std::string_view d, double alto)
     return r;
 }
 
+// Rows as letters, the page height, and the pages they must fall into.
+struct CasoPaginas {
+    const char* filas;
+    double alto;
+    std::vector<std::string> paginas;
+};
+
+void ComprobarPaginas(const std::vector<CasoPaginas>& casos)
+{
+    for (const CasoPaginas& c : casos) {
+        SCOPED_TRACE(c.filas);
+        EXPECT_EQ(Paginas(c.filas, c.alto), c.paginas);
+    }
+}
+
 TEST(Paginar, UnTituloNuncaQuedaAlPieDeLaPagina)
 {
-    using V = std::vector<std::string>;
-    struct Caso {
-        const char* filas;
-        double alto;
-        V paginas;
-    } casos[] = {
+    ComprobarPaginas({
         {"xxxxxx", 4, {"xxxx", "xx"}},
         // The heading that would end the page starts the next, with its text.
         {"xxxTxx", 4, {"xxx", "Txx"}},
@@ -173,21 +183,12 @@ TEST(Paginar, UnTituloNuncaQuedaAlPieDeLaPagina)
         // A group taller than a page breaks where it must.
         {"T____xx", 4, {"T___", "_xx"}},
         {"", 4, {}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.filas);
-        EXPECT_EQ(Paginas(c.filas, c.alto), c.paginas);
-    }
+    });
 }
 
 TEST(Paginar, ElPieNuncaQuedaSoloEnUnaPagina)
 {
-    using V = std::vector<std::string>;
-    struct Caso {
-        const char* filas;
-        double alto;
-        V paginas;
-    } casos[] = {
+    ComprobarPaginas({
         {"xxx__PP", 7, {"xxx__PP"}},
         // The footer that does not fit takes the last line of text along,
         // with the blanks between them.
@@ -202,11 +203,7 @@ TEST(Paginar, ElPieNuncaQuedaSoloEnUnaPagina)
         // Only a group taller than a page breaks where it must.
         {"xPPPPP", 4, {"xPPP", "PP"}},
         {"PP", 1, {"P", "P"}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.filas);
-        EXPECT_EQ(Paginas(c.filas, c.alto), c.paginas);
-    }
+    });
 }
 
 TEST(Paginar, LasFilasAltasLlenanMenos)

@@ -5,6 +5,8 @@
 // printed lies on the paper, not only that the right lines were sent.
 #include "platform/qt/impresora_qt.h"
 
+#include <QAbstractButton>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -31,6 +33,21 @@ inline plataforma::qt::ImpresoraQt::Eleccion PapelPdf(const std::filesystem::pat
         p.setPageSize(QPageSize(papel));
         return true;
     };
+}
+
+// Prints as the window does when `boton` is clicked, on a PDF file of the
+// given paper put in the services' printer slot `enUso`, whose own printer
+// comes back after. The printable area in points.
+inline QRectF ImprimirEnPdf(plataforma::IImpresora*& enUso, QAbstractButton* boton,
+                            const std::filesystem::path& archivo, QPageSize::PageSizeId papel)
+{
+    std::filesystem::remove(archivo);
+    plataforma::qt::ImpresoraQt papelPdf(PapelPdf(archivo, papel));
+    plataforma::IImpresora* antes = enUso;
+    enUso = &papelPdf;
+    boton->click();
+    enUso = antes;
+    return papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
 }
 
 struct PalabraPdf {

@@ -583,8 +583,6 @@ namespace fs = std::filesystem;
 
 const fs::path kCaso = fs::path(TRAZEL_TEST_DATA) / "cases" / "building" / "torre-lejana-paralelo-20";
 
-using prueba::PapelPdf;
-
 // The reference case of two towers, one 400 m away, with 20 % expansion, as
 // the user runs it: opened into the window, calculated, shown, printed.
 TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
@@ -648,14 +646,9 @@ TEST_F(VentanaEdificios, ElCasoDeReferenciaDeLaVentanaAlPapel)
         for (const auto papel : {QPageSize::Letter, QPageSize::A4}) {
             SCOPED_TRACE(papel == QPageSize::A4 ? "A4" : "Letter");
             const fs::path pdf = carpeta.Ruta() / "informe.pdf";
-            fs::remove(pdf);
-            plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
-            servicios.impresora = &papelPdf;
-            r.Command2->click();
-            servicios.impresora = &impresora;
-            ASSERT_TRUE(fs::exists(pdf));
             const QRectF imprimible =
-                papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point).adjusted(-0.5, -0.5, 0.5, 0.5);
+                prueba::ImprimirEnPdf(servicios.impresora, r.Command2, pdf, papel).adjusted(-0.5, -0.5, 0.5, 0.5);
+            ASSERT_TRUE(fs::exists(pdf));
             std::string error;
             std::vector<std::string> leido, enviado;
             for (const auto& pagina : prueba::LeerPdf(pdf, &error)) {

@@ -28,35 +28,56 @@ void CerrarModalEnCuanto()
     });
 }
 
-TEST(Activacion, AlMostrarseYAlCerrarseUnModalQueAbrio)
+// Answers OK to the program's message box as soon as it is on screen.
+void AceptarAvisoEnCuanto()
 {
-    QWidget ventana;
-    int activaciones = 0;
-    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; });
-
-    ventana.show();
-    Procesar();
-    EXPECT_EQ(activaciones, 1);
-
-    {
-        QDialog dialogo(&ventana);
-        CerrarModalEnCuanto();
-        dialogo.exec();
-        // Queued: the window's own code after the modal display runs first.
-        EXPECT_EQ(activaciones, 1);
-    }
-    Procesar();
-    EXPECT_EQ(activaciones, 2);
-
-    // A message box of the program, even without a parent.
-    ventana.activateWindow();
-    MensajesQt mensajes;
     QTimer::singleShot(0, [] {
         if (QWidget* m = QApplication::activeModalWidget()) static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
     });
+}
+
+// A dialog of the program opened over `padre` and closed by the user at once.
+void AbrirYCerrarDialogo(QWidget* padre)
+{
+    QDialog dialogo(padre);
+    CerrarModalEnCuanto();
+    dialogo.exec();
+}
+
+// A window whose activations are counted.
+struct VentanaContada {
+    QWidget ventana;
+    int activaciones = 0;
+    explicit VentanaContada(Activacion::Cuando cuando = Activacion::Cuando::AlActivarse)
+    {
+        Activacion::Instancia().Observar(&ventana, [this] { ++activaciones; }, cuando);
+    }
+    void Mostrar()
+    {
+        ventana.show();
+        Procesar();
+    }
+};
+
+TEST(Activacion, AlMostrarseYAlCerrarseUnModalQueAbrio)
+{
+    VentanaContada v;
+    v.Mostrar();
+    EXPECT_EQ(v.activaciones, 1);
+
+    AbrirYCerrarDialogo(&v.ventana);
+    // Queued: the window's own code after the modal display runs first.
+    EXPECT_EQ(v.activaciones, 1);
+    Procesar();
+    EXPECT_EQ(v.activaciones, 2);
+
+    // A message box of the program, even without a parent.
+    v.ventana.activateWindow();
+    MensajesQt mensajes;
+    AceptarAvisoEnCuanto();
     mensajes.Mostrar("hola");
     Procesar();
-    EXPECT_EQ(activaciones, 3);
+    EXPECT_EQ(v.activaciones, 3);
 }
 
 // The system's own dialogs (choosing a file, a printer) are the user's errand
@@ -64,12 +85,10 @@ TEST(Activacion, AlMostrarseYAlCerrarseUnModalQueAbrio)
 // the user set it.
 TEST(Activacion, LosDialogosDelSistemaNoActivanAlCerrarse)
 {
-    QWidget ventana;
-    int activaciones = 0;
-    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; });
-    ventana.show();
-    Procesar();
-    ASSERT_EQ(activaciones, 1);
+    VentanaContada v;
+    QWidget& ventana = v.ventana;
+    v.Mostrar();
+    ASSERT_EQ(v.activaciones, 1);
 
     {
         QFileDialog archivo(&ventana);
@@ -78,7 +97,7 @@ TEST(Activacion, LosDialogosDelSistemaNoActivanAlCerrarse)
         archivo.exec();
     }
     Procesar();
-    EXPECT_EQ(activaciones, 1);
+    EXPECT_EQ(v.activaciones, 1);
     {
         QPrinter impresora;
         QPrintDialog impresion(&impresora, &ventana);
@@ -86,51 +105,38 @@ TEST(Activacion, LosDialogosDelSistemaNoActivanAlCerrarse)
         impresion.exec();
     }
     Procesar();
-    EXPECT_EQ(activaciones, 1);
+    EXPECT_EQ(v.activaciones, 1);
 
     // A window of the program after them still is one.
-    {
-        QDialog dialogo(&ventana);
-        CerrarModalEnCuanto();
-        dialogo.exec();
-    }
+    AbrirYCerrarDialogo(&ventana);
     Procesar();
-    EXPECT_EQ(activaciones, 2);
+    EXPECT_EQ(v.activaciones, 2);
 }
 
 TEST(Activacion, SoloAlMostrarseCorreEnElMismoShowYNoAlCerrarseSusModales)
 {
-    QWidget ventana;
-    int activaciones = 0;
-    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; }, Activacion::Cuando::AlMostrarse);
+    VentanaContada v(Activacion::Cuando::AlMostrarse);
 
     // At once: the window is filled before anything can look at it.
-    ventana.show();
-    EXPECT_EQ(activaciones, 1);
+    v.ventana.show();
+    EXPECT_EQ(v.activaciones, 1);
 
-    {
-        QDialog dialogo(&ventana);
-        CerrarModalEnCuanto();
-        dialogo.exec();
-    }
+    AbrirYCerrarDialogo(&v.ventana);
     Procesar();
-    EXPECT_EQ(activaciones, 1);
+    EXPECT_EQ(v.activaciones, 1);
 
     // Each new showing is one.
-    ventana.hide();
-    ventana.show();
-    Procesar();
-    EXPECT_EQ(activaciones, 2);
+    v.ventana.hide();
+    v.Mostrar();
+    EXPECT_EQ(v.activaciones, 2);
 }
 
 TEST(Activacion, OtrasAplicacionesYVentanasNoModalesNoActivan)
 {
-    QWidget ventana;
-    int activaciones = 0;
-    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; });
-    ventana.show();
-    Procesar();
-    ASSERT_EQ(activaciones, 1);
+    VentanaContada v;
+    QWidget& ventana = v.ventana;
+    v.Mostrar();
+    ASSERT_EQ(v.activaciones, 1);
 
     // Coming back from another application.
     QEvent desactiva(QEvent::WindowDeactivate), activa(QEvent::WindowActivate);
@@ -142,13 +148,12 @@ TEST(Activacion, OtrasAplicacionesYVentanasNoModalesNoActivan)
     Procesar();
     otra.hide();
     Procesar();
-    EXPECT_EQ(activaciones, 1);
+    EXPECT_EQ(v.activaciones, 1);
 
     // A hidden window is not activated by a dialog closing late.
     Activacion::Instancia().Olvidar(&ventana);
-    ventana.show();
-    Procesar();
-    EXPECT_EQ(activaciones, 1);
+    v.Mostrar();
+    EXPECT_EQ(v.activaciones, 1);
 }
 
 TEST(Activacion, UnModalObservadoSeActivaAlMostrarseYSuAbridorAlCerrarse)
@@ -175,9 +180,7 @@ TEST(Activacion, UnAvisoDadoAlActivarseNoVuelveAActivar)
     int activaciones = 0;
     Activacion::Instancia().Observar(&ventana, [&] {
         ++activaciones;
-        QTimer::singleShot(0, [] {
-            if (QWidget* m = QApplication::activeModalWidget()) static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
-        });
+        AceptarAvisoEnCuanto();
         mensajes.Mostrar("aviso");
     });
     ventana.show();
@@ -189,11 +192,7 @@ TEST(Activacion, UnAvisoDadoAlActivarseNoVuelveAActivar)
     int conDialogo = 0;
     QWidget otra;
     Activacion::Instancia().Observar(&otra, [&] {
-        if (++conDialogo == 1) {
-            QDialog d(&otra);
-            CerrarModalEnCuanto();
-            d.exec();
-        }
+        if (++conDialogo == 1) AbrirYCerrarDialogo(&otra);
     });
     otra.show();
     Procesar();
@@ -207,28 +206,20 @@ TEST(Activacion, UnAvisoDadoAlActivarseNoVuelveAActivar)
 // activation would undo the correction. A plain box's close still does.
 TEST(Activacion, UnAvisoSinActivarNoActivaAlCerrarse)
 {
-    QWidget ventana;
+    VentanaContada v;
     MensajesQt mensajes;
-    int activaciones = 0;
-    Activacion::Instancia().Observar(&ventana, [&] { ++activaciones; });
-    ventana.show();
-    Procesar();
-    ASSERT_EQ(activaciones, 1);
-    auto aceptar = [] {
-        QTimer::singleShot(0, [] {
-            if (QWidget* m = QApplication::activeModalWidget()) static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
-        });
-    };
+    v.Mostrar();
+    ASSERT_EQ(v.activaciones, 1);
 
-    aceptar();
-    Activacion::Instancia().SinActivar(&ventana, [&] { mensajes.Mostrar("aviso"); });
+    AceptarAvisoEnCuanto();
+    Activacion::Instancia().SinActivar(&v.ventana, [&] { mensajes.Mostrar("aviso"); });
     Procesar();
-    EXPECT_EQ(activaciones, 1);
+    EXPECT_EQ(v.activaciones, 1);
 
-    aceptar();
+    AceptarAvisoEnCuanto();
     mensajes.Mostrar("aviso");
     Procesar();
-    EXPECT_EQ(activaciones, 2);
+    EXPECT_EQ(v.activaciones, 2);
 }
 
 } // namespace

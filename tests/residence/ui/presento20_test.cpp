@@ -484,8 +484,6 @@ std::vector<std::string> LeerEnPapel(const fs::path& pdf, const QRectF& imprimib
     return texto;
 }
 
-using prueba::PapelPdf;
-
 TEST_F(VentanaResultados, ElInformeImpresoCabeEnLaPagina)
 {
     for (const Idioma idioma : {Idioma::Espanol, Idioma::Ingles}) {
@@ -506,14 +504,9 @@ TEST_F(VentanaResultados, ElInformeImpresoCabeEnLaPagina)
                 for (std::string& p : prueba::Palabras(l)) esperado.push_back(std::move(p));
 
             const fs::path pdf = carpeta.Ruta() / "informe.pdf";
-            fs::remove(pdf);
-            plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
-            servicios.impresora = &papelPdf;
-            w.Command3->click();
-            servicios.impresora = &impresora;
+            const QRectF imprimible = prueba::ImprimirEnPdf(servicios.impresora, w.Command3, pdf, papel);
             EXPECT_TRUE(mensajes.mostradas.empty());
             ASSERT_TRUE(fs::exists(pdf));
-            const QRectF imprimible = papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
             // Every word of every line, the values included, read back in order.
             const auto leido = LeerEnPapel(pdf, imprimible);
             size_t k = 0;
@@ -602,12 +595,7 @@ TEST_F(VentanaResultados, ElPieSeImprimeEnteroALaDerechaYNuncaSoloEnUnaPagina)
                 const auto imprimir = [&](int unidades) {
                     EscribirAparatos(carpeta.Ruta(), std::vector<RegistroAparato>(size_t(unidades), refrigerador));
                     const fs::path pdf = carpeta.Ruta() / "pie.pdf";
-                    fs::remove(pdf);
-                    plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
-                    servicios.impresora = &papelPdf;
-                    w.Command3->click();
-                    servicios.impresora = &impresora;
-                    imprimible = papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
+                    imprimible = prueba::ImprimirEnPdf(servicios.impresora, w.Command3, pdf, papel);
                     std::string error;
                     auto paginas = prueba::LeerPdf(pdf, &error);
                     EXPECT_EQ(error, "");
@@ -676,11 +664,7 @@ TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
     for (const auto papel : {QPageSize::Letter, QPageSize::A4}) {
         SCOPED_TRACE(papel == QPageSize::A4 ? "A4" : "Letter");
         const fs::path pdf = carpeta.Ruta() / "diagrama.pdf";
-        fs::remove(pdf);
-        plataforma::qt::ImpresoraQt papelPdf(PapelPdf(pdf, papel));
-        servicios.impresora = &papelPdf;
-        d.Command2->click();
-        servicios.impresora = &impresora;
+        const QRectF imprimible = prueba::ImprimirEnPdf(servicios.impresora, d.Command2, pdf, papel);
         EXPECT_TRUE(mensajes.mostradas.empty());
         ASSERT_TRUE(fs::exists(pdf));
 
@@ -695,7 +679,6 @@ TEST_F(VentanaResultados, ElDiagramaImpresoLlenaLaPagina)
 
         // The drawing as large as the printable area allows, its proportions
         // kept: where each of its strokes lands follows from one scale.
-        const QRectF imprimible = papelPdf.Impresora().pageLayout().paintRect(QPageLayout::Point);
         const double escala = std::min(imprimible.width() / dibujo.ancho, imprimible.height() / dibujo.alto) *
                               kTwipsPorPulgada / kDpiPapel;
         const QRectF esperada(imprimible.left() + tintaOriginal.left() * escala,
